@@ -1,0 +1,37 @@
+# One static library per source folder. Sources are picked up by glob so that a new window or
+# routine needs no edit here; CONFIGURE_DEPENDS re-runs the glob when files are added.
+function(zirta_library target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS;DEFS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_compile_definitions(${target} PUBLIC ${ARG_DEFS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    target_compile_definitions(${target} INTERFACE ${ARG_DEFS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per test folder, linked against the given libraries.
+function(zirta_test_folder folder)
+  cmake_parse_arguments(ARG "" "" "LIBS;ENV" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" id "${folder}")
+  set(target test_${id})
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    ZIRTA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ZIRTA_TEST_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
+  gtest_discover_tests(${target} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "ZIRTA_DATA_DIR=${CMAKE_SOURCE_DIR}/data;${ARG_ENV}")
+endfunction()
