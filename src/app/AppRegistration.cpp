@@ -1,0 +1,10 @@
+#include "app/AppRegistration.h"
+
+namespace zirta::app {
+
+void registerWindows(ui::Application& app)
+{
+    (void)app;
+}
+
+} // namespace zirta::app
