@@ -1,0 +1,144 @@
+#include "beams/core/BendingModel.h"
+
+#include <cmath>
+
+namespace zirta::beams {
+
+double tensaoAco(double es, double eps, double fyd) {
+  const double a = std::abs(eps);
+  const double epsYield = fyd / es;
+  double sigma = a < epsYield ? a * es : fyd;
+  if (eps < 0) sigma = -sigma;
+  return sigma;
+}
+
+double areaBarra(double phi) {
+  constexpr double pi = 3.141592654;  // the value the bar tables of the program are built with
+  const double diameterCm = phi / 10;
+  return pi * diameterCm * diameterCm / 4;
+}
+
+StressBlock ParametrosBloco(double fck) {
+  if (fck <= 50) return {0.8, 0.85, 3.5};
+  const double r = (90 - fck) / 100;
+  return {0.8 - (fck - 50) / 400, 0.85 * (1 - (fck - 50) / 200), 2.6 + 35 * std::pow(r, 4)};
+}
+
+double xi23(double epsCu) { return epsCu / (epsCu + 10); }
+
+double limiteBalanceado(double fyd, double es) {
+  const double epsYield = fyd / es;
+  return 0.0035 / (epsYield + 0.0035);
+}
+
+Outcome<double> LimiteDuctilidade(std::string_view criterio, double beta, double fck, double fyd,
+                                  double es) {
+  // CEB/90 lowers the limit above C35, NBR-6118 above C50.
+  if (criterio == kCriterioCeb) return fck <= 35 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
+  if (criterio == kCriterioNbr) return fck <= 50 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
+  if (beta < 1) return makeMessage(CheckId::C11);
+  return limiteBalanceado(fyd, es);
+}
+
+Outcome<RectangularDesign> DimensionaRetangular(double md, double bc, double d, double dPrime,
+                                                double sigmaCd, double fyd, double es, double lambda,
+                                                double epsCu, double xiLim) {
+  RectangularDesign r;
+  r.mu = md / (bc * d * d * sigmaCd);
+  r.muLim = lambda * xiLim * (1 - 0.5 * lambda * xiLim);
+  if (r.mu <= r.muLim) {
+    r.xi = (1 - std::sqrt(1 - 2 * r.mu)) / lambda;
+    r.as = lambda * r.xi * bc * d * sigmaCd / fyd;
+    r.asPrime = 0;
+    return r;
+  }
+  // Neutral axis held at the ductility limit; the excess moment goes to a steel couple.
+  if (xiLim < xi23(epsCu)) return makeMessage(CheckId::R1);
+  const double delta = dPrime / d;
+  if (xiLim <= delta) return makeMessage(CheckId::R2);
+  const double epsSPrime = (xiLim - delta) * epsCu / xiLim / 1000;
+  r.sigmaSPrime = tensaoAco(es, epsSPrime, fyd);
+  r.doubleReinforced = true;
+  r.xi = xiLim;
+  r.asPrime = (r.mu - r.muLim) * bc * d * sigmaCd / ((1 - delta) * r.sigmaSPrime);
+  r.as = ((r.mu - r.muLim) / (1 - delta) + lambda * xiLim) * bc * d * sigmaCd / fyd;
+  return r;
+}
+
+Outcome<TSectionDesign> DimensionaSecaoT(double md, double bf, double hf, double bw, double d,
+                                         double dPrime, double sigmaCd, double fyd, double es,
+                                         double lambda, double epsCu, double xiLim) {
+  TSectionDesign t;
+  t.mu = md / (bf * d * d * sigmaCd);
+  t.betaF = hf / d;
+  t.k = bw / bf;
+  t.muF = t.betaF * (1 - 0.5 * t.betaF);
+  const double blockAtLimit = lambda * xiLim;
+  if (blockAtLimit <= t.betaF) {
+    // The block at the limit never leaves the flange: a rectangle of width bf.
+    auto rect = DimensionaRetangular(md, bf, d, dPrime, sigmaCd, fyd, es, lambda, epsCu, xiLim);
+    if (!rect) return rect.refusal();
+    t.rectangularAtLimit = true;
+    t.muLim = rect->muLim;
+    t.doubleReinforced = rect->doubleReinforced;
+    t.as = rect->as;
+    t.asPrime = rect->asPrime;
+    const double unit = bf * d * sigmaCd / fyd;
+    t.omega = t.as / unit;
+    t.omegaPrime = t.asPrime / unit;
+    return t;
+  }
+  const double omegaLim = t.betaF + t.k * (blockAtLimit - t.betaF);
+  t.muLim = t.muF + t.k * (blockAtLimit - t.betaF) * (1 - 0.5 * (blockAtLimit + t.betaF));
+  if (t.mu <= t.muLim) {
+    if (t.mu <= t.muF) {
+      t.omega = 1 - std::sqrt(1 - 2 * t.mu);
+    } else {
+      // Flange overhangs take their full force; the web works as a rectangle of width bw.
+      const double muWeb = (t.mu - t.muF) / t.k + t.muF;
+      t.omega = t.k * (1 - std::sqrt(1 - 2 * muWeb)) + (1 - t.k) * t.betaF;
+      t.blockInWeb = true;
+    }
+    t.omegaPrime = 0;
+  } else {
+    if (xiLim < xi23(epsCu)) return makeMessage(CheckId::R1);
+    const double delta = dPrime / d;
+    if (xiLim <= delta) return makeMessage(CheckId::R2);
+    const double epsSPrime = (xiLim - delta) * epsCu / xiLim / 1000;
+    const double sigmaSPrime = tensaoAco(es, epsSPrime, fyd);
+    t.doubleReinforced = true;
+    t.blockInWeb = true;
+    t.omegaPrime = (t.mu - t.muLim) * fyd / ((1 - delta) * sigmaSPrime);
+    t.omega = (t.mu - t.muLim) / (1 - delta) + omegaLim;
+  }
+  t.as = t.omega * bf * d * sigmaCd / fyd;
+  t.asPrime = t.omegaPrime * bf * d * sigmaCd / fyd;
+  return t;
+}
+
+double TaxaMinimaArmadura(double fck, double fyd) {
+  double rho = fck <= 50 ? 0.078 * std::pow(fck, 2.0 / 3.0) / fyd
+                         : 0.5512 * std::log(1 + 0.11 * fck) / fyd;
+  if (rho < 0.0015) rho = 0.0015;
+  return rho;
+}
+
+Outcome<Reinforcement> limitaArmadura(Reinforcement steel, double ac, double rhoMin) {
+  const double asMin = rhoMin * ac;
+  if (steel.as < asMin) steel.as = asMin;
+  const double rho = (steel.as + steel.asPrime) / ac;
+  if (rho > 0.04) return makeMessage(CheckId::R3);
+  return steel;
+}
+
+std::optional<ExposureClassData> DadosClasseAgressividade(int classe) {
+  switch (classe) {
+    case 1: return ExposureClassData{20, 2.0, 2.5};
+    case 2: return ExposureClassData{25, 2.5, 3.0};
+    case 3: return ExposureClassData{30, 3.5, 4.0};
+    case 4: return ExposureClassData{40, 4.5, 5.0};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace zirta::beams
