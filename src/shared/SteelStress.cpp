@@ -1,0 +1,23 @@
+#include "shared/SteelStress.h"
+
+#include <cmath>
+
+namespace zirta::shared {
+
+void TensaoAco(double Es, double eps, double fyd, double& sigma) {
+  const double a = std::fabs(eps);
+  const double yieldStrain = fyd / Es;
+  // The yield strain itself already gives fyd (the elastic branch is strict).
+  sigma = a < yieldStrain ? a * Es : fyd;
+  if (eps < 0) {
+    sigma = -sigma;
+  }
+}
+
+double tensaoAco(double Es, double eps, double fyd) {
+  double sigma = 0.0;
+  TensaoAco(Es, eps, fyd, sigma);
+  return sigma;
+}
+
+}  // namespace zirta::shared
