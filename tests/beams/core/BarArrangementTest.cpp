@@ -1,0 +1,498 @@
+#include "beams/core/BarArrangement.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Shown.h"
+#include "beams/core/BendingModel.h"
+
+namespace zirta::beams {
+namespace {
+
+using test::shown;
+
+// Tension 20 mm, compression 8.0, stirrups 5.0, cover 2.5, aggregate 19, vibrator 4.
+DetailingChoices rectChoices() { return {20, 8, 5, 2.5, 19, 4}; }
+
+struct PreliminaryCase {
+  const char* name;
+  std::function<void(DetailingChoices&, double& as, double& b, int& classe, double& cover)> change;
+  CheckId id;
+  const char* focus;
+};
+
+TEST(CalculaSolucaoPreliminar, ChecksInOrder) {
+  const std::vector<PreliminaryCase> cases = {
+      {"blank As", [](auto&, double& as, auto&, auto&, auto&) { as = 0; },
+       CheckId::NoReinforcementToDetail, ""},
+      {"no tension diameter", [](DetailingChoices& c, auto&, auto&, auto&, auto&) { c.phiT = 0; },
+       CheckId::NoTensionDiameter, "List1"},
+      {"no compression diameter", [](DetailingChoices& c, auto&, auto&, auto&, auto&) { c.phiC = 0; },
+       CheckId::NoCompressionDiameter, "List2"},
+      {"no stirrups", [](DetailingChoices& c, auto&, auto&, auto&, auto&) { c.phiSt = 0; },
+       CheckId::NoStirrupDiameter, "List3"},
+      {"class II cover",
+       [](DetailingChoices&, auto&, auto&, int& k, double& cov) { k = 2, cov = 3.0; },
+       CheckId::CoverClassII, "List4"},
+      {"class III cover",
+       [](DetailingChoices& c, auto&, auto&, int& k, double& cov) { k = 3, cov = 4.0, c.c = 3; },
+       CheckId::CoverClassIII, "List4"},
+      {"class IV cover",
+       [](DetailingChoices& c, auto&, auto&, int& k, double& cov) { k = 4, cov = 5.0, c.c = 4; },
+       CheckId::CoverClassIV, "List4"},
+      {"class 1 without cover reaches the aggregate check",
+       [](DetailingChoices& c, auto&, auto&, auto&, auto&) { c.c = 0; },
+       CheckId::AggregateOverCover, "List5"},
+      {"no aggregate", [](DetailingChoices& c, auto&, auto&, auto&, auto&) { c.dmax = 0; },
+       CheckId::NoAggregateSize, "List5"},
+      {"no vibrator room", [](DetailingChoices& c, auto&, auto&, auto&, auto&) { c.vib = 0; },
+       CheckId::NoVibratorRoom, "List6"},
+      {"aggregate over a quarter of b",
+       [](DetailingChoices& c, auto&, double& b, auto&, auto&) { b = 12, c.dmax = 38; },
+       CheckId::AggregateOverBeamWidth, "List5"},
+      {"aggregate over 1.2 c", [](DetailingChoices& c, auto&, auto&, auto&, auto&) { c.c = 3, c.dmax = 38; },
+       CheckId::AggregateOverCover, "List5"},
+      {"two bars on top",
+       [](DetailingChoices& c, auto&, double& b, auto&, auto&) { b = 12, c.phiC = 20, c.phiT = 8; },
+       CheckId::TwoBarsTopFace, ""},
+      {"two bars at the bottom", [](DetailingChoices&, auto&, double& b, auto&, auto&) { b = 12; },
+       CheckId::TwoBarsBottomFace, ""},
+      {"vibrator", [](DetailingChoices& c, auto&, double& b, auto&, auto&) { b = 13, c.vib = 6; },
+       CheckId::NoRoomForVibrator, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DetailingChoices ch = rectChoices();
+    double as = 15, b = 20, cover = 2.5;
+    int classe = 1;
+    c.change(ch, as, b, classe, cover);
+    const auto r = CalculaSolucaoPreliminar(as, 0, b, 100, ch, classe, cover);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.refusal().id, c.id);
+    EXPECT_EQ(r.refusal().focus, c.focus);
+    EXPECT_EQ(r.refusal().style, kStyleExclamation);
+  }
+}
+
+TEST(CalculaSolucaoPreliminar, EqualitiesPass) {
+  DetailingChoices ch = rectChoices();
+  // A cover equal to the class's passes.
+  EXPECT_TRUE(CalculaSolucaoPreliminar(15, 0, 20, 100, {20, 8, 5, 3, 19, 4}, 2, 3.0).ok());
+  // Cover 4 with aggregate 38 passes (1.2 c = 48 mm).
+  ch.c = 4;
+  ch.dmax = 38;
+  EXPECT_TRUE(CalculaSolucaoPreliminar(15, 0, 20, 100, ch, 1, 2.5).ok());
+  // b / 4 exactly equal to dmax passes that check (and stops at the next one).
+  ch = rectChoices();
+  ch.dmax = 25;
+  const auto r = CalculaSolucaoPreliminar(15, 0, 10, 100, ch, 1, 2.5);
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.refusal().id, CheckId::AggregateOverBeamWidth);
+}
+
+TEST(CalculaSolucaoPreliminar, RowsFollowTheSignOfTheMoment) {
+  const auto pos = CalculaSolucaoPreliminar(15, 0, 20, 100, rectChoices(), 1, 2.5);
+  ASSERT_TRUE(pos.ok());
+  EXPECT_EQ(pos->inferior.barras, 5);
+  EXPECT_EQ(pos->inferior.diametro, 20);
+  EXPECT_EQ(shown(pos->inferior.area), "15.71");
+  // A's = 0 still gives two compression bars.
+  EXPECT_EQ(pos->superior.barras, 2);
+  EXPECT_EQ(pos->superior.diametro, 8);
+  EXPECT_EQ(shown(pos->superior.area), "1.01");
+
+  const auto neg = CalculaSolucaoPreliminar(15, 0, 20, -100, rectChoices(), 1, 2.5);
+  ASSERT_TRUE(neg.ok());
+  EXPECT_EQ(neg->superior.barras, 5);
+  EXPECT_EQ(neg->superior.diametro, 20);
+  EXPECT_EQ(neg->inferior.barras, 2);
+  EXPECT_EQ(neg->inferior.diametro, 8);
+}
+
+TEST(CalculaSolucaoPreliminar, CountsRoundUp) {
+  const double bar = areaBarra(20);
+  const auto whole = CalculaSolucaoPreliminar(3 * bar, 0, 20, 100, rectChoices(), 1, 2.5);
+  EXPECT_EQ(whole->inferior.barras, 3);
+  const auto more = CalculaSolucaoPreliminar(3 * bar + 0.01, 7 * areaBarra(8) + 0.001, 20, 100,
+                                             rectChoices(), 1, 2.5);
+  EXPECT_EQ(more->inferior.barras, 4);
+  EXPECT_EQ(more->superior.barras, 8);
+}
+
+DetailingChoices teeChoices() { return {12.5, 5, 5, 2.5, 19, 3}; }
+
+TEST(CalculaSolucaoPreliminarSecaoT, WorkedRows) {
+  const auto r = CalculaSolucaoPreliminarSecaoT(5, 0, 12, teeChoices(), 1, 2.5);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r->inferior.barras, 5);
+  EXPECT_EQ(r->inferior.diametro, 12.5);
+  EXPECT_EQ(shown(r->inferior.area), "6.14");
+  EXPECT_EQ(r->superior.barras, 2);
+  EXPECT_EQ(r->superior.diametro, 5);
+  EXPECT_EQ(shown(r->superior.area), "0.39");
+}
+
+TEST(CalculaSolucaoPreliminarSecaoT, ChecksOfTheWeb) {
+  const struct {
+    const char* name;
+    double bw;
+    DetailingChoices ch;
+    int classe;
+    double cover;
+    CheckId id;
+    const char* focus;
+  } cases[] = {
+      {"cover of class 2", 12, teeChoices(), 2, 3.0, CheckId::CoverClassII, "List4"},
+      {"aggregate 38 in a 12 cm web", 12, {12.5, 5, 5, 5, 38, 3}, 1, 2.5, CheckId::AggregateOverWebWidth,
+       "List5"},
+      {"aggregate 38 with cover 3", 20, {12.5, 5, 5, 3, 38, 3}, 1, 2.5, CheckId::AggregateOverCover, "List5"},
+      {"two bars in the web", 12, {25, 5, 5, 2.5, 19, 3}, 1, 2.5, CheckId::TwoBarsWeb, ""},
+      {"vibrator in the web", 12, {12.5, 5, 5, 2.5, 19, 6}, 1, 2.5, CheckId::NoRoomForVibratorInWeb, ""},
+      {"blank As", 12, teeChoices(), 1, 2.5, CheckId::NoReinforcementToDetail, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double as = c.id == CheckId::NoReinforcementToDetail ? 0 : 5;
+    const auto r = CalculaSolucaoPreliminarSecaoT(as, 0, c.bw, c.ch, c.classe, c.cover);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.refusal().id, c.id);
+    EXPECT_EQ(r.refusal().focus, c.focus);
+  }
+  // bw 10 with aggregate 25 passes the web check (equality).
+  const auto edge = CalculaSolucaoPreliminarSecaoT(5, 0, 10, {6.3, 5, 5, 2.5, 25, 3}, 1, 2.5);
+  if (!edge.ok()) {
+    EXPECT_NE(edge.refusal().id, CheckId::AggregateOverWebWidth);
+  }
+}
+
+TEST(CheckPreliminarySolutionStands, BlankRowsSendTheUserBack) {
+  const auto m = checkPreliminarySolutionStands(" ", "8");
+  ASSERT_TRUE(m.has_value());
+  EXPECT_EQ(m->id, CheckId::NoPreliminarySolution);
+  EXPECT_EQ(m->text, "Altere os dados e clique em CALCULAR.");
+  EXPECT_EQ(m->focus, "Command2");
+  EXPECT_TRUE(checkPreliminarySolutionStands("20", " ").has_value());
+  EXPECT_FALSE(checkPreliminarySolutionStands("20", "8").has_value());
+}
+
+// Width inside the stirrups of the 20 cm beam with cover 2.5 and 5 mm stirrups.
+constexpr double kBInt = 14;
+constexpr double kAh = 2.28;  // aggregate 19 governs
+
+std::vector<long long> layersOf(const ArranjoFace& f) {
+  return std::vector<long long>(f.barras.begin(), f.barras.begin() + f.camadas);
+}
+
+TEST(DistribuiCamadas, BottomFace) {
+  const struct {
+    long long n;
+    std::vector<long long> layers;
+  } cases[] = {
+      {2, {2}}, {3, {3}}, {4, {3, 2}}, {5, {3, 2}}, {6, {3, 2, 2}}, {21, {3, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    const auto f = DistribuiCamadas(c.n, 20, kBInt, kAh, 4, FaceKind::Inferior);
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(layersOf(*f), c.layers);
+    long long total = 0;
+    for (long long b : c.layers) total += b;
+    EXPECT_EQ(f->total, total);
+    EXPECT_EQ(f->n, c.n);
+  }
+  const auto eleven = DistribuiCamadas(22, 20, kBInt, kAh, 4, FaceKind::Inferior);
+  ASSERT_FALSE(eleven.ok());
+  EXPECT_EQ(eleven.refusal().id, CheckId::MoreThanTenLayersBottom);
+}
+
+TEST(DistribuiCamadas, TopFaceKeepsTheGapInEveryLayer) {
+  // With 12.5 mm bars three fit beside a 3 cm gap in 14 cm: (14 + 4.56 - 3) / 3.53 = 4.4 -> 4.
+  const struct {
+    long long n;
+    std::vector<long long> layers;
+  } cases[] = {
+      {3, {3}}, {4, {4}}, {5, {4, 2}}, {7, {4, 4}}, {9, {4, 4, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    const auto f = DistribuiCamadas(c.n, 12.5, kBInt, kAh, 3, FaceKind::Superior);
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(layersOf(*f), c.layers);
+  }
+  // Three bars beside the gap in a single layer stay three; more bars give even layers.
+  const auto three = DistribuiCamadas(3, 20, kBInt, kAh, 4, FaceKind::Superior);  // 3 fit beside
+  ASSERT_TRUE(three.ok());
+  EXPECT_EQ(layersOf(*three), (std::vector<long long>{3}));
+  const auto five = DistribuiCamadas(5, 20, kBInt, kAh, 4, FaceKind::Superior);
+  ASSERT_TRUE(five.ok());
+  EXPECT_EQ(layersOf(*five), (std::vector<long long>{2, 2, 2}));
+  EXPECT_EQ(five->total, 6);
+  // Ten layers of two are accepted, eleven refused.
+  EXPECT_TRUE(DistribuiCamadas(20, 20, kBInt, kAh, 4, FaceKind::Superior).ok());
+  const auto eleven = DistribuiCamadas(21, 20, kBInt, kAh, 4, FaceKind::Superior);
+  ASSERT_FALSE(eleven.ok());
+  EXPECT_EQ(eleven.refusal().id, CheckId::MoreThanTenLayersTop);
+}
+
+TEST(DistribuiCamadas, ChoicesChangedSinceTheCountsNeverDivideByZero) {
+  // A vibrator room that leaves one bar beside the gap (evened to none) refuses the second bottom layer.
+  const auto gap = DistribuiCamadas(6, 20, kBInt, kAh, 12, FaceKind::Inferior);
+  ASSERT_FALSE(gap.ok());
+  EXPECT_EQ(gap.refusal().id, CheckId::NoVibratorGapSecondLayer);
+  EXPECT_EQ(gap.refusal().text,
+            "Não há espaço para o vibrador na segunda camada da face inferior. Revise o seu projeto.");
+  // No room at all beside the gap (a negative count).
+  EXPECT_EQ(DistribuiCamadas(6, 20, kBInt, kAh, 30, FaceKind::Inferior).refusal().id,
+            CheckId::NoVibratorGapSecondLayer);
+  // A first layer of one bar.
+  const auto one = DistribuiCamadas(3, 20, 5, kAh, 4, FaceKind::Inferior);
+  ASSERT_FALSE(one.ok());
+  EXPECT_EQ(one.refusal().id, CheckId::TwoBarsBottomFace);
+  EXPECT_EQ(DistribuiCamadas(3, 20, 5, kAh, 4, FaceKind::NervuraT).refusal().id, CheckId::TwoBarsWeb);
+  // No pair of bars beside the vibrator on the top face.
+  const auto top = DistribuiCamadas(3, 20, kBInt, kAh, 12, FaceKind::Superior);
+  ASSERT_FALSE(top.ok());
+  EXPECT_EQ(top.refusal().id, CheckId::NoRoomForVibrator);
+  // A count below two (only an edited row can hold one).
+  EXPECT_EQ(DistribuiCamadas(1, 20, kBInt, kAh, 4, FaceKind::Inferior).refusal().id,
+            CheckId::TwoBarsBottomFace);
+  EXPECT_EQ(DistribuiCamadas(0, 20, kBInt, kAh, 4, FaceKind::Superior).refusal().id,
+            CheckId::TwoBarsTopFace);
+}
+
+RectangularArrangementInput rectInput(double bottomBars) {
+  RectangularArrangementInput in;
+  in.b = 20;
+  in.h = 50;
+  in.mk = 100;
+  in.diametroInferior = 20;
+  in.barrasInferior = bottomBars;
+  in.diametroSuperior = 8;
+  in.barrasSuperior = 2;
+  in.phiSt = 5;
+  in.c = 2.5;
+  in.dmax = 19;
+  in.vib = 4;
+  in.fck = 20;
+  in.fyk = 500;
+  in.es = 200;
+  return in;
+}
+
+TEST(ArranjaSecaoRetangular, WorkedArrangement) {
+  const auto r = ArranjaSecaoRetangular(rectInput(5));
+  ASSERT_TRUE(r.ok()) << r.refusal().text;
+  EXPECT_DOUBLE_EQ(r->bInt, 14);
+  EXPECT_DOUBLE_EQ(r->inferior.ah, 2.28);
+  EXPECT_EQ(layersOf(r->inferior), (std::vector<long long>{3, 2}));
+  EXPECT_DOUBLE_EQ(r->inferior.profundidade[0], 46);
+  EXPECT_DOUBLE_EQ(r->inferior.profundidade[1], 42);
+  EXPECT_DOUBLE_EQ(r->inferior.y1, 4);
+  EXPECT_DOUBLE_EQ(r->inferior.passo, 4);
+  EXPECT_DOUBLE_EQ(r->inferior.espacamentoPrimeiraCamada, 6);  // (20 - 8) / 2
+  EXPECT_EQ(shown(r->alturas.d), "44.4");
+  EXPECT_NEAR(r->alturas.e, 1.6, 1e-12);
+  EXPECT_DOUBLE_EQ(r->alturas.dPrime, 3.4);
+  EXPECT_EQ(r->superior.total, 2);
+  EXPECT_DOUBLE_EQ(r->superior.profundidade[0], 3.4);
+  EXPECT_TRUE(r->centroidWithinLimit);
+  ASSERT_TRUE(r->recheck.has_value());
+  EXPECT_TRUE(r->recheck->ok);
+  EXPECT_FALSE(r->warning.has_value());
+
+  // Four bottom bars: the last layer is raised to two, five bars in the final solution.
+  const auto four = ArranjaSecaoRetangular(rectInput(4));
+  ASSERT_TRUE(four.ok());
+  EXPECT_EQ(layersOf(four->inferior), (std::vector<long long>{3, 2}));
+  EXPECT_EQ(four->inferior.total, 5);
+}
+
+TEST(ArranjaSecaoRetangular, NegativeMomentMeasuresFromTheBottom) {
+  RectangularArrangementInput in = rectInput(2);
+  in.mk = -100;
+  in.diametroSuperior = 20;
+  in.barrasSuperior = 5;
+  in.diametroInferior = 8;
+  const auto r = ArranjaSecaoRetangular(in);
+  ASSERT_TRUE(r.ok());
+  // Top face: layers of two beside the vibrator, at 4, 8, 12 from the top.
+  EXPECT_EQ(layersOf(r->superior), (std::vector<long long>{2, 2, 2}));
+  EXPECT_DOUBLE_EQ(r->superior.profundidade[2], 12);
+  EXPECT_DOUBLE_EQ(r->alturas.d, 50 - 8);
+  EXPECT_DOUBLE_EQ(r->alturas.e, 4);
+  EXPECT_DOUBLE_EQ(r->alturas.dPrime, 3.4);
+  EXPECT_DOUBLE_EQ(r->asProv, 6 * areaBarra(20));
+  EXPECT_DOUBLE_EQ(r->asPrimeProv, 2 * areaBarra(8));
+}
+
+TEST(ArranjaSecaoRetangular, WarningsKeepTheResults) {
+  RectangularArrangementInput in = rectInput(5);
+  in.h = 15;  // e = 1.6 > 1.5: no re-check
+  auto r = ArranjaSecaoRetangular(in);
+  ASSERT_TRUE(r.ok());
+  EXPECT_FALSE(r->centroidWithinLimit);
+  EXPECT_FALSE(r->recheck.has_value());
+  ASSERT_TRUE(r->warning.has_value());
+  EXPECT_EQ(r->warning->id, CheckId::CentroidBeyondTenthOfH);
+
+  in = rectInput(5);
+  in.mk = 150;  // 2 bars of 8 mm do not cover the compression steel now needed
+  r = ArranjaSecaoRetangular(in);
+  ASSERT_TRUE(r.ok());
+  ASSERT_TRUE(r->recheck.has_value());
+  EXPECT_FALSE(r->recheck->ok);
+  EXPECT_TRUE(r->recheck->doubleReinforced);
+  EXPECT_LT(r->recheck->asReq, r->asProv);
+  EXPECT_GT(r->recheck->asPrimeReq, r->asPrimeProv);
+  ASSERT_TRUE(r->warning.has_value());
+  EXPECT_EQ(r->warning->id, CheckId::RedesignNeeded);
+  EXPECT_EQ(r->warning->text,
+            "É necessário refazer o dimensionamento com os valores corretos da altura útil (d) e da "
+            "distância (d').");
+}
+
+TEST(ArranjaSecaoRetangular, AbandonsWithTheFaceMessage) {
+  RectangularArrangementInput in = rectInput(22);
+  EXPECT_EQ(ArranjaSecaoRetangular(in).refusal().id, CheckId::MoreThanTenLayersBottom);
+  in = rectInput(5);
+  in.diametroSuperior = 20;
+  in.barrasSuperior = 21;
+  EXPECT_EQ(ArranjaSecaoRetangular(in).refusal().id, CheckId::MoreThanTenLayersTop);
+}
+
+TEST(VerificaDimensionamentoCorrigido, CompressionSteelAtOrBelowTheLimitFails) {
+  const double fyd = 500 / 10 / 1.15;
+  const double xiLim = 0.0035 / (0.0035 + fyd / 20000);
+  // d'/d exactly at the limit: the compression steel would carry no stress.
+  auto r = VerificaDimensionamentoCorrigido(20, 500, 200, 20, 10, 1, xiLim, 1e6, 1e6);
+  EXPECT_TRUE(r.doubleReinforced);
+  EXPECT_TRUE(r.compressionSteelIneffective);
+  EXPECT_FALSE(r.ok);
+  // Beyond it the required compression area would be negative: it must not pass.
+  r = VerificaDimensionamentoCorrigido(20, 500, 200, 20, 200, 10, 7, 1e6, 1e6);
+  EXPECT_TRUE(r.compressionSteelIneffective);
+  EXPECT_FALSE(r.ok);
+  // Equal areas pass.
+  r = VerificaDimensionamentoCorrigido(20, 500, 200, 20, 50, 36, 4, 0, 0);
+  const auto same = VerificaDimensionamentoCorrigido(20, 500, 200, 20, 50, 36, 4, r.asReq, r.asPrimeReq);
+  EXPECT_TRUE(same.ok);
+  // The sign of the moment does not matter.
+  EXPECT_DOUBLE_EQ(VerificaDimensionamentoCorrigido(20, 500, 200, 20, -50, 36, 4, 0, 0).asReq, r.asReq);
+}
+
+TArrangementInput teeInput() {
+  TArrangementInput in;
+  in.bf = 60;
+  in.hf = 9;
+  in.bw = 12;
+  in.h = 40;
+  in.mk = 50;
+  in.diametroTracionada = 12.5;
+  in.barrasTracionada = 5;
+  in.diametroComprimida = 5;
+  in.barrasComprimida = 2;
+  in.phiSt = 5;
+  in.c = 2.5;
+  in.dmax = 19;
+  in.vib = 3;
+  in.fck = 20;
+  in.fyk = 500;
+  in.es = 200;
+  return in;
+}
+
+TEST(ArranjaSecaoT, WorkedArrangement) {
+  const auto r = ArranjaSecaoT(teeInput());
+  ASSERT_TRUE(r.ok()) << r.refusal().text;
+  const ArranjoFace& t = r->layers.tracionada;
+  EXPECT_DOUBLE_EQ(r->layers.bInt, 6);
+  EXPECT_DOUBLE_EQ(t.ah, 2.28);
+  EXPECT_EQ(layersOf(t), (std::vector<long long>{2, 2, 2}));
+  EXPECT_EQ(t.total, 6);
+  EXPECT_DOUBLE_EQ(t.profundidade[0], 36.375);
+  EXPECT_DOUBLE_EQ(t.profundidade[1], 33.125);
+  EXPECT_DOUBLE_EQ(t.profundidade[2], 29.875);
+  EXPECT_DOUBLE_EQ(t.y1, 3.625);
+  EXPECT_DOUBLE_EQ(t.passo, 3.25);
+  EXPECT_EQ(shown(r->alturas.d), "33.12");
+  EXPECT_EQ(shown(r->alturas.dPrime), "3.25");
+  EXPECT_DOUBLE_EQ(r->alturas.e, 3.25);
+  EXPECT_TRUE(r->centroidWithinLimit);
+  const CompressionLayerT& c = r->layers.compressao;
+  EXPECT_FALSE(c.naMesa);
+  EXPECT_DOUBLE_EQ(c.vao, 3.5);
+  EXPECT_EQ(c.esquerda, 1);
+  EXPECT_EQ(c.direita, 1);
+  EXPECT_EQ(r->layers.comprimida.total, 2);
+  EXPECT_DOUBLE_EQ(r->asProv, 6 * areaBarra(12.5));
+  EXPECT_DOUBLE_EQ(r->asPrimeProv, 2 * areaBarra(5));
+  ASSERT_TRUE(r->recheck.has_value());
+  EXPECT_TRUE(r->recheck->ok);
+}
+
+TEST(ArranjaSecaoT, CentroidLimitIsInclusive) {
+  TArrangementInput in = teeInput();
+  in.h = 32.5;  // e = 3.25 = 0.1 h: passes to the re-check
+  auto r = ArranjaSecaoT(in);
+  ASSERT_TRUE(r.ok());
+  EXPECT_TRUE(r->centroidWithinLimit);
+  EXPECT_TRUE(r->recheck.has_value());
+  in.h = 32.4;
+  r = ArranjaSecaoT(in);
+  ASSERT_TRUE(r.ok());
+  EXPECT_FALSE(r->recheck.has_value());
+  ASSERT_TRUE(r->warning.has_value());
+  EXPECT_EQ(r->warning->id, CheckId::CentroidBeyondTenthOfH);
+}
+
+TEST(ArranjaSecaoT, CompressionBarsInWebFlangeOrNowhere) {
+  TArrangementInput in = teeInput();
+  in.barrasComprimida = 3;  // L = 1 x 2.78 + 3 + 0.5 = 6.28 > 5.5: in the flange
+  auto r = ArranjaSecaoT(in);
+  ASSERT_TRUE(r.ok());
+  EXPECT_TRUE(r->layers.compressao.naMesa);
+  EXPECT_EQ(r->layers.compressao.esquerda, 2);
+  EXPECT_EQ(r->layers.compressao.direita, 1);
+  EXPECT_DOUBLE_EQ(r->alturas.dPrime, 3.25);
+
+  in.barrasComprimida = 22;  // 20 x 2.78 + 3.5 = 59.1 > 60 - 6.5
+  r = ArranjaSecaoT(in);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.refusal().id, CheckId::CompressionBarsDoNotFit);
+  EXPECT_EQ(r.refusal().text, "Aumente o diâmetro da armadura de compressão.");
+}
+
+TEST(ArranjaSecaoT, TensionRefusals) {
+  TArrangementInput in = teeInput();
+  in.barrasTracionada = 2 + 9 * 2 + 1;  // eleven layers
+  EXPECT_EQ(ArranjaSecaoT(in).refusal().id, CheckId::MoreThanTenLayersBottom);
+  in.barrasTracionada = 2 + 9 * 2;  // exactly ten
+  EXPECT_TRUE(ArranjaSecaoT(in).ok());
+  in = teeInput();
+  in.vib = 5;  // (6 + 4.56 - 5) / 3.53 = 1.6 -> 1 -> 0 bars beside the gap
+  EXPECT_EQ(ArranjaSecaoT(in).refusal().id, CheckId::NoVibratorGapSecondLayer);
+  in = teeInput();
+  in.c = 4;  // b_int 3: one bar in the first layer
+  EXPECT_EQ(ArranjaSecaoT(in).refusal().id, CheckId::TwoBarsWeb);
+}
+
+TEST(VerificaDimensionamentoCorrigidoSecaoT, FailsWhenTheBarsFallShort) {
+  // Mk 100 at the corrected d = 33.125: the block reaches into the web.
+  const auto need = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 100, 33.125, 3.25, 0, 0);
+  EXPECT_FALSE(need.doubleReinforced);
+  EXPECT_GT(need.asReq, 7.36);  // the six 12.5 mm bars of the worked arrangement fall short
+  auto r = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 100, 33.125, 3.25, need.asReq, 0);
+  EXPECT_TRUE(r.ok);
+  r = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 100, 33.125, 3.25, 7.36, 0.39);
+  EXPECT_FALSE(r.ok);
+  // Compression steel needed with d'/d above the limit never passes.
+  r = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 400, 12, 9, 1e6, 1e6);
+  EXPECT_TRUE(r.compressionSteelIneffective);
+  EXPECT_FALSE(r.ok);
+}
+
+}  // namespace
+}  // namespace zirta::beams
