@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "beams/core/BendingModel.h"
+#include "shared/SteelStress.h"
 
 namespace zirta::beams {
+
+using shared::tensaoAco;
 namespace {
 
 // Counts are kept within a range where every sum and product of them stays exact; far larger counts

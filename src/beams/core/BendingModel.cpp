@@ -2,15 +2,11 @@
 
 #include <cmath>
 
+#include "shared/SteelStress.h"
+
 namespace zirta::beams {
 
-double tensaoAco(double es, double eps, double fyd) {
-  const double a = std::abs(eps);
-  const double epsYield = fyd / es;
-  double sigma = a < epsYield ? a * es : fyd;
-  if (eps < 0) sigma = -sigma;
-  return sigma;
-}
+using shared::tensaoAco;
 
 double areaBarra(double phi) {
   constexpr double pi = 3.141592654;  // the value the bar tables of the program are built with
@@ -138,6 +134,18 @@ std::optional<ExposureClassData> DadosClasseAgressividade(int classe) {
     case 3: return ExposureClassData{30, 3.5, 4.0};
     case 4: return ExposureClassData{40, 4.5, 5.0};
     default: return std::nullopt;
+  }
+}
+
+}  // namespace zirta::beams
+
+namespace zirta::beams {
+
+void escreveClasseAgressividade(int classe, shared::ProgramState& state) {
+  state.ClasseAgressividade = classe;
+  if (const auto data = DadosClasseAgressividade(classe)) {
+    state.CobrimentoLaje = data->cobrimentoLaje;
+    state.CobrimentoViga = data->cobrimentoViga;
   }
 }
 

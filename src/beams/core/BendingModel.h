@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "beams/core/Messages.h"
+#include "shared/ProgramState.h"
 
 namespace zirta::beams {
-
-// Stress of elastic-perfectly-plastic reinforcing steel for a strain (pure number, compression and
-// tension alike), with the sign of the strain. Es and fyd in one stress unit; the stress comes out in it.
-double tensaoAco(double es, double eps, double fyd);
 
 // Area of one reinforcing bar of diameter phi (mm), in cm2.
 double areaBarra(double phi);
@@ -93,5 +90,9 @@ struct ExposureClassData {
 };
 // Classes 1 to 4; nothing for any other number.
 std::optional<ExposureClassData> DadosClasseAgressividade(int classe);
+
+// What a design calculation writes when it reads the class list: the class number, and the covers of
+// the class when it is 1 to 4 (otherwise the covers keep their values).
+void escreveClasseAgressividade(int classe, shared::ProgramState& state);
 
 }  // namespace zirta::beams

@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "beams/core/CheckSteps.h"
+#include "shared/SteelStress.h"
 
 namespace zirta::beams {
+
+using shared::tensaoAco;
 
 using steps::Steps;
 

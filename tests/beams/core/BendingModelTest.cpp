@@ -102,13 +102,16 @@ TEST(DadosClasseAgressividade, ClassTable) {
   EXPECT_FALSE(DadosClasseAgressividade(5).has_value());
 }
 
-TEST(TensaoAco, ElasticPerfectlyPlastic) {
-  EXPECT_DOUBLE_EQ(tensaoAco(21000, 0.001, 43.48), 21.0);
-  EXPECT_DOUBLE_EQ(tensaoAco(21000, -0.001, 43.48), -21.0);
-  EXPECT_DOUBLE_EQ(tensaoAco(21000, 0.01, 43.48), 43.48);
-  EXPECT_DOUBLE_EQ(tensaoAco(21000, -0.0035, 43.48), -43.48);
-  EXPECT_DOUBLE_EQ(tensaoAco(21000, 0, 43.48), 0);
-  EXPECT_DOUBLE_EQ(tensaoAco(21000, 43.48 / 21000, 43.48), 43.48);
+TEST(EscreveClasseAgressividade, ClassAndCoversOrClassAlone) {
+  shared::ProgramState state;
+  escreveClasseAgressividade(3, state);
+  EXPECT_EQ(state.ClasseAgressividade, 3);
+  EXPECT_EQ(state.CobrimentoLaje, 3.5);
+  EXPECT_EQ(state.CobrimentoViga, 4.0);
+  // No class chosen: the class becomes 0 and the covers keep their values.
+  escreveClasseAgressividade(0, state);
+  EXPECT_EQ(state.ClasseAgressividade, 0);
+  EXPECT_EQ(state.CobrimentoViga, 4.0);
 }
 
 TEST(AreaBarra, UsesTheProgramsPi) {
