@@ -42,7 +42,7 @@ bool ductilitySteps(Steps& s, const std::string& criterio, double beta) {
 }
 
 template <class In>
-DesignValues designValues(const In& in, double ac) {
+Outcome<DesignValues> designValues(const In& in, double ac) {
   DesignValues v;
   v.block = ParametrosBloco(in.fck);
   const double fck = in.fck / 10;
@@ -52,8 +52,13 @@ DesignValues designValues(const In& in, double ac) {
   v.fyd = fyk / in.gammaS;
   v.sigmaCd = v.block.alphaC * v.fcd;
   v.md = in.gammaF * (std::abs(in.mk) * 100);
-  // The ductility list was checked before, so the limit is always found here.
-  v.xiLim = *LimiteDuctilidade(in.criterio, in.beta, in.fck, v.fyd, v.es);
+  // The balanced limit takes its yield strain from 0.1 fyk / gamma_s.
+  auto xiLim = LimiteDuctilidade(in.criterio, in.beta, in.fck, 0.1 * in.fyk / in.gammaS, v.es);
+  if (!xiLim) {
+    xiLim.refusal().focus = "List2";
+    return xiLim.refusal();
+  }
+  v.xiLim = *xiLim;
   v.ac = ac;
   v.rhoMin = TaxaMinimaArmadura(in.fck, in.fyk / in.gammaS);
   v.asMin = v.rhoMin * ac;
@@ -101,7 +106,9 @@ CheckList checkTSectionDesignInputs(const TSectionDesignInput& in) {
 
 Outcome<RectangularDesignResult> designRectangularSection(const RectangularDesignInput& in) {
   RectangularDesignResult r;
-  r.values = designValues(in, in.b * in.h);
+  auto values = designValues(in, in.b * in.h);
+  if (!values) return values.refusal();
+  r.values = *values;
   const DesignValues& v = r.values;
   auto design = DimensionaRetangular(v.md, in.b, in.d, in.dPrime, v.sigmaCd, v.fyd, v.es, v.block.lambda,
                                      v.block.epsCu, v.xiLim);
@@ -118,7 +125,9 @@ Outcome<RectangularDesignResult> designRectangularSection(const RectangularDesig
 
 Outcome<TSectionDesignResult> designTSection(const TSectionDesignInput& in) {
   TSectionDesignResult r;
-  r.values = designValues(in, in.bf * in.hf + in.bw * (in.h - in.hf));
+  auto values = designValues(in, in.bf * in.hf + in.bw * (in.h - in.hf));
+  if (!values) return values.refusal();
+  r.values = *values;
   const DesignValues& v = r.values;
   auto design = DimensionaSecaoT(v.md, in.bf, in.hf, in.bw, in.d, in.dPrime, v.sigmaCd, v.fyd, v.es,
                                  v.block.lambda, v.block.epsCu, v.xiLim);

@@ -79,7 +79,8 @@ struct TSectionDesignResult {
 CheckList checkRectangularDesignInputs(const RectangularDesignInput& in);
 CheckList checkTSectionDesignInputs(const TSectionDesignInput& in);
 
-// The design after the checks have passed. Refusals: R1 and R2 (focus on the height box), R3 (no focus).
+// The design after the checks have passed. Refusals: R1 and R2 (focus on the height box), R3 (no focus);
+// C11 (focus List2) only when called without the checks.
 Outcome<RectangularDesignResult> designRectangularSection(const RectangularDesignInput& in);
 Outcome<TSectionDesignResult> designTSection(const TSectionDesignInput& in);
 

@@ -188,6 +188,21 @@ TEST(RectangularDesign, Refusals) {
   EXPECT_EQ(r.refusal().focus, "");
 }
 
+TEST(RectangularDesign, BalancedCriterion) {
+  RectangularDesignInput in = rect(100);
+  in.criterio = "Balanceada";
+  in.es = 210;
+  const auto r = designRectangularSection(in);
+  ASSERT_TRUE(r.ok());
+  EXPECT_NEAR(r->values.xiLim, 0.6283, 1e-4);
+  // Without the checks, redistribution under the balanced criterion is still refused.
+  in.beta = 0.9;
+  const auto refused = designRectangularSection(in);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.refusal().id, CheckId::C11);
+  EXPECT_EQ(refused.refusal().focus, "List2");
+}
+
 TEST(RectangularDesign, MinimumReinforcementGoverns) {
   const auto r = designRectangularSection(rect(1));
   ASSERT_TRUE(r.ok());
