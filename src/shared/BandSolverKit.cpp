@@ -2,7 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+
+// Every product is rounded before it is subtracted: the factor and the solution must not depend
+// on whether the target has fused multiply-add instructions.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
 
 namespace zirta::shared {
 
@@ -17,6 +26,22 @@ std::size_t KitMatrix::index(int i, int j) const {
 namespace {
 
 constexpr int kStride = BandSolverKit::kMaxBand;  // doubles from one band row to the next
+
+// Two neighbouring entries handled as one value: element-wise products and differences, each
+// rounded as the scalar operation would be. Compilers without vector types get the plain loop.
+#if defined(__GNUC__)
+#define ZIRTA_BAND_LANES 1
+typedef double Lanes __attribute__((vector_size(2 * sizeof(double))));
+constexpr int kLanes = 2;
+
+inline Lanes loadLanes(const double* p) {
+  Lanes v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+inline void storeLanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+#endif
 
 // The system size and half bandwidth of the band routines.
 BandStatus checkSystem(int n, int nb) {
@@ -153,7 +178,7 @@ BandStatus BandSolverKit::ImpoeApoios(int n, int nr, int nb, int ndof) {
 //   (A(i, j) - sum over k of U(k, i) U(k, j)) / U(i, i),   k increasing,
 // and the diagonal sqrt(A(i, i) - sum over k of U(k, i)^2). Row i is gathered in a scratch row:
 // the rows k above it are swept in increasing k, each subtracting its products from every entry
-// of the scratch row at once (contiguous in both rows, so the sweep vectorises), four rows k at
+// of the scratch row at once (contiguous in both rows, two entries per step), four rows k at
 // a time so that an entry is loaded and stored once per four subtractions. Each entry still
 // receives its products one by one in increasing k, then the single division.
 BandStatus BandSolverKit::DecomposicaoCholeskyBanda(int n, int nb) {
@@ -200,7 +225,18 @@ BandStatus BandSolverKit::DecomposicaoCholeskyBanda(int n, int nb) {
       const double a2 = b2[0];
       const double a3 = b3[0];
       const int r0 = reach(k);
-      for (int c = 0; c <= r0; ++c) {
+      int c = 0;
+#ifdef ZIRTA_BAND_LANES
+      for (; c + kLanes - 1 <= r0; c += kLanes) {
+        Lanes s = loadLanes(t + c);
+        s -= a0 * loadLanes(b0 + c);
+        s -= a1 * loadLanes(b1 + c);
+        s -= a2 * loadLanes(b2 + c);
+        s -= a3 * loadLanes(b3 + c);
+        storeLanes(t + c, s);
+      }
+#endif
+      for (; c <= r0; ++c) {
         double s = t[c];
         s -= a0 * b0[c];
         s -= a1 * b1[c];
@@ -227,7 +263,13 @@ BandStatus BandSolverKit::DecomposicaoCholeskyBanda(int n, int nb) {
       const double* __restrict b = view(k);
       const double a = b[0];
       const int r = reach(k);
-      for (int c = 0; c <= r; ++c) {
+      int c = 0;
+#ifdef ZIRTA_BAND_LANES
+      for (; c + kLanes - 1 <= r; c += kLanes) {
+        storeLanes(t + c, loadLanes(t + c) - a * loadLanes(b + c));
+      }
+#endif
+      for (; c <= r; ++c) {
         t[c] -= a * b[c];
       }
     }
@@ -260,7 +302,13 @@ BandStatus BandSolverKit::SubstituicaoCholeskyBanda(int n, int nb) {
     f[k - 1] = yk;
     const int last = std::min(k + nb - 1, n);  // entries i = k + 1 .. last
     double* __restrict below = f + k;          // below[c - 1] is F(k + c)
-    for (int c = 1; c <= last - k; ++c) {
+    int c = 1;
+#ifdef ZIRTA_BAND_LANES
+    for (; c + kLanes - 1 <= last - k; c += kLanes) {
+      storeLanes(below + c - 1, loadLanes(below + c - 1) - loadLanes(rowK + c) * yk);
+    }
+#endif
+    for (; c <= last - k; ++c) {
       below[c - 1] -= rowK[c] * yk;
     }
   }

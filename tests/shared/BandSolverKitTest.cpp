@@ -10,6 +10,13 @@
 #include <random>
 #include <vector>
 
+// The plain algorithm below rounds every product before subtracting it, as the kit does.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
 namespace {
 
 using namespace zirta::shared;
