@@ -159,7 +159,7 @@ void Application::show(Form& f)
             return;
     }
     Control* focus = f.activeControl();
-    if (!focus || !focus->acceptsInput())
+    if (!focus || !f.canHoldFocus(*focus))
         firstFocus(f);
 }
 
@@ -175,7 +175,7 @@ void Application::bringToFront(Form& f)
 void Application::firstFocus(Form& f)
 {
     for (Control* c : f.tabOrder()) {
-        if (c->tabStop() && c->canFocus() && c->acceptsInput()) {
+        if (c->tabStop() && f.canHoldFocus(*c)) {
             f.setActiveControl(c);
             return;
         }

@@ -108,8 +108,11 @@ Status Driver::key(std::string_view target, Key k)
         Control* c = control(target, &why);
         if (!c)
             return Status::fail(why);
-        if (Status s = focusLikeClick(app_, *c); !s)
-            return s;
+        // A control that has the focus keeps its caret; another gets the focus as a click gives it.
+        if (!c->hasFocus() || !c->acceptsInput()) {
+            if (Status s = focusLikeClick(app_, *c); !s)
+                return s;
+        }
         return app_.userKey(*c, k);
     });
 }

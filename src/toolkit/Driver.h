@@ -32,7 +32,8 @@ public:
     // each character as a typed key: KeyPress with its Windows-1252 code, then the native action.
     Status type(std::string_view target, std::string_view utf8);
     // One named key ("Delete", "Backspace", "Enter", "Escape", "Tab", "Left", "Right", "Up",
-    // "Down", "Home", "End") to the control, the focus moved there first.
+    // "Down", "Home", "End") to the control, the focus moved there first (as a click, unless the
+    // control has the focus already: then its caret stays where it is).
     Status key(std::string_view target, std::string_view keyName);
     Status key(std::string_view target, Key key);
     // Selects the whole text of a box and presses Delete.

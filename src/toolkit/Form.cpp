@@ -236,6 +236,8 @@ std::vector<MenuItem*> Form::menus() const
     return out;
 }
 
+bool Form::canHoldFocus(const Control& c) const { return focusableInForm(&c, *this); }
+
 Control* Form::nextInTabOrder(Control* from, bool backwards) const
 {
     const int n = static_cast<int>(tabOrder_.size());

@@ -137,6 +137,9 @@ public:
     std::vector<MenuItem*> menus() const;
     // The controls in tab order (TabIndex 0 first).
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    // Whether the control could hold the focus once the form is shown and enabled: it takes the
+    // focus, and it and every frame it stands in are visible and enabled.
+    bool canHoldFocus(const Control& c) const;
     // The next control after `from` in tab order that can take the focus (wrapping), or nullptr.
     Control* nextInTabOrder(Control* from, bool backwards = false) const;
 

@@ -33,9 +33,10 @@ public:
     // Ascent + descent of the face, in font units.
     static constexpr int ascent = 1854;
     static constexpr int descent = 434;
-    // Average character width of the face (its OS/2 table value), in font units.
+    // Average character width, in font units: the weighted average of the lower-case letters and
+    // the blank by their frequency in English text (the classic OS/2 formula; 904 is Arial's).
     static constexpr int averageWidth = 904;
-    static constexpr int averageWidthBold = 983;
+    static constexpr int averageWidthBold = 980;
 };
 
 // Forwards to another metrics object that may be replaced later; canvases keep a pointer to one
