@@ -16,6 +16,16 @@ inline std::vector<std::string>& journal()
     return j;
 }
 
+// The journal's entries that contain `word`.
+inline std::vector<std::string> journalOf(const std::string& word)
+{
+    std::vector<std::string> out;
+    for (const auto& e : journal())
+        if (e.find(word) != std::string::npos)
+            out.push_back(e);
+    return out;
+}
+
 // A data-entry window: a filtered box, a plain box, options in a frame and on the form, a list,
 // a default and a cancel button.
 class EntryForm : public Form {

@@ -1,0 +1,260 @@
+// Rules of the ordinary controls: option groups, lists, check boxes, labels, menus, toolbars.
+#include "TestForms.h"
+
+#include <gtest/gtest.h>
+
+namespace zirta::ui {
+namespace {
+
+using testing::EntryForm;
+using testing::journal;
+
+TEST(OptionButtons, ExclusiveWithinTheirContainerOnly)
+{
+    Application app;
+    testing::registerTestForms(app);
+    Driver d(app);
+    app.show("EntryForm");
+    auto& f = app.form<EntryForm>();
+    journal().clear();
+    ASSERT_TRUE(d.option("EntryForm.Option1"));
+    ASSERT_TRUE(d.option("EntryForm.Option3")); // another container: Option1 stays
+    EXPECT_TRUE(f.Option1.value());
+    EXPECT_TRUE(f.Option3.value());
+    ASSERT_TRUE(d.option("EntryForm.Option2"));
+    EXPECT_FALSE(f.Option1.value());
+    EXPECT_TRUE(f.Option2.value());
+    EXPECT_TRUE(d.hasFocus("EntryForm.Option2")); // the click gave it the focus
+    EXPECT_EQ(testing::journalOf("Click"), (std::vector<std::string>{"Option1.Click", "Option3.Click", "Option2.Click"}));
+}
+
+struct OptionClick {
+    const char* how;
+    bool alreadySet;
+    int clicks;
+};
+
+class OptionClickEvents : public ::testing::TestWithParam<OptionClick> {};
+
+TEST_P(OptionClickEvents, WhenClickFires)
+{
+    const OptionClick& o = GetParam();
+    Application app;
+    testing::registerTestForms(app);
+    Driver d(app);
+    app.show("EntryForm");
+    auto& f = app.form<EntryForm>();
+    if (o.alreadySet)
+        f.Option1.setValue(true);
+    journal().clear();
+    if (std::string(o.how) == "user")
+        ASSERT_TRUE(d.option("EntryForm.Option1"));
+    else if (std::string(o.how) == "code true")
+        f.Option1.setValue(true);
+    else
+        f.Option1.setValue(false);
+    EXPECT_EQ(static_cast<int>(testing::journalOf("Click").size()), o.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionClickEvents,
+                         ::testing::Values(OptionClick{"user", false, 1}, OptionClick{"user", true, 1},
+                                           OptionClick{"code true", false, 1}, OptionClick{"code true", true, 0},
+                                           OptionClick{"code false", true, 0}));
+
+TEST(ListBoxes, IndexTextAndClick)
+{
+    Application app;
+    testing::registerTestForms(app);
+    Driver d(app);
+    app.show("EntryForm");
+    auto& l = app.form<EntryForm>().List1;
+    journal().clear();
+    EXPECT_EQ(l.listIndex(), -1);
+    EXPECT_EQ(l.text(), "");
+    EXPECT_EQ(*d.shown("EntryForm.List1"), "");
+    l.setListIndex(1); // in code: Click fires
+    EXPECT_EQ(l.text(), "CA-60");
+    l.setListIndex(1); // unchanged: no Click
+    ASSERT_TRUE(d.select("EntryForm.List1", "CA-50"));
+    ASSERT_TRUE(d.select("EntryForm.List1", "CA-50")); // a user's click on the selected item clicks again
+    EXPECT_EQ(testing::journalOf("Click"),
+              (std::vector<std::string>{"List1.Click CA-60", "List1.Click CA-50", "List1.Click CA-50"}));
+    EXPECT_EQ(d.select("EntryForm.List1", "CA-70").reason(), "EntryForm.List1 has no item \"CA-70\"");
+    EXPECT_THROW(l.setListIndex(2), std::out_of_range);
+    EXPECT_THROW(l.setListIndex(-2), std::out_of_range);
+    l.setListIndex(-1);
+    EXPECT_EQ(l.text(), "");
+}
+
+TEST(ListBoxes, ItemsAndTheSelection)
+{
+    Application app;
+    testing::registerTestForms(app);
+    auto& l = app.form<EntryForm>().List1;
+    l.setListIndex(1);
+    l.addItem("CA-25", 0); // before the selection: it stays on its item
+    EXPECT_EQ(l.listIndex(), 2);
+    EXPECT_EQ(l.text(), "CA-60");
+    EXPECT_EQ(l.list(0), "CA-25");
+    EXPECT_EQ(l.list(9), "");
+    l.removeItem(0);
+    EXPECT_EQ(l.text(), "CA-60");
+    l.removeItem(1);
+    EXPECT_EQ(l.listIndex(), -1);
+    l.clear();
+    EXPECT_EQ(l.listCount(), 0);
+    EXPECT_EQ(l.text(), "");
+}
+
+TEST(ListBoxes, ArrowKeysMoveTheSelection)
+{
+    Application app;
+    testing::registerTestForms(app);
+    Driver d(app);
+    app.show("EntryForm");
+    auto& l = app.form<EntryForm>().List1;
+    ASSERT_TRUE(d.key("EntryForm.List1", "Down"));
+    EXPECT_EQ(l.listIndex(), 0);
+    ASSERT_TRUE(d.key("EntryForm.List1", "Down"));
+    ASSERT_TRUE(d.key("EntryForm.List1", "Down"));
+    EXPECT_EQ(l.listIndex(), 1);
+    ASSERT_TRUE(d.key("EntryForm.List1", "Home"));
+    EXPECT_EQ(l.text(), "CA-50");
+}
+
+class BoxesForm : public Form {
+public:
+    explicit BoxesForm(Application& app) : Form(app)
+    {
+        Check1.Click = [this] { ++checks; };
+        Label1.setFont(Font{"Arial", 10, false});
+    }
+    CheckBox Check1{*this, "Check1"};
+    Label Label1{*this, "Label1"};
+    int checks = 0;
+};
+
+TEST(CheckBoxes, ClickTogglesAndCodeFiresClick)
+{
+    Application app;
+    app.registerForm<BoxesForm>("BoxesForm");
+    Driver d(app);
+    app.show("BoxesForm");
+    auto& f = app.form<BoxesForm>();
+    ASSERT_TRUE(d.click("BoxesForm.Check1"));
+    EXPECT_EQ(f.Check1.value(), 1);
+    ASSERT_TRUE(d.click("BoxesForm.Check1"));
+    EXPECT_EQ(f.Check1.value(), 0);
+    f.Check1.setValue(2);
+    f.Check1.setValue(2);
+    EXPECT_EQ(f.checks, 3);
+}
+
+TEST(Labels, AutoSizeFollowsTheCaption)
+{
+    Application app;
+    app.registerForm<BoxesForm>("BoxesForm");
+    auto& l = app.form<BoxesForm>().Label1;
+    l.setAutoSize(true);
+    l.setCaption("&Abc && d");
+    EXPECT_EQ(l.displayCaption(), "Abc & d");
+    const double expected = app.textMetrics().textWidth(l.font(), "Abc & d");
+    EXPECT_DOUBLE_EQ(l.width(), expected);
+    EXPECT_DOUBLE_EQ(l.height(), app.textMetrics().lineHeight(l.font()));
+    l.setFontSize(20);
+    EXPECT_DOUBLE_EQ(l.width(), 2 * expected);
+    EXPECT_EQ(l.shownText(), "&Abc && d");
+}
+
+class MenuForm : public Form {
+public:
+    explicit MenuForm(Application& app) : Form(app)
+    {
+        viga.setCaption("Vigas");
+        viga2.setCaption("Estado limite último");
+        Command14.setCaption("Esforço cortante");
+        Laje.setCaption("    Lajes maciças");
+        Command1.setCaption("    Flexão simples");
+        for (MenuItem* m : {&viga, &viga2, &Command14, &Laje, &Command1})
+            m->Click = [m] { journal().push_back(m->name()); };
+        Toolbar1.addButton("Novo", "Iniciar novo módulo");
+        Toolbar1.addSeparator();
+        Toolbar1.addButton("Imprimir", "Imprimir relatório").setEnabled(false);
+        Toolbar1.ButtonClick = [](ToolbarButton& b) { journal().push_back("button " + b.key()); };
+    }
+    MenuItem Laje{*this, "Laje"};
+    MenuItem Command1{Laje, "Command1"};
+    MenuItem viga{*this, "viga"};
+    MenuItem viga2{viga, "viga2"};
+    MenuItem Command14{viga2, "Command14"};
+    Toolbar Toolbar1{*this, "Toolbar1"};
+};
+
+TEST(Menus, PickByCaptionsTopLevelFirst)
+{
+    Application app;
+    app.registerForm<MenuForm>("MenuForm");
+    Driver d(app);
+    app.show("MenuForm");
+    journal().clear();
+    ASSERT_TRUE(d.menu("MenuForm", {"Vigas", "Estado limite último", "Esforço cortante"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"viga", "viga2", "Command14"}));
+    // Captions compare without "&" and surrounding blanks.
+    ASSERT_TRUE(d.menu("MenuForm", {"Lajes maciças", "  Flexão simples "}));
+    EXPECT_EQ(journal().back(), "Command1");
+
+    auto& f = app.form<MenuForm>();
+    f.viga2.setEnabled(false);
+    EXPECT_EQ(d.menu("MenuForm", {"Vigas", "Estado limite último", "Esforço cortante"}).reason(),
+              "menu entry \"Estado limite último\" is disabled");
+    f.viga2.setEnabled(true);
+    f.viga.setVisible(false);
+    EXPECT_EQ(d.menu("MenuForm", {"Vigas"}).reason(), "menu entry \"Vigas\" is hidden");
+    EXPECT_EQ(d.menu("MenuForm", {"Pilares"}).reason(), "no menu entry \"Pilares\"");
+    EXPECT_FALSE(f.Command14.effectiveVisible()); // hidden with its parent
+}
+
+TEST(Toolbars, ButtonsByKeyAndIndex)
+{
+    Application app;
+    app.registerForm<MenuForm>("MenuForm");
+    Driver d(app);
+    app.show("MenuForm");
+    auto& t = app.form<MenuForm>().Toolbar1;
+    EXPECT_EQ(t.buttonCount(), 3);
+    EXPECT_EQ(t.button(3).key(), "Imprimir");
+    EXPECT_EQ(t.button("Imprimir").index(), 3);
+    EXPECT_EQ(t.button("Novo").toolTipText(), "Iniciar novo módulo");
+    EXPECT_THROW(t.button("Sair"), std::out_of_range);
+    journal().clear();
+    ASSERT_TRUE(d.toolbar("MenuForm", "Novo"));
+    EXPECT_EQ(d.toolbar("MenuForm", "Imprimir").reason(), "toolbar button \"Imprimir\" of MenuForm.Toolbar1 is disabled");
+    EXPECT_EQ(d.toolbar("MenuForm", "Sair").reason(), "MenuForm.Toolbar1 has no button \"Sair\"");
+    t.button("Imprimir").setEnabled(true);
+    ASSERT_TRUE(d.toolbar("MenuForm", "Imprimir"));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"button Novo", "button Imprimir"}));
+    app.form<MenuForm>().setEnabled(false);
+    EXPECT_EQ(d.toolbar("MenuForm", "Novo").reason(), "window MenuForm is disabled");
+}
+
+TEST(Controls, KindTagsAndLookupByName)
+{
+    Application app;
+    testing::registerTestForms(app);
+    auto& f = app.form<EntryForm>();
+    EXPECT_EQ(f.control("Decimal")->kind(), "TextBox");
+    EXPECT_EQ(f.control("Frame1")->kind(), "Frame");
+    EXPECT_EQ(f.control("List1")->as<ListBox>(), &f.List1);
+    EXPECT_EQ(f.control("Nothing"), nullptr);
+    EXPECT_EQ(&f.Option1.container(), static_cast<Container*>(&f.Frame1));
+    EXPECT_EQ(f.Frame1.children().size(), 2u);
+    EXPECT_EQ(f.controls().front(), &f.Decimal); // creation order
+    EXPECT_EQ(f.Option1.path(), "EntryForm.Option1");
+    Driver d(app);
+    std::string why;
+    EXPECT_EQ(d.control("EntryForm.Nothing", &why), nullptr);
+    EXPECT_EQ(why, "window EntryForm has no control Nothing");
+}
+
+} // namespace
+} // namespace zirta::ui
