@@ -1,0 +1,59 @@
+#include "scenario/Steps.h"
+
+namespace zirta::scenario {
+
+const std::string& Step::arg(std::size_t i) const
+{
+    static const std::string none;
+    return i < words.size() ? words[i] : none;
+}
+
+void StepRegistry::add(std::string name, StepHandler handler)
+{
+    handlers_[std::move(name)] = std::move(handler);
+}
+
+const StepHandler* StepRegistry::find(std::string_view name) const
+{
+    auto it = handlers_.find(name);
+    return it == handlers_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> StepRegistry::names() const
+{
+    std::vector<std::string> out;
+    for (const auto& [name, handler] : handlers_)
+        out.push_back(name);
+    return out;
+}
+
+Context::Context(ui::Application& app, ui::Driver& driver, std::filesystem::path workDir)
+    : app_(app), driver_(driver), workDir_(std::move(workDir))
+{
+}
+
+std::filesystem::path Context::resolve(std::string_view path) const
+{
+    std::filesystem::path p{std::string(path)};
+    return p.is_absolute() ? p : workDir_ / p;
+}
+
+ui::Status Context::runAfterStep(const Step& step)
+{
+    const auto hooks = afterStep_; // a hook may add hooks
+    for (const StepHook& hook : hooks)
+        if (ui::Status s = hook(*this, step); !s)
+            return s;
+    return ui::Status::done();
+}
+
+ui::Status Context::runAtEnd()
+{
+    const auto hooks = atEnd_;
+    for (const EndHook& hook : hooks)
+        if (ui::Status s = hook(*this); !s)
+            return s;
+    return ui::Status::done();
+}
+
+} // namespace zirta::scenario

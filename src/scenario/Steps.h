@@ -1,0 +1,118 @@
+#pragma once
+// The steps of scenario files and the way to add more.
+//
+// Every step line is dispatched on its first word to a StepHandler of a StepRegistry. A handler
+// gets the scenario's Context (the fresh Application, the Driver on it, the working directory)
+// and the parsed Step, and returns ui::Status: done, or a failure whose reason is printed as
+// "FILE:LINE: step: reason". Write reasons as "expected ... / found ..." when a check differs.
+//
+// Extension point (used by the open/save dialog steps):
+//   - `registerFileSteps(StepRegistry&)`, defined in FileSteps.cpp beside this file, is called
+//     once when the runner builds its registry, after the built-in steps; it may add or replace
+//     handlers (`steps.add("word", handler)`).
+//   - The built-in `file open PATH` / `file save PATH` only queues a FileAnswer
+//     (Context::fileAnswers(), PATH made absolute against the working directory). Whoever drives
+//     the dialogs adds a per-file set-up (`steps.addSetup(...)`, run on each file's fresh
+//     Context before its first step) that installs an after-step hook (`ctx.addAfterStep(...)`):
+//     it runs after every step that succeeded (the `file` step included), so it sees the dialog
+//     as soon as a step has opened it and can answer it with the oldest queued FileAnswer
+//     through ctx.driver(). A failing hook fails that step.
+//   - `ctx.addAtEnd(...)` hooks run when a file's steps have all passed (e.g. to fail a file
+//     that left a queued answer unused); the runner's own check that every message box was
+//     checked runs after them.
+
+#include "toolkit/Application.h"
+#include "toolkit/Driver.h"
+#include "toolkit/Types.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zirta::scenario {
+
+// One step line of a scenario file.
+struct Step {
+    std::string file;               // the file as named on the command line
+    int line = 0;                   // 1-based
+    std::string text;               // the line as written, without surrounding blanks
+    std::vector<std::string> words; // words[0] is the step name; quotes and escapes resolved
+    // Number of words after the step name.
+    std::size_t argc() const { return words.empty() ? 0 : words.size() - 1; }
+    // Word i after the step name (1-based); "" when missing.
+    const std::string& arg(std::size_t i) const;
+};
+
+// An answer queued by `file open PATH` / `file save PATH` for the next open/save dialog.
+struct FileAnswer {
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    std::filesystem::path path; // absolute (relative paths taken from the working directory)
+    int line = 0;               // line of the `file` step that queued it
+};
+
+class Context;
+using StepHandler = std::function<ui::Status(Context&, const Step&)>;
+using StepHook = std::function<ui::Status(Context&, const Step&)>;
+using EndHook = std::function<ui::Status(Context&)>;
+
+class StepRegistry {
+public:
+    // Adds a handler for steps whose first word is `name` (replacing one already there).
+    void add(std::string name, StepHandler handler);
+    const StepHandler* find(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+    // Adds a set-up run on every scenario file's fresh Context before its first step.
+    void addSetup(std::function<void(Context&)> setup) { setups_.push_back(std::move(setup)); }
+    const std::vector<std::function<void(Context&)>>& setups() const { return setups_; }
+
+private:
+    std::map<std::string, StepHandler, std::less<>> handlers_;
+    std::vector<std::function<void(Context&)>> setups_;
+};
+
+// What a step handler works on: one scenario file's fresh program.
+class Context {
+public:
+    Context(ui::Application& app, ui::Driver& driver, std::filesystem::path workDir);
+
+    ui::Application& app() const { return app_; }
+    ui::Driver& driver() const { return driver_; }
+    // The file's fresh temporary working directory (also the process's current directory).
+    const std::filesystem::path& workDir() const { return workDir_; }
+    // A path of a step made absolute against the working directory.
+    std::filesystem::path resolve(std::string_view path) const;
+
+    // Answers for open/save dialogs, oldest first.
+    std::deque<FileAnswer>& fileAnswers() { return fileAnswers_; }
+
+    // Runs after every step that succeeded, in the order added.
+    void addAfterStep(StepHook hook) { afterStep_.push_back(std::move(hook)); }
+    // Runs once after the last step of a file that passed, in the order added.
+    void addAtEnd(EndHook hook) { atEnd_.push_back(std::move(hook)); }
+
+    // Used by the runner.
+    ui::Status runAfterStep(const Step& step);
+    ui::Status runAtEnd();
+
+private:
+    ui::Application& app_;
+    ui::Driver& driver_;
+    std::filesystem::path workDir_;
+    std::deque<FileAnswer> fileAnswers_;
+    std::vector<StepHook> afterStep_;
+    std::vector<EndHook> atEnd_;
+};
+
+// Adds the steps of the scenario language (start, menu, type, key, ... expect-beeps).
+void registerBuiltinSteps(StepRegistry& steps);
+
+// Adds what answers the open/save dialogs of module data files (FileSteps.cpp).
+void registerFileSteps(StepRegistry& steps);
+
+} // namespace zirta::scenario
