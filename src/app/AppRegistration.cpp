@@ -1,10 +1,16 @@
 #include "app/AppRegistration.h"
 
+#include "app/Form0b.h"
+#include "app/FormAjuda.h"
+
+#include "toolkit/Application.h"
+
 namespace zirta::app {
 
 void registerWindows(ui::Application& app)
 {
-    (void)app;
+    app.registerForm<Form0b>("Form0b");
+    app.registerForm<FormAjuda>("FormAjuda");
 }
 
 } // namespace zirta::app

@@ -1,0 +1,147 @@
+#pragma once
+// The conventions shared by the main window of every calculation module, written once:
+//
+//  - at load: the backdrop Form0b is shown, the window centres itself, the toolbar button
+//    "Imprimir" is disabled (the first successful calculation enables it);
+//  - the material choices of the start-up dialog are read from the main window's hidden lists
+//    (leMateriais) and the concrete modulus from EcsInicial;
+//  - the toolbar "Novo", "Início", "Abrir", "Salvar", "Imprimir", "Ajuda", "Sair";
+//  - closing the window from its title bar does what "Novo" does.
+//
+// A module window derives from ModuleWindow, declares its own controls after the toolbar, and
+// calls ModuleWindow::Form_Load() first in its own Form_Load:
+//
+//     class Form5 : public app::ModuleWindow {
+//     public:
+//         explicit Form5(ui::Application& a) : app::ModuleWindow(a)
+//         {
+//             setClientSize(9000, 6000);
+//             setSubWindows({"Form5b"});          // closed with the module, in this order
+//         }
+//         ui::TextBox Text1{*this, "Text1"};
+//         void Form_Load() override
+//         {
+//             ModuleWindow::Form_Load();
+//             const app::Materiais m = app::leMateriais(app());
+//             if (auto fyk = m.fykEstribos()) Text2.setText(std::to_string(*fyk));
+//         }
+//     protected:
+//         void Abrir() override;                   // "Abrir" (module data files)
+//         void Salvar() override;                  // "Salvar"
+//     };
+//
+// Other windows are reached by name only, so the module needs no header of the frame's windows.
+
+#include "toolkit/Toolkit.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zirta::app {
+
+// ---------------------------------------------------------------------------------------------
+// The material choices as the main window's hidden lists hold them (the selected item's text;
+// "" when a list has no selection or the main window is not part of the program).
+struct Materiais {
+    std::string fck;         // Form0.List1: "20" ... "90" (MPa)
+    std::string acoEstribos; // Form0.List2: "CA-50" or "CA-60" (stirrups and slab reinforcement)
+    std::string acoDemais;   // Form0.List3: "CA-50" or "CA-60" (the other reinforcement)
+    std::string formulaEcs;  // Form0.List4: "NBR-6118" or "CEB/90" (concrete secant modulus)
+    std::string normaEs;     // Form0.List5: "NBR-6118" or "CEB/90" (steel modulus)
+    double EcsInicial = 0;   // MPa, from the last confirmation of the start-up dialog
+
+    // fyk in MPa of the steel classes: 500 for "CA-50", 600 for "CA-60", nothing otherwise.
+    std::optional<int> fykEstribos() const;
+    std::optional<int> fykDemais() const;
+    // Es in GPa: 210 for "NBR-6118", 200 for "CEB/90", nothing otherwise.
+    std::optional<int> Es() const;
+};
+
+// Reads the hidden lists of Form0 (touching Form0 loads it, as in the classic runtime).
+Materiais leMateriais(ui::Application& app);
+
+// 500 for "CA-50", 600 for "CA-60" (exact texts); nothing for any other text.
+std::optional<int> fykDaClasse(std::string_view classe);
+// 210 for "NBR-6118", 200 for "CEB/90" (exact texts); nothing for any other text.
+std::optional<int> esDaNorma(std::string_view norma);
+
+// ---------------------------------------------------------------------------------------------
+// Help viewer: shows FormAjuda, puts it at the top right of the screen (Left = screen width -
+// 1.01 x its width, Top = 0.01 x screen height) and loads the document (a fixed name such as
+// "C:/zirta/ajuda/Ajuda7.rtf", mapped into the data directory). Each call moves the viewer back
+// to its place and replaces the document.
+void mostraAjuda(ui::Application& app, const std::string& documento);
+
+// The report window: shows FormImprimir and writes the report key into its hidden box Text3.
+void pedeRelatorio(ui::Application& app, const std::string& chave);
+
+// The exit question "Deseja sair do programa?" (Yes/No, No preselected); on Yes shows FormSAIDA.
+void perguntaSaida(ui::Application& app);
+
+// Shows a window by name when it is part of the program (registered); returns it or nullptr.
+ui::Form* mostraJanela(ui::Application& app, std::string_view name);
+// Unloads a window by name when it is loaded.
+void fechaJanela(ui::Application& app, std::string_view name);
+
+// Height of the module toolbar (twips); the module's controls start below it.
+inline constexpr double kAlturaToolbar = 420;
+
+// ---------------------------------------------------------------------------------------------
+class ModuleWindow : public ui::Form {
+public:
+    explicit ModuleWindow(ui::Application& app);
+
+    // The toolbar: buttons with the keys "Novo", "Início", "Abrir", "Salvar", "Imprimir",
+    // "Ajuda", "Sair".
+    ui::Toolbar Toolbar1{*this, "Toolbar1"};
+
+    // Shows the backdrop, centres the window, docks the toolbar at the top and disables
+    // "Imprimir". A module's own Form_Load calls this first.
+    void Form_Load() override;
+    // Closing the window (title bar, or code such as the exit window) does what "Novo" does.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+    // The report key written into FormImprimir.Text3 ("Form5"); the window's name unless set.
+    std::string reportKey() const;
+    // The help document of "Ajuda" ("C:/zirta/ajuda/Ajuda5.rtf" for Form5) unless set.
+    std::string helpDocument() const;
+    // The windows closed by "Novo", "Início" and closing, in order. Default: FormAjuda, the
+    // sub-windows, the window itself, Form0b.
+    std::vector<std::string> unloadOrder() const;
+
+    // The toolbar actions (also reachable from code).
+    void Novo();
+    void Inicio();
+    void Imprimir();
+    void Ajuda();
+    void Sair();
+
+protected:
+    void setReportKey(std::string key) { reportKey_ = std::move(key); }
+    void setHelpDocument(std::string path) { helpDocument_ = std::move(path); }
+    // Data and result windows of the module, closed after FormAjuda and before the window.
+    void setSubWindows(std::vector<std::string> names);
+    // The whole closing order when it differs from the default (the window's own name stands
+    // for the window itself).
+    void setUnloadOrder(std::vector<std::string> names);
+
+    // "Abrir" and "Salvar": module data files; nothing unless the module overrides them.
+    virtual void Abrir() {}
+    virtual void Salvar() {}
+
+    void Toolbar1_ButtonClick(ui::ToolbarButton& button);
+
+private:
+    // Closes the module's windows in order, then shows `next` ("Form0" or "FormAviso").
+    void fechaModulo(std::string_view next);
+
+    std::string reportKey_;
+    std::string helpDocument_;
+    std::vector<std::string> subWindows_;
+    std::vector<std::string> unloadOrder_;
+    bool fechando_ = false;
+};
+
+} // namespace zirta::app
