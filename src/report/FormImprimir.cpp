@@ -1,0 +1,527 @@
+#include "report/FormImprimir.h"
+
+#include "toolkit/ClassicText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace zirta::report {
+
+namespace {
+
+// Plain integer text of a counter.
+std::string intText(int v)
+{
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// The integer value of a box's text: its leading number rounded to the nearest integer (ties to
+// even); 0 when it has none or it does not fit a 16-bit integer.
+std::int16_t intValue(const std::string& text)
+{
+    return static_cast<std::int16_t>(ui::cInt(ui::val(text)).value_or(0));
+}
+
+std::int16_t toInt16(double v)
+{
+    const double r = std::round(v);
+    return static_cast<std::int16_t>(std::clamp(r, -32768.0, 32767.0));
+}
+
+// Printed layout, in centimetres from the top-left corner of the sheet.
+constexpr double kPrintMargin = 2.0;     // left edge of the header and of every report line
+constexpr double kPageNumberX = 10.0;
+constexpr double kPageNumberY = 1.0;
+constexpr double kPrintTop = 2.0;        // first line of a printed page
+constexpr double kPageNumberSize = 10;   // points
+constexpr double kPrintSize = 12;        // points
+
+} // namespace
+
+FormImprimir::FormImprimir(ui::Application& app) : ui::Form(app)
+{
+    setCaption("  Imprimir");
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setClientSize(6930, 3375);
+
+    Label3.move(360, 240, 3000, 255);
+    Label3.setCaption("Título do exemplo");
+    Text2.move(360, 510, 6210, 315);
+    Text2.setMaxLength(50);
+
+    Label2.move(3960, 1230, 1695, 255);
+    Label2.setCaption("Número de cópias");
+    Label2.setAlignment(ui::Alignment::Right);
+    Text1.move(5775, 1200, 795, 315);
+    Text1.setMaxLength(2);
+    Text1.setText("1");
+
+    // The four buttons in one row at the bottom.
+    Command1.move(360, 2520, 1455, 495);
+    Command1.setCaption("Visualizar");
+    Command1.setToolTipText("Visualizar o relatório antes da impressão");
+    Command2.move(1945, 2520, 1455, 495);
+    Command2.setCaption("Im&primir");
+    Command7.move(3530, 2520, 1455, 495);
+    Command7.setCaption("&Salvar");
+    Command7.setToolTipText("Salvar o relatório em arquivo PDF");
+    Command3.move(5115, 2520, 1455, 495);
+    Command3.setCaption("&Cancelar");
+    setDefaultButton(&Command1);
+
+    // Hidden boxes: the report key, the page on show and the page count.
+    Text3.move(120, 1200, 615, 285);
+    Text3.setVisible(false);
+    Text11.move(120, 1560, 615, 285);
+    Text11.setVisible(false);
+    Text22.move(840, 1560, 615, 285);
+    Text22.setVisible(false);
+
+    // The preview page; placed and sized when the preview opens.
+    Picture1.move(3720, 0, 2895, 2295);
+    Picture1.setBackColor(ui::colors::white);
+    Picture1.canvas().setBackColor(ui::colors::white);
+    Picture1.setFont(ui::Font{"Arial", 8.25});
+
+    // Preview buttons, in one column left of the page.
+    Command4.move(1200, 240, 855, 495);
+    Command4.setStyle(1);
+    Command4.setPicture("voltar");
+    Command4.setToolTipText("Voltar");
+    Command5.move(1200, 960, 855, 495);
+    Command5.setStyle(1);
+    Command5.setPicture("avancar");
+    Command5.setToolTipText("Avançar");
+    Command6.move(1200, 1920, 855, 495);
+    Command6.setCaption("Imprimir");
+
+    Text2.setTabIndex(0);
+    Text1.setTabIndex(1);
+    Command1.setTabIndex(2);
+    Command2.setTabIndex(3);
+    Command3.setTabIndex(4);
+    Command7.setTabIndex(5);
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
+    Text1.KeyPress = [this](int& k) { Text1_KeyPress(k); };
+}
+
+void FormImprimir::Form_Load()
+{
+    centre();
+    for (ui::CommandButton* b : {&Command4, &Command5, &Command6})
+        b->setVisible(false);
+    for (ui::CommandButton* b : {&Command4, &Command5, &Command6})
+        b->setEnabled(false);
+    Text11.setVisible(false);
+    Text22.setVisible(false);
+    Picture1.setVisible(false);
+    PaginaAtual = 1;
+    Text11.setText("1");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes
+
+void FormImprimir::OcultaOpcoes()
+{
+    Label2.setVisible(false);
+    Label3.setVisible(false);
+    Text1.setVisible(false);
+    Text2.setVisible(false);
+    for (ui::CommandButton* b : {&Command1, &Command2, &Command3, &Command7}) {
+        b->setVisible(false);
+        b->setEnabled(false);
+    }
+}
+
+void FormImprimir::MostraOpcoes()
+{
+    Label2.setVisible(true);
+    Label3.setVisible(true);
+    Text1.setVisible(true);
+    Text2.setVisible(true);
+    for (ui::CommandButton* b : {&Command1, &Command2, &Command3, &Command7}) {
+        b->setVisible(true);
+        b->setEnabled(true);
+    }
+}
+
+void FormImprimir::MostraPagina()
+{
+    Command4.setVisible(true);
+    Command5.setVisible(true);
+    Command6.setVisible(true);
+    Command6.setEnabled(true);
+    Picture1.setVisible(true);
+
+    // The page: 8400 twips high, 3720 twips from the left, scaled to 8340 units high; as wide
+    // as the screen leaves beside the buttons, scaled to practically twips.
+    ui::Canvas& page = Picture1.canvas();
+    Picture1.setHeight(8400);
+    Picture1.setLeft(3720);
+    page.setScaleHeight(8340);
+    Picture1.setTop(0);
+    Picture1.setFont(ui::Font{"Arial", 8});
+    const double width = 0.97 * (app().screen().width - 3720);
+    Picture1.setWidth(width);
+    page.setScaleWidth(0.99 * width);
+}
+
+void FormImprimir::OcultaPagina()
+{
+    Command4.setVisible(false);
+    Command5.setVisible(false);
+    Command6.setVisible(false);
+    Command6.setEnabled(false);
+    Text11.setVisible(false);
+    Text22.setVisible(false);
+    Picture1.setVisible(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dispatch and the preview page frame
+
+void FormImprimir::GeraRelatorio()
+{
+    ChaveRelatorio = Text3.text();
+    for (std::string_view key : reportKeys()) {
+        if (ChaveRelatorio != key)
+            continue;
+        if (ReportRoutine routine = registeredReport(key))
+            routine(*this);
+    }
+}
+
+void FormImprimir::IniciaRelatorio(std::int16_t& linha, std::int16_t& pagina)
+{
+    if (printing_) {
+        // On paper the header is printed once, at the top of the first sheet; the routine's own
+        // counters still follow the preview pages, which the print job walks one by one.
+        if (!printing_->started) {
+            printing_->started = true;
+            IniciaRelatorioImpressora(printing_->linha, printing_->pagina);
+        }
+        pagina = 1;
+        linha = 7;
+        return;
+    }
+
+    ui::Canvas& page = Picture1.canvas();
+    page.cls();
+    page.setFontBold(true);
+    page.newLine(); // every preview page begins with a blank line
+    pagina = 1;
+    linha = 0;
+    if (pagina == PaginaAtual) {
+        auto at = [&](std::vector<ui::PrintItem> items) {
+            page.setCurrentX(kMargem);
+            page.print(items);
+        };
+        at({});
+        at({"RELATÓRIO DE CÁLCULO - ZIRTA"});
+        at({"Módulo:", ui::spc(1), TituloModulo});
+        at({"Denominação:", ui::spc(1), TituloExemplo});
+        at({});
+        at({});
+    }
+    linha = 7;
+    page.setFontBold(false);
+}
+
+void FormImprimir::QuebraPagina(std::int16_t& linha, std::int16_t& pagina)
+{
+    if (static_cast<double>(linha) / kLinhasPorPagina > static_cast<double>(pagina))
+        pagina = static_cast<std::int16_t>(pagina + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printed layout: A4 portrait in centimetres, Arial 12, the page number at the top of each page.
+
+void FormImprimir::printPageNumber(std::int16_t pagina)
+{
+    ui::Printer& p = app().printer();
+    p.setCurrentX(kPageNumberX);
+    p.setCurrentY(kPageNumberY);
+    p.setFontSize(kPageNumberSize);
+    p.print({numero(pagina)});
+}
+
+void FormImprimir::IniciaRelatorioImpressora(std::int16_t& linha, std::int16_t& pagina)
+{
+    ui::Printer& p = app().printer();
+    p.setFontName("Arial");
+    p.setFontBold(false);
+    p.setPaperSize(9);
+    p.setScaleMode(ui::scaleMode::Centimeters);
+    p.setOrientation(1);
+    linha = 0;
+    pagina = 1;
+    printPageNumber(pagina);
+    p.setCurrentY(kPrintTop);
+    p.setFontBold(true);
+    p.setFontSize(kPrintSize);
+    p.setCurrentX(kPrintMargin);
+    p.print({"RELATÓRIO DE CÁLCULO - ZIRTA"});
+    ++linha;
+    p.setFontSize(kPrintSize);
+    p.setCurrentX(kPrintMargin);
+    p.print({"Módulo:", ui::spc(1), TituloModulo});
+    ++linha;
+    p.setCurrentX(kPrintMargin);
+    p.print({"Denominação:", ui::spc(1), TituloExemplo});
+    ++linha;
+    p.newLine();
+    ++linha;
+    p.newLine();
+    ++linha;
+    p.setFontBold(false);
+    p.setFontSize(kPrintSize);
+}
+
+void FormImprimir::QuebraPaginaImpressora(std::int16_t& linha, std::int16_t& pagina)
+{
+    if (linha != kLinhasPorPaginaImpressa)
+        return;
+    ui::Printer& p = app().printer();
+    pagina = static_cast<std::int16_t>(pagina + 1);
+    linha = 0;
+    p.newPage();
+    printPageNumber(pagina);
+    p.setFontSize(kPrintSize);
+    p.setCurrentY(kPrintTop);
+}
+
+void FormImprimir::countPrintedRows(double rows)
+{
+    const long n = std::max(1L, std::lround(rows));
+    for (long i = 0; i < n; ++i) {
+        printing_->linha = static_cast<std::int16_t>(printing_->linha + 1);
+        QuebraPaginaImpressora(printing_->linha, printing_->pagina);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing API of the report routines
+
+ui::Canvas& FormImprimir::surface()
+{
+    if (printing_)
+        return app().printer();
+    return Picture1.canvas();
+}
+
+void FormImprimir::printLine(const std::vector<ui::PrintItem>& items)
+{
+    if (!printing_) {
+        ui::Canvas& page = Picture1.canvas();
+        page.setCurrentX(kMargem);
+        page.print(items);
+        return;
+    }
+    // On paper every line is counted as the rows it takes (a column jump past the column goes on
+    // to the next row), and the page breaks after the 53rd.
+    ui::Printer& p = app().printer();
+    const double y0 = p.currentY();
+    p.setCurrentX(kPrintMargin);
+    p.print(items);
+    countPrintedRows((p.currentY() - y0) / p.textHeight());
+}
+
+void FormImprimir::printLine(std::int16_t pagina, const std::vector<ui::PrintItem>& items)
+{
+    if (onPage(pagina))
+        printLine(items);
+}
+
+void FormImprimir::countLine(std::int16_t& linha, std::int16_t& pagina)
+{
+    linha = static_cast<std::int16_t>(linha + 1);
+    QuebraPagina(linha, pagina);
+}
+
+void FormImprimir::reportLine(std::int16_t& linha, std::int16_t& pagina, const std::vector<ui::PrintItem>& items)
+{
+    printLine(pagina, items);
+    countLine(linha, pagina);
+}
+
+void FormImprimir::paintPicture(const ui::Canvas& picture) { paintPicture(picture.image()); }
+
+void FormImprimir::paintPicture(const std::shared_ptr<const ui::CanvasImage>& image)
+{
+    if (!image)
+        return;
+    if (!printing_) {
+        ui::Canvas& page = Picture1.canvas();
+        page.setCurrentX(kMargem);
+        page.paintPicture(image, kMargem, page.currentY());
+        return;
+    }
+    // On paper the drawing takes its place in the flow: it goes whole onto the next sheet when
+    // the rows left on this one cannot hold it, and the lines after it start below it.
+    ui::Printer& p = app().printer();
+    const double lineTwips = p.heightToTwips(p.textHeight());
+    const double rows = lineTwips > 0 ? std::ceil(image->height / lineTwips) : 1;
+    if (printing_->linha > 0 && printing_->linha + rows > kLinhasPorPaginaImpressa) {
+        printing_->linha = kLinhasPorPaginaImpressa;
+        QuebraPaginaImpressora(printing_->linha, printing_->pagina);
+    }
+    const double y = p.currentY();
+    p.paintPicture(image, kPrintMargin, y);
+    p.setCurrentX(p.scaleLeft());
+    p.setCurrentY(y + rows * p.textHeight());
+    countPrintedRows(rows);
+}
+
+void FormImprimir::printAt(double x, double y, const std::string& text)
+{
+    // A note placed on the preview page (such as "... Continua" at its foot). Printed sheets
+    // break on their own, so the note has no place there.
+    if (printing_)
+        return;
+    ui::Canvas& page = Picture1.canvas();
+    page.setCurrentX(x);
+    page.setCurrentY(y);
+    page.print({text});
+}
+
+void FormImprimir::endReport(std::int16_t paginas)
+{
+    NumeroPaginas = paginas;
+    Text22.setText(intText(NumeroPaginas));
+    if (NumeroPaginas > 1)
+        Command5.setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void FormImprimir::Command1_Click()
+{
+    Command4.setEnabled(false);
+    Command5.setEnabled(false);
+    OcultaOpcoes();
+    LarguraJanela = toInt16(width());
+    AlturaJanela = toInt16(height());
+    setHeight(app().screen().height);
+    setWidth(app().screen().width);
+    centre();
+    MostraPagina();
+    GeraRelatorio();
+}
+
+void FormImprimir::Command2_Click()
+{
+    const std::int16_t copies = intValue(Text1.text());
+    if (copies < 1) {
+        app().msgBox("O número de cópias é zero. Nada foi impresso.", ui::mb::Exclamation, "ZIRTA");
+        return;
+    }
+
+    ui::Printer& printer = app().printer();
+    printer.killDoc();
+    printer.setCopies(copies);
+
+    // The same routine drives the printer: it runs once for every preview page, each run adding
+    // the lines of its page to the printed flow.
+    struct Restore {
+        FormImprimir& f;
+        std::int16_t page;
+        ~Restore()
+        {
+            f.PaginaAtual = page;
+            if (f.printing_) {
+                f.printing_.reset();
+                f.app().printer().killDoc();
+            }
+        }
+    } restore{*this, PaginaAtual};
+
+    printing_.emplace();
+    PaginaAtual = 1;
+    GeraRelatorio();
+    if (!printing_->started)
+        return; // no report for this key: nothing to print
+    for (std::int16_t page = 2; page >= 2 && page <= NumeroPaginas; page = static_cast<std::int16_t>(page + 1)) {
+        PaginaAtual = page;
+        GeraRelatorio();
+    }
+    printing_.reset();
+    printer.endDoc();
+}
+
+void FormImprimir::Command3_Click()
+{
+    const std::string key = Text3.text();
+    for (std::string_view k : reportKeys()) {
+        if (key != k)
+            continue;
+        if (ui::Form* asking = app().find(k))
+            asking->setEnabled(true);
+    }
+    unload();
+}
+
+void FormImprimir::Command4_Click()
+{
+    PaginaAtual = intValue(Text11.text());
+    if (PaginaAtual - 1 >= 1) {
+        PaginaAtual = static_cast<std::int16_t>(PaginaAtual - 1);
+        Text11.setText(intText(PaginaAtual));
+        GeraRelatorio();
+    }
+}
+
+void FormImprimir::Command5_Click()
+{
+    PaginaAtual = intValue(Text11.text());
+    NumeroPaginas = intValue(Text22.text());
+    if (PaginaAtual + 1 <= NumeroPaginas) {
+        PaginaAtual = static_cast<std::int16_t>(PaginaAtual + 1);
+        Text11.setText(intText(PaginaAtual));
+        GeraRelatorio();
+        Command4.setEnabled(true);
+    }
+}
+
+void FormImprimir::Command6_Click()
+{
+    MostraOpcoes();
+    setWidth(LarguraJanela);
+    setHeight(AlturaJanela);
+    centre();
+    OcultaPagina();
+    PaginaAtual = 1;
+    Text11.setText("1");
+    Command2.setFocus();
+}
+
+void FormImprimir::Command7_Click()
+{
+    app().msgBox("Defina uma impressora virtual(Adobe PDF, PDFCreator) como impressora padrão e clique no botão "
+                 "Imprimir para salvar o relatório em um arquivo PDF.",
+                 ui::mb::Exclamation, "ZIRTA");
+}
+
+void FormImprimir::Text1_KeyPress(int& keyAscii)
+{
+    if (keyAscii < '0' || keyAscii > '9') {
+        app().beep();
+        keyAscii = 0;
+    }
+}
+
+} // namespace zirta::report
