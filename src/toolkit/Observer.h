@@ -20,7 +20,8 @@ public:
     // Form_Load has run.
     virtual void formLoaded(Form&) {}
     // The form is being unloaded: it is no longer in the list of loaded forms and is about to be
-    // destroyed (now or when the current event ends). Drop every pointer into it.
+    // destroyed (now or when the current event ends); Application::formCount() no longer counts it,
+    // so a renderer may end the program when the count reaches 0. Drop every pointer into it.
     virtual void formUnloaded(Form&) {}
     virtual void formShown(Form&) {}
     virtual void formHidden(Form&) {}
