@@ -6,6 +6,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "toolkit/Grid.h"
 #include "toolkit/Menu.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Printer.h"

@@ -1,0 +1,428 @@
+#include "toolkit/Grid.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace zirta::ui {
+
+namespace {
+
+// Width of a column that no format string or setting gave, in twips (64 pixels of 15 twips).
+constexpr double defaultColumnWidth = 960;
+// Room left around a caption when the format string sizes its column, in pixels.
+constexpr double captionMarginPixels = 8;
+// Room above and below a text line in a row, in pixels.
+constexpr double rowMarginPixels = 4;
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+// Whether the whole text (blanks around it aside) is one decimal number: sign, digits with at
+// most one point, an optional exponent. Such texts are drawn at the right in General alignment.
+bool looksNumeric(std::string_view s)
+{
+    std::size_t i = 0, n = s.size();
+    while (i < n && isBlank(s[i]))
+        ++i;
+    while (n > i && isBlank(s[n - 1]))
+        --n;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    bool digits = false, point = false;
+    for (; i < n; ++i) {
+        const char ch = s[i];
+        if (ch >= '0' && ch <= '9')
+            digits = true;
+        else if (ch == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits)
+        return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        bool expDigits = false;
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            expDigits = true;
+        }
+        if (!expDigits)
+            return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
+Grid::Grid(Container& parent, std::string name) : Control(parent, std::move(name))
+{
+    setForeColor(colors::windowText);
+    setBackColor(colors::windowBackground);
+    cells_.assign(2, std::vector<std::string>(2));
+    alignment_.assign(2, GridAlignment::General);
+    colWidth_.assign(2, std::nullopt);
+    rowHeight_.assign(2, std::nullopt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shape
+
+void Grid::setFormatString(std::string_view format)
+{
+    format_ = std::string(format);
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t bar = format.find('|', start);
+        parts.emplace_back(format.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        if (bar == std::string_view::npos)
+            break;
+        start = bar + 1;
+    }
+    setCols(static_cast<int>(parts.size()));
+    const double pixel = app().screen().twipsPerPixelX;
+    for (int c = 0; c < cols_; ++c) {
+        std::string caption = parts[static_cast<std::size_t>(c)];
+        if (!caption.empty() && (caption[0] == '<' || caption[0] == '^' || caption[0] == '>')) {
+            alignment_[static_cast<std::size_t>(c)] = caption[0] == '<'   ? GridAlignment::Left
+                                                      : caption[0] == '^' ? GridAlignment::Center
+                                                                          : GridAlignment::Right;
+            caption.erase(0, 1);
+        }
+        const double text = app().textMetrics().textWidth(font(), caption);
+        colWidth_[static_cast<std::size_t>(c)] = std::ceil(text / pixel + captionMarginPixels) * pixel;
+        cells_[0][static_cast<std::size_t>(c)] = std::move(caption);
+    }
+    changed(gridprop::Layout);
+    changed(gridprop::Cells);
+}
+
+void Grid::setRows(int n)
+{
+    n = std::max({n, fixedRows_, 1});
+    if (n == rows())
+        return;
+    cells_.resize(static_cast<std::size_t>(n), std::vector<std::string>(static_cast<std::size_t>(cols_)));
+    rowHeight_.resize(static_cast<std::size_t>(n));
+    const bool moved = row_ >= n;
+    if (moved)
+        row_ = n - 1;
+    clampTopRow();
+    changed(gridprop::Layout);
+    changed(gridprop::Cells);
+    if (moved)
+        changed(gridprop::CurrentCell);
+}
+
+void Grid::setCols(int n)
+{
+    n = std::max({n, fixedCols_, 1});
+    if (n == cols_)
+        return;
+    cols_ = n;
+    for (auto& r : cells_)
+        r.resize(static_cast<std::size_t>(n));
+    alignment_.resize(static_cast<std::size_t>(n), GridAlignment::General);
+    colWidth_.resize(static_cast<std::size_t>(n));
+    const bool moved = col_ >= n;
+    if (moved)
+        col_ = n - 1;
+    changed(gridprop::Layout);
+    changed(gridprop::Cells);
+    if (moved)
+        changed(gridprop::CurrentCell);
+}
+
+void Grid::setFixedRows(int n)
+{
+    n = std::clamp(n, 0, rows());
+    if (n == fixedRows_)
+        return;
+    fixedRows_ = n;
+    clampTopRow();
+    changed(gridprop::Layout);
+}
+
+void Grid::setFixedCols(int n)
+{
+    n = std::clamp(n, 0, cols_);
+    if (n == fixedCols_)
+        return;
+    fixedCols_ = n;
+    changed(gridprop::Layout);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Current cell and cells
+
+void Grid::checkCell(int r, int c, const char* what) const
+{
+    if (r < 0 || r >= rows())
+        throw std::out_of_range(path() + "." + what + ": row " + std::to_string(r) + " outside 0.." +
+                                std::to_string(rows() - 1));
+    if (c < 0 || c >= cols_)
+        throw std::out_of_range(path() + "." + what + ": column " + std::to_string(c) + " outside 0.." +
+                                std::to_string(cols_ - 1));
+}
+
+void Grid::setRow(int r)
+{
+    checkCell(r, col_, "Row");
+    moveCurrent(r, col_);
+}
+
+void Grid::setCol(int c)
+{
+    checkCell(row_, c, "Col");
+    moveCurrent(row_, c);
+}
+
+void Grid::moveCurrent(int r, int c)
+{
+    if (r == row_ && c == col_)
+        return;
+    row_ = r;
+    col_ = c;
+    changed(gridprop::CurrentCell);
+}
+
+const std::string& Grid::text() const
+{
+    return cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(col_)];
+}
+
+void Grid::setText(std::string v) { setTextMatrix(row_, col_, std::move(v)); }
+
+const std::string& Grid::textMatrix(int r, int c) const
+{
+    static const std::string empty;
+    if (r < 0 || r >= rows() || c < 0 || c >= cols_)
+        return empty;
+    return cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+}
+
+void Grid::setTextMatrix(int r, int c, std::string v)
+{
+    checkCell(r, c, "TextMatrix");
+    std::string& cell = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    if (cell == v)
+        return;
+    cell = std::move(v);
+    changed(gridprop::Cells);
+}
+
+std::string Grid::cellText(int r, int c)
+{
+    if (r < 0 || r >= rows() || c < 0 || c >= cols_)
+        return {};
+    moveCurrent(r, c);
+    return text();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look
+
+GridAlignment Grid::colAlignment(int c) const
+{
+    if (c < 0 || c >= cols_)
+        return GridAlignment::General;
+    return alignment_[static_cast<std::size_t>(c)];
+}
+
+void Grid::setColAlignment(int c, GridAlignment a)
+{
+    checkCell(0, c, "ColAlignment");
+    if (alignment_[static_cast<std::size_t>(c)] == a)
+        return;
+    alignment_[static_cast<std::size_t>(c)] = a;
+    changed(gridprop::Layout);
+}
+
+GridAlignment Grid::cellAlignment(int r, int c) const
+{
+    const GridAlignment a = colAlignment(c);
+    if (a != GridAlignment::General)
+        return a;
+    return looksNumeric(textMatrix(r, c)) ? GridAlignment::Right : GridAlignment::Left;
+}
+
+double Grid::colWidth(int c) const
+{
+    if (c < 0 || c >= cols_)
+        return 0;
+    return colWidth_[static_cast<std::size_t>(c)].value_or(defaultColumnWidth);
+}
+
+void Grid::setColWidth(int c, double twips)
+{
+    checkCell(0, c, "ColWidth");
+    colWidth_[static_cast<std::size_t>(c)] = std::max(0.0, twips);
+    changed(gridprop::Layout);
+}
+
+double Grid::defaultRowHeight() const
+{
+    const double pixel = app().screen().twipsPerPixelY;
+    const double line = app().textMetrics().lineHeight(font());
+    return std::round(line / pixel + rowMarginPixels) * pixel;
+}
+
+double Grid::rowHeight(int r) const
+{
+    if (r < 0 || r >= rows())
+        return 0;
+    if (const auto& h = rowHeight_[static_cast<std::size_t>(r)])
+        return *h;
+    return defaultRowHeight();
+}
+
+void Grid::setRowHeight(int r, double twips)
+{
+    checkCell(r, 0, "RowHeight");
+    rowHeight_[static_cast<std::size_t>(r)] = std::max(0.0, twips);
+    clampTopRow();
+    changed(gridprop::Layout);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scrolling
+
+double Grid::availableScrollHeight() const
+{
+    double h = height() - 2 * app().screen().twipsPerPixelY; // the border
+    for (int r = 0; r < fixedRows_; ++r)
+        h -= rowHeight(r);
+    return h;
+}
+
+int Grid::maxTopRow() const
+{
+    if (rows() <= fixedRows_)
+        return fixedRows_;
+    const double avail = availableScrollHeight();
+    int t = rows() - 1;
+    double used = rowHeight(t);
+    while (t > fixedRows_ && used + rowHeight(t - 1) <= avail) {
+        --t;
+        used += rowHeight(t);
+    }
+    return t;
+}
+
+int Grid::visibleScrollableRows() const
+{
+    if (rows() <= fixedRows_)
+        return 0;
+    const double avail = availableScrollHeight();
+    int count = 1;
+    double used = rowHeight(topRow_);
+    for (int r = topRow_ + 1; r < rows() && used + rowHeight(r) <= avail; ++r) {
+        used += rowHeight(r);
+        ++count;
+    }
+    return count;
+}
+
+void Grid::clampTopRow()
+{
+    const int t = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
+    if (t == topRow_)
+        return;
+    topRow_ = t;
+    changed(gridprop::TopRow);
+}
+
+void Grid::setTopRow(int r)
+{
+    const int t = std::clamp(r, fixedRows_, std::max(fixedRows_, maxTopRow()));
+    if (t == topRow_)
+        return;
+    topRow_ = t;
+    changed(gridprop::TopRow);
+}
+
+void Grid::ensureVisible(int r)
+{
+    if (r < fixedRows_)
+        return;
+    if (r < topRow_) {
+        setTopRow(r);
+        return;
+    }
+    // The top row that shows r as the last visible row.
+    const double avail = availableScrollHeight();
+    int t = r;
+    double used = rowHeight(r);
+    while (t > fixedRows_ && used + rowHeight(t - 1) <= avail) {
+        --t;
+        used += rowHeight(t);
+    }
+    if (t > topRow_)
+        setTopRow(t);
+}
+
+void Grid::baseChanged(std::string_view property)
+{
+    if (property == prop::Geometry || property == prop::Font)
+        clampTopRow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// User input
+
+Status Grid::userClickCell(int r, int c)
+{
+    std::string why;
+    if (!acceptsInput(&why))
+        return Status::fail(why);
+    if (r < 0 || r >= rows() || c < 0 || c >= cols_)
+        return Status::fail(path() + " has no cell (" + std::to_string(r) + ", " + std::to_string(c) + ")");
+    if (r < fixedRows_ || c < fixedCols_)
+        return Status::fail("cell (" + std::to_string(r) + ", " + std::to_string(c) + ") of " + path() +
+                            " is fixed");
+    DispatchScope scope;
+    setFocus();
+    // A LostFocus handler of the control that had the focus may have changed the picture.
+    if (!acceptsInput() || r >= rows() || c >= cols_)
+        return Status::done();
+    moveCurrent(r, c);
+    ensureVisible(r);
+    Click();
+    return Status::done();
+}
+
+void Grid::nativeKeyDown(int keyCode, int shift)
+{
+    if (rows() <= fixedRows_ || cols_ <= fixedCols_)
+        return; // nothing a user can move to
+    int r = std::max(row_, fixedRows_);
+    int c = std::max(col_, fixedCols_);
+    const bool ctrl = (shift & keys::CtrlMask) != 0;
+    switch (keyCode) {
+    case keys::Up: r = std::max(fixedRows_, row_ - 1); break;
+    case keys::Down: r = std::min(rows() - 1, std::max(fixedRows_, row_ + 1)); break;
+    case keys::Left: c = std::max(fixedCols_, col_ - 1); break;
+    case keys::Right: c = std::min(cols_ - 1, std::max(fixedCols_, col_ + 1)); break;
+    case keys::Home:
+        c = fixedCols_;
+        if (ctrl)
+            r = fixedRows_;
+        break;
+    case keys::End:
+        c = cols_ - 1;
+        if (ctrl)
+            r = rows() - 1;
+        break;
+    default: return;
+    }
+    moveCurrent(r, c);
+    ensureVisible(r);
+}
+
+} // namespace zirta::ui
