@@ -1,0 +1,401 @@
+// The steps of the scenario language, each on top of the toolkit's Driver.
+#include "scenario/Steps.h"
+
+#include "scenario/Text.h"
+#include "toolkit/Toolkit.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace zirta::scenario {
+
+using ui::Status;
+
+namespace {
+
+// The program's start: the start-up window, its timer, the material dialog and its confirmation.
+constexpr std::string_view kStartWindow = "Form0entra";
+constexpr std::int64_t kStartDelayMs = 1800;
+constexpr std::string_view kMaterialDialog = "FormAviso";
+constexpr std::string_view kMaterialDialogOk = "&OK";
+constexpr std::string_view kMainWindow = "Form0";
+constexpr std::string_view kMessageTitle = "ZIRTA";
+
+Status usage(const Step& step, std::string_view form)
+{
+    return Status::fail("expected " + std::string(form) + " / found " + std::to_string(step.argc()) +
+                        (step.argc() == 1 ? " word" : " words") + " after \"" + step.words[0] + "\"");
+}
+
+// The step takes exactly `n` words after its name.
+bool arity(const Step& step, std::size_t n) { return step.argc() == n; }
+
+std::optional<bool> yesNo(std::string_view w)
+{
+    if (w == "yes")
+        return true;
+    if (w == "no")
+        return false;
+    return std::nullopt;
+}
+
+template <class Int>
+std::optional<Int> integer(std::string_view w)
+{
+    Int v{};
+    const char* first = w.data();
+    const char* last = w.data() + w.size();
+    if (first != last && *first == '+')
+        ++first;
+    auto [p, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || p != last || first == last)
+        return std::nullopt;
+    return v;
+}
+
+bool isWindowName(std::string_view target) { return target.find('.') == std::string_view::npos; }
+
+// A control's own Enabled/Visible, and that of every frame (or parent menu item) it stands in;
+// the window's own state is asked with the window's name alone.
+bool ownAndFramesEnabled(const ui::Control& c)
+{
+    if (!c.enabled())
+        return false;
+    if (auto* m = dynamic_cast<const ui::MenuItem*>(&c))
+        return !m->parentItem() || ownAndFramesEnabled(*m->parentItem());
+    if (auto* f = dynamic_cast<const ui::Frame*>(&c.container()))
+        return ownAndFramesEnabled(*f);
+    return true;
+}
+
+bool ownAndFramesVisible(const ui::Control& c)
+{
+    if (!c.visible())
+        return false;
+    if (auto* m = dynamic_cast<const ui::MenuItem*>(&c))
+        return !m->parentItem() || ownAndFramesVisible(*m->parentItem());
+    if (auto* f = dynamic_cast<const ui::Frame*>(&c.container()))
+        return ownAndFramesVisible(*f);
+    return true;
+}
+
+std::string yesNoWord(bool v) { return v ? "yes" : "no"; }
+
+// ---------------------------------------------------------------------------------------------
+Status stepStart(Context& ctx, const Step& step)
+{
+    bool stopAtDialog = false;
+    if (arity(step, 1) && step.arg(1) == "dialog")
+        stopAtDialog = true;
+    else if (!arity(step, 0))
+        return usage(step, "start or start dialog");
+
+    ui::Application& app = ctx.app();
+    if (!app.isRegistered(kStartWindow))
+        return Status::fail("there is no window named " + std::string(kStartWindow));
+    app.show(kStartWindow);
+    if (ui::ScriptedMessageBoxes* boxes = app.scriptedMessageBoxes()) {
+        // The driver's next action forgets earlier responder errors: report them here.
+        auto errors = boxes->takeErrors();
+        if (!errors.empty())
+            return Status::fail(errors.front());
+    }
+    if (Status s = ctx.driver().advance(kStartDelayMs); !s)
+        return s;
+
+    ui::Form* dialog = app.find(kMaterialDialog);
+    if (!dialog)
+        return Status::fail("expected the material dialog " + std::string(kMaterialDialog) + " open " +
+                            std::to_string(kStartDelayMs) + " ms after the start / found it " +
+                            (app.isRegistered(kMaterialDialog) ? "not loaded" : "not registered"));
+    if (stopAtDialog)
+        return Status::done();
+    for (ui::Control* c : dialog->controls())
+        if (auto* b = dynamic_cast<ui::CommandButton*>(c); b && b->caption() == kMaterialDialogOk)
+            return ctx.driver().click(b->path());
+    return Status::fail("expected a button " + inQuotes(kMaterialDialogOk) + " on " + std::string(kMaterialDialog) +
+                        " / found none");
+}
+
+Status stepMenu(Context& ctx, const Step& step)
+{
+    if (step.argc() == 0)
+        return usage(step, "menu \"caption\" ...");
+    std::vector<std::string> captions(step.words.begin() + 1, step.words.end());
+    return ctx.driver().menu(kMainWindow, captions);
+}
+
+Status stepType(Context& ctx, const Step& step)
+{
+    if (!arity(step, 2))
+        return usage(step, "type W.C \"text\"");
+    return ctx.driver().type(step.arg(1), step.arg(2));
+}
+
+Status stepKey(Context& ctx, const Step& step)
+{
+    if (!arity(step, 2))
+        return usage(step, "key W.C NAME");
+    return ctx.driver().key(step.arg(1), step.arg(2));
+}
+
+Status stepClear(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "clear W.C");
+    return ctx.driver().clear(step.arg(1));
+}
+
+Status stepSelect(Context& ctx, const Step& step)
+{
+    if (!arity(step, 2))
+        return usage(step, "select W.C \"item\"");
+    return ctx.driver().select(step.arg(1), step.arg(2));
+}
+
+Status stepOption(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "option W.C");
+    return ctx.driver().option(step.arg(1));
+}
+
+Status stepClick(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "click W.C");
+    return ctx.driver().click(step.arg(1));
+}
+
+Status stepToolbar(Context& ctx, const Step& step)
+{
+    if (!arity(step, 2))
+        return usage(step, "toolbar W \"Key\"");
+    return ctx.driver().toolbar(step.arg(1), step.arg(2));
+}
+
+Status stepClose(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "close W");
+    return ctx.driver().close(step.arg(1));
+}
+
+Status stepAnswer(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "answer yes, answer no, answer ok or answer cancel");
+    return ctx.driver().answer(step.arg(1));
+}
+
+Status stepFile(Context& ctx, const Step& step)
+{
+    if (!arity(step, 2) || (step.arg(1) != "open" && step.arg(1) != "save"))
+        return usage(step, "file open PATH or file save PATH");
+    if (step.arg(2).empty())
+        return Status::fail("expected a path / found \"\"");
+    FileAnswer a;
+    a.kind = step.arg(1) == "open" ? FileAnswer::Kind::Open : FileAnswer::Kind::Save;
+    a.path = ctx.resolve(step.arg(2));
+    a.line = step.line;
+    ctx.fileAnswers().push_back(std::move(a));
+    return Status::done();
+}
+
+Status stepAdvance(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "advance MS");
+    auto ms = integer<std::int64_t>(step.arg(1));
+    if (!ms || *ms < 0)
+        return Status::fail("expected a whole number of milliseconds, 0 or more / found " + inQuotes(step.arg(1)));
+    return ctx.driver().advance(*ms);
+}
+
+// ---------------------------------------------------------------------------------------------
+Status stepExpect(Context& ctx, const Step& step)
+{
+    if (!arity(step, 2))
+        return usage(step, "expect W.C \"text\"");
+    std::string why;
+    auto shown = ctx.driver().shown(step.arg(1), &why);
+    if (!shown)
+        return Status::fail(why);
+    if (*shown != step.arg(2))
+        return Status::fail("expected " + inQuotes(step.arg(2)) + " / found " + inQuotes(*shown));
+    return Status::done();
+}
+
+Status stepExpectMsg(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "expect-msg \"text\"");
+    ui::Driver& d = ctx.driver();
+    const ui::MessageBoxRecord* box = d.nextUncheckedMessage();
+    if (!box)
+        return Status::fail("expected a message box " + inQuotes(step.arg(1)) + " / found no unchecked message box");
+    if (box->text != step.arg(1))
+        return Status::fail("expected a message box " + inQuotes(step.arg(1)) + " / found " + inQuotes(box->text));
+    if (box->title != kMessageTitle)
+        return Status::fail("expected the title " + inQuotes(kMessageTitle) + " on the message box " +
+                            inQuotes(box->text) + " / found " + inQuotes(box->title));
+    d.markMessageChecked();
+    return Status::done();
+}
+
+Status stepExpectNoMsg(Context& ctx, const Step& step)
+{
+    if (!arity(step, 0))
+        return usage(step, "expect-no-msg");
+    const ui::MessageBoxRecord* box = ctx.driver().nextUncheckedMessage();
+    if (box)
+        return Status::fail("expected no unchecked message box / found " + inQuotes(box->text) +
+                            (ctx.driver().uncheckedMessages() > 1
+                                 ? " and " + std::to_string(ctx.driver().uncheckedMessages() - 1) + " more"
+                                 : std::string()));
+    return Status::done();
+}
+
+Status stepExpectFocus(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "expect-focus W.C");
+    std::string why;
+    ui::Control* c = ctx.driver().control(step.arg(1), &why);
+    if (!c)
+        return Status::fail(why);
+    ui::Form& f = c->form();
+    if (c->hasFocus() && f.visible())
+        return Status::done();
+    std::string found;
+    if (!f.visible())
+        found = "window " + f.name() + " hidden";
+    else if (ui::Control* active = f.activeControl())
+        found = "the focus on " + active->path();
+    else
+        found = "no control of " + f.name() + " with the focus";
+    return Status::fail("expected the focus on " + c->path() + " / found " + found);
+}
+
+Status stepExpectState(Context& ctx, const Step& step, bool visible)
+{
+    const char* what = visible ? "visible" : "enabled";
+    if (!arity(step, 2))
+        return usage(step, std::string("expect-") + what + " W.C yes or no");
+    const auto want = yesNo(step.arg(2));
+    if (!want)
+        return Status::fail("expected yes or no / found " + inQuotes(step.arg(2)));
+    std::string why;
+    bool is;
+    if (isWindowName(step.arg(1))) {
+        ui::Form* f = ctx.driver().form(step.arg(1), &why);
+        if (!f)
+            return Status::fail(why);
+        is = visible ? f->visible() : f->enabled();
+    } else {
+        ui::Control* c = ctx.driver().control(step.arg(1), &why);
+        if (!c)
+            return Status::fail(why);
+        is = visible ? ownAndFramesVisible(*c) : ownAndFramesEnabled(*c);
+    }
+    if (is != *want)
+        return Status::fail("expected " + step.arg(1) + " " + what + " " + yesNoWord(*want) + " / found " +
+                            yesNoWord(is));
+    return Status::done();
+}
+
+Status stepExpectLoaded(Context& ctx, const Step& step)
+{
+    if (!arity(step, 2))
+        return usage(step, "expect-loaded W yes or no");
+    const auto want = yesNo(step.arg(2));
+    if (!want)
+        return Status::fail("expected yes or no / found " + inQuotes(step.arg(2)));
+    const std::string& name = step.arg(1);
+    if (!isWindowName(name))
+        return Status::fail("\"" + name + "\" does not name a window");
+    if (!ctx.app().isRegistered(name))
+        return Status::fail("there is no window named " + name);
+    const bool is = ctx.app().isLoaded(name);
+    if (is != *want)
+        return Status::fail("expected " + name + " loaded " + yesNoWord(*want) + " / found " + yesNoWord(is));
+    return Status::done();
+}
+
+Status stepExpectPrint(Context& ctx, const Step& step)
+{
+    if (!arity(step, 2))
+        return usage(step, "expect-print W.C \"text\"");
+    std::string why;
+    ui::Control* c = ctx.driver().control(step.arg(1), &why);
+    if (!c)
+        return Status::fail(why);
+    auto* pic = dynamic_cast<ui::PictureBox*>(c);
+    if (!pic)
+        return Status::fail(c->path() + " is not a picture box");
+    const std::string wanted = withoutTrailingBlanks(step.arg(2));
+    const auto& lines = pic->canvas().printedLines();
+    for (const ui::PrintedLine& line : lines)
+        if (withoutTrailingBlanks(line.joined()) == wanted)
+            return Status::done();
+    std::string found = lines.empty() ? "nothing printed" : std::to_string(lines.size()) + " printed lines";
+    // The closest line helps to see what differs: the one sharing the longest start with it.
+    const ui::PrintedLine* best = nullptr;
+    std::size_t bestCommon = 0;
+    for (const ui::PrintedLine& line : lines) {
+        const std::string j = line.joined();
+        std::size_t k = 0;
+        while (k < j.size() && k < wanted.size() && j[k] == wanted[k])
+            ++k;
+        if (!best || k > bestCommon) {
+            best = &line;
+            bestCommon = k;
+        }
+    }
+    if (best)
+        found += ", the closest " + inQuotes(best->joined());
+    return Status::fail("expected a printed line " + inQuotes(wanted) + " / found " + found);
+}
+
+Status stepExpectBeeps(Context& ctx, const Step& step)
+{
+    if (!arity(step, 1))
+        return usage(step, "expect-beeps N");
+    auto n = integer<int>(step.arg(1));
+    if (!n || *n < 0)
+        return Status::fail("expected a count of beeps, 0 or more / found " + inQuotes(step.arg(1)));
+    const int beeps = ctx.driver().beeps();
+    if (beeps != *n)
+        return Status::fail("expected " + std::to_string(*n) + " beeps / found " + std::to_string(beeps));
+    return Status::done();
+}
+
+} // namespace
+
+void registerBuiltinSteps(StepRegistry& steps)
+{
+    steps.add("start", stepStart);
+    steps.add("menu", stepMenu);
+    steps.add("type", stepType);
+    steps.add("key", stepKey);
+    steps.add("clear", stepClear);
+    steps.add("select", stepSelect);
+    steps.add("option", stepOption);
+    steps.add("click", stepClick);
+    steps.add("toolbar", stepToolbar);
+    steps.add("close", stepClose);
+    steps.add("answer", stepAnswer);
+    steps.add("file", stepFile);
+    steps.add("advance", stepAdvance);
+    steps.add("expect", stepExpect);
+    steps.add("expect-msg", stepExpectMsg);
+    steps.add("expect-no-msg", stepExpectNoMsg);
+    steps.add("expect-focus", stepExpectFocus);
+    steps.add("expect-enabled", [](Context& c, const Step& s) { return stepExpectState(c, s, false); });
+    steps.add("expect-visible", [](Context& c, const Step& s) { return stepExpectState(c, s, true); });
+    steps.add("expect-loaded", stepExpectLoaded);
+    steps.add("expect-print", stepExpectPrint);
+    steps.add("expect-beeps", stepExpectBeeps);
+}
+
+} // namespace zirta::scenario

@@ -1,0 +1,32 @@
+// zirta-scenario FILE...: runs scenario files, each in a fresh headless program, and prints the
+// first failed step of each failing file and a last line "N passed, M failed".
+#include "scenario/Runner.h"
+#include "scenario/TestForms.h"
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << "Usage: zirta-scenario FILE...\n"
+                         "Runs each scenario file in a fresh headless program; exits with 1 when a file failed.\n";
+            return 0;
+        }
+        files.emplace_back(argv[i]);
+    }
+    if (files.empty()) {
+        std::cerr << "Usage: zirta-scenario FILE...\n";
+        return 2;
+    }
+
+    zirta::scenario::RunnerOptions options;
+    options.registerExtraWindows = zirta::scenario::registerTestForms;
+    zirta::scenario::Runner runner(std::move(options));
+    zirta::scenario::registerTestSteps(runner.steps());
+    return runner.runFiles(files, std::cout);
+}
