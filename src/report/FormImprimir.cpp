@@ -306,11 +306,10 @@ void FormImprimir::QuebraPaginaImpressora(std::int16_t& linha, std::int16_t& pag
 
 void FormImprimir::countPrintedRows(double rows)
 {
+    // A line that took more rows than the sheet had left (a wrapped line) still counts the sheet
+    // as full, so that the next line breaks.
     const long n = std::max(1L, std::lround(rows));
-    for (long i = 0; i < n; ++i) {
-        printing_->linha = static_cast<std::int16_t>(printing_->linha + 1);
-        QuebraPaginaImpressora(printing_->linha, printing_->pagina);
-    }
+    printing_->linha = static_cast<std::int16_t>(std::min<long>(kLinhasPorPaginaImpressa, printing_->linha + n));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -332,8 +331,10 @@ void FormImprimir::printLine(const std::vector<ui::PrintItem>& items)
         return;
     }
     // On paper every line is counted as the rows it takes (a column jump past the column goes on
-    // to the next row), and the page breaks after the 53rd.
+    // to the next row); a sheet that holds 53 counted lines is closed when the next line comes, so
+    // a report that ends on a full sheet leaves no empty one behind.
     ui::Printer& p = app().printer();
+    QuebraPaginaImpressora(printing_->linha, printing_->pagina);
     const double y0 = p.currentY();
     p.setCurrentX(kPrintMargin);
     p.print(items);
@@ -375,10 +376,9 @@ void FormImprimir::paintPicture(const std::shared_ptr<const ui::CanvasImage>& im
     ui::Printer& p = app().printer();
     const double lineTwips = p.heightToTwips(p.textHeight());
     const double rows = lineTwips > 0 ? std::ceil(image->height / lineTwips) : 1;
-    if (printing_->linha > 0 && printing_->linha + rows > kLinhasPorPaginaImpressa) {
+    if (printing_->linha > 0 && printing_->linha + rows > kLinhasPorPaginaImpressa)
         printing_->linha = kLinhasPorPaginaImpressa;
-        QuebraPaginaImpressora(printing_->linha, printing_->pagina);
-    }
+    QuebraPaginaImpressora(printing_->linha, printing_->pagina);
     const double y = p.currentY();
     p.paintPicture(image, kPrintMargin, y);
     p.setCurrentX(p.scaleLeft());

@@ -1,6 +1,7 @@
 #include "report/ReportRegistration.h"
 
 #include "report/FormImprimir.h"
+#include "report/OutsideReports.h"
 
 #include "toolkit/Application.h"
 
@@ -9,6 +10,8 @@ namespace zirta::report {
 void registerWindows(ui::Application& app)
 {
     app.registerForm<FormImprimir>("FormImprimir");
+    registerReport("Form41", &ImprimeEscadaHelicoidal);
+    registerReport("Form42", &ImprimeEscadaAutoportante);
 }
 
 } // namespace zirta::report

@@ -1,0 +1,312 @@
+#include "report/FormImprimir.h"
+
+#include "ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zirta::report {
+namespace {
+
+using testing::ReportProgram;
+using testing::ScopedReport;
+
+constexpr double kCm = 1440.0 / 2.54; // twips
+
+struct Printing : ReportProgram {
+    const std::vector<ui::PrintDocument>& docs() { return app.keptPrints()->documents(); }
+
+    // The texts of one printed page joined row by row (texts at the same height make one row).
+    static std::vector<std::string> rows(const ui::CanvasImage& page)
+    {
+        std::vector<std::string> out;
+        double y = -1;
+        for (const ui::DrawOp& op : page.ops) {
+            if (op.type != ui::DrawOp::Type::Text)
+                continue;
+            if (out.empty() || std::fabs(op.y1 - y) > 1e-6)
+                out.emplace_back();
+            out.back() += op.text;
+            y = op.y1;
+        }
+        return out;
+    }
+    static const ui::DrawOp* firstText(const ui::CanvasImage& page, std::string_view text)
+    {
+        for (const ui::DrawOp& op : page.ops)
+            if (op.type == ui::DrawOp::Type::Text && op.text == text)
+                return &op;
+        return nullptr;
+    }
+};
+
+TEST_F(Printing, OnePageWithItsHeader)
+{
+    ScopedReport r("Form5", testing::countedReport(2));
+    ask();
+    ASSERT_TRUE(d.type("FormImprimir.Text2", "Exemplo 1"));
+    ASSERT_TRUE(d.clear("FormImprimir.Text1"));
+    ASSERT_TRUE(d.type("FormImprimir.Text1", "3"));
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    const ui::PrintDocument& doc = docs()[0];
+    EXPECT_EQ(doc.copies, 3);
+    EXPECT_EQ(doc.paperSize, 9);
+    EXPECT_EQ(doc.orientation, 1);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const ui::CanvasImage& page = *doc.pages[0];
+    EXPECT_EQ(rows(page), (std::vector<std::string>{" 1 ", "RELATÓRIO DE CÁLCULO - ZIRTA", "Módulo: Módulo de teste",
+                                                    "Denominação: Exemplo 1", "Linha  1 ", "Linha  2 "}));
+    const ui::DrawOp* number = firstText(page, " 1 ");
+    ASSERT_NE(number, nullptr);
+    EXPECT_NEAR(number->x1, 10 * kCm, 1e-6);
+    EXPECT_NEAR(number->y1, 1 * kCm, 1e-6);
+    EXPECT_EQ(number->font.size, 10);
+    EXPECT_FALSE(number->font.bold);
+    const ui::DrawOp* title = firstText(page, "RELATÓRIO DE CÁLCULO - ZIRTA");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x1, 2 * kCm, 1e-6);
+    EXPECT_NEAR(title->y1, 2 * kCm, 1e-6);
+    EXPECT_EQ(title->font.size, 12);
+    EXPECT_TRUE(title->font.bold);
+    EXPECT_EQ(title->font.name, "Arial");
+    const ui::DrawOp* line = firstText(page, "Linha ");
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->font.bold);
+    EXPECT_EQ(line->font.size, 12);
+    EXPECT_NEAR(line->x1, 2 * kCm, 1e-6);
+    testing::expectGolden("printed_one_page.txt", ui::Canvas::dump(page));
+}
+
+TEST_F(Printing, FirstPageHoldsFortyEightLinesLaterPagesFiftyThree)
+{
+    struct Case {
+        int lines;
+        std::size_t pages;
+    };
+    for (const Case& c : {Case{48, 1}, Case{49, 2}, Case{101, 2}, Case{102, 3}}) {
+        ScopedReport r("Form5", testing::countedReport(c.lines));
+        app.keptPrints();
+        const std::size_t before = docs().size();
+        ask();
+        ASSERT_TRUE(d.click("FormImprimir.Command2"));
+        ASSERT_EQ(docs().size(), before + 1);
+        const ui::PrintDocument& doc = docs().back();
+        ASSERT_EQ(doc.pages.size(), c.pages) << c.lines;
+        // Page 1: page number, three header rows, then 48 report lines at most.
+        auto first = rows(*doc.pages[0]);
+        EXPECT_EQ(first.size(), 4u + std::min(c.lines, 48)) << c.lines;
+        EXPECT_EQ(first.back(), "Linha  " + std::to_string(std::min(c.lines, 48)) + " ");
+        if (c.pages >= 2) {
+            auto second = rows(*doc.pages[1]);
+            EXPECT_EQ(second.front(), " 2 ");
+            EXPECT_EQ(second[1], "Linha  49 ");
+            EXPECT_EQ(second.size(), 1u + std::min(c.lines - 48, 53)) << c.lines;
+            const ui::DrawOp* l49 = firstText(*doc.pages[1], " 49 ");
+            ASSERT_NE(l49, nullptr);
+            EXPECT_NEAR(l49->y1, 2 * kCm, 1e-6);
+            const ui::DrawOp* number = firstText(*doc.pages[1], " 2 ");
+            ASSERT_NE(number, nullptr);
+            EXPECT_NEAR(number->x1, 10 * kCm, 1e-6);
+            EXPECT_NEAR(number->y1, 1 * kCm, 1e-6);
+        }
+        if (c.pages == 3) {
+            EXPECT_EQ(rows(*doc.pages[2]), (std::vector<std::string>{" 3 ", "Linha  102 "}));
+        }
+        ASSERT_TRUE(d.click("FormImprimir.Command3"));
+    }
+}
+
+TEST_F(Printing, BreakAtExactlyFiftyThree)
+{
+    auto& f = ask();
+    app.printer().killDoc();
+    std::int16_t linha = 0, pagina = 0;
+    f.IniciaRelatorioImpressora(linha, pagina);
+    EXPECT_EQ(linha, 5);
+    EXPECT_EQ(pagina, 1);
+    for (std::int16_t l : {0, 1, 52, 54, 100}) {
+        linha = l;
+        f.QuebraPaginaImpressora(linha, pagina);
+        EXPECT_EQ(linha, l);
+        EXPECT_EQ(pagina, 1);
+    }
+    linha = 53;
+    f.QuebraPaginaImpressora(linha, pagina);
+    EXPECT_EQ(linha, 0);
+    EXPECT_EQ(pagina, 2);
+    EXPECT_EQ(app.printer().pages().size(), 1u);
+    app.printer().killDoc();
+}
+
+TEST_F(Printing, EveryPreviewPageInOnePass)
+{
+    ScopedReport r("Form5", testing::countedReport(80));
+    auto& f = ask();
+    ASSERT_TRUE(d.click("FormImprimir.Command1"));
+    ASSERT_TRUE(d.click("FormImprimir.Command5"));
+    const std::string page2 = f.Picture1.canvas().dump();
+    ASSERT_TRUE(d.click("FormImprimir.Command6"));
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    const auto& pages = docs()[0].pages;
+    ASSERT_EQ(pages.size(), 2u);
+    std::vector<std::string> all;
+    for (const auto& p : pages)
+        for (const std::string& row : rows(*p))
+            if (row.rfind("Linha", 0) == 0)
+                all.push_back(row);
+    ASSERT_EQ(all.size(), 80u);
+    for (int i = 1; i <= 80; ++i)
+        EXPECT_EQ(all[static_cast<std::size_t>(i - 1)], "Linha  " + std::to_string(i) + " ");
+    // The window is back as it was: setup mode, page 1, the preview page untouched.
+    EXPECT_EQ(f.PaginaAtual, 1);
+    EXPECT_EQ(f.Picture1.canvas().dump(), page2);
+    EXPECT_FALSE(f.printing());
+    EXPECT_TRUE(f.Command1.visible());
+}
+
+TEST_F(Printing, NoCopiesPrintsNothing)
+{
+    ScopedReport r("Form5", testing::countedReport(3));
+    for (const char* copies : {"0", "", "00"}) {
+        ask();
+        ASSERT_TRUE(d.clear("FormImprimir.Text1"));
+        if (*copies) {
+            ASSERT_TRUE(d.type("FormImprimir.Text1", copies));
+        }
+        ASSERT_TRUE(d.click("FormImprimir.Command2"));
+        EXPECT_TRUE(docs().empty()) << copies;
+        const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
+        ASSERT_NE(m, nullptr) << copies;
+        EXPECT_EQ(m->text, "O número de cópias é zero. Nada foi impresso.");
+        EXPECT_EQ(m->style, 48);
+        EXPECT_EQ(m->title, "ZIRTA");
+        d.markMessageChecked();
+        ASSERT_TRUE(d.click("FormImprimir.Command3"));
+    }
+}
+
+TEST_F(Printing, UnknownKeyPrintsNothing)
+{
+    ask("Form99");
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    EXPECT_TRUE(docs().empty());
+    EXPECT_EQ(d.uncheckedMessages(), 0);
+}
+
+// A report that places its two pages itself, with a note at the foot of page 1 and a drawing on
+// page 2, as the reports of the bar arrangements do.
+void twoFixedPages(FormImprimir& f)
+{
+    f.TituloExemplo = f.Text2.text();
+    f.TituloModulo = "Detalhamento";
+    std::int16_t linha = 0, pagina = 0;
+    f.IniciaRelatorio(linha, pagina);
+    if (f.PaginaAtual == 1) {
+        f.printLine({"Primeira página"});
+        f.printAt(6500, 7800, "... Continua");
+    }
+    if (f.PaginaAtual == 2) {
+        f.printLine({" "});
+        f.printLine({"SOLUÇÃO FINAL:"});
+        ui::Canvas drawing;
+        drawing.setSurfaceSize(5895, 3015);
+        drawing.line(0, 0, 5895, 3015);
+        f.paintPicture(drawing);
+        f.printLine({"Depois do desenho"});
+    }
+    f.endReport(2);
+}
+
+TEST_F(Printing, PicturesKeepTheirPlaceInTheFlow)
+{
+    ScopedReport r("Form5", &twoFixedPages);
+    auto& f = ask();
+    ASSERT_TRUE(d.click("FormImprimir.Command1"));
+    EXPECT_TRUE(f.Picture1.canvas().hasPrintedLine("... Continua"));
+    ASSERT_TRUE(d.click("FormImprimir.Command5"));
+    const ui::Canvas& preview = f.Picture1.canvas();
+    const ui::DrawOp* pic = nullptr;
+    for (const ui::DrawOp& op : preview.ops())
+        if (op.type == ui::DrawOp::Type::Picture)
+            pic = &op;
+    ASSERT_NE(pic, nullptr);
+    EXPECT_NEAR(preview.fromTwipsX(pic->x1), FormImprimir::kMargem, 1e-6);
+    EXPECT_NEAR(pic->x2, 5895, 1e-6);
+    testing::expectGolden("two_fixed_pages_page2.txt", preview.dump());
+    ASSERT_TRUE(d.click("FormImprimir.Command6"));
+
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    ASSERT_EQ(docs()[0].pages.size(), 1u);
+    const ui::CanvasImage& page = *docs()[0].pages[0];
+    EXPECT_EQ(rows(page), (std::vector<std::string>{" 1 ", "RELATÓRIO DE CÁLCULO - ZIRTA", "Módulo: Detalhamento",
+                                                    "Denominação: ", "Primeira página", " ", "SOLUÇÃO FINAL:",
+                                                    "Depois do desenho"}));
+    const ui::DrawOp* before = firstText(page, "SOLUÇÃO FINAL:");
+    const ui::DrawOp* after = firstText(page, "Depois do desenho");
+    const ui::DrawOp* picture = nullptr;
+    for (const ui::DrawOp& op : page.ops)
+        if (op.type == ui::DrawOp::Type::Picture)
+            picture = &op;
+    ASSERT_TRUE(before && after && picture);
+    EXPECT_NEAR(picture->x1, 2 * kCm, 1e-6);
+    EXPECT_GT(picture->y1, before->y1);
+    EXPECT_GE(after->y1, picture->y1 + picture->y2);
+    testing::expectGolden("printed_two_fixed_pages.txt", ui::Canvas::dump(page));
+}
+
+// A drawing that does not fit in the rows left on a sheet goes whole onto the next one.
+TEST_F(Printing, PictureThatDoesNotFitStartsANewSheet)
+{
+    ScopedReport r("Form5", [](FormImprimir& f) {
+        std::int16_t linha = 0, pagina = 0;
+        f.IniciaRelatorio(linha, pagina);
+        for (int i = 1; i <= 45; ++i)
+            f.printLine({"Linha ", numero(i)});
+        ui::Canvas drawing;
+        drawing.setSurfaceSize(5895, 3015);
+        drawing.line(0, 0, 5895, 3015);
+        f.paintPicture(drawing);
+        f.printLine({"Depois do desenho"});
+        f.endReport(1);
+    });
+    ask();
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    const auto& pages = docs()[0].pages;
+    ASSERT_EQ(pages.size(), 2u);
+    const ui::DrawOp* picture = nullptr;
+    for (const ui::DrawOp& op : pages[1]->ops)
+        if (op.type == ui::DrawOp::Type::Picture)
+            picture = &op;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NEAR(picture->y1, 2 * kCm, 1e-6);
+    const ui::DrawOp* after = firstText(*pages[1], "Depois do desenho");
+    ASSERT_NE(after, nullptr);
+    EXPECT_GE(after->y1, picture->y1 + picture->y2);
+}
+
+// A line whose column jump goes past the column takes two rows, on paper as on screen, and
+// counts two.
+TEST_F(Printing, WrappedLineCountsTwoRows)
+{
+    ScopedReport r("Form5", [](FormImprimir& f) {
+        std::int16_t linha = 0, pagina = 0;
+        f.IniciaRelatorio(linha, pagina);
+        f.printLine({std::string(60, 'x'), ui::tab(10), "fim"});
+        for (int i = 2; i <= 48; ++i)
+            f.printLine({"Linha ", numero(i)});
+        f.endReport(1);
+    });
+    ask();
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    ASSERT_EQ(docs()[0].pages.size(), 2u);
+    EXPECT_EQ(rows(*docs()[0].pages[1]), (std::vector<std::string>{" 2 ", "Linha  48 "}));
+}
+
+} // namespace
+} // namespace zirta::report
