@@ -10,6 +10,7 @@
 #include "toolkit/Menu.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Printer.h"
+#include "toolkit/RichTextBox.h"
 #include "toolkit/Services.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/Toolbar.h"

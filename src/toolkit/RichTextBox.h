@@ -1,0 +1,44 @@
+#pragma once
+// A rich-text viewer: shows a document of styled paragraphs read from a file (the help pages) or
+// a plain text. It is read-only: typed keys reach the window's handlers and change nothing here.
+//
+//     if (!RichTextBox1.loadFile("C:/zirta/ajuda/Ajuda9.rtf"))
+//         app().msgBox(...);   // missing or unreadable: the viewer is left empty
+
+#include "toolkit/Control.h"
+#include "toolkit/RichText.h"
+
+#include <string>
+#include <string_view>
+
+namespace zirta::ui {
+
+class RichTextBox : public Control {
+public:
+    RichTextBox(Container& parent, std::string name);
+    std::string_view kind() const override { return "RichTextBox"; }
+    bool canFocus() const override { return true; }
+
+    // Loads a document. The fixed help-folder names ("C:/zirta/ajuda/X") are found in the data
+    // directory; other names are paths. A file beginning with "{\rtf" is read as rich text, any
+    // other as plain text. Returns false when the file is missing or cannot be read: the viewer is
+    // then emptied and fileName() is "". Fires Change when the shown text changes.
+    bool loadFile(std::string_view name);
+    // The name last loaded successfully, as given to loadFile.
+    const std::string& fileName() const { return fileName_; }
+
+    const RichDocument& document() const { return document_; }
+    // The plain text: paragraphs joined by "\n".
+    std::string text() const { return document_.text(); }
+    // Shows a plain text (one paragraph per line); fires Change when it differs.
+    void setText(std::string_view utf8);
+
+    std::string shownText() const override { return text(); }
+
+private:
+    void replace(RichDocument doc);
+    RichDocument document_;
+    std::string fileName_;
+};
+
+} // namespace zirta::ui
