@@ -3,6 +3,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/Chart.h"
 #include "toolkit/Control.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"

@@ -1,0 +1,101 @@
+#pragma once
+// An XY chart of one line series: the points in the order given, joined by a line, with a chart
+// title, axis titles and linear axes whose range and major step are either set by the window or
+// chosen from the data.
+//
+//     MSChart1.setTitle("Diagrama de interação na flexo-compressão normal");
+//     MSChart1.setAxisTitle(ui::ChartAxisId::X, "Esforço normal de cálculo (kN)");
+//     MSChart1.setAxisRange(ui::ChartAxisId::X, nMin - 0.05 * (nMax - nMin), nMax + 0.05 * (nMax - nMin));
+//     MSChart1.setUniformAxis(false);
+//     MSChart1.setData(points);   // rows of (x, y)
+
+#include "toolkit/Control.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zirta::ui {
+
+// The classic axis numbers: 0 horizontal, 1 vertical.
+enum class ChartAxisId { X = 0, Y = 1 };
+// Axis scale type; linear is the only one the program draws.
+enum class ChartScale { Linear };
+
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
+};
+
+struct ChartAxis {
+    std::string title;
+    // Manual range: set by setAxisRange (the classic Minimum / Maximum, which turn Auto off).
+    bool autoRange = true;
+    double minimum = 0;
+    double maximum = 0;
+    // Major step between labelled ticks; 0 chooses one from the range.
+    double majorStep = 0;
+    ChartScale scale = ChartScale::Linear;
+};
+
+// Properties a chart reports to observers, besides the common ones.
+namespace chartprop {
+constexpr std::string_view Data = "Data";
+constexpr std::string_view Axes = "Axes"; // ranges, steps, scales, titles, uniform axis
+constexpr std::string_view Title = "Title";
+} // namespace chartprop
+
+class Chart : public Control {
+public:
+    Chart(Container& parent, std::string name);
+    std::string_view kind() const override { return "Chart"; }
+
+    const std::string& title() const { return title_; }
+    void setTitle(std::string v);
+
+    const ChartAxis& axis(ChartAxisId id) const { return axes_[static_cast<std::size_t>(id)]; }
+    void setAxisTitle(ChartAxisId id, std::string v);
+    // Sets Minimum and Maximum and turns the automatic range off.
+    void setAxisRange(ChartAxisId id, double minimum, double maximum);
+    void setAxisMinimum(ChartAxisId id, double v);
+    void setAxisMaximum(ChartAxisId id, double v);
+    // Back to a range chosen from the data.
+    void setAxisAuto(ChartAxisId id);
+    void setAxisMajorStep(ChartAxisId id, double step);
+    void setAxisScale(ChartAxisId id, ChartScale s);
+
+    // Whether both axes share one scale (true by default, as the classic plot).
+    bool uniformAxis() const { return uniformAxis_; }
+    void setUniformAxis(bool v);
+
+    // The series: one point per row, in row order.
+    const std::vector<ChartPoint>& data() const { return data_; }
+    void setData(std::vector<ChartPoint> points);
+    // Rows of two columns: column 1 the abscissa, column 2 the ordinate.
+    void setData(const std::vector<std::array<double, 2>>& rows);
+
+    // --- what a renderer draws ------------------------------------------------------------------
+    // The range shown on an axis: the manual one when set; otherwise the finite data range widened
+    // to whole major steps ([0, 1] without data). Never empty: a zero-width range is widened.
+    std::pair<double, double> shownRange(ChartAxisId id) const;
+    // The major step in use: the manual one when positive, else 1, 2 or 5 times a power of ten
+    // giving about five to ten steps over the range.
+    double shownMajorStep(ChartAxisId id) const;
+    // The labelled tick values inside the shown range (at most 101).
+    std::vector<double> ticks(ChartAxisId id) const;
+
+private:
+    ChartAxis& axisRef(ChartAxisId id) { return axes_[static_cast<std::size_t>(id)]; }
+    std::pair<double, double> dataRange(ChartAxisId id) const;
+    std::string title_;
+    std::array<ChartAxis, 2> axes_;
+    bool uniformAxis_ = true;
+    std::vector<ChartPoint> data_;
+};
+
+// 1, 2 or 5 times a power of ten: the step giving about five to ten steps over `span`.
+double niceStep(double span);
+
+} // namespace zirta::ui
