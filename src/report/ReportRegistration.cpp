@@ -10,6 +10,7 @@ namespace zirta::report {
 void registerWindows(ui::Application& app)
 {
     app.registerForm<FormImprimir>("FormImprimir");
+    registerReport("Form17", &ImprimeFlexaoObliquaArbitraria);
     registerReport("Form41", &ImprimeEscadaHelicoidal);
     registerReport("Form42", &ImprimeEscadaAutoportante);
 }

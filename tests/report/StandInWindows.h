@@ -65,6 +65,20 @@ public:
     ui::TextBox Text13{*this, "Text13"};
 };
 
+// The data window of the arbitrary section: vertex coordinates in Grade1, bar coordinates in Grade2
+// (X in column 1, Y in column 2, from row 1).
+class Form17b : public ui::Form {
+public:
+    explicit Form17b(ui::Application& app) : ui::Form(app)
+    {
+        setCaption(" ZIRTA");
+        Grade1.setFormatString("Vértice|X (cm)|Y (cm)");
+        Grade2.setFormatString("Barra|X (cm)|Y (cm)");
+    }
+    ui::Grid Grade1{*this, "Grade1"};
+    ui::Grid Grade2{*this, "Grade2"};
+};
+
 using Form41 = StairForm<10>;
 using Form42 = StairForm<14>;
 using Form17 = BoxesForm<14>;
