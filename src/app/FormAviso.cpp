@@ -1,0 +1,114 @@
+#include "app/FormAviso.h"
+
+#include "app/ModuleWindow.h"
+#include "shared/ConcreteModulus.h"
+#include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::app {
+
+FormAviso::FormAviso(ui::Application& app) : ui::Form(app)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setClientSize(7200, 5850);
+
+    Label1.move(233, 240, 6735, 1095);
+    Label1.setWordWrap(true);
+    Label1.setCaption("Este programa inicializa alguns valores para as propriedades dos materiais. Você pode "
+                      "escolher as propriedades agora ou pode aceitar os valores predefinidos. Em todo caso, "
+                      "você poderá fazer alterações durante a execução.");
+
+    Frame1.move(233, 1680, 6735, 1095);
+    Frame1.setCaption("Concreto");
+    Label6.setAutoSize(true);
+    Label6.move(360, 480);
+    Label6.setCaption("fck (MPa)=");
+    List1.move(1200, 360, 735, 450);
+    Label5.setAutoSize(true);
+    Label5.move(2760, 480);
+    Label5.setCaption("Módulo de deformação longitudinal:");
+    List4.move(5400, 360, 975, 450);
+
+    Frame2.move(233, 3000, 6735, 1815);
+    Frame2.setCaption("Aço");
+    Label3.setAutoSize(true);
+    Label3.move(345, 480);
+    Label3.setCaption("Estribos e armaduras de lajes:");
+    List2.move(2520, 360, 735, 450);
+    Label4.setAutoSize(true);
+    Label4.move(4200, 480);
+    Label4.setCaption("Demais armaduras:");
+    List3.move(5640, 360, 735, 450);
+    Label8.setAutoSize(true);
+    Label8.move(480, 1220);
+    Label8.setCaption("Módulo de elasticidade:");
+    List5.move(2280, 1120, 975, 450);
+
+    // The same items, in the same order, as the main window's hidden lists of the same names, so
+    // that a selected index means the same item in both.
+    for (const char* i : {"20", "25", "30", "35", "40", "45", "50", "55", "60", "70", "80", "90"})
+        List1.addItem(i);
+    for (ui::ListBox* l : {&List2, &List3}) {
+        l->addItem("CA-50");
+        l->addItem("CA-60");
+    }
+    for (ui::ListBox* l : {&List4, &List5}) {
+        l->addItem("NBR-6118");
+        l->addItem("CEB/90");
+    }
+
+    Command1.move(2873, 5160, 1455, 495);
+    Command1.setCaption("&OK");
+    Command2.move(6480, 5160, 495, 495);
+    Command2.setStyle(1);
+    Command2.setPicture("dica.png");
+    Command2.setToolTipText(" Próxima dica ");
+
+    Command1.Click = [this] { ConfirmaMateriais(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+void FormAviso::Form_Load()
+{
+    mostraJanela(app(), "Form0b");
+    centre();
+    // The defaults, every time the dialog opens.
+    List1.setListIndex(0); // "20"
+    List2.setListIndex(1); // "CA-60"
+    List3.setListIndex(0); // "CA-50"
+    List4.setListIndex(1); // "CEB/90"
+    List5.setListIndex(1); // "CEB/90"
+    mostraJanela(app(), "FormTip");
+}
+
+void FormAviso::ConfirmaMateriais()
+{
+    const double fck = ui::val(List1.text());
+    if (auto formula = shared::formulaModuloDoTexto(List4.text()))
+        shared::programState().EcsInicial = shared::ecsInicial(fck, *formula);
+
+    if (app().isRegistered("Form0")) {
+        ui::Form& form0 = app().load("Form0");
+        for (ui::ListBox* escolha : {&List1, &List2, &List3, &List4, &List5}) {
+            ui::Control* c = form0.control(escolha->name());
+            if (auto* lista = c ? c->as<ui::ListBox>() : nullptr)
+                lista->setListIndex(escolha->listIndex());
+        }
+    }
+
+    unload();
+    fechaJanela(app(), "Form0b");
+    fechaJanela(app(), "FormTip");
+    mostraJanela(app(), "Form0");
+}
+
+void FormAviso::Command2_Click()
+{
+    mostraJanela(app(), "FormTip");
+}
+
+} // namespace zirta::app
