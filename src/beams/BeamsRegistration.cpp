@@ -1,10 +1,31 @@
 #include "beams/BeamsRegistration.h"
 
+#include "beams/reports/DetalhamentoReports.h"
+#include "beams/reports/FlexaoReports.h"
+#include "beams/windows/Form10.h"
+#include "beams/windows/Form10b.h"
+#include "beams/windows/Form10c.h"
+#include "beams/windows/Form7.h"
+#include "beams/windows/Form8.h"
+#include "beams/windows/Form8b.h"
+#include "report/FormImprimir.h"
+#include "toolkit/Application.h"
+
 namespace zirta::beams {
 
 void registerWindows(ui::Application& app)
 {
-    (void)app;
+    app.registerForm<Form7>("Form7");
+    app.registerForm<Form10>("Form10");
+    app.registerForm<Form8>("Form8");
+    app.registerForm<Form8b>("Form8b");
+    app.registerForm<Form10b>("Form10b");
+    app.registerForm<Form10c>("Form10c");
+
+    report::registerReport("Form7", &ImprimeFlexaoRetangular);
+    report::registerReport("Form10", &ImprimeFlexaoSecaoT);
+    report::registerReport("Form8b", &ImprimeDetalhamentoFlexaoRetangular);
+    report::registerReport("Form10c", &ImprimeDetalhamentoFlexaoSecaoT);
 }
 
 } // namespace zirta::beams

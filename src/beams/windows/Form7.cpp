@@ -1,0 +1,350 @@
+#include "beams/windows/Form7.h"
+
+#include <string>
+
+#include "beams/core/BendingModel.h"
+#include "beams/core/SectionDesign.h"
+#include "shared/KeyFilters.h"
+#include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::beams {
+
+namespace designwindow {
+
+namespace {
+
+void focusNamed(ui::Form& form, const std::string& name)
+{
+    if (name.empty())
+        return;
+    if (ui::Control* c = form.control(name))
+        c->setFocus();
+}
+
+void writeBox(ui::Form& form, std::string_view name, const std::string& text)
+{
+    if (ui::Control* c = form.control(name))
+        if (auto* box = c->as<ui::TextBox>())
+            box->setText(text);
+}
+
+} // namespace
+
+void fillDesignLists(ui::ListBox& ductility, ui::ListBox& beta, ui::ListBox& exposure)
+{
+    for (std::string_view item : {kCriterioCeb, kCriterioNbr, kCriterioBalanceada})
+        ductility.addItem(std::string(item));
+    ductility.setToolTipText("Critério de ductilidade. Consulte a Ajuda.");
+    for (const char* item : {"1.00", "0.95", "0.90", "0.85", "0.80", "0.75"})
+        beta.addItem(item);
+    beta.setToolTipText("Coeficiente de redistribuição de momentos. Consulte a Ajuda.");
+    for (const char* item : {"1", "2", "3", "4"})
+        exposure.addItem(item);
+}
+
+int exposureClass(const ui::ListBox& exposure)
+{
+    // The item's number rounded to an integer; "" (no selection) reads 0.
+    return ui::cInt(ui::valSelected(exposure.items(), exposure.listIndex())).value_or(0);
+}
+
+bool showStops(ui::Form& form, const CheckList& checks)
+{
+    const Message* end = walkStops(checks.stops, [&form](const Message& m) {
+        return form.app().msgBox(m.text, m.style, std::string(kMessageTitle));
+    });
+    if (!end)
+        return false;
+    focusNamed(form, end->focus);
+    return true;
+}
+
+void showRefusal(ui::Form& form, const Message& refusal)
+{
+    form.app().msgBox(refusal.text, refusal.style, std::string(kMessageTitle));
+    focusNamed(form, refusal.focus);
+}
+
+void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&))
+{
+    if (filter(keyAscii))
+        app.beep();
+}
+
+void handResults(ui::Application& app, std::string_view target, const std::string& as,
+                 const std::string& asPrime)
+{
+    ui::Form* window = app::mostraJanela(app, target);
+    if (!window)
+        return;
+    writeBox(*window, "Text1", as);
+    writeBox(*window, "Text2", asPrime);
+}
+
+void gammaLabel(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
+                std::string_view letter)
+{
+    gamma.setCaption("γ");
+    gamma.setFontName("Arial");
+    gamma.setFontSize(11);
+    gamma.setBackStyle(0);
+    gamma.move(left, top - 30, 210, 315);
+    index.setCaption(std::string(letter));
+    index.setFontName("Arial");
+    index.setFontSize(7);
+    index.setBackStyle(0);
+    index.move(left + 210, top + 90, 150, 195);
+    equals.setCaption("=");
+    equals.setBackStyle(0);
+    equals.move(left + 375, top, 150, 255);
+}
+
+void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text)
+{
+    box.move(left, top, width, 315);
+    box.setAlignment(ui::Alignment::Center);
+    box.setMaxLength(maxLength);
+    box.setText(text);
+}
+
+void fieldLabel(ui::Label& label, double left, double top, double width, const char* caption)
+{
+    label.move(left, top, width, 255);
+    label.setCaption(caption);
+    label.setAlignment(ui::Alignment::Right);
+}
+
+void resultBox(ui::TextBox& box, double left, double top)
+{
+    box.move(left, top, 1800, 315);
+    box.setAlignment(ui::Alignment::Center);
+    box.setBackColor(ui::rgb(192, 255, 255));
+}
+
+void sketchBar(ui::Shape& shape, double x, double y)
+{
+    shape.setShape(ui::Shape::Circle);
+    shape.setFillStyle(0);
+    shape.setFillColor(ui::colors::black);
+    shape.move(x - 75, y - 75, 150, 150);
+}
+
+void sketchLine(ui::Line& line, double x1, double y1, double x2, double y2, bool dotted)
+{
+    line.setPoints(x1, y1, x2, y2);
+    line.setBorderStyle(dotted ? 3 : 1);
+}
+
+void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption)
+{
+    label.move(left, top, width, 255);
+    label.setCaption(caption);
+    label.setBackStyle(0);
+}
+
+} // namespace designwindow
+
+using namespace designwindow;
+
+Form7::Form7(ui::Application& app) : app::ModuleWindow(app)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setClientSize(10200, 7080);
+    setSubWindows({"Form8b", "Form8"});
+    setReportKey("Form7");
+    setHelpDocument("C:/zirta/ajuda/Ajuda7.rtf");
+
+    Label1.move(120, 540, 9960, 300);
+    Label1.setCaption(" DIMENSIONAMENTO À FLEXÃO SIMPLES DE SEÇÕES RETANGULARES ");
+    Label1.setAlignment(ui::Alignment::Center);
+    Label1.setFontName("Arial");
+    Label1.setFontSize(10);
+    Label1.setFontBold(true);
+
+    // Materials.
+    Frame1.move(120, 960, 3000, 1560);
+    Frame1.setCaption("Materiais");
+    fieldLabel(Label2, 120, 330, 1380, "fck(MPa)=");
+    inputBox(Text1, 1620, 300, 1095, 2, "20");
+    fieldLabel(Label3, 120, 750, 1380, "fyk(MPa)=");
+    inputBox(Text2, 1620, 720, 1095, 3, "500");
+    fieldLabel(Label4, 120, 1170, 1380, "Es(GPa)=");
+    inputBox(Text9, 1620, 1140, 1095, 3, "200");
+
+    // Partial safety coefficients.
+    Frame2.move(120, 2640, 3000, 1560);
+    Frame2.setCaption("Coeficientes parciais");
+    gammaLabel(Label5, Label6, Label7, 960, 330, "c");
+    inputBox(Text13, 1620, 300, 1095, 4, "1.4");
+    gammaLabel(Label8, Label9, Label10, 960, 750, "s");
+    inputBox(Text14, 1620, 720, 1095, 4, "1.15");
+    gammaLabel(Label11, Label12, Label13, 960, 1170, "f");
+    inputBox(Text15, 1620, 1140, 1095, 4, "1.4");
+
+    // Section.
+    Frame3.move(3240, 960, 3000, 1980);
+    Frame3.setCaption("Dimensões da seção");
+    fieldLabel(Label14, 120, 330, 1380, "b(cm)=");
+    inputBox(Text3, 1620, 300, 1095, 6, "20");
+    fieldLabel(Label15, 120, 750, 1380, "h(cm)=");
+    inputBox(Text4, 1620, 720, 1095, 6, "40");
+    fieldLabel(Label16, 120, 1170, 1380, "d(cm)=");
+    inputBox(Text5, 1620, 1140, 1095, 6, "36");
+    fieldLabel(Label17, 120, 1590, 1380, "d'(cm)=");
+    inputBox(Text10, 1620, 1560, 1095, 4, "4");
+
+    // Service moment.
+    Frame4.move(3240, 3060, 3000, 1140);
+    Frame4.setCaption("Momento fletor de serviço");
+    fieldLabel(Label18, 120, 480, 1380, "Mk(kNm)=");
+    inputBox(Text6, 1620, 450, 1095, 8, "");
+
+    // Ductility criterion, redistribution, exposure class.
+    Frame5.move(120, 4320, 3000, 1320);
+    Frame5.setCaption("Ductilidade");
+    fieldLabel(Label19, 120, 390, 900, "xlim/d = ");
+    List2.move(1140, 330, 1620, 840);
+    Frame6.move(3240, 4320, 3000, 1320);
+    Frame6.setCaption("Coeficiente de redistribuição");
+    fieldLabel(Label20, 120, 390, 900, "Beta=");
+    List3.move(1140, 330, 1620, 840);
+    Frame7.move(6360, 4320, 3720, 1320);
+    Frame7.setCaption("Durabilidade");
+    Label21.move(120, 330, 2160, 510);
+    Label21.setCaption("Classe de agressividade ambiental");
+    Label21.setWordWrap(true);
+    List6.move(2400, 330, 1080, 840);
+    fillDesignLists(List2, List3, List6);
+
+    // Buttons.
+    Command1.move(6600, 5940, 1575, 495);
+    Command1.setCaption("&CALCULAR");
+    Command1.setToolTipText("Realizar o dimensionamento");
+    setDefaultButton(&Command1);
+    Command3.move(8400, 5940, 1575, 495);
+    Command3.setCaption("Detalhamento");
+    Command3.setToolTipText("Detalhar as armaduras da viga");
+
+    // Results.
+    Frame8.move(120, 5760, 6120, 1200);
+    Frame8.setCaption("RESPOSTA");
+    fieldLabel(Label22, 120, 330, 3600, "Armadura tracionada: As(cm2) =");
+    resultBox(Text7, 3840, 300);
+    fieldLabel(Label23, 120, 750, 3600, "Armadura comprimida: A's(cm2) =");
+    resultBox(Text8, 3840, 720);
+
+    // Sketch: a b x h rectangle, two bars of A's near the top, three of As near the bottom, and
+    // the dimensions h, d and d' measured from the top face, b below the section.
+    Frame9.move(6360, 960, 3720, 3240);
+    Frame9.setCaption("Seção");
+    Shape1.setShape(ui::Shape::Rectangle);
+    Shape1.move(720, 420, 1200, 2280);
+    sketchBar(Shape2, 900, 660);
+    sketchBar(Shape3, 1740, 660);
+    sketchBar(Shape4, 900, 2460);
+    sketchBar(Shape5, 1320, 2460);
+    sketchBar(Shape6, 1740, 2460);
+    sketchLine(Line1, 2280, 420, 2280, 2700);  // h
+    sketchLine(Line2, 2190, 420, 2370, 420);
+    sketchLine(Line3, 2190, 2700, 2370, 2700);
+    sketchLine(Line4, 2760, 420, 2760, 2460);  // d
+    sketchLine(Line5, 2670, 420, 2850, 420);
+    sketchLine(Line6, 2670, 2460, 2850, 2460);
+    sketchLine(Line7, 3240, 420, 3240, 660);   // d'
+    sketchLine(Line8, 3150, 420, 3330, 420);
+    sketchLine(Line9, 3150, 660, 3330, 660);
+    sketchLine(Line10, 1920, 420, 3150, 420, true);  // extension of the top face
+    sketchLine(Line11, 1920, 660, 3150, 660, true);  // row of A's
+    sketchLine(Line12, 1920, 2460, 2670, 2460, true); // row of As
+    sketchLine(Line13, 1920, 2700, 2190, 2700, true); // bottom face
+    sketchLine(Line14, 720, 2880, 1920, 2880);  // b
+    sketchLine(Line15, 720, 2790, 720, 2970);
+    sketchLine(Line16, 1920, 2790, 1920, 2970);
+    sketchLabel(Label24, 2340, 1440, 240, "h");
+    sketchLabel(Label25, 2820, 1320, 240, "d");
+    sketchLabel(Label26, 3300, 420, 300, "d'");
+    sketchLabel(Label27, 1230, 2940, 240, "b");
+    sketchLabel(Label28, 180, 2340, 480, "As");
+    sketchLabel(Label29, 180, 540, 480, "A's");
+
+    // Handlers.
+    Command1.Click = [this] { Command1_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    for (ui::TextBox* box : {&Text1, &Text2, &Text9, &Text13, &Text14, &Text15, &Text3, &Text4,
+                             &Text5, &Text10})
+        box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
+    Text6.KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimalComSinal); };
+}
+
+void Form7::Form_Load()
+{
+    ModuleWindow::Form_Load();
+    // Material values of the start-up choices; the user may overwrite them.
+    const app::Materiais m = app::leMateriais(app());
+    const double fck = ui::val(m.fck);
+    if (fck > 0)
+        Text1.setText(ui::plainText(fck));
+    if (const auto fyk = m.fykDemais())
+        Text2.setText(std::to_string(*fyk));
+    if (const auto es = m.Es())
+        Text9.setText(std::to_string(*es));
+    List2.setListIndex(0);
+    List3.setListIndex(0);
+    Command3.setEnabled(false);
+}
+
+void Form7::Command1_Click()
+{
+    Text7.setText(" ");
+    Text8.setText(" ");
+
+    RectangularDesignInput in;
+    in.fck = ui::val(Text1.text());
+    in.fyk = ui::val(Text2.text());
+    in.es = ui::val(Text9.text());
+    in.gammaC = ui::val(Text13.text());
+    in.gammaS = ui::val(Text14.text());
+    in.gammaF = ui::val(Text15.text());
+    in.b = ui::val(Text3.text());
+    in.h = ui::val(Text4.text());
+    in.d = ui::val(Text5.text());
+    in.dPrime = ui::val(Text10.text());
+    in.mk = ui::val(Text6.text());
+    in.criterio = List2.text();
+    in.beta = ui::valSelected(List3.items(), List3.listIndex());
+    in.classe = exposureClass(List6);
+
+    const CheckList checks = checkRectangularDesignInputs(in);
+    // The class variables are written as soon as the class list is read, before the later checks.
+    if (checks.classReached)
+        escreveClasseAgressividade(checks.classe, shared::programState());
+    if (showStops(*this, checks))
+        return;
+
+    const auto result = designRectangularSection(in);
+    if (!result) {
+        showRefusal(*this, result.refusal());
+        return;
+    }
+    Text7.setText(ui::ArredondaResultado(result->steel.as));
+    Text8.setText(ui::ArredondaResultado(result->steel.asPrime));
+    Command3.setEnabled(true);
+    Toolbar1.button("Imprimir").setEnabled(true);
+}
+
+void Form7::Command3_Click()
+{
+    // The bar arrangement takes this window's place, with the rounded results as shown. Without
+    // that window in the program this window stays where it is.
+    if (!app().isRegistered("Form8"))
+        return;
+    app().hide("FormAjuda");
+    app::mostraJanela(app(), "Form0b");
+    hide();
+    handResults(app(), "Form8", Text7.text(), Text8.text());
+}
+
+} // namespace zirta::beams

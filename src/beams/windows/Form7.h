@@ -1,0 +1,150 @@
+#pragma once
+// Design of the longitudinal reinforcement of a rectangular beam section under simple bending:
+// materials, partial coefficients, section, service moment, ductility criterion, redistribution
+// coefficient and exposure class in; tension steel As and compression steel A's out.
+
+#include <string>
+#include <string_view>
+
+#include "app/ModuleWindow.h"
+#include "beams/core/Messages.h"
+#include "toolkit/Toolkit.h"
+
+namespace zirta::beams {
+
+class Form7 : public app::ModuleWindow {
+public:
+    explicit Form7(ui::Application& app);
+
+    ui::Label Label1{*this, "Label1"};  // title
+
+    ui::Frame Frame1{*this, "Frame1"};  // "Materiais"
+    ui::Label Label2{Frame1, "Label2"};
+    ui::TextBox Text1{Frame1, "Text1"};  // fck, MPa
+    ui::Label Label3{Frame1, "Label3"};
+    ui::TextBox Text2{Frame1, "Text2"};  // fyk, MPa
+    ui::Label Label4{Frame1, "Label4"};
+    ui::TextBox Text9{Frame1, "Text9"};  // Es, GPa
+
+    ui::Frame Frame2{*this, "Frame2"};  // "Coeficientes parciais"
+    ui::Label Label5{Frame2, "Label5"};  // gamma
+    ui::Label Label6{Frame2, "Label6"};  // index c
+    ui::Label Label7{Frame2, "Label7"};  // "="
+    ui::TextBox Text13{Frame2, "Text13"};  // gamma_c
+    ui::Label Label8{Frame2, "Label8"};
+    ui::Label Label9{Frame2, "Label9"};
+    ui::Label Label10{Frame2, "Label10"};
+    ui::TextBox Text14{Frame2, "Text14"};  // gamma_s
+    ui::Label Label11{Frame2, "Label11"};
+    ui::Label Label12{Frame2, "Label12"};
+    ui::Label Label13{Frame2, "Label13"};
+    ui::TextBox Text15{Frame2, "Text15"};  // gamma_f
+
+    ui::Frame Frame3{*this, "Frame3"};  // "Dimensões da seção"
+    ui::Label Label14{Frame3, "Label14"};
+    ui::TextBox Text3{Frame3, "Text3"};  // b, cm
+    ui::Label Label15{Frame3, "Label15"};
+    ui::TextBox Text4{Frame3, "Text4"};  // h, cm
+    ui::Label Label16{Frame3, "Label16"};
+    ui::TextBox Text5{Frame3, "Text5"};  // d, cm
+    ui::Label Label17{Frame3, "Label17"};
+    ui::TextBox Text10{Frame3, "Text10"};  // d', cm
+
+    ui::Frame Frame4{*this, "Frame4"};  // "Momento fletor de serviço"
+    ui::Label Label18{Frame4, "Label18"};
+    ui::TextBox Text6{Frame4, "Text6"};  // Mk, kNm (a negative moment puts the top face in tension)
+
+    ui::Frame Frame5{*this, "Frame5"};  // "Ductilidade"
+    ui::Label Label19{Frame5, "Label19"};
+    ui::ListBox List2{Frame5, "List2"};
+
+    ui::Frame Frame6{*this, "Frame6"};  // "Coeficiente de redistribuição"
+    ui::Label Label20{Frame6, "Label20"};
+    ui::ListBox List3{Frame6, "List3"};
+
+    ui::Frame Frame7{*this, "Frame7"};  // "Durabilidade"
+    ui::Label Label21{Frame7, "Label21"};
+    ui::ListBox List6{Frame7, "List6"};
+
+    ui::CommandButton Command1{*this, "Command1"};  // "&CALCULAR"
+    ui::CommandButton Command3{*this, "Command3"};  // "Detalhamento"
+
+    ui::Frame Frame8{*this, "Frame8"};  // "RESPOSTA"
+    ui::Label Label22{Frame8, "Label22"};
+    ui::TextBox Text7{Frame8, "Text7"};  // As, cm2
+    ui::Label Label23{Frame8, "Label23"};
+    ui::TextBox Text8{Frame8, "Text8"};  // A's, cm2
+
+    // Fixed sketch of the section: outline, bar rows and the dimensions b, h, d, d'.
+    ui::Frame Frame9{*this, "Frame9"};  // "Seção"
+    ui::Shape Shape1{Frame9, "Shape1"};
+    ui::Shape Shape2{Frame9, "Shape2"};
+    ui::Shape Shape3{Frame9, "Shape3"};
+    ui::Shape Shape4{Frame9, "Shape4"};
+    ui::Shape Shape5{Frame9, "Shape5"};
+    ui::Shape Shape6{Frame9, "Shape6"};
+    ui::Line Line1{Frame9, "Line1"};
+    ui::Line Line2{Frame9, "Line2"};
+    ui::Line Line3{Frame9, "Line3"};
+    ui::Line Line4{Frame9, "Line4"};
+    ui::Line Line5{Frame9, "Line5"};
+    ui::Line Line6{Frame9, "Line6"};
+    ui::Line Line7{Frame9, "Line7"};
+    ui::Line Line8{Frame9, "Line8"};
+    ui::Line Line9{Frame9, "Line9"};
+    ui::Line Line10{Frame9, "Line10"};
+    ui::Line Line11{Frame9, "Line11"};
+    ui::Line Line12{Frame9, "Line12"};
+    ui::Line Line13{Frame9, "Line13"};
+    ui::Line Line14{Frame9, "Line14"};
+    ui::Line Line15{Frame9, "Line15"};
+    ui::Line Line16{Frame9, "Line16"};
+    ui::Label Label24{Frame9, "Label24"};  // "h"
+    ui::Label Label25{Frame9, "Label25"};  // "d"
+    ui::Label Label26{Frame9, "Label26"};  // "d'"
+    ui::Label Label27{Frame9, "Label27"};  // "b"
+    ui::Label Label28{Frame9, "Label28"};  // "As"
+    ui::Label Label29{Frame9, "Label29"};  // "A's"
+
+    void Form_Load() override;
+
+    void Command1_Click();
+    void Command3_Click();
+};
+
+// Helpers shared by the two design windows (rectangular and T sections).
+namespace designwindow {
+
+// Items and captions of the ductility, redistribution and exposure-class lists.
+void fillDesignLists(ui::ListBox& ductility, ui::ListBox& beta, ui::ListBox& exposure);
+// The class number of the exposure list: its item rounded to an integer, 0 with no selection.
+int exposureClass(const ui::ListBox& exposure);
+// Shows the stops of a calculate button in order ("ZIRTA" boxes); returns true when one of them ends
+// the calculation (its focus then set on the window's control of that name, when it names one).
+bool showStops(ui::Form& form, const CheckList& checks);
+// Shows a refusal of the design and moves the focus where it says.
+void showRefusal(ui::Form& form, const Message& refusal);
+// Runs a key filter of a numeric box and sounds the beep the filter asks for.
+void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&));
+// Hands the two result texts to the bar-arrangement window `target` (its boxes Text1 and Text2),
+// after showing it: written only into boxes that window has.
+void handResults(ui::Application& app, std::string_view target, const std::string& as,
+                 const std::string& asPrime);
+// Lays out the static labels of the gamma coefficients: a gamma, its index and "=".
+void gammaLabel(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
+                std::string_view letter);
+// A centred numeric input box with its form default.
+void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text);
+// A right-aligned caption before a box.
+void fieldLabel(ui::Label& label, double left, double top, double width, const char* caption);
+// The two result boxes: centred text on pale cyan.
+void resultBox(ui::TextBox& box, double left, double top);
+// Pieces of the static section sketches: a bar (filled circle centred at x, y), a line (solid, or
+// dotted for extension lines) and a transparent label.
+void sketchBar(ui::Shape& shape, double x, double y);
+void sketchLine(ui::Line& line, double x1, double y1, double x2, double y2, bool dotted = false);
+void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption);
+
+} // namespace designwindow
+
+} // namespace zirta::beams

@@ -1,0 +1,46 @@
+#pragma once
+// Helpers of the design window tests: a fresh program and a window that receives the results.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program/Program.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Driver.h"
+#include "toolkit/Toolkit.h"
+
+namespace zirta::beams::testing {
+
+// Stands in for a bar-arrangement window: two boxes, and what Text1 held when it loaded.
+class ReceivingForm : public ui::Form {
+public:
+    explicit ReceivingForm(ui::Application& a) : ui::Form(a) {}
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
+    void Form_Load() override { text1AtLoad = Text1.text(); }
+    std::string text1AtLoad = "not loaded";
+};
+
+struct DesignProgram : ::testing::Test {
+    ui::Application app;
+    ui::Driver d{app};
+
+    DesignProgram()
+    {
+        shared::programState().reset();
+        program::registerProgram(app);
+    }
+    ~DesignProgram() override { shared::programState().reset(); }
+
+    std::string shown(const std::string& target) const { return d.shown(target).value_or("<none>"); }
+    // Replaces a box's text as a user does.
+    void retype(const std::string& target, const std::string& text)
+    {
+        ASSERT_TRUE(d.clear(target));
+        if (!text.empty())
+            ASSERT_TRUE(d.type(target, text));
+    }
+};
+
+} // namespace zirta::beams::testing
