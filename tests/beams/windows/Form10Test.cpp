@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "DesignWindowSupport.h"
+#include "Form7TestSupport.h"
 
 namespace zirta::beams {
 namespace {

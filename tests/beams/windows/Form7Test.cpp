@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DesignWindowSupport.h"
+#include "Form7TestSupport.h"
 
 namespace zirta::beams {
 namespace {

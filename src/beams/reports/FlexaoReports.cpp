@@ -1,0 +1,147 @@
+#include "beams/reports/FlexaoReports.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "beams/core/BendingModel.h"
+#include "beams/windows/Form10.h"
+#include "beams/windows/Form7.h"
+#include "report/FormImprimir.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::beams {
+
+namespace {
+
+// The fields of a design window that its report prints, as they stand.
+struct DesignFields {
+    const ui::TextBox& fck;
+    const ui::TextBox& fyk;
+    const ui::TextBox& es;
+    const ui::TextBox& gammaC;
+    const ui::TextBox& gammaS;
+    const ui::TextBox& gammaF;
+    const ui::TextBox& mk;
+    const ui::ListBox& beta;
+    const ui::ListBox& criterio;
+    const ui::TextBox& as;
+    const ui::TextBox& asPrime;
+};
+
+using Items = std::vector<ui::PrintItem>;
+
+// The criterion line: the text of the chosen item, then xlim/d (nothing after the text when the
+// value cannot be formed).
+Items criterionLine(std::string_view criterio, std::optional<double> xlim)
+{
+    Items line;
+    if (criterio == kCriterioCeb)
+        line.push_back("Critério de ductilidade: CEB/90.  xlim/d = ");
+    else if (criterio == kCriterioNbr)
+        line.push_back("Critério de ductilidade: NBR-6118.  xlim/d = ");
+    else
+        line.push_back("Critério de ductilidade: Condição balanceada. xlim / d = ");
+    if (xlim)
+        line.push_back(report::numero(*xlim));
+    return line;
+}
+
+// The page shared by both reports; `dimensions` are the section lines of the window.
+void printDesignReport(report::FormImprimir& f, const char* titulo, const DesignFields& w,
+                       const std::vector<Items>& dimensions)
+{
+    f.TituloExemplo = f.Text2.text();
+    f.TituloModulo = titulo;
+    std::int16_t linha = 0;
+    std::int16_t pagina = 0;
+    f.IniciaRelatorio(linha, pagina);
+
+    f.printLine({"Propriedades dos materiais:"});
+    f.printLine({"Concreto: fck= ", w.fck.text(), " MPa"});
+    f.printLine({"Aço: fyk= ", w.fyk.text(), " MPa", ui::spc(5), "Es= ", w.es.text(), " GPa"});
+    f.printLine({" "});
+    f.printLine({"Coeficientes parciais de segurança:"});
+    f.printLine({"Gamac= ", w.gammaC.text(), ui::spc(5), "Gamas= ", w.gammaS.text(), ui::spc(5), "Gamaf= ",
+                 w.gammaF.text()});
+    f.printLine({" "});
+    f.printLine({"Dimensões da seção transversal:"});
+    for (const Items& line : dimensions)
+        f.printLine(line);
+    f.printLine({" "});
+    f.printLine({"Momento fletor de serviço Mk= ", w.mk.text(), " kNm"});
+    f.printLine({" "});
+
+    const double beta = ui::valSelected(w.beta.items(), w.beta.listIndex());
+    const std::string criterio = w.criterio.text();
+    const auto xlim = limiteDuctilidadeRelatorio(criterio, beta, ui::val(w.fck.text()), ui::val(w.fyk.text()),
+                                                 ui::val(w.es.text()), ui::val(w.gammaS.text()));
+    f.printLine({"Coeficiente de redistribuição de momentos: Beta = ", report::numero(beta)});
+    if (criterio == kCriterioCeb || criterio == kCriterioNbr || criterio == kCriterioBalanceada)
+        f.printLine(criterionLine(criterio, xlim));
+    f.printLine({" "});
+    f.printLine({"SOLUÇÃO:"});
+    f.printLine({" "});
+    f.printLine({"Armadura tracionada As= ", w.as.text(), " cm2"});
+    f.printLine({"Armadura comprimida As'= ", w.asPrime.text(), " cm2"});
+
+    // One page, always.
+    f.endReport(1);
+}
+
+} // namespace
+
+std::optional<double> limiteDuctilidadeRelatorio(std::string_view criterio, double beta, double fck,
+                                                 double fyk, double esGpa, double gammaS)
+{
+    // The report makes no check: a balanced criterion with Beta below 1 still prints the balanced
+    // value, so the limits are formed here rather than through the design's refusal.
+    if (criterio == kCriterioCeb)
+        return fck <= 35 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
+    if (criterio == kCriterioNbr)
+        return fck <= 50 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
+    if (criterio != kCriterioBalanceada)
+        return std::nullopt;
+    // Balanced section: concrete at 3.5 per mil when the steel reaches its yield strain
+    // eps_yd = fyd / Es, fyd = 0.1 fyk / gamma_s in kN/cm2 and Es in kN/cm2. A coefficient or
+    // modulus emptied or zeroed after the calculation leaves the quotient undefined: no value.
+    const double es = esGpa * 100;
+    if (gammaS == 0 || es == 0)
+        return std::nullopt;
+    const double fyd = 0.1 * fyk / gammaS;
+    const double xlim = limiteBalanceado(fyd, es);
+    if (!std::isfinite(xlim))
+        return std::nullopt;
+    return ui::arredondaValor(xlim, 1000);
+}
+
+void ImprimeFlexaoRetangular(report::FormImprimir& f)
+{
+    auto& w = f.app().form<Form7>();
+    const DesignFields fields{w.Text1, w.Text2, w.Text9, w.Text13, w.Text14, w.Text15, w.Text6,
+                              w.List3, w.List2, w.Text7, w.Text8};
+    printDesignReport(f, "Dimensionamento à Flexão Simples de Seções Retangulares", fields,
+                      {
+                          {"Largura b= ", w.Text3.text(), " cm", ui::tab(40), "Altura h= ", w.Text4.text(), " cm"},
+                          {"Altura útil d= ", w.Text5.text(), " cm", ui::tab(40), "Distância d'= ", w.Text10.text(),
+                           " cm"},
+                      });
+}
+
+void ImprimeFlexaoSecaoT(report::FormImprimir& f)
+{
+    auto& w = f.app().form<Form10>();
+    const DesignFields fields{w.Text1, w.Text2, w.Text3, w.Text13, w.Text14, w.Text15, w.Text10,
+                              w.List3, w.List2, w.Text11, w.Text12};
+    printDesignReport(f, "Dimensionamento à Flexão Simples de Seções T", fields,
+                      {
+                          {"Largura da mesa bf= ", w.Text4.text(), " cm", ui::tab(50), "Espessura da mesa hf= ",
+                           w.Text5.text(), " cm"},
+                          {"Largura da nervura bw= ", w.Text6.text(), " cm", ui::tab(50), "Altura h= ",
+                           w.Text7.text(), " cm"},
+                          {"Altura útil d= ", w.Text8.text(), " cm", ui::tab(50), "Distância d'= ", w.Text9.text(),
+                           " cm"},
+                      });
+}
+
+} // namespace zirta::beams
