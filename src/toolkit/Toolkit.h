@@ -6,6 +6,7 @@
 #include "toolkit/Chart.h"
 #include "toolkit/Control.h"
 #include "toolkit/Controls.h"
+#include "toolkit/FileLists.h"
 #include "toolkit/Form.h"
 #include "toolkit/Grid.h"
 #include "toolkit/Menu.h"

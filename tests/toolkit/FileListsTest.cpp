@@ -1,0 +1,255 @@
+// Drive, directory and file lists: roots, sorted listings, patterns, classic indices, the events
+// the dialogs chain (drive -> directory -> files) and folders that cannot be listed.
+
+#include "toolkit/FileLists.h"
+
+#include "toolkit/Driver.h"
+#include "toolkit/Toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace zirta::ui {
+namespace {
+
+TEST(FilePatternTest, Masks)
+{
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    };
+    const std::vector<Case> cases = {
+        {"viga.zrt", "*.zrt", true},     {"VIGA.ZRT", "*.zrt", true},  {"viga.zrt.bak", "*.zrt", false},
+        {"viga.zr", "*.zrt", false},     {"zrt", "*.zrt", false},      {".zrt", "*.zrt", true},
+        {"mapa.gif", "*.zrt", false},    {"mapa.gif", "*.bmp;*.gif", true}, {"mapa.bmp", "*.bmp; *.gif", true},
+        {"a1.zrt", "a?.zrt", true},      {"a12.zrt", "a?.zrt", false}, {"ção.zrt", "?ão.zrt", true},
+        {"semponto", "*.*", true},       {"qualquer", "", true},       {"x.y", "*", true},
+        {"abcabd", "*abd", true},        {"abcab", "*abd", false},     {"Leia-me.TXT", "l*.txt", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchesFilePattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+TEST(FolderPathTest, NormalForm)
+{
+    EXPECT_EQ(normalFolderPath("/"), "/");
+    EXPECT_EQ(normalFolderPath("/home/u/"), "/home/u");
+    EXPECT_EQ(normalFolderPath("/home/./u/../v"), "/home/v");
+    EXPECT_EQ(normalFolderPath("/.."), "/");
+    EXPECT_EQ(normalFolderPath("rel"), normalFolderPath(fs::current_path().string()) + "/rel");
+    const auto drives = reachableDrives();
+    ASSERT_FALSE(drives.empty());
+    EXPECT_EQ(drives.front(), "/");
+}
+
+// A dialog wired as the open dialog wires its lists.
+class OpenForm : public Form {
+public:
+    explicit OpenForm(Application& app) : Form(app)
+    {
+        setCaption("Abrir");
+        File1.setPattern("*.zrt");
+        Drive1.Change = [this] {
+            log.push_back("Drive1.Change " + Drive1.drive());
+            Dir1.setPath(Drive1.drive());
+        };
+        Dir1.Change = [this] {
+            log.push_back("Dir1.Change " + Dir1.path());
+            File1.setPath(Dir1.path());
+        };
+        Dir1.Click = [this] { log.push_back("Dir1.Click " + std::to_string(Dir1.listIndex())); };
+        File1.PathChange = [this] { log.push_back("File1.PathChange " + File1.path()); };
+        File1.Click = [this] {
+            log.push_back("File1.Click " + File1.fileName());
+            Command1.setEnabled(File1.listIndex() >= 0);
+            if (File1.listIndex() >= 0)
+                Text1.setText(File1.fileName());
+        };
+    }
+    DriveListBox Drive1{*this, "Drive1"};
+    DirListBox Dir1{*this, "Dir1"};
+    FileListBox File1{*this, "File1"};
+    TextBox Text1{*this, "Text1"};
+    CommandButton Command1{*this, "Command1"};
+    std::vector<std::string> log;
+};
+
+class FileListsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() /
+               ("zirta-filelists-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "projetos" / "vigas");
+        fs::create_directories(root / "Arquivo");
+        fs::create_directories(root / ".oculta");
+        for (const char* f : {"b.zrt", "A.ZRT", "ção.zrt", "notas.txt", ".escondido.zrt", "c.zrt"})
+            std::ofstream(root / f) << "\"Form9\"\r\n";
+        std::ofstream(root / "projetos" / "p1.zrt") << "x";
+        fs::create_directory(root / "pasta.zrt"); // a folder is never a file of the list
+        app.registerForm<OpenForm>("FormAbrir");
+        app.show("FormAbrir");
+        form = &app.form<OpenForm>();
+        form->Drive1.setDrives({"/", root.string()});
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(root / "fechada", fs::perms::owner_all, ec);
+        fs::remove_all(root, ec);
+    }
+
+    fs::path root;
+    Application app;
+    Driver d{app};
+    OpenForm* form = nullptr;
+};
+
+TEST_F(FileListsTest, DriveChoiceLeadsTheDirectoryAndTheFileLists)
+{
+    OpenForm& f = *form;
+    EXPECT_EQ(f.Drive1.items(), (std::vector<std::string>{"/", root.string()}));
+    ASSERT_TRUE(f.Drive1.userSelect(1));
+    EXPECT_EQ(f.Drive1.drive(), root.string());
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Drive1.Change " + root.string(), "Dir1.Change " + root.string(),
+                                               "File1.PathChange " + root.string()}));
+    // Sorted without regard to letter case; hidden names and folders left out; the pattern applied.
+    EXPECT_EQ(f.File1.items(), (std::vector<std::string>{"A.ZRT", "b.zrt", "c.zrt", "ção.zrt"}));
+    EXPECT_EQ(f.File1.listIndex(), -1);
+    EXPECT_EQ(f.File1.fileName(), "");
+    EXPECT_EQ(f.Dir1.listCount(), 3);
+    EXPECT_EQ(f.Dir1.list(0), root.string() + "/Arquivo");
+    EXPECT_EQ(f.Dir1.list(1), root.string() + "/pasta.zrt");
+    EXPECT_EQ(f.Dir1.list(2), root.string() + "/projetos");
+
+    // Choosing the same drive again changes nothing.
+    f.log.clear();
+    ASSERT_TRUE(f.Drive1.userSelect(1));
+    EXPECT_TRUE(f.log.empty());
+    // A path inside a drive chooses the drive that holds it most closely.
+    f.Drive1.setDrive("/usr");
+    EXPECT_EQ(f.Drive1.drive(), "/");
+    f.Drive1.setDrive((root / "projetos").string());
+    EXPECT_EQ(f.Drive1.drive(), root.string());
+}
+
+TEST_F(FileListsTest, DirectoryIndicesAndOpeningFolders)
+{
+    OpenForm& f = *form;
+    ASSERT_TRUE(f.Dir1.setPath((root / "projetos").string()));
+    const int depth = f.Dir1.depth();
+    EXPECT_EQ(f.Dir1.list(-1), (root / "projetos").string());
+    EXPECT_EQ(f.Dir1.list(-2), root.string());
+    EXPECT_EQ(f.Dir1.list(-(depth + 1)), "/");
+    EXPECT_EQ(f.Dir1.list(-(depth + 2)), "");
+    EXPECT_EQ(f.Dir1.list(0), (root / "projetos" / "vigas").string());
+    EXPECT_EQ(f.Dir1.list(1), "");
+    EXPECT_EQ(f.File1.items(), (std::vector<std::string>{"p1.zrt"}));
+
+    const auto entries = f.Dir1.entries();
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(depth + 2));
+    EXPECT_EQ(entries.front().label, "/");
+    EXPECT_EQ(entries.front().level, 0);
+    EXPECT_EQ(entries[static_cast<std::size_t>(depth)].label, "projetos");
+    EXPECT_TRUE(entries[static_cast<std::size_t>(depth)].open);
+    EXPECT_EQ(entries.back().label, "vigas");
+    EXPECT_EQ(entries.back().level, depth + 1);
+    EXPECT_FALSE(entries.back().open);
+
+    // A click selects (Click), a double click opens (Change, and the file list follows).
+    f.log.clear();
+    ASSERT_TRUE(f.Dir1.userSelect(-2));
+    EXPECT_EQ(f.Dir1.listIndex(), -2);
+    EXPECT_EQ(f.Dir1.path(), (root / "projetos").string());
+    ASSERT_TRUE(f.Dir1.userOpen(-2));
+    EXPECT_EQ(f.Dir1.path(), root.string());
+    EXPECT_EQ(f.Dir1.listIndex(), -1);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Dir1.Click -2", "Dir1.Change " + root.string(),
+                                               "File1.PathChange " + root.string()}));
+    EXPECT_EQ(f.File1.listCount(), 4);
+
+    // Arrows move the selection; Up stops at the root.
+    f.Dir1.setListIndex(-(f.Dir1.depth() + 1));
+    ASSERT_TRUE(d.key("FormAbrir.Dir1", "Up"));
+    EXPECT_EQ(f.Dir1.listIndex(), -(f.Dir1.depth() + 1));
+    ASSERT_TRUE(d.key("FormAbrir.Dir1", "Down"));
+    EXPECT_EQ(f.Dir1.listIndex(), -f.Dir1.depth());
+    EXPECT_THROW(f.Dir1.setListIndex(3), std::out_of_range);
+    EXPECT_FALSE(f.Dir1.userOpen(7));
+
+    // Folders that are not there are refused and nothing changes.
+    f.log.clear();
+    EXPECT_FALSE(f.Dir1.setPath((root / "nao-existe").string()));
+    EXPECT_FALSE(f.Dir1.setPath((root / "b.zrt").string()));
+    EXPECT_FALSE(f.File1.setPath((root / "nao-existe").string()));
+    EXPECT_EQ(f.Dir1.path(), root.string());
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST_F(FileListsTest, FileClickGivesTheNameAndPatternsRefilter)
+{
+    OpenForm& f = *form;
+    ASSERT_TRUE(f.Dir1.setPath(root.string()));
+    ASSERT_TRUE(d.select("FormAbrir.File1", "ção.zrt"));
+    EXPECT_EQ(f.File1.fileName(), "ção.zrt");
+    EXPECT_EQ(*d.shown("FormAbrir.Text1"), "ção.zrt");
+    EXPECT_TRUE(f.Command1.enabled());
+    EXPECT_EQ(f.File1.path() + "/" + f.File1.fileName(), (root / "ção.zrt").string());
+
+    // A new pattern lists again with nothing selected.
+    f.File1.setPattern("*.txt");
+    EXPECT_EQ(f.File1.items(), (std::vector<std::string>{"notas.txt"}));
+    EXPECT_EQ(f.File1.fileName(), "");
+    f.File1.setPattern("*.zrt;*.txt");
+    EXPECT_EQ(f.File1.listCount(), 5);
+
+    // A file that appears is listed after a refresh.
+    std::ofstream(root / "novo.zrt") << "x";
+    f.File1.setPattern("*.zrt");
+    EXPECT_EQ(f.File1.listCount(), 5);
+    std::ofstream(root / "outro.zrt") << "x";
+    f.File1.refresh();
+    EXPECT_EQ(f.File1.listCount(), 6);
+}
+
+TEST_F(FileListsTest, UnreadableFolderListsNothing)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    const fs::path closed = root / "fechada";
+    fs::create_directory(closed);
+    std::ofstream(closed / "x.zrt") << "x";
+    fs::permissions(closed, fs::perms::none);
+    OpenForm& f = *form;
+    ASSERT_TRUE(f.Dir1.setPath(closed.string()));
+    EXPECT_EQ(f.Dir1.listCount(), 0);
+    EXPECT_EQ(f.File1.path(), closed.string());
+    EXPECT_EQ(f.File1.listCount(), 0);
+}
+
+TEST_F(FileListsTest, ListsStartInTheCurrentDirectory)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(root / "projetos");
+    app.unload("FormAbrir");
+    OpenForm& f = app.form<OpenForm>();
+    f.Drive1.setDrives({"/", root.string()});
+    fs::current_path(before);
+    EXPECT_EQ(f.Dir1.path(), (root / "projetos").string());
+    EXPECT_EQ(f.File1.items(), (std::vector<std::string>{"p1.zrt"}));
+    EXPECT_EQ(f.Drive1.drive(), root.string()); // the drive that holds the current directory
+}
+
+} // namespace
+} // namespace zirta::ui
