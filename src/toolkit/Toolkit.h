@@ -13,6 +13,7 @@
 #include "toolkit/PictureBox.h"
 #include "toolkit/Printer.h"
 #include "toolkit/RichTextBox.h"
+#include "toolkit/SequentialFile.h"
 #include "toolkit/Services.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/Toolbar.h"
