@@ -2,6 +2,7 @@
 // The method pages: one of the general help documents (presentation, design method, units,
 // contact, warning), flush with the top right corner of the screen.
 
+#include "toolkit/RichTextBox.h"
 #include "toolkit/Toolkit.h"
 
 #include <string>
@@ -11,6 +12,8 @@ namespace zirta::app {
 class Form0Metodo : public ui::Form {
 public:
     explicit Form0Metodo(ui::Application& app);
+
+    ui::RichTextBox RichTextBox1{*this, "RichTextBox1"};
 
     void Form_Load() override;
     void Form_Resize() override;

@@ -1,23 +1,8 @@
 #include "app/HelpDocument.h"
 
-#include "toolkit/Application.h"
-
-#include <fstream>
-#include <system_error>
+#include "toolkit/RichTextBox.h"
 
 namespace zirta::app {
-
-std::optional<std::filesystem::path> arquivoDoDocumento(ui::Application& app, const std::string& documento)
-{
-    const std::filesystem::path caminho = app.dataDirectory().resolve(documento);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(caminho, ec))
-        return std::nullopt;
-    std::ifstream teste(caminho, std::ios::binary);
-    if (!teste)
-        return std::nullopt;
-    return caminho;
-}
 
 std::string avisoDocumentoAusente(const std::string& documento)
 {
@@ -26,6 +11,14 @@ std::string avisoDocumentoAusente(const std::string& documento)
     if (barra != std::string::npos)
         nome = nome.substr(barra + 1);
     return "O documento de ajuda \"" + nome + "\" não foi encontrado.";
+}
+
+bool carregaNoVisualizador(ui::RichTextBox& viewer, const std::string& documento)
+{
+    if (viewer.loadFile(documento))
+        return true;
+    viewer.setText(avisoDocumentoAusente(documento));
+    return false;
 }
 
 } // namespace zirta::app

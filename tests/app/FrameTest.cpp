@@ -582,3 +582,41 @@ TEST_F(AboutTest, OkAndEscapeClose)
 
 } // namespace
 } // namespace zirta::app
+
+namespace zirta::app {
+namespace {
+
+TEST_F(FrameTest, GeneralPagesAndBeamHelpDocumentsAreShipped)
+{
+    app.dataDirectory().setPath(ZIRTA_SOURCE_DIR "/data");
+    iniciaEConfirma();
+    for (const char* entrada : {"Apresentação", "Metodologia de projeto", "Unidades", "Contato", "Alerta"}) {
+        ASSERT_TRUE(d.menu("Form0", {"Ajuda", entrada}));
+        auto& pagina = *app.find<Form0Metodo>();
+        EXPECT_EQ(pagina.RichTextBox1.fileName(), pagina.documento()) << entrada;
+        EXPECT_GT(pagina.RichTextBox1.text().size(), 100u) << entrada;
+    }
+    for (const char* doc : {"Ajuda7.rtf", "Ajuda8.rtf", "Ajuda9.rtf", "Ajuda10.rtf", "Ajuda11.rtf"}) {
+        mostraAjuda(app, std::string("C:/zirta/ajuda/") + doc);
+        auto& ajuda = *app.find<FormAjuda>();
+        EXPECT_FALSE(ajuda.RichTextBox1.fileName().empty()) << doc;
+        EXPECT_EQ(ajuda.RichTextBox1.text().find("{\\"), std::string::npos) << doc;
+    }
+}
+
+TEST_F(FrameTest, AMissingHelpDocumentShowsANoticeNamingIt)
+{
+    app.dataDirectory().setPath(ZIRTA_SOURCE_DIR "/data");
+    iniciaEConfirma();
+    ASSERT_TRUE(d.menu("Form0", {"Ajuda", "Ajuda do ZIRTA"}));
+    ASSERT_TRUE(d.select("Form0Help.List1", "Pilares - F. C. Oblíqua - Seções arbitrárias"));
+    ASSERT_TRUE(d.click("Form0Help.Command2"));
+    EXPECT_EQ(*d.shown("FormAjuda.RichTextBox1"), "O documento de ajuda \"Ajuda17.rtf\" não foi encontrado.");
+    // The viewer goes on working.
+    ASSERT_TRUE(d.select("Form0Help.List1", "Vigas - Flexão simples - Verificação, seção T"));
+    ASSERT_TRUE(d.click("Form0Help.Command2"));
+    EXPECT_NE(d.shown("FormAjuda.RichTextBox1")->find("seções T"), std::string::npos);
+}
+
+} // namespace
+} // namespace zirta::app
