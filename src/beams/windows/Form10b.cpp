@@ -1,0 +1,137 @@
+#include "beams/windows/Form10b.h"
+
+#include "app/ModuleWindow.h"
+#include "beams/core/BarArrangement.h"
+#include "beams/windows/Form10.h"
+#include "beams/windows/Form10c.h"
+#include "beams/windows/Form8.h"
+#include "beams/windows/SectionDrawings.h"
+#include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::beams {
+
+Form10b::Form10b(ui::Application& app) : ui::Form(app)
+{
+    setCaption(" ZIRTA ");
+    arranjo::layoutDetailingWindow({*this, Frame2, Label2, Text1, Label3, Text2, Frame1,
+                                    {&Label1, &Label4, &Label6, &Label7, &Label8, &Label9},
+                                    {&List1, &List2, &List3, &List4, &List5, &List6}, Frame3, Label5,
+                                    {&Text3, &Text4, &Text5}, Label12, Text9, Label11, {&Text6, &Text7, &Text8},
+                                    Label13, Text10, Command2, Command3, Command1, Command6});
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+}
+
+void Form10b::Form_Load()
+{
+    app::mostraJanela(app(), "Form0b");
+    app().hide("FormAjuda");
+    centre();
+    Command3.setEnabled(false);
+}
+
+void Form10b::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    (void)cancel;
+    (void)unloadMode;
+    // Back to the design window; the result window goes with this one.
+    app::mostraJanela(app(), "Form0b");
+    app::mostraJanela(app(), "Form10");
+    app::fechaJanela(app(), "Form10c");
+}
+
+void Form10b::Command1_Click() { unload(); }
+
+void Form10b::Command6_Click() { app::mostraAjuda(app(), "C:/zirta/ajuda/Ajuda10.rtf"); }
+
+void Form10b::Command2_Click()
+{
+    for (ui::TextBox* box : {&Text3, &Text5, &Text6, &Text8, &Text9, &Text10})
+        box->setText(" ");
+
+    const Form10& design = app().form<Form10>();
+    const double as = ui::val(Text1.text());
+    const double asPrime = ui::val(Text2.text());
+    const double bw = ui::val(design.Text6.text());
+    const DetailingChoices choices = arranjo::readChoices(List1, List2, List3, List4, List5, List6);
+    const shared::ProgramState& state = shared::programState();
+
+    const auto solution =
+        CalculaSolucaoPreliminarSecaoT(as, asPrime, bw, choices, state.ClasseAgressividade, state.CobrimentoViga);
+    if (!solution) {
+        arranjo::showMessage(*this, solution.refusal());
+        return;
+    }
+    arranjo::writeRow(Text3, Text5, Text9, solution->inferior);
+    arranjo::writeRow(Text6, Text8, Text10, solution->superior);
+    Command3.setEnabled(true);
+}
+
+void Form10b::Command3_Click()
+{
+    if (const auto missing = checkPreliminarySolutionStands(Text5.text(), Text8.text())) {
+        arranjo::showMessage(*this, *missing);
+        return;
+    }
+
+    app().hide("FormAjuda");
+    setEnabled(false);
+    auto& result = static_cast<Form10c&>(app().show("Form10c"));
+    ui::Canvas& picture = result.Picture1.canvas();
+    picture.cls();
+
+    const Form10& design = app().form<Form10>();
+    TArrangementInput in;
+    in.bf = ui::val(design.Text4.text());
+    in.hf = ui::val(design.Text5.text());
+    in.bw = ui::val(design.Text6.text());
+    in.h = ui::val(design.Text7.text());
+    DesenhaSecaoT desenho(picture, in.bf, in.hf, in.bw, in.h);
+
+    // The counts and diameters of the last preliminary solution; the other choices as the lists
+    // stand now.
+    in.mk = ui::val(design.Text10.text());
+    in.diametroTracionada = ui::val(Text5.text());
+    in.barrasTracionada = ui::val(Text3.text());
+    in.diametroComprimida = ui::val(Text8.text());
+    in.barrasComprimida = ui::val(Text6.text());
+    const DetailingChoices now = arranjo::readChoices(List1, List2, List3, List4, List5, List6);
+    in.phiSt = now.phiSt;
+    in.c = now.c;
+    in.dmax = now.dmax;
+    in.vib = now.vib;
+    in.fck = ui::val(design.Text1.text());
+    in.fyk = ui::val(design.Text2.text());
+    in.es = ui::val(design.Text3.text());
+
+    const auto arrangement = ArranjaSecaoT(in);
+    if (!arrangement) {
+        // Abandon: back to this window; closing the result window enables it again.
+        arranjo::showMessage(*this, arrangement.refusal());
+        app().show(*this);
+        app::fechaJanela(app(), "Form10c");
+        return;
+    }
+
+    const TArrangement& r = *arrangement;
+    const ArranjoFace& tension = r.layers.tracionada;
+    const ArranjoFace& compression = r.layers.comprimida;
+    desenho.barras(r.layers, in.vib);
+    result.Text2.setText(ui::plainText(static_cast<double>(compression.total)));
+    result.Text4.setText(ui::plainText(compression.diametro));
+    result.Text7.setText(ui::plainText(static_cast<double>(tension.total)));
+    result.Text9.setText(ui::plainText(tension.diametro));
+    desenho.cotas(in.bf, in.hf, in.bw, in.h, tension, compression);
+    result.Text12.setText(ui::ArredondaResultado(r.alturas.d));
+    result.Text14.setText(ui::ArredondaResultado(r.alturas.dPrime));
+
+    // The centroid and re-check messages are warnings: the result window stays with its drawing.
+    if (r.warning)
+        arranjo::showMessage(result, *r.warning);
+}
+
+} // namespace zirta::beams

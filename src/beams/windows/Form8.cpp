@@ -1,0 +1,355 @@
+#include "beams/windows/Form8.h"
+
+#include "app/ModuleWindow.h"
+#include "beams/windows/Form7.h"
+#include "beams/windows/Form8b.h"
+#include "beams/windows/SectionDrawings.h"
+#include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
+
+#include <vector>
+
+namespace zirta::beams {
+
+namespace arranjo {
+
+namespace {
+
+constexpr const char* kDiameterTooltip = "Consulte a Ajuda para ver os diâmetros comerciais";
+
+struct ListSpec {
+    const char* label;
+    std::vector<const char*> items;
+};
+
+// The six lists in order: tension bars, compression bars, stirrups (mm), cover (cm), aggregate
+// (mm), vibrator room (cm).
+const ListSpec kLists[6] = {
+    {"Diâmetro da armadura tracionada:", {"6.3", "8.0", "10", "12.5", "16", "20", "25"}},
+    {"Diâmetro da armadura comprimida:", {"5.0", "6.3", "8.0", "10", "12.5", "16", "20"}},
+    {"Diâmetro dos estribos:", {"5.0", "6.0", "6.3", "7.0", "8.0", "9.5"}},
+    {"Cobrimento das armaduras (cm):", {"2.5", "3", "4", "5"}},
+    {"Diâmetro máximo do agregado (mm):", {"12.5", "19", "25", "38"}},
+    {"Espaço para o vibrador (cm):", {"3", "4", "5", "6", "7", "8"}},
+};
+
+double listValue(const ui::ListBox& list) { return ui::valSelected(list.items(), list.listIndex()); }
+
+// A box that shows a fixed caption ("barras de", "mm", ...): no border, not editable, skipped by Tab.
+void fixedText(ui::TextBox& box, const char* text)
+{
+    box.setText(text);
+    box.setBorderStyle(0);
+    box.setLocked(true);
+    box.setTabStop(false);
+    box.setBackColor(ui::colors::buttonFace);
+}
+
+void rowBox(ui::TextBox& box, double left, double top, double width)
+{
+    box.move(left, top, width, 315);
+    box.setAlignment(ui::Alignment::Center);
+}
+
+} // namespace
+
+void layoutDetailingWindow(const DetailingControls& w)
+{
+    w.form.setBorderStyle(ui::BorderStyle::FixedSingle);
+    w.form.setMaxButton(false);
+    w.form.setClientSize(9240, 5580);
+
+    // Areas handed over by the design window.
+    w.areas.move(240, 180, 4200, 1080);
+    w.areas.setCaption("Áreas calculadas (cm2)");
+    w.labelAs.move(120, 330, 2100, 255);
+    w.labelAs.setCaption("Armadura tracionada:");
+    w.labelAs.setAlignment(ui::Alignment::Right);
+    rowBox(w.as, 2340, 300, 1500);
+    w.labelAsPrime.move(120, 690, 2100, 255);
+    w.labelAsPrime.setCaption("Armadura comprimida:");
+    w.labelAsPrime.setAlignment(ui::Alignment::Right);
+    rowBox(w.asPrime, 2340, 660, 1500);
+
+    // Buttons right of the areas.
+    w.calcular.move(4800, 240, 2040, 435);
+    w.calcular.setCaption("&CALCULAR");
+    w.calcular.setToolTipText("Determina o número de barras");
+    w.verSecao.move(6960, 240, 2040, 435);
+    w.verSecao.setCaption("Ver seção");
+    w.verSecao.setToolTipText("Ver desenho da seção com as armaduras");
+    w.voltar.move(4800, 780, 2040, 435);
+    w.voltar.setCaption("&Voltar");
+    w.voltar.setToolTipText("Resolver outro exemplo ou alterar dados");
+    w.ajuda.move(6960, 780, 2040, 435);
+    w.ajuda.setCaption("Aj&uda");
+    w.ajuda.setToolTipText("Exibe a ajuda para esta janela");
+    w.form.setDefaultButton(&w.calcular);
+    w.form.setCancelButton(&w.voltar);
+
+    // The detailing choices, two columns of three lists; no item chosen at first.
+    w.choices.move(240, 1440, 8760, 2520);
+    w.choices.setCaption("Dados para detalhamento da seção");
+    for (int i = 0; i < 6; ++i) {
+        const double left = i < 3 ? 120 : 4440;
+        const double top = 360 + (i % 3) * 720;
+        ui::Label& label = *w.listLabels[i];
+        label.move(left, top + 120, 3000, 255);
+        label.setCaption(kLists[i].label);
+        label.setAlignment(ui::Alignment::Right);
+        ui::ListBox& list = *w.lists[i];
+        list.move(left + 3120, top, 1020, 540);
+        for (const char* item : kLists[i].items)
+            list.addItem(item);
+        if (i < 3)
+            list.setToolTipText(kDiameterTooltip);
+    }
+
+    // The preliminary solution, one row per face.
+    w.rows.move(240, 4080, 8760, 1260);
+    w.rows.setCaption("Solução preliminar");
+    struct Row {
+        ui::Label& label;
+        const char* caption;
+        ui::TextBox* const* boxes;
+        ui::Label& areaLabel;
+        ui::TextBox& area;
+        double top;
+    };
+    for (const Row& r : {Row{w.labelBottom, "NA FACE INFERIOR:", w.bottom, w.labelBottomArea, w.bottomArea, 360},
+                         Row{w.labelTop, "NA FACE SUPERIOR:", w.top, w.labelTopArea, w.topArea, 780}}) {
+        r.label.move(120, r.top + 30, 1920, 255);
+        r.label.setCaption(r.caption);
+        rowBox(*r.boxes[0], 2100, r.top, 720);
+        r.boxes[1]->move(2880, r.top + 30, 1020, 255);
+        fixedText(*r.boxes[1], "barras de");
+        r.boxes[1]->setAlignment(ui::Alignment::Center);
+        rowBox(*r.boxes[2], 3960, r.top, 840);
+        r.areaLabel.move(5040, r.top + 30, 1080, 255);
+        r.areaLabel.setCaption("As (cm2)=");
+        r.areaLabel.setAlignment(ui::Alignment::Right);
+        rowBox(r.area, 6180, r.top, 1200);
+    }
+
+    // Tab order: the lists, the buttons, then the boxes.
+    int index = 0;
+    for (ui::ListBox* list : w.lists)
+        list->setTabIndex(index++);
+    for (ui::CommandButton* b : {&w.calcular, &w.verSecao, &w.voltar, &w.ajuda})
+        b->setTabIndex(index++);
+}
+
+DetailingChoices readChoices(const ui::ListBox& phiT, const ui::ListBox& phiC, const ui::ListBox& phiSt,
+                             const ui::ListBox& c, const ui::ListBox& dmax, const ui::ListBox& vib)
+{
+    DetailingChoices ch;
+    ch.phiT = listValue(phiT);
+    ch.phiC = listValue(phiC);
+    ch.phiSt = listValue(phiSt);
+    ch.c = listValue(c);
+    ch.dmax = listValue(dmax);
+    ch.vib = listValue(vib);
+    return ch;
+}
+
+void writeRow(ui::TextBox& count, ui::TextBox& diameter, ui::TextBox& area, const BarRow& row)
+{
+    count.setText(ui::plainText(static_cast<double>(row.barras)));
+    diameter.setText(ui::plainText(row.diametro));
+    area.setText(ui::ArredondaResultado(row.area));
+}
+
+void layoutResultWindow(const ResultControls& w)
+{
+    w.form.setCaption(" ZIRTA");
+    w.form.setBorderStyle(ui::BorderStyle::FixedSingle);
+    w.form.setMaxButton(false);
+    w.form.setClientSize(6135, 5130);
+
+    // The drawing area: white, and its whole inside is the image the report copies.
+    w.picture.move(120, 120, kLarguraDesenho, kAlturaDesenho);
+    w.picture.setBorderStyle(0);
+    w.picture.setBackColor(ui::colors::white);
+    w.picture.setFont(ui::Font{"Arial", 8});
+    w.picture.canvas().setDrawWidth(2);
+    w.picture.canvas().setFillStyle(1);
+
+    w.frame.move(120, 3255, 4215, 1755);
+    w.frame.setCaption("SOLUÇÃO FINAL");
+    auto box = [&](int n) -> ui::TextBox& { return *w.boxes[n - 1]; };
+    auto fixed = [&](int n, const char* text, double left, double top, double width) {
+        box(n).move(left, top, width, 255);
+        fixedText(box(n), text);
+    };
+    auto value = [&](int n, double left, double top, double width) {
+        box(n).move(left, top, width, 255);
+        box(n).setBorderStyle(0);
+        box(n).setAlignment(ui::Alignment::Center);
+        box(n).setBackColor(ui::colors::buttonFace);
+    };
+    fixed(1, "Armadura superior:", 120, 300, 1560);
+    value(2, 1680, 300, 480);
+    fixed(3, "barras de", 2160, 300, 840);
+    value(4, 3000, 300, 600);
+    fixed(5, "mm", 3600, 300, 420);
+    fixed(6, "Armadura inferior:", 120, 630, 1560);
+    value(7, 1680, 630, 480);
+    fixed(8, "barras de", 2160, 630, 840);
+    value(9, 3000, 630, 600);
+    fixed(10, "mm", 3600, 630, 420);
+    fixed(11, "Altura útil correta (cm) =", 120, 1020, 2520);
+    value(12, 2640, 1020, 900);
+    fixed(13, "Distância d' correta (cm) =", 120, 1350, 2520);
+    value(14, 2640, 1350, 900);
+
+    w.voltar.move(4560, 3480, 1455, 495);
+    w.voltar.setCaption("&Voltar");
+    w.voltar.setToolTipText("Volta para o cálculo ");
+    w.imprimir.move(4560, 4140, 1455, 495);
+    w.imprimir.setCaption("Im&primir");
+    w.imprimir.setToolTipText("Imprimir relatório completo");
+    w.form.setCancelButton(&w.voltar);
+    w.voltar.setTabIndex(0);
+    w.imprimir.setTabIndex(1);
+}
+
+void showMessage(ui::Form& form, const Message& message)
+{
+    form.app().msgBox(message.text, message.style, std::string(kMessageTitle));
+    if (message.focus.empty())
+        return;
+    if (ui::Control* c = form.control(message.focus))
+        c->setFocus();
+}
+
+void enableIfLoaded(ui::Application& app, std::string_view name)
+{
+    if (ui::Form* f = app.find(name))
+        f->setEnabled(true);
+}
+
+} // namespace arranjo
+
+// ---------------------------------------------------------------------------------------------
+
+Form8::Form8(ui::Application& app) : ui::Form(app)
+{
+    setCaption(" ZIRTA");
+    arranjo::layoutDetailingWindow({*this, Frame1, Label2, Text1, Label3, Text2, Frame2,
+                                    {&Label1, &Label4, &Label6, &Label7, &Label8, &Label9},
+                                    {&List1, &List2, &List3, &List4, &List5, &List6}, Frame3, Label5,
+                                    {&Text3, &Text4, &Text5}, Label12, Text9, Label11, {&Text6, &Text7, &Text8},
+                                    Label13, Text10, Command2, Command3, Command1, Command6});
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+}
+
+void Form8::Form_Load()
+{
+    app::mostraJanela(app(), "Form0b");
+    centre();
+    Command3.setEnabled(false);
+}
+
+void Form8::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    (void)cancel;
+    (void)unloadMode;
+    // Back to the design window, which shows its data and results again; the result window goes
+    // with this one.
+    app::mostraJanela(app(), "Form0b");
+    app::mostraJanela(app(), "Form7");
+    app::fechaJanela(app(), "Form8b");
+}
+
+void Form8::Command1_Click() { unload(); }
+
+void Form8::Command6_Click() { app::mostraAjuda(app(), "C:/zirta/ajuda/Ajuda7.rtf"); }
+
+void Form8::Command2_Click()
+{
+    for (ui::TextBox* box : {&Text3, &Text5, &Text6, &Text8, &Text9, &Text10})
+        box->setText(" ");
+
+    const Form7& design = app().form<Form7>();
+    const double as = ui::val(Text1.text());
+    const double asPrime = ui::val(Text2.text());
+    const double b = ui::val(design.Text3.text());
+    const double mk = ui::val(design.Text6.text());
+    const DetailingChoices choices = arranjo::readChoices(List1, List2, List3, List4, List5, List6);
+    const shared::ProgramState& state = shared::programState();
+
+    const auto solution =
+        CalculaSolucaoPreliminar(as, asPrime, b, mk, choices, state.ClasseAgressividade, state.CobrimentoViga);
+    if (!solution) {
+        arranjo::showMessage(*this, solution.refusal());
+        return;
+    }
+    arranjo::writeRow(Text3, Text5, Text9, solution->inferior);
+    arranjo::writeRow(Text6, Text8, Text10, solution->superior);
+    Command3.setEnabled(true);
+}
+
+void Form8::Command3_Click()
+{
+    if (const auto missing = checkPreliminarySolutionStands(Text5.text(), Text8.text())) {
+        arranjo::showMessage(*this, *missing);
+        return;
+    }
+
+    app().hide("FormAjuda");
+    setEnabled(false);
+    auto& result = static_cast<Form8b&>(app().show("Form8b"));
+    ui::Canvas& picture = result.Picture1.canvas();
+    picture.cls();
+
+    const Form7& design = app().form<Form7>();
+    RectangularArrangementInput in;
+    in.b = ui::val(design.Text3.text());
+    in.h = ui::val(design.Text4.text());
+    DesenhaSecaoRetangular desenho(picture, in.b, in.h);
+
+    // The counts and diameters of the last preliminary solution; the other choices as the lists
+    // stand now.
+    in.mk = ui::val(design.Text6.text());
+    in.diametroInferior = ui::val(Text5.text());
+    in.barrasInferior = ui::val(Text3.text());
+    in.diametroSuperior = ui::val(Text8.text());
+    in.barrasSuperior = ui::val(Text6.text());
+    const DetailingChoices now = arranjo::readChoices(List1, List2, List3, List4, List5, List6);
+    in.phiSt = now.phiSt;
+    in.c = now.c;
+    in.dmax = now.dmax;
+    in.vib = now.vib;
+    in.fck = ui::val(design.Text1.text());
+    in.fyk = ui::val(design.Text2.text());
+    in.es = ui::val(design.Text9.text());
+
+    const auto arrangement = ArranjaSecaoRetangular(in);
+    if (!arrangement) {
+        // Abandon: back to this window; closing the result window enables it again.
+        arranjo::showMessage(*this, arrangement.refusal());
+        app().show(*this);
+        app::fechaJanela(app(), "Form8b");
+        return;
+    }
+
+    const RectangularArrangement& r = *arrangement;
+    desenho.barras(r.inferior, r.superior);
+    result.Text2.setText(ui::plainText(static_cast<double>(r.superior.total)));
+    result.Text4.setText(ui::plainText(r.superior.diametro));
+    result.Text7.setText(ui::plainText(static_cast<double>(r.inferior.total)));
+    result.Text9.setText(ui::plainText(r.inferior.diametro));
+    desenho.cotas(in.b, in.h, r.inferior, r.superior);
+    result.Text12.setText(ui::ArredondaResultado(r.alturas.d));
+    result.Text14.setText(ui::ArredondaResultado(r.alturas.dPrime));
+
+    // The centroid and re-check messages are warnings: the result window stays with its drawing.
+    if (r.warning)
+        arranjo::showMessage(result, *r.warning);
+}
+
+} // namespace zirta::beams
