@@ -1,11 +1,9 @@
 #include "app/FormTip.h"
 
-#include "app/TipsFile.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/SequentialFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace zirta::app {
@@ -45,23 +43,24 @@ void FormTip::Form_Load()
     for (std::filesystem::directory_iterator it(caminho.parent_path(), ec), fim; !ec && it != fim; it.increment(ec))
         if (it->path().filename() == caminho.filename() && it->is_regular_file(ec))
             achado = true;
-    std::ifstream arquivo;
-    if (achado)
-        arquivo.open(caminho, std::ios::binary);
-    if (!arquivo.is_open()) {
+    ui::SequentialReader arquivo;
+    if (!achado || arquivo.open(caminho) != ui::FileStatus::Ok) {
         Label1.setCaption("Arquivo não encontrado.");
         return;
     }
-    const std::string texto((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
+    // The tips are the first eleven fields; a shorter file ends the reading early.
+    int n = 0;
+    for (int i = 1; i <= kNumeroDeDicas; ++i) {
+        std::string campo;
+        if (arquivo.input(campo) != ui::FileStatus::Ok)
+            break;
+        Dica[static_cast<std::size_t>(i)] = campo;
+        n = i;
+    }
     arquivo.close();
-
-    const std::vector<std::string> campos = leCampos(texto, kNumeroDeDicas);
-    for (std::size_t i = 0; i < campos.size(); ++i)
-        Dica[i + 1] = campos[i];
 
     // A uniform choice among the tips, the generator seeded anew each time. A file with fewer
     // tips than expected offers the ones it has.
-    const int n = static_cast<int>(campos.size());
     if (n == 0)
         return;
     app().random().randomize();
