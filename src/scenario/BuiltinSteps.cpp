@@ -2,6 +2,7 @@
 #include "scenario/Steps.h"
 
 #include "scenario/Text.h"
+#include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
 
 #include <charconv>
@@ -174,6 +175,37 @@ Status stepToolbar(Context& ctx, const Step& step)
     return ctx.driver().toolbar(step.arg(1), step.arg(2));
 }
 
+// The grid named by a step and the cell (ROW, COL) of its words 2 and 3.
+Status gridCell(Context& ctx, const Step& step, ui::Grid*& grid, int& row, int& col)
+{
+    std::string why;
+    ui::Control* c = ctx.driver().control(step.arg(1), &why);
+    if (!c)
+        return Status::fail(why);
+    grid = dynamic_cast<ui::Grid*>(c);
+    if (!grid)
+        return Status::fail(c->path() + " is not a grid");
+    const auto r = integer<int>(step.arg(2));
+    const auto k = integer<int>(step.arg(3));
+    if (!r || !k)
+        return Status::fail("expected a row and a column as whole numbers / found " + inQuotes(step.arg(2)) + " " +
+                            inQuotes(step.arg(3)));
+    row = *r;
+    col = *k;
+    return Status::done();
+}
+
+Status stepCell(Context& ctx, const Step& step)
+{
+    if (!arity(step, 3))
+        return usage(step, "cell W.C ROW COL");
+    ui::Grid* grid = nullptr;
+    int row = 0, col = 0;
+    if (Status s = gridCell(ctx, step, grid, row, col); !s)
+        return s;
+    return grid->userClickCell(row, col);
+}
+
 Status stepClose(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
@@ -218,11 +250,38 @@ Status stepExpect(Context& ctx, const Step& step)
     if (!arity(step, 2))
         return usage(step, "expect W.C \"text\"");
     std::string why;
+    if (isWindowName(step.arg(1))) {
+        // A window shows its caption.
+        ui::Form* f = ctx.driver().form(step.arg(1), &why);
+        if (!f)
+            return Status::fail(why);
+        if (f->caption() != step.arg(2))
+            return Status::fail("expected the caption " + inQuotes(step.arg(2)) + " / found " + inQuotes(f->caption()));
+        return Status::done();
+    }
     auto shown = ctx.driver().shown(step.arg(1), &why);
     if (!shown)
         return Status::fail(why);
     if (*shown != step.arg(2))
         return Status::fail("expected " + inQuotes(step.arg(2)) + " / found " + inQuotes(*shown));
+    return Status::done();
+}
+
+Status stepExpectCell(Context& ctx, const Step& step)
+{
+    if (!arity(step, 4))
+        return usage(step, "expect-cell W.C ROW COL \"text\"");
+    ui::Grid* grid = nullptr;
+    int row = 0, col = 0;
+    if (Status s = gridCell(ctx, step, grid, row, col); !s)
+        return s;
+    if (row < 0 || row >= grid->rows() || col < 0 || col >= grid->cols())
+        return Status::fail("expected a cell (" + std::to_string(row) + ", " + std::to_string(col) + ") / found " +
+                            grid->path() + " has " + std::to_string(grid->rows()) + " rows and " +
+                            std::to_string(grid->cols()) + " columns");
+    const std::string& text = grid->textMatrix(row, col);
+    if (text != step.arg(4))
+        return Status::fail("expected " + inQuotes(step.arg(4)) + " / found " + inQuotes(text));
     return Status::done();
 }
 
@@ -383,11 +442,13 @@ void registerBuiltinSteps(StepRegistry& steps)
     steps.add("option", stepOption);
     steps.add("click", stepClick);
     steps.add("toolbar", stepToolbar);
+    steps.add("cell", stepCell);
     steps.add("close", stepClose);
     steps.add("answer", stepAnswer);
     steps.add("file", stepFile);
     steps.add("advance", stepAdvance);
     steps.add("expect", stepExpect);
+    steps.add("expect-cell", stepExpectCell);
     steps.add("expect-msg", stepExpectMsg);
     steps.add("expect-no-msg", stepExpectNoMsg);
     steps.add("expect-focus", stepExpectFocus);

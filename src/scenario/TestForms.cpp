@@ -1,5 +1,6 @@
 #include "scenario/TestForms.h"
 
+#include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
 
 #include <string>
@@ -160,6 +161,37 @@ public:
     ui::CommandButton Command2{*this, "Command2"};
 };
 
+// A grid whose cells take typed digits (the window appends them to the current cell, as the
+// program's grids do) and whose clicks are noted in a label.
+class TesteGrade : public ui::Form {
+public:
+    explicit TesteGrade(ui::Application& app) : ui::Form(app)
+    {
+        setCaption("Grade");
+        setClientSize(6000, 3000);
+        Grade1.move(120, 120, 4800, 1800);
+        Grade1.setFormatString("Camada|Área (cm2)|d (cm)");
+        Grade1.setRows(4);
+        for (int r = 1; r < 4; ++r)
+            Grade1.setTextMatrix(r, 0, std::to_string(r));
+        Grade1.setTextMatrix(2, 2, "45.5");
+        Label1.move(120, 2160, 2400, 285);
+        Grade1.Click = [this] {
+            Label1.setCaption(std::to_string(Grade1.row()) + "," + std::to_string(Grade1.col()));
+        };
+        Grade1.KeyPress = [this](int& k) {
+            if (k >= '0' && k <= '9')
+                Grade1.setText(Grade1.text() + static_cast<char>(k));
+            else if (k == ui::chars::Backspace && !Grade1.text().empty())
+                Grade1.setText(Grade1.text().substr(0, Grade1.text().size() - 1));
+            k = 0;
+        };
+    }
+
+    ui::Grid Grade1{*this, "Grade1"};
+    ui::Label Label1{*this, "Label1"};
+};
+
 ui::Status stepShow(Context& ctx, const Step& step)
 {
     if (step.argc() != 1)
@@ -179,6 +211,7 @@ void registerTestForms(ui::Application& app)
 {
     app.registerForm<TesteEntrada>("TesteEntrada");
     app.registerForm<TesteOutra>("TesteOutra");
+    app.registerForm<TesteGrade>("TesteGrade");
 }
 
 void registerTestSteps(StepRegistry& steps)

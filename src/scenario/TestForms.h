@@ -11,7 +11,7 @@ class Application;
 
 namespace zirta::scenario {
 
-// Registers TesteEntrada and TesteOutra.
+// Registers TesteEntrada, TesteOutra and TesteGrade.
 void registerTestForms(ui::Application& app);
 // Adds the step `show W`, which loads and shows a test window whose name starts with "Teste".
 void registerTestSteps(StepRegistry& steps);
