@@ -1,0 +1,86 @@
+#pragma once
+// Module data files (".zrt"): sequential text files whose first record, the key line, is the
+// module's key text in double quotes followed by CR LF. The records after it belong to the
+// module, written as Write # writes them (fields separated by commas, texts in double quotes,
+// numbers as plain decimal text, CR LF after each record) and read back field by field as
+// Input # reads them.
+
+#include "toolkit/SequentialFile.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zirta::files {
+
+// A record that could not be read (the file ended before it) or written (the disk refused it).
+// The module's reader or writer lets it through: the dialog tells the user.
+class ErroLeitura : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+class ErroGravacao : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the records of a module after the key line.
+class ModuleDataWriter {
+public:
+    explicit ModuleDataWriter(ui::SequentialWriter& arquivo) : arquivo_(arquivo) {}
+    // One record (one Write # statement): `out.registro({Text1.text(), 12.5});`. Throws
+    // ErroGravacao when the file refuses it.
+    void registro(const std::vector<ui::WriteItem>& campos);
+
+private:
+    ui::SequentialWriter& arquivo_;
+};
+
+// Reads the records of a module, field by field, after the key line.
+class ModuleDataReader {
+public:
+    explicit ModuleDataReader(ui::SequentialReader& arquivo) : arquivo_(arquivo) {}
+    // The next field as a text (Input # into a string). Throws ErroLeitura past the end.
+    std::string texto();
+    // The next field as a number (Input # into a number: the leading number of the field, 0 when
+    // it holds none). Throws ErroLeitura past the end.
+    double numero();
+    // Whether every field has been read.
+    bool fim() const { return arquivo_.eof(); }
+
+private:
+    ui::SequentialReader& arquivo_;
+};
+
+using LeRegistros = std::function<void(ModuleDataReader&)>;
+using GravaRegistros = std::function<void(ModuleDataWriter&)>;
+
+// Writes a whole module data file: the key line, then what `grava` writes (nothing when empty).
+// The file at `caminho` is replaced only once the new contents are completely written. Returns
+// nothing on success, or the reason of the failure.
+std::optional<std::string> gravaArquivoDados(const std::filesystem::path& caminho, const std::string& chave,
+                                             const GravaRegistros& grava);
+
+// The outcome of reading a module data file.
+struct LeituraArquivo {
+    enum class Situacao {
+        Lido,        // the key matched and the module read its records
+        OutroModulo, // the key line holds another text
+        Vazio,       // the file holds nothing (no key line)
+        NaoAbre,     // the file could not be opened
+        Danificado,  // the module's records could not be read
+    };
+    Situacao situacao = Situacao::NaoAbre;
+    std::string chaveLida; // the first field of the file, when there was one
+    std::string detalhe;   // the reason of a failure
+};
+
+// Opens a module data file, reads its key line and compares it with `chave` (exactly, letter
+// case included); when they match, `le` (when given) reads the records after it. The file is
+// closed before this returns.
+LeituraArquivo leArquivoDados(const std::filesystem::path& caminho, const std::string& chave, const LeRegistros& le);
+
+} // namespace zirta::files
