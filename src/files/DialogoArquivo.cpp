@@ -1,0 +1,68 @@
+#include "files/DialogoArquivo.h"
+
+#include "files/FileNameRules.h"
+
+#include <filesystem>
+
+namespace zirta::files {
+
+DialogoArquivo::DialogoArquivo(ui::Application& app, const Textos& textos) : ui::Form(app)
+{
+    setCaption(textos.janela);
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    setMinButton(false);
+    setMaxButton(false);
+    setClientSize(6120, 3900);
+
+    Label1.move(120, 165, 1095, 255);
+    Label1.setCaption(textos.examinar);
+    Drive1.move(1320, 120, 4680, 315);
+    Dir1.move(120, 600, 2895, 2055);
+    File1.move(3105, 600, 2895, 2055);
+    File1.setPattern(textos.padrao);
+    Label2.move(120, 2850, 1455, 255);
+    Label2.setCaption("Nome do arquivo:");
+    Text1.move(1620, 2805, 2955, 315);
+    Label3.move(120, 3330, 1455, 255);
+    Label3.setCaption("Arquivo do tipo:");
+    Text2.move(1620, 3285, 2955, 315);
+    Command1.move(4740, 2790, 1260, 375);
+    Command1.setCaption(textos.acao);
+    Command2.move(4740, 3270, 1260, 375);
+    Command2.setCaption("Cancelar");
+    Command2.setToolTipText("Voltar para a tela anterior");
+
+    Drive1.Change = [this] { Drive1_Change(); };
+    Dir1.Change = [this] { Dir1_Change(); };
+    File1.Click = [this] { File1_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+void DialogoArquivo::Form_Load()
+{
+    centre();
+    Text2.setText(File1.pattern());
+    Command1.setEnabled(false);
+    // The lists start in the program's current folder.
+    std::error_code ec;
+    const std::filesystem::path atual = std::filesystem::current_path(ec);
+    if (!ec)
+        Dir1.setPath(atual.string());
+}
+
+std::string DialogoArquivo::caminhoNaLista(const std::string& nome) const
+{
+    return caminhoCompleto(File1.path(), nome);
+}
+
+void DialogoArquivo::recomeca()
+{
+    File1.refresh();
+    if (File1.listIndex() != -1)
+        File1.setListIndex(-1);
+    Text1.setText("");
+    Command1.setEnabled(false);
+}
+
+} // namespace zirta::files

@@ -1,0 +1,51 @@
+#pragma once
+// What the three file dialogs have in common: a drive list, a folder list, a file list filtered
+// by one fixed pattern, the name box, the type box, the action button and "Cancelar". Each dialog
+// is a window of its own derived from this one.
+
+#include "toolkit/FileLists.h"
+#include "toolkit/Toolkit.h"
+
+#include <string>
+
+namespace zirta::files {
+
+class DialogoArquivo : public ui::Form {
+public:
+    ui::Label Label1{*this, "Label1"};
+    ui::DriveListBox Drive1{*this, "Drive1"};
+    ui::DirListBox Dir1{*this, "Dir1"};
+    ui::FileListBox File1{*this, "File1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::Label Label3{*this, "Label3"};
+    ui::TextBox Text2{*this, "Text2"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::CommandButton Command2{*this, "Command2"};
+
+    void Form_Load() override;
+
+    // The full path of a file of the file list: its folder, a separator, the name.
+    std::string caminhoNaLista(const std::string& nome) const;
+
+protected:
+    struct Textos {
+        std::string janela;   // window caption
+        std::string examinar; // caption of the label beside the drive list
+        std::string padrao;   // pattern of the file list
+        std::string acao;     // caption of the action button
+    };
+    DialogoArquivo(ui::Application& app, const Textos& textos);
+
+    // Back to a state from which the dialog can be used at once: the file list read again, no
+    // file selected, the name box empty, the action button disabled.
+    virtual void recomeca();
+
+    virtual void Drive1_Change() = 0;
+    virtual void Dir1_Change() = 0;
+    virtual void File1_Click() = 0;
+    virtual void Command1_Click() = 0;
+    virtual void Command2_Click() = 0;
+};
+
+} // namespace zirta::files

@@ -1,0 +1,96 @@
+#include "files/FormAbrir.h"
+
+#include <utility>
+
+namespace zirta::files {
+
+FormAbrir::FormAbrir(ui::Application& app)
+    : DialogoArquivo(app, {"Abrir", "Examinar:", "*.zrt", "&Abrir"})
+{
+    Text3.move(1620, 3285, 2955, 315);
+    Text3.setVisible(false);
+}
+
+void FormAbrir::pede(const std::string& chave, LeRegistros le, AoFechar aoFechar)
+{
+    recomeca();
+    Text3.setText(chave);
+    le_ = std::move(le);
+    aoFechar_ = std::move(aoFechar);
+    show();
+}
+
+void FormAbrir::acaoConformeSelecao()
+{
+    Command1.setEnabled(File1.listIndex() >= 0);
+}
+
+void FormAbrir::Drive1_Change()
+{
+    Dir1.setPath(Drive1.drive());
+    acaoConformeSelecao();
+}
+
+void FormAbrir::Dir1_Change()
+{
+    File1.setPath(Dir1.path());
+    acaoConformeSelecao();
+}
+
+void FormAbrir::File1_Click()
+{
+    if (File1.listIndex() < 0) {
+        Command1.setEnabled(false);
+        return;
+    }
+    Command1.setEnabled(true);
+    Text1.setText(File1.fileName());
+}
+
+Desfecho FormAbrir::LeChaveArquivo(const std::string& caminho)
+{
+    const LeituraArquivo lido = leArquivoDados(caminho, Text3.text(), le_);
+    switch (lido.situacao) {
+    case LeituraArquivo::Situacao::Lido:
+        return Desfecho::Escolhido;
+    case LeituraArquivo::Situacao::OutroModulo:
+        app().msgBox(msgOutroModulo, ui::mb::Exclamation, "ZIRTA");
+        return Desfecho::OutroModulo;
+    case LeituraArquivo::Situacao::Vazio:
+        app().msgBox(msgArquivoVazio, ui::mb::Exclamation, "ZIRTA");
+        return Desfecho::Ilegivel;
+    case LeituraArquivo::Situacao::NaoAbre:
+        app().msgBox(msgArquivoNaoAbre, ui::mb::Exclamation, "ZIRTA");
+        return Desfecho::Ilegivel;
+    case LeituraArquivo::Situacao::Danificado:
+        break;
+    }
+    app().msgBox(msgArquivoDanificado, ui::mb::Exclamation, "ZIRTA");
+    return Desfecho::Ilegivel;
+}
+
+void FormAbrir::Command1_Click()
+{
+    const std::string caminho = caminhoNaLista(File1.fileName());
+    Text1.setText(caminho);
+    const Desfecho desfecho = LeChaveArquivo(caminho);
+    hide();
+    termina({desfecho, caminho});
+}
+
+void FormAbrir::Command2_Click()
+{
+    hide();
+    termina({Desfecho::Cancelado, {}});
+}
+
+void FormAbrir::termina(const ResultadoDialogo& resultado)
+{
+    // One answer per request: a later "&Abrir" of a dialog shown directly reads nothing.
+    le_ = nullptr;
+    AoFechar aoFechar = std::exchange(aoFechar_, nullptr);
+    if (aoFechar)
+        aoFechar(resultado);
+}
+
+} // namespace zirta::files

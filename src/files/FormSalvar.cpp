@@ -1,0 +1,54 @@
+#include "files/FormSalvar.h"
+
+#include "files/FileNameRules.h"
+
+#include <utility>
+
+namespace zirta::files {
+
+FormSalvar::FormSalvar(ui::Application& app)
+    : DialogoSalvar(app, {"Salvar", "Salvar em:", "*.zrt", "&Salvar"}, std::string(extensaoDados))
+{
+    Text3.move(1620, 3285, 2955, 315);
+    Text3.setVisible(false);
+}
+
+void FormSalvar::pede(const std::string& chave, GravaRegistros grava, AoFechar aoFechar)
+{
+    recomeca();
+    Text3.setText(chave);
+    grava_ = std::move(grava);
+    aoFechar_ = std::move(aoFechar);
+    show();
+}
+
+bool FormSalvar::grava(const std::string& caminho)
+{
+    // GravaChaveArquivo: the key line from Text3, then the module's records; the file on disk is
+    // replaced only when all of it was written.
+    if (!gravaArquivoDados(caminho, Text3.text(), grava_))
+        return true;
+    app().msgBox(msgNaoGravou, ui::mb::Exclamation, "ZIRTA");
+    return false;
+}
+
+void FormSalvar::terminou(bool gravado, const std::string& caminho)
+{
+    termina({gravado ? Desfecho::Escolhido : Desfecho::NaoGravado, caminho});
+}
+
+void FormSalvar::Command2_Click()
+{
+    hide();
+    termina({Desfecho::Cancelado, {}});
+}
+
+void FormSalvar::termina(const ResultadoDialogo& resultado)
+{
+    grava_ = nullptr;
+    AoFechar aoFechar = std::exchange(aoFechar_, nullptr);
+    if (aoFechar)
+        aoFechar(resultado);
+}
+
+} // namespace zirta::files

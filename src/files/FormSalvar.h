@@ -1,0 +1,34 @@
+#pragma once
+// The save dialog of module data files: the user picks a ".zrt" file or types a name; the dialog
+// writes the key line of the module that asked and the module's records after it.
+
+#include "files/DialogoSalvar.h"
+#include "files/FileDialogs.h"
+
+#include <string>
+
+namespace zirta::files {
+
+class FormSalvar : public DialogoSalvar {
+public:
+    explicit FormSalvar(ui::Application& app);
+
+    // The key of the module that asks (hidden).
+    ui::TextBox Text3{*this, "Text3"};
+
+    // Prepares the dialog for a module's request and shows it.
+    void pede(const std::string& chave, GravaRegistros grava, AoFechar aoFechar);
+
+protected:
+    void Command2_Click() override;
+    bool grava(const std::string& caminho) override;
+    void terminou(bool gravado, const std::string& caminho) override;
+
+private:
+    void termina(const ResultadoDialogo& resultado);
+
+    GravaRegistros grava_;
+    AoFechar aoFechar_;
+};
+
+} // namespace zirta::files
