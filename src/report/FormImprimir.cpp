@@ -175,7 +175,7 @@ void FormImprimir::MostraPagina()
     page.setScaleHeight(8340);
     Picture1.setTop(0);
     Picture1.setFont(ui::Font{"Arial", 8});
-    const double width = 0.97 * (app().screen().width - 3720);
+    const double width = std::max(0.0, 0.97 * (app().screen().width - 3720));
     Picture1.setWidth(width);
     page.setScaleWidth(0.99 * width);
 }
