@@ -1,0 +1,150 @@
+#include "files/ModuleDataFile.h"
+
+#include "FilesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace zirta::files::testing {
+namespace {
+
+class ModuleDataFileTest : public ::testing::Test {
+protected:
+    fs::path file(const std::string& name) const { return folder.path() / name; }
+    TempFolder folder;
+};
+
+TEST_F(ModuleDataFileTest, KeyLineIsTheQuotedKeyAndCrLf)
+{
+    ASSERT_FALSE(gravaArquivoDados(file("k.zrt"), "Form9", {}));
+    EXPECT_EQ(readFile(file("k.zrt")), "\"Form9\"\r\n");
+}
+
+TEST_F(ModuleDataFileTest, RecordsFollowTheKeyLineAsWriteWritesThem)
+{
+    ASSERT_FALSE(gravaArquivoDados(file("r.zrt"), "Form9", [](ModuleDataWriter& out) {
+        out.registro({"a,b", 1.5, "diga \"x\""});
+        out.registro({-0.45, 3, ""});
+    }));
+    EXPECT_EQ(readFile(file("r.zrt")), "\"Form9\"\r\n\"a,b\",1.5,\"diga \"\"x\"\"\"\r\n-0.45,3,\"\"\r\n");
+}
+
+TEST_F(ModuleDataFileTest, TextsAndNumbersComeBackAsWritten)
+{
+    const std::vector<std::string> textos = {
+        "",          "simples",        "a,b,c",          "\"entre aspas\"", "meio \" aspas", "  brancos nas pontas  ",
+        "\t tab",    "Ação ênfase çã", "Fôrma µ ° ²",    "12,5",            ",",             "\"\"",
+        "duas\r\nlinhas", "ponto; e vírgula",
+    };
+    const std::vector<double> numeros = {0, 1, -1, 12.5, -0.45, 0.001, 1e-7, 123456789.125, 25e6, 1e20, -3.14159265358979};
+    ASSERT_FALSE(gravaArquivoDados(file("t.zrt"), "Form11", [&](ModuleDataWriter& out) {
+        for (const std::string& t : textos)
+            out.registro({t});
+        out.registro(std::vector<ui::WriteItem>(numeros.begin(), numeros.end()));
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            out.registro({textos[i], numeros[i % numeros.size()]});
+    }));
+
+    std::vector<std::string> lidos;
+    std::vector<double> numerosLidos;
+    std::vector<std::pair<std::string, double>> pares;
+    bool terminou = false;
+    const LeituraArquivo r = leArquivoDados(file("t.zrt"), "Form11", [&](ModuleDataReader& in) {
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            lidos.push_back(in.texto());
+        for (std::size_t i = 0; i < numeros.size(); ++i)
+            numerosLidos.push_back(in.numero());
+        for (std::size_t i = 0; i < textos.size(); ++i) {
+            std::string t = in.texto();
+            pares.emplace_back(t, in.numero());
+        }
+        terminou = in.fim();
+    });
+    ASSERT_EQ(r.situacao, LeituraArquivo::Situacao::Lido) << r.detalhe;
+    EXPECT_EQ(lidos, textos);
+    EXPECT_EQ(numerosLidos, numeros);
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        EXPECT_EQ(pares[i].first, textos[i]);
+        EXPECT_EQ(pares[i].second, numeros[i % numeros.size()]);
+    }
+    EXPECT_TRUE(terminou);
+}
+
+TEST_F(ModuleDataFileTest, KeyLineIsReadAsTheFirstField)
+{
+    struct Case {
+        const char* conteudo;
+        LeituraArquivo::Situacao situacao;
+        const char* chaveLida;
+    };
+    using S = LeituraArquivo::Situacao;
+    const Case cases[] = {
+        {"\"Form9\"\r\n", S::Lido, "Form9"},
+        {"\"Form9\"", S::Lido, "Form9"},               // no line end
+        {"   \"Form9\"\r\n1,2\r\n", S::Lido, "Form9"}, // leading blanks skipped
+        {"Form9\r\n", S::Lido, "Form9"},               // unquoted: up to the line end
+        {"Form9,\"x\"\r\n", S::Lido, "Form9"},         // unquoted: up to the comma
+        {"\"Form9\"\n", S::Lido, "Form9"},             // a bare line feed ends the line too
+        {"\"form9\"\r\n", S::OutroModulo, "form9"},    // letter case counts
+        {"\"Form9 \"\r\n", S::OutroModulo, "Form9 "},
+        {"\"Form11\"\r\n\"Form9\"\r\n", S::OutroModulo, "Form11"},
+        {"\r\n\"Form9\"\r\n", S::OutroModulo, ""},     // a blank first line is an empty key
+        {"", S::Vazio, ""},
+        {"   ", S::Vazio, ""},
+        {"\x89PNG\r\n\x1a\n", S::OutroModulo, "\xe2\x80\xb0PNG"}, // not a data file: Windows-1252 read
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conteudo);
+        const fs::path p = file("k" + std::to_string(++n) + ".zrt");
+        writeFile(p, c.conteudo);
+        bool leu = false;
+        const LeituraArquivo r = leArquivoDados(p, "Form9", [&](ModuleDataReader&) { leu = true; });
+        EXPECT_EQ(r.situacao, c.situacao);
+        EXPECT_EQ(r.chaveLida, c.chaveLida);
+        EXPECT_EQ(leu, c.situacao == S::Lido); // the module reads only its own files
+    }
+}
+
+TEST_F(ModuleDataFileTest, FilesThatCannotBeOpened)
+{
+    EXPECT_EQ(leArquivoDados(file("nao-existe.zrt"), "Form9", {}).situacao, LeituraArquivo::Situacao::NaoAbre);
+    fs::create_directory(file("pasta.zrt"));
+    EXPECT_EQ(leArquivoDados(file("pasta.zrt"), "Form9", {}).situacao, LeituraArquivo::Situacao::NaoAbre);
+}
+
+TEST_F(ModuleDataFileTest, ReadingPastTheEndIsReportedAsDamaged)
+{
+    writeFile(file("curto.zrt"), "\"Form9\"\r\n\"b\",20\r\n");
+    std::string lido;
+    const LeituraArquivo r = leArquivoDados(file("curto.zrt"), "Form9", [&](ModuleDataReader& in) {
+        lido = in.texto();
+        in.numero();
+        in.numero(); // not there
+        lido = "changed after the end";
+    });
+    EXPECT_EQ(r.situacao, LeituraArquivo::Situacao::Danificado);
+    EXPECT_FALSE(r.detalhe.empty());
+    EXPECT_EQ(lido, "b");
+}
+
+TEST_F(ModuleDataFileTest, WriterThatFailsLeavesTheOldFile)
+{
+    writeFile(file("v.zrt"), "\"Form9\"\r\n\"velho\"\r\n");
+    const auto erro = gravaArquivoDados(file("v.zrt"), "Form9", [](ModuleDataWriter& out) {
+        out.registro({"novo"});
+        throw ErroGravacao("stopped");
+    });
+    ASSERT_TRUE(erro);
+    EXPECT_EQ(readFile(file("v.zrt")), "\"Form9\"\r\n\"velho\"\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ModuleDataFileTest, MissingFolderIsAFailureNotAThrow)
+{
+    EXPECT_TRUE(gravaArquivoDados(file("nada/v.zrt"), "Form9", {}));
+}
+
+} // namespace
+} // namespace zirta::files::testing
