@@ -172,7 +172,7 @@ TEST(Runner, EachFileStartsAFreshProgramInAFreshWorkingDirectory)
     EXPECT_EQ(ecs, (std::vector<double>{0.0, 0.0}));
 }
 
-TEST(Runner, FileStepsQueueAnswersForTheDialogHooks)
+TEST(Runner, FileStepsQueueAnswersForTheHooksOfEachFile)
 {
     Fixture f;
     std::vector<std::string> seen;
@@ -184,9 +184,9 @@ TEST(Runner, FileStepsQueueAnswersForTheDialogHooks)
             seen.push_back(std::to_string(step.line) + ":" + std::to_string(c.fileAnswers().size()));
             return ui::Status::done();
         });
-        ctx.addAtEnd([](Context& c) {
-            if (!c.fileAnswers().empty())
-                return ui::Status::fail("an answer for an open/save dialog was never used");
+        ctx.addAtEnd([&](Context&) {
+            if (seen.empty())
+                return ui::Status::fail("no step was seen");
             return ui::Status::done();
         });
     });
@@ -211,9 +211,9 @@ TEST(Runner, FileStepsQueueAnswersForTheDialogHooks)
     EXPECT_EQ(answers[1].line, 3);
 
     seen.clear();
-    EXPECT_FALSE(f.run("file save x.zrt\n"));
+    EXPECT_FALSE(f.run("# nothing\n\n"));
     EXPECT_EQ(setups, 2);
-    EXPECT_EQ(f.out.str(), "t.scn:1: end of file: an answer for an open/save dialog was never used\n");
+    EXPECT_EQ(f.out.str(), "t.scn:2: end of file: no step was seen\n");
 
     EXPECT_FALSE(f.run("file read x.zrt\n"));
     EXPECT_EQ(f.out.str(), "t.scn:1: file read x.zrt: expected file open PATH or file save PATH / found 2 words "
