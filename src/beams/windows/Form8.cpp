@@ -170,6 +170,8 @@ void layoutResultWindow(const ResultControls& w)
     w.picture.move(120, 120, kLarguraDesenho, kAlturaDesenho);
     w.picture.setBorderStyle(0);
     w.picture.setBackColor(ui::colors::white);
+    w.picture.setForeColor(ui::colors::black);
+    w.picture.canvas().setFillColor(ui::colors::black);
     w.picture.setFont(ui::Font{"Arial", 8});
     w.picture.canvas().setDrawWidth(2);
     w.picture.canvas().setFillStyle(1);
