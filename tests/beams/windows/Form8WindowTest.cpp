@@ -123,6 +123,24 @@ TEST_F(Form8Window, EditedCountsOfTheRows)
     EXPECT_TRUE(w.enabled());
 }
 
+// The top face: with the cover, stirrups and vibrator changed after "&CALCULAR", a single bar would
+// stand beside the vibrator, so no layer with the gap can hold a pair of bars; the arrangement
+// stops with the vibrator's message instead of dividing by a layer of no bars.
+TEST_F(Form8Window, ChangedListsLeaveNoPairBesideTheVibratorAtTheTop)
+{
+    auto& w = app.form<Form8>();
+    w.Text1.setText("1.2");
+    w.Text2.setText("0");
+    calculate();
+    EXPECT_EQ(shown("Form8.Text3"), "2");
+    choose("Form8", {"10", "8.0", "9.5", "5", "19", "8"});
+    click("Form8.Command3");
+    EXPECT_EQ(nextMessage(), "Não é possível introduzir o vibrador. Revise o seu projeto.");
+    EXPECT_EQ(app.find("Form8b"), nullptr);
+    EXPECT_TRUE(w.enabled());
+    EXPECT_EQ(shown("Form8.Text6"), "2");
+}
+
 // Ten bottom layers are accepted, eleven abandon ("Ver seção" reads the counts of the rows).
 TEST_F(Form8Window, TenLayersAtMost)
 {
