@@ -51,6 +51,12 @@ void DialogoArquivo::Form_Load()
         Dir1.setPath(atual.string());
 }
 
+void DialogoArquivo::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    (void)cancel;
+    fechando(unloadMode == ui::unloadMode::FormControlMenu);
+}
+
 std::string DialogoArquivo::caminhoNaLista(const std::string& nome) const
 {
     return caminhoCompleto(File1.path(), nome);

@@ -24,6 +24,8 @@ public:
     ui::CommandButton Command2{*this, "Command2"};
 
     void Form_Load() override;
+    // Closing the dialog from its title bar answers the request as "Cancelar" does.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
     // The full path of a file of the file list: its folder, a separator, the name.
     std::string caminhoNaLista(const std::string& nome) const;
@@ -46,6 +48,9 @@ protected:
     virtual void File1_Click() = 0;
     virtual void Command1_Click() = 0;
     virtual void Command2_Click() = 0;
+    // The dialog is being closed (by the user from its title bar when `peloUsuario`, else by
+    // code, as a module closing its windows).
+    virtual void fechando(bool peloUsuario) = 0;
 };
 
 } // namespace zirta::files

@@ -84,6 +84,13 @@ void FormAbrir::Command2_Click()
     termina({Desfecho::Cancelado, {}});
 }
 
+void FormAbrir::fechando(bool peloUsuario)
+{
+    // A module closing its windows has no more use for the answer.
+    if (peloUsuario)
+        termina({Desfecho::Cancelado, {}});
+}
+
 void FormAbrir::termina(const ResultadoDialogo& resultado)
 {
     // One answer per request: a later "&Abrir" of a dialog shown directly reads nothing.

@@ -25,6 +25,7 @@ protected:
     void File1_Click() override;
     void Command1_Click() override;
     void Command2_Click() override;
+    void fechando(bool peloUsuario) override;
 
 private:
     // Opens the file, checks its key line against Text3 and lets the module read the records.

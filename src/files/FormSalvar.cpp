@@ -43,6 +43,13 @@ void FormSalvar::Command2_Click()
     termina({Desfecho::Cancelado, {}});
 }
 
+void FormSalvar::fechando(bool peloUsuario)
+{
+    // A module closing its windows has no more use for the answer.
+    if (peloUsuario)
+        termina({Desfecho::Cancelado, {}});
+}
+
 void FormSalvar::termina(const ResultadoDialogo& resultado)
 {
     grava_ = nullptr;

@@ -21,6 +21,7 @@ public:
 
 protected:
     void Command2_Click() override;
+    void fechando(bool peloUsuario) override;
     bool grava(const std::string& caminho) override;
     void terminou(bool gravado, const std::string& caminho) override;
 

@@ -55,6 +55,19 @@ void FormSalvarPic::Command2_Click()
 {
     habilitaMapa();
     hide();
+    cancelado();
+}
+
+void FormSalvarPic::fechando(bool peloUsuario)
+{
+    // The colour-map window never stays disabled behind a dialog that is gone.
+    habilitaMapa();
+    if (peloUsuario)
+        cancelado();
+}
+
+void FormSalvarPic::cancelado()
+{
     AoFechar aoFechar = std::exchange(aoFechar_, nullptr);
     if (aoFechar)
         aoFechar({Desfecho::Cancelado, {}});

@@ -354,6 +354,34 @@ TEST_F(DialogTest, ClosingTheModuleWithItsDialogsDropsThePendingRequest)
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
+TEST_F(DialogTest, ClosingADialogFromItsTitleBarIsACancel)
+{
+    ASSERT_TRUE(d.click("FormTeste.Command2"));
+    ASSERT_TRUE(d.close("FormSalvar"));
+    ASSERT_TRUE(d.click("FormTeste.Command1"));
+    ASSERT_TRUE(d.close("FormAbrir"));
+    ASSERT_EQ(modulo().resultados.size(), 2u);
+    EXPECT_EQ(modulo().resultados[0].desfecho, Desfecho::Cancelado);
+    EXPECT_EQ(modulo().resultados[1].desfecho, Desfecho::Cancelado);
+    // Shown again after closing: a fresh dialog.
+    ASSERT_TRUE(d.click("FormTeste.Command2"));
+    EXPECT_TRUE(app.find("FormSalvar")->visible());
+}
+
+TEST_F(DialogTest, OpenShownAgainListsFilesSavedMeanwhile)
+{
+    ASSERT_TRUE(d.click("FormTeste.Command1"));
+    EXPECT_EQ(app.form<FormAbrir>().File1.listCount(), 0);
+    ASSERT_TRUE(d.click("FormAbrir.Command2"));
+    writeFile(inDir("depois.zrt"), kChaveLinha);
+    ASSERT_TRUE(d.click("FormTeste.Command1"));
+    FormAbrir& f = app.form<FormAbrir>();
+    EXPECT_EQ(f.File1.findItem("depois.zrt"), 0);
+    EXPECT_EQ(f.File1.listIndex(), -1);
+    EXPECT_FALSE(f.Command1.enabled());
+    EXPECT_EQ(f.Text3.text(), "FormTeste");
+}
+
 // ---------------------------------------------------------------------------------------------
 // The picture dialog.
 
@@ -382,6 +410,19 @@ TEST_F(DialogTest, PictureIsSavedAsGifNameAndTheMapIsEnabledAgain)
     ASSERT_TRUE(d.click("FormSalvarPic.Command2"));
     EXPECT_TRUE(mapa.enabled());
     EXPECT_EQ(app.pictureSaver().saved().size(), 1u);
+}
+
+TEST_F(DialogTest, ClosingThePictureDialogEnablesTheMapAgain)
+{
+    Form40d& mapa = app.form<Form40d>();
+    app.show(mapa);
+    std::vector<ResultadoDialogo> resultados;
+    salvarDesenho(app, [&](const ResultadoDialogo& r) { resultados.push_back(r); });
+    ASSERT_FALSE(mapa.enabled());
+    ASSERT_TRUE(d.close("FormSalvarPic"));
+    EXPECT_TRUE(mapa.enabled());
+    ASSERT_EQ(resultados.size(), 1u);
+    EXPECT_EQ(resultados[0].desfecho, Desfecho::Cancelado);
 }
 
 class FailingSaver : public ui::PictureSaver {
