@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -85,7 +87,8 @@ public:
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = fs::temp_directory_path() /
-                ("zirta-files-" + std::string(info->test_suite_name()) + "-" + info->name());
+                ("zirta-files-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                 std::to_string(::getpid()));
         fs::remove_all(path_);
         fs::create_directories(path_);
         path_ = fs::canonical(path_);
