@@ -2,12 +2,17 @@
 
 #include "beams/reports/DetalhamentoReports.h"
 #include "beams/reports/FlexaoReports.h"
+#include "beams/reports/VerificacaoReports.h"
 #include "beams/windows/Form10.h"
 #include "beams/windows/Form10b.h"
 #include "beams/windows/Form10c.h"
+#include "beams/windows/Form11.h"
+#include "beams/windows/Form11b.h"
 #include "beams/windows/Form7.h"
 #include "beams/windows/Form8.h"
 #include "beams/windows/Form8b.h"
+#include "beams/windows/Form9.h"
+#include "beams/windows/Form9b.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -21,11 +26,17 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form8b>("Form8b");
     app.registerForm<Form10b>("Form10b");
     app.registerForm<Form10c>("Form10c");
+    app.registerForm<Form9>("Form9");
+    app.registerForm<Form9b>("Form9b");
+    app.registerForm<Form11>("Form11");
+    app.registerForm<Form11b>("Form11b");
 
     report::registerReport("Form7", &ImprimeFlexaoRetangular);
     report::registerReport("Form10", &ImprimeFlexaoSecaoT);
     report::registerReport("Form8b", &ImprimeDetalhamentoFlexaoRetangular);
     report::registerReport("Form10c", &ImprimeDetalhamentoFlexaoSecaoT);
+    report::registerReport("Form9", &ImprimeVerificacaoFlexaoRetangular);
+    report::registerReport("Form11", &ImprimeVerificacaoFlexaoSecaoT);
 }
 
 } // namespace zirta::beams

@@ -1,0 +1,96 @@
+#include "beams/windows/Form9b.h"
+
+#include <utility>
+
+#include "shared/KeyFilters.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::beams {
+
+LayerWindow::LayerWindow(ui::Application& app, std::string owner, const char* caption,
+                         const char* okToolTip)
+    : ui::Form(app), owner_(std::move(owner))
+{
+    setCaption(caption);
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    // Left only through "&OK": no close, minimise or maximise button.
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
+    setClientSize(5520, 4680);
+
+    Frame1.move(120, 120, 5280, 3660);
+    Frame1.setCaption("Dados das camadas de armadura");
+    Grade1.move(120, 300, 5040, 3240);
+    Grade1.setFormatString("Camada| Área (cm2) |Altura útil d (cm)");
+    Grade1.setColWidth(0, 960);
+    Grade1.setColWidth(1, 1620);
+    Grade1.setColWidth(2, 2100);
+    Grade1.setTabIndex(0);
+
+    Label1.move(120, 3900, 3480, 495);
+    Label1.setCaption("Utilize as setas do teclado para se deslocar dentro da grade");
+    Label1.setWordWrap(true);
+    Command2.move(3960, 3900, 1440, 495);
+    Command2.setCaption("&OK");
+    Command2.setToolTipText(okToolTip);
+
+    Grade1.KeyDown = [this](int code, int shift) { Grade1_KeyDown(code, shift); };
+    Grade1.KeyPress = [this](int& k) { Grade1_KeyPress(k); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+void LayerWindow::Form_Load()
+{
+    centre();
+}
+
+void LayerWindow::abreCamadas(int n)
+{
+    show();
+    Grade1.setRows(n + 1);
+    for (int c = 0; c < 3; ++c)
+        Grade1.setColAlignment(c, ui::GridAlignment::Center);
+    for (int i = 1; i <= n; ++i)
+        Grade1.setTextMatrix(i, 0, std::to_string(i));
+    Grade1.setRow(1);
+    Grade1.setCol(1);
+    Grade1.setFocus();
+}
+
+void LayerWindow::Grade1_KeyDown(int keyCode, int shift)
+{
+    (void)shift;
+    // There is no in-cell editor: Delete empties the cell down to one blank, to be typed again.
+    if (keyCode == ui::keys::Delete)
+        Grade1.setText(" ");
+}
+
+void LayerWindow::Grade1_KeyPress(int& keyAscii)
+{
+    if (shared::FiltraDecimal(keyAscii))
+        app().beep();
+    if (keyAscii != 0)
+        Grade1.setText(Grade1.text() + static_cast<char>(keyAscii));
+}
+
+void LayerWindow::Command2_Click()
+{
+    if (ui::Form* owner = app().find(owner_))
+        owner->setEnabled(true);
+    hide();
+    // Long cells are cut; their values are checked by the calculation, not here.
+    for (int r = 1; r < Grade1.rows(); ++r)
+        for (int c = 1; c < Grade1.cols(); ++c) {
+            const std::string& t = Grade1.textMatrix(r, c);
+            if (ui::charCount(t) > static_cast<std::size_t>(kMaxCellChars))
+                Grade1.setTextMatrix(r, c, ui::leftChars(t, kMaxCellChars));
+        }
+}
+
+Form9b::Form9b(ui::Application& app)
+    : LayerWindow(app, "Form9", " ZIRTA ", "Retorna ao dimensionamento")
+{
+}
+
+} // namespace zirta::beams
