@@ -1,0 +1,189 @@
+#include "qtbridge/Bridge.h"
+
+#include "qtbridge/Adapters.h"
+#include "qtbridge/Convert.h"
+#include "qtbridge/FormWindow.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <iostream>
+
+namespace zirta::qt {
+
+Bridge::Bridge(ui::Application& app) : app_(app)
+{
+    elapsed_.start();
+    clockBase_ = app_.clock().now();
+    clockTimer_.setSingleShot(true);
+    clockTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&clockTimer_, &QTimer::timeout, [this] { catchUpClock(); });
+    app_.addObserver(this);
+    // Forms loaded before the bridge came: their windows, shown back to front.
+    for (ui::Form* f : app_.forms())
+        formCreated(*f);
+    for (ui::Form* f : app_.zOrder())
+        formShown(*f);
+    scheduleClock();
+}
+
+Bridge::~Bridge()
+{
+    app_.removeObserver(this);
+    clockTimer_.stop();
+    adapters_.clear();
+    auto windows = std::move(windows_);
+    windows_.clear();
+    for (auto& [form, w] : windows) {
+        w->detach();
+        delete w;
+    }
+}
+
+FormWindow* Bridge::window(const ui::Form& form) const
+{
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+QWidget* Bridge::windowWidget(const ui::Form& form) const { return window(form); }
+
+ControlAdapter* Bridge::adapter(const ui::Control& control) const
+{
+    auto it = adapters_.find(&control);
+    return it == adapters_.end() ? nullptr : it->second;
+}
+
+QWidget* Bridge::widget(const ui::Control& control) const
+{
+    ControlAdapter* a = adapter(control);
+    return a ? a->widget() : nullptr;
+}
+
+QWidget* Bridge::activeWindow() const
+{
+    if (ui::Form* f = app_.activeForm())
+        if (FormWindow* w = window(*f); w && w->isVisible())
+            return w;
+    return QApplication::activeWindow();
+}
+
+void Bridge::registerAdapter(const ui::Control& c, ControlAdapter* a) { adapters_[&c] = a; }
+
+void Bridge::guard(const std::function<void()>& fn) const
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        // A fault of the program, not of the user's input: say so and keep the program alive.
+        std::cerr << "zirta: " << e.what() << "\n";
+        QMessageBox::critical(activeWindow(), QStringLiteral("ZIRTA"),
+                              QStringLiteral("Erro interno do programa:\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forms
+
+void Bridge::formCreated(ui::Form& form)
+{
+    if (windows_.count(&form))
+        return;
+    windows_[&form] = new FormWindow(*this, form);
+}
+
+void Bridge::formUnloaded(ui::Form& form)
+{
+    FormWindow* w = window(form);
+    if (!w)
+        return;
+    windows_.erase(&form);
+    for (auto it = adapters_.begin(); it != adapters_.end();)
+        it = &it->first->form() == &form ? adapters_.erase(it) : std::next(it);
+    w->detach();
+    w->hide();
+    // Its widgets may be the ones whose events are being handled now.
+    w->deleteLater();
+    if (app_.formCount() == 0)
+        QTimer::singleShot(0, [this] {
+            if (app_.formCount() == 0 && onLastFormUnloaded)
+                onLastFormUnloaded();
+        });
+}
+
+void Bridge::formShown(ui::Form& form)
+{
+    if (FormWindow* w = window(form))
+        w->showForm();
+}
+
+void Bridge::formHidden(ui::Form& form)
+{
+    if (FormWindow* w = window(form))
+        w->hideForm();
+}
+
+void Bridge::formChanged(ui::Form& form, std::string_view property)
+{
+    if (FormWindow* w = window(form))
+        w->syncForm(property);
+}
+
+void Bridge::zOrderChanged(ui::Form& front)
+{
+    if (FormWindow* w = window(front); w && w->isVisible())
+        w->bringToFront();
+}
+
+void Bridge::controlChanged(ui::Control& control, std::string_view property)
+{
+    if (FormWindow* w = window(control.form()))
+        w->syncControl(control, property);
+}
+
+void Bridge::focusChanged(ui::Form& form, ui::Control*)
+{
+    if (FormWindow* w = window(form))
+        w->applyFocus();
+}
+
+void Bridge::beeped() { QApplication::beep(); }
+
+// ---------------------------------------------------------------------------------------------
+// The virtual clock follows real time.
+
+std::int64_t Bridge::realNow() const { return clockBase_ + elapsed_.elapsed(); }
+
+void Bridge::timersChanged()
+{
+    if (!advancing_)
+        scheduleClock();
+}
+
+void Bridge::catchUpClock()
+{
+    if (advancing_)
+        return; // a timer's handler is still running (a message box of it is open)
+    advancing_ = true;
+    guard([this] { app_.clock().advanceTo(realNow()); });
+    advancing_ = false;
+    scheduleClock();
+}
+
+void Bridge::scheduleClock()
+{
+    const std::optional<std::int64_t> due = app_.clock().nextDue();
+    if (!due) {
+        clockTimer_.stop();
+        return;
+    }
+    const std::int64_t now = std::max(realNow(), app_.clock().now());
+    const std::int64_t delay = std::max<std::int64_t>(0, *due - now);
+    clockTimer_.start(static_cast<int>(std::min<std::int64_t>(delay, 24LL * 3600 * 1000)));
+}
+
+} // namespace zirta::qt

@@ -1,0 +1,92 @@
+#pragma once
+// The Qt front end of the window toolkit. The bridge observes the application: every loaded form
+// gets a top-level Qt window and every control an adapter that owns its widget. Model changes are
+// applied to the widgets with their signals blocked; user input (keys, clicks, menu picks, close
+// requests) goes back to the model through the Application's user*() entry points, and the model
+// decides. The bridge also drives the model's virtual clock from a real timer.
+//
+//     ui::Application app;
+//     qt::installServices(app);
+//     qt::Bridge bridge(app);
+//     app.show("Form0entra");
+//     return qapp.exec();
+
+#include "toolkit/Observer.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QWidget;
+
+namespace zirta::ui {
+class Application;
+class Form;
+class Control;
+} // namespace zirta::ui
+
+namespace zirta::qt {
+
+class FormWindow;
+class ControlAdapter;
+
+class Bridge : public ui::Observer {
+public:
+    // Attaches to the application and builds windows for the forms already loaded.
+    explicit Bridge(ui::Application& app);
+    ~Bridge() override;
+    Bridge(const Bridge&) = delete;
+    Bridge& operator=(const Bridge&) = delete;
+
+    ui::Application& app() const { return app_; }
+
+    // Called (once, from the event loop) when the last form has been unloaded.
+    std::function<void()> onLastFormUnloaded;
+
+    // The window of a loaded form, or nullptr.
+    FormWindow* window(const ui::Form& form) const;
+    QWidget* windowWidget(const ui::Form& form) const;
+    // The widget of a control of a loaded form, or nullptr (timers and menu items have none).
+    QWidget* widget(const ui::Control& control) const;
+    ControlAdapter* adapter(const ui::Control& control) const;
+    // The window of the model's front form, or nullptr.
+    QWidget* activeWindow() const;
+
+    // Runs a call into the model; an exception it throws is reported instead of escaping into
+    // Qt's event loop.
+    void guard(const std::function<void()>& fn) const;
+
+    // Lets the virtual clock catch up with real time now (due timers fire).
+    void catchUpClock();
+
+    // --- ui::Observer ------------------------------------------------------------------------
+    void formCreated(ui::Form&) override;
+    void formUnloaded(ui::Form&) override;
+    void formShown(ui::Form&) override;
+    void formHidden(ui::Form&) override;
+    void formChanged(ui::Form&, std::string_view property) override;
+    void zOrderChanged(ui::Form& front) override;
+    void controlChanged(ui::Control&, std::string_view property) override;
+    void focusChanged(ui::Form&, ui::Control* focused) override;
+    void timersChanged() override;
+    void beeped() override;
+
+private:
+    friend class FormWindow;
+    void registerAdapter(const ui::Control& c, ControlAdapter* a);
+    void scheduleClock();
+    std::int64_t realNow() const;
+
+    ui::Application& app_;
+    std::map<const ui::Form*, FormWindow*> windows_;
+    std::map<const ui::Control*, ControlAdapter*> adapters_;
+    QTimer clockTimer_;
+    QElapsedTimer elapsed_;
+    std::int64_t clockBase_ = 0;
+    bool advancing_ = false;
+};
+
+} // namespace zirta::qt

@@ -1,0 +1,204 @@
+#include "qtbridge/CanvasPainter.h"
+
+#include "qtbridge/Convert.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace zirta::qt {
+
+namespace {
+
+Qt::PenStyle penStyle(int style, int width)
+{
+    // Dashed and dotted styles exist only for one-pixel pens, as on the classic surface.
+    if (style == 5)
+        return Qt::NoPen;
+    if (width > 1)
+        return Qt::SolidLine;
+    switch (style) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle brushStyle(int fillStyle)
+{
+    switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+QPen pen(const ui::DrawOp& op, const PaintTarget& t)
+{
+    QPen p(qcolor(op.color));
+    p.setWidthF(std::max(1.0, op.width * t.penPixel));
+    p.setStyle(penStyle(op.style, op.width));
+    p.setCapStyle(Qt::SquareCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+QBrush brush(const ui::DrawOp& op)
+{
+    if (!op.filled)
+        return Qt::NoBrush;
+    return QBrush(qcolor(op.fillColor), brushStyle(op.fillStyle));
+}
+
+double degrees16(double radians) { return radians * 180.0 / std::numbers::pi * 16.0; }
+
+void paintCircle(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
+{
+    // The radius runs along the longer axis: x when the aspect (height / width) is below 1.
+    double rx = op.radius, ry = op.radius;
+    if (op.aspect < 1.0)
+        ry = op.radius * op.aspect;
+    else if (op.aspect > 1.0)
+        rx = op.radius / op.aspect;
+    const QPointF c(op.x1 * t.scale, op.y1 * t.scale);
+    const QRectF box(c.x() - rx * t.scale, c.y() - ry * t.scale, 2 * rx * t.scale, 2 * ry * t.scale);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(pen(op, t));
+    if (!op.arcStart && !op.arcEnd) {
+        p.setBrush(brush(op));
+        p.drawEllipse(box);
+        return;
+    }
+    // Arcs: angles counter-clockwise from three o'clock; a negative angle also draws the radius
+    // to that end of the arc, and with both negative the closed sector is filled.
+    const double start = op.arcStart.value_or(0.0);
+    const double end = op.arcEnd.value_or(2 * std::numbers::pi);
+    const double a = std::fabs(start), b = std::fabs(end);
+    double span = b - a;
+    if (span <= 0)
+        span += 2 * std::numbers::pi;
+    const int a16 = static_cast<int>(std::lround(degrees16(a)));
+    const int s16 = static_cast<int>(std::lround(degrees16(span)));
+    if (start < 0 && end < 0) {
+        p.setBrush(brush(op));
+        p.drawPie(box, a16, s16);
+        return;
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(box, a16, s16);
+    auto spoke = [&](double angle) {
+        p.drawLine(c, QPointF(c.x() + rx * t.scale * std::cos(angle), c.y() - ry * t.scale * std::sin(angle)));
+    };
+    if (start < 0)
+        spoke(a);
+    if (end < 0)
+        spoke(b);
+}
+
+void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTarget& t);
+
+void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
+{
+    const double s = t.scale;
+    switch (op.type) {
+    case ui::DrawOp::Type::Clear:
+        p.fillRect(p.window(), qcolor(op.color));
+        break;
+    case ui::DrawOp::Type::Line:
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(pen(op, t));
+        p.drawLine(QPointF(op.x1 * s, op.y1 * s), QPointF(op.x2 * s, op.y2 * s));
+        break;
+    case ui::DrawOp::Type::Box: {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QRectF r = QRectF(QPointF(op.x1 * s, op.y1 * s), QPointF(op.x2 * s, op.y2 * s)).normalized();
+        if (op.filled) {
+            // The inside, corners included.
+            const QRect cells(QPoint(static_cast<int>(std::lround(r.left())), static_cast<int>(std::lround(r.top()))),
+                              QPoint(static_cast<int>(std::lround(r.right())), static_cast<int>(std::lround(r.bottom()))));
+            p.fillRect(cells, brush(op));
+        }
+        p.setPen(pen(op, t));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        break;
+    }
+    case ui::DrawOp::Type::Circle: paintCircle(p, op, t); break;
+    case ui::DrawOp::Type::Point: {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const double w = std::max(1.0, op.width * t.penPixel);
+        p.fillRect(QRectF(op.x1 * s - (w - 1) / 2, op.y1 * s - (w - 1) / 2, w, w), qcolor(op.color));
+        break;
+    }
+    case ui::DrawOp::Type::Text: {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        const QFont f = qfont(op.font, t.dpi, t.scale);
+        p.setFont(f);
+        p.setPen(qcolor(op.color));
+        const QFontMetricsF m(f, p.device());
+        p.drawText(QPointF(op.x1 * s, op.y1 * s + m.ascent()), shownText(op.text, op.font));
+        break;
+    }
+    case ui::DrawOp::Type::Picture: {
+        if (!op.picture)
+            break;
+        const QRectF r(op.x1 * s, op.y1 * s, op.x2 * s, op.y2 * s);
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        p.fillRect(r, qcolor(op.picture->backColor));
+        p.translate(r.topLeft());
+        paintOpList(p, op.picture->ops, t);
+        p.restore();
+        break;
+    }
+    }
+}
+
+void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTarget& t)
+{
+    for (const ui::DrawOp& op : ops)
+        paintOp(p, op, t);
+}
+
+} // namespace
+
+void paintOps(QPainter& painter, const std::vector<ui::DrawOp>& ops, const PaintTarget& target)
+{
+    painter.save();
+    paintOpList(painter, ops, target);
+    painter.restore();
+}
+
+void paintCanvas(QPainter& painter, const ui::CanvasImage& image, const PaintTarget& target)
+{
+    paintOps(painter, image.ops, target);
+}
+
+QImage renderCanvas(const ui::CanvasImage& image)
+{
+    const int w = std::max(1, px(image.width));
+    const int h = std::max(1, px(image.height));
+    QImage out(w, h, QImage::Format_RGB32);
+    // 96 dots per inch: one pixel is 15 twips.
+    out.setDotsPerMeterX(3780);
+    out.setDotsPerMeterY(3780);
+    out.fill(qcolor(image.backColor));
+    QPainter p(&out);
+    PaintTarget t;
+    t.dpi = out.logicalDpiY();
+    paintCanvas(p, image, t);
+    return out;
+}
+
+} // namespace zirta::qt

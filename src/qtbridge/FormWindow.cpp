@@ -1,0 +1,382 @@
+#include "qtbridge/FormWindow.h"
+
+#include "qtbridge/Adapters.h"
+#include "qtbridge/Bridge.h"
+#include "qtbridge/Convert.h"
+#include "qtbridge/Icons.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/Menu.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cstdlib>
+
+namespace zirta::qt {
+
+namespace {
+bool sizable(ui::BorderStyle s) { return s == ui::BorderStyle::Sizable || s == ui::BorderStyle::SizableToolWindow; }
+} // namespace
+
+FormWindow::FormWindow(Bridge& bridge, ui::Form& form) : QWidget(nullptr, Qt::Window), bridge_(bridge), form_(&form)
+{
+    setObjectName(qstr(form.name()));
+    setWindowIcon(appIcon());
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    buildMenu();
+    buildControls();
+    syncForm({});
+}
+
+FormWindow::~FormWindow()
+{
+    // The widgets go first: while they are destroyed their event filters still reach live adapters.
+    delete menuBar_;
+    menuBar_ = nullptr;
+    delete client_;
+    client_ = nullptr;
+    adapters_.clear();
+}
+
+void FormWindow::detach()
+{
+    form_ = nullptr;
+    for (auto& a : adapters_)
+        a->detach();
+}
+
+ControlAdapter* FormWindow::adapter(const ui::Control& c) const
+{
+    auto it = byControl_.find(&c);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void FormWindow::buildControls()
+{
+    for (ui::Control* c : form_->controls()) {
+        std::unique_ptr<ControlAdapter> a = makeAdapter(bridge_, *c);
+        if (!a)
+            continue;
+        QWidget* parent = client_;
+        if (auto* holder = dynamic_cast<ui::Control*>(&c->container()))
+            if (ControlAdapter* h = adapter(*holder); h && h->childParent())
+                parent = h->childParent();
+        a->build(parent);
+        byControl_[c] = a.get();
+        bridge_.registerAdapter(*c, a.get());
+        adapters_.push_back(std::move(a));
+    }
+    // Labels, images, lines and shapes lie on the surface of their container, under the windowed
+    // controls, the first created lowest.
+    for (auto it = adapters_.rbegin(); it != adapters_.rend(); ++it)
+        if ((*it)->lightweight() && (*it)->widget())
+            (*it)->widget()->lower();
+}
+
+void FormWindow::buildMenu()
+{
+    const std::vector<ui::MenuItem*> top = form_->menus();
+    if (top.empty())
+        return;
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    for (ui::MenuItem* m : top)
+        menuBar_->addAction(buildMenuItem(*m, menuBar_));
+}
+
+QAction* FormWindow::buildMenuItem(ui::MenuItem& item, QWidget* parentMenu)
+{
+    QAction* a = nullptr;
+    ui::MenuItem* ip = &item;
+    if (item.caption() == "-") {
+        a = new QAction(parentMenu);
+        a->setSeparator(true);
+    } else if (!item.items().empty()) {
+        auto* menu = new QMenu(parentMenu);
+        for (ui::MenuItem* child : item.items())
+            menu->addAction(buildMenuItem(*child, menu));
+        // Opening a submenu is a click on its entry, as on the classic menu bar.
+        connect(menu, &QMenu::aboutToShow, this, [this, ip] {
+            if (form_)
+                bridge_.guard([&] { bridge_.app().userMenuClick(*ip); });
+        });
+        a = menu->menuAction();
+    } else {
+        a = new QAction(parentMenu);
+        connect(a, &QAction::triggered, this, [this, ip] {
+            if (form_)
+                bridge_.guard([&] { bridge_.app().userMenuClick(*ip); });
+        });
+    }
+    menuActions_[&item] = a;
+    applyMenuItem(item);
+    return a;
+}
+
+void FormWindow::applyMenuItem(const ui::MenuItem& item)
+{
+    auto it = menuActions_.find(&item);
+    if (it == menuActions_.end())
+        return;
+    QAction* a = it->second;
+    a->setVisible(item.visible());
+    if (a->isSeparator())
+        return;
+    QString text = qstr(item.caption());
+    if (!item.shortcut().empty())
+        text += QLatin1Char('\t') + qstr(item.shortcut()); // shown, not bound
+    a->setText(text);
+    a->setEnabled(item.enabled());
+    a->setCheckable(item.checked());
+    a->setChecked(item.checked());
+    if (menuBar_ && !item.parentItem()) {
+        bool any = false;
+        for (ui::MenuItem* m : form_->menus())
+            any = any || m->visible();
+        if (menuBar_->isHidden() == any) {
+            menuBar_->setVisible(any);
+            layoutInside();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model -> window
+
+void FormWindow::syncForm(std::string_view p)
+{
+    if (!form_)
+        return;
+    const bool all = p.empty();
+    ++applying_;
+    if (all || p == ui::prop::Caption)
+        setWindowTitle(qstr(form_->caption()));
+    if (all || p == ui::prop::Style || p == ui::prop::Caption)
+        applyFlags();
+    if (p == ui::prop::Style) // default and cancel buttons are set on the form
+        for (auto& a : adapters_)
+            a->sync(ui::prop::Style);
+    if (all || p == ui::prop::Geometry || p == ui::prop::WindowState || p == ui::prop::Style)
+        applyGeometry();
+    if (all || p == ui::prop::Enabled)
+        setEnabled(form_->enabled());
+    if (all || p == ui::prop::BackColor)
+        applyBackground();
+    --applying_;
+}
+
+void FormWindow::syncControl(ui::Control& c, std::string_view p)
+{
+    if (auto* m = dynamic_cast<ui::MenuItem*>(&c)) {
+        applyMenuItem(*m);
+        return;
+    }
+    if (ControlAdapter* a = adapter(c))
+        a->sync(p);
+}
+
+void FormWindow::applyFlags()
+{
+    const ui::Form& f = *form_;
+    using BS = ui::BorderStyle;
+    Qt::WindowFlags flags = Qt::Window;
+    if (f.borderStyle() == BS::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint;
+        // No caption and no control box: no title bar at all.
+        const bool titleBar = !(f.caption().empty() && !f.controlBox());
+        if (titleBar)
+            flags |= Qt::WindowTitleHint;
+        if (titleBar && f.controlBox()) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            const bool dialog = f.borderStyle() == BS::FixedDialog || f.borderStyle() == BS::FixedToolWindow ||
+                                f.borderStyle() == BS::SizableToolWindow;
+            if (!dialog && f.minButton())
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (!dialog && f.maxButton())
+                flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (flags == windowFlags())
+        return;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown)
+        showForm();
+}
+
+int FormWindow::menuHeight() const { return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0; }
+
+void FormWindow::applyGeometry()
+{
+    const ui::Form& f = *form_;
+    ++applying_;
+    switch (f.windowState()) {
+    case ui::WindowState::Maximized:
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (isVisible() && !isMaximized())
+            showMaximized();
+        break;
+    case ui::WindowState::Minimized:
+        if (isVisible() && !isMinimized())
+            showMinimized();
+        break;
+    case ui::WindowState::Normal: {
+        if (isVisible() && (isMaximized() || isMinimized()))
+            showNormal();
+        const int w = px(f.clientWidth());
+        const int h = px(f.clientHeight()) + menuHeight();
+        if (sizable(f.borderStyle())) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(w, h);
+        } else {
+            setFixedSize(w, h);
+        }
+        move(px(f.left()), px(f.top()));
+        break;
+    }
+    }
+    --applying_;
+}
+
+void FormWindow::applyBackground()
+{
+    QPalette pal = client_->palette();
+    const QColor back = qcolor(form_->backColor());
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Window, back);
+    client_->setPalette(pal);
+}
+
+void FormWindow::showForm()
+{
+    if (!form_)
+        return;
+    ++applying_;
+    switch (form_->windowState()) {
+    case ui::WindowState::Maximized:
+        // Without a window manager nobody maximises: the window then takes the screen itself.
+        if (!isVisible())
+            if (QScreen* s = screen())
+                setGeometry(s->availableGeometry());
+        showMaximized();
+        break;
+    case ui::WindowState::Minimized: showMinimized(); break;
+    case ui::WindowState::Normal:
+        applyGeometry();
+        show();
+        break;
+    }
+    --applying_;
+    applyFocus();
+    if (bridge_.app().activeForm() == form_)
+        bringToFront();
+}
+
+void FormWindow::bringToFront()
+{
+    // The off-screen platform (tests, screenshots) has no stacking to change.
+    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (stacking)
+        raise();
+    activateWindow();
+}
+
+void FormWindow::hideForm() { hide(); }
+
+void FormWindow::applyFocus()
+{
+    if (!form_)
+        return;
+    if (ui::Control* c = form_->activeControl())
+        if (ControlAdapter* a = adapter(*c))
+            if (QWidget* w = a->focusWidget()) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+}
+
+void FormWindow::layoutInside()
+{
+    const int mh = menuHeight();
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), mh);
+    client_->setGeometry(0, mh, width(), std::max(0, height() - mh));
+    for (auto& a : adapters_)
+        a->containerResized();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window -> model
+
+void FormWindow::closeEvent(QCloseEvent* e)
+{
+    // The model decides: its title-bar close runs QueryUnload and unloads (or not).
+    e->ignore();
+    if (form_) {
+        ui::Form& f = *form_;
+        bridge_.guard([&] { bridge_.app().userClose(f); });
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    layoutInside();
+    forwardUserSize();
+}
+
+// A user who resizes a sizable window changes the form's size (and so runs Form_Resize).
+void FormWindow::forwardUserSize()
+{
+    if (applying_ || !form_ || !isVisible() || isMaximized() || isMinimized())
+        return;
+    ui::Form& f = *form_;
+    if (f.windowState() != ui::WindowState::Normal || !sizable(f.borderStyle()))
+        return;
+    const int cw = client_->width();
+    const int ch = client_->height();
+    if (std::abs(cw - px(f.clientWidth())) <= 1 && std::abs(ch - px(f.clientHeight())) <= 1)
+        return;
+    const double w = twips(cw) + (f.width() - f.clientWidth());
+    const double h = twips(ch) + (f.height() - f.clientHeight());
+    ++applying_;
+    bridge_.guard([&] { f.move(f.left(), f.top(), w, h); });
+    --applying_;
+}
+
+void FormWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || applying_ || !form_ || !isVisible())
+        return;
+    // The user maximised, minimised or restored the window.
+    const Qt::WindowStates s = windowState();
+    const ui::WindowState state = (s & Qt::WindowMinimized)   ? ui::WindowState::Minimized
+                                  : (s & Qt::WindowMaximized) ? ui::WindowState::Maximized
+                                                              : ui::WindowState::Normal;
+    if (state == form_->windowState())
+        return;
+    ui::Form& f = *form_;
+    ++applying_;
+    bridge_.guard([&] { f.setWindowState(state); });
+    --applying_;
+}
+
+} // namespace zirta::qt

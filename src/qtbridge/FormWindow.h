@@ -1,0 +1,79 @@
+#pragma once
+// The top-level Qt window of one loaded form: its menu bar, its inside (the client area, where the
+// controls stand at their positions in twips) and the adapters of its controls.
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QMenuBar;
+
+namespace zirta::ui {
+class Control;
+class Form;
+class MenuItem;
+} // namespace zirta::ui
+
+namespace zirta::qt {
+
+class Bridge;
+class ControlAdapter;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(Bridge& bridge, ui::Form& form);
+    ~FormWindow() override;
+
+    // The form, or nullptr once it has been unloaded.
+    ui::Form* form() const { return form_; }
+    // The form was unloaded: every pointer into it is dropped; the window is about to go.
+    void detach();
+
+    QWidget* clientArea() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    ControlAdapter* adapter(const ui::Control& c) const;
+    const std::vector<std::unique_ptr<ControlAdapter>>& adapters() const { return adapters_; }
+
+    // A property of the form changed ("" = all of them).
+    void syncForm(std::string_view property);
+    // A property of a control changed.
+    void syncControl(ui::Control& c, std::string_view property);
+    void showForm();
+    void hideForm();
+    // Raises and activates the window (the model's front form).
+    void bringToFront();
+    // Gives the Qt focus to the widget of the form's active control.
+    void applyFocus();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    QAction* buildMenuItem(ui::MenuItem& item, QWidget* parentMenu);
+    void applyMenuItem(const ui::MenuItem& item);
+    void applyFlags();
+    void applyGeometry();
+    void applyBackground();
+    void layoutInside();
+    int menuHeight() const;
+    void forwardUserSize();
+
+    Bridge& bridge_;
+    ui::Form* form_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::vector<std::unique_ptr<ControlAdapter>> adapters_;
+    std::map<const ui::Control*, ControlAdapter*> byControl_;
+    std::map<const ui::MenuItem*, QAction*> menuActions_;
+    int applying_ = 0;
+};
+
+} // namespace zirta::qt
