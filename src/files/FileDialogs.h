@@ -15,10 +15,10 @@
 //
 // The dialog is shown and the call returns; the module's reader or writer runs later, when the
 // user presses the dialog's button, and only for a file that holds the module's key (open) or
-// for the file being written (save). A reader that runs out of records or meets a field it
-// cannot read ends the reading (it throws), the user is told, and the module gets the outcome
-// `Ilegivel`: a module that reads all its records before it changes its windows is never left
-// half loaded. A module closes both dialogs with its own windows (list "FormAbrir" and
+// for the file being written (save). A reader that runs out of records ends the reading (it
+// throws ErroLeitura; a module may throw it too for a value it cannot use), the user is told, and
+// the module gets the outcome `Ilegivel`: a module that reads all its records before it changes
+// its windows is never left half loaded. A module closes both dialogs with its own windows (list "FormAbrir" and
 // "FormSalvar" among its sub-windows).
 
 #include "files/ModuleDataFile.h"
