@@ -55,11 +55,12 @@ TEST_F(Form8Window, ClosingTakesTheResultWindowAlong)
     EXPECT_TRUE(app.find("Form7")->visible());
 }
 
-TEST_F(Form8Window, NovoOfTheDesignWindowClosesTheArrangement)
+// Closing the design module by code (as the exit window does) closes the arrangement windows first.
+TEST_F(Form8Window, ClosingTheDesignWindowClosesTheArrangement)
 {
     calculate();
     click("Form8.Command3");
-    app.form<Form7>().Novo();
+    EXPECT_TRUE(app.unload("Form7"));
     EXPECT_EQ(app.find("Form8b"), nullptr);
     EXPECT_EQ(app.find("Form8"), nullptr);
     EXPECT_EQ(app.find("Form7"), nullptr);
