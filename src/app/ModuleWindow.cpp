@@ -171,6 +171,9 @@ std::vector<std::string> ModuleWindow::unloadOrder() const
 
 void ModuleWindow::fechaModulo(std::string_view next)
 {
+    // Closing may be started from code outside any event: keep this window alive until the whole
+    // closing order has run, since it unloads itself half-way through.
+    ui::DispatchScope scope;
     fechando_ = true;
     for (const std::string& janela : unloadOrder()) {
         if (janela == name())

@@ -130,6 +130,17 @@ TEST_F(ModuleWindowTest, NovoClosesInOrderAndShowsMain)
     EXPECT_TRUE(app.find("Form0")->visible());
 }
 
+// Closing started from code, outside any event, must not read the window after it is gone (the
+// sanitizer build catches that).
+TEST_F(ModuleWindowTest, NovoCalledFromCodeClosesSafely)
+{
+    app.show("Form0");
+    app.show("Form99");
+    app.form<FormTeste>().Novo();
+    EXPECT_EQ(app.find("Form99"), nullptr);
+    EXPECT_EQ(loaded(), (std::vector<std::string>{"Form0"}));
+}
+
 TEST_F(ModuleWindowTest, ClosingFromTitleBarDoesWhatNovoDoes)
 {
     app.show("Form0");
