@@ -73,6 +73,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("ZIRTA"));
     QApplication::setDesktopFileName(QStringLiteral("zirta"));
     QApplication::setWindowIcon(zirta::qt::appIcon());
+    // One look on every desktop: the windows were laid out for it.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     // The windows decide when the program ends: when the last of them is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);
     // Numbers never follow the user's locale: the point is the decimal separator everywhere.

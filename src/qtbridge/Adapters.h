@@ -51,7 +51,7 @@ public:
     void sync(std::string_view property);
     void syncAll();
     // The form was unloaded: the control is gone, the widget goes with its window.
-    void detach() { control_ = nullptr; }
+    virtual void detach() { control_ = nullptr; }
     // The container's inside changed size (a toolbar follows the window's width).
     virtual void containerResized() {}
 

@@ -49,6 +49,10 @@ protected:
                 view_->clear();
                 view_->addItems(items);
             }
+            // Rows as high as a line of the font, as on the classic list.
+            const int rowHeight = QFontMetrics(view_->font()).height();
+            for (int i = 0; i < view_->count(); ++i)
+                view_->item(i)->setSizeHint(QSize(-1, rowHeight));
         }
         if (all || p == ui::prop::Items || p == ui::prop::ListIndex) {
             const int index = list().listIndex();

@@ -1,0 +1,74 @@
+// Writes an off-screen picture of every registered window: zirta-screens OUTPUT_FOLDER [NAME...].
+// Each window is shown in a fresh program (its load may show other windows, which are not
+// pictured) and grabbed as the bridge draws it. Message boxes are answered by the headless
+// responder, so nothing waits for a user.
+
+#include "program/Program.h"
+#include "qtbridge/Bridge.h"
+#include "qtbridge/Services.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QWidget>
+
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace zirta;
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::cerr << "usage: zirta-screens OUTPUT_FOLDER [NAME...]\n";
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_NUMERIC, "C");
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    std::vector<std::string> names;
+    for (int i = 2; i < argc; ++i)
+        names.emplace_back(argv[i]);
+    if (names.empty()) {
+        ui::Application probe;
+        program::registerProgram(probe);
+        names = probe.registeredNames();
+    }
+
+    int failures = 0;
+    for (const std::string& name : names) {
+        ui::Application app;
+        app.setScreen(qt::screenMetrics());
+        program::registerProgram(app);
+        qt::Bridge bridge(app);
+        try {
+            app.show(name);
+        } catch (const std::exception& e) {
+            std::cerr << name << ": " << e.what() << "\n";
+            ++failures;
+            continue;
+        }
+        QApplication::processEvents();
+        ui::Form* f = app.find(name);
+        if (!f) {
+            std::cout << name << ": unloaded itself while showing\n";
+            continue;
+        }
+        QWidget* w = bridge.windowWidget(*f);
+        const QString file = out + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".png");
+        if (!w || !w->grab().save(file)) {
+            std::cerr << name << ": could not write " << file.toStdString() << "\n";
+            ++failures;
+            continue;
+        }
+        std::cout << file.toStdString() << (f->visible() ? "" : " (hidden by its own load)") << "\n";
+    }
+    return failures == 0 ? 0 : 1;
+}
