@@ -89,6 +89,12 @@ fs::path Runner::dataDirectory()
 
 bool Runner::runFile(const std::string& file, std::ostream& out)
 {
+    // A folder opens like a file on some systems and then reads as empty, which would pass.
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        report(out, file, 0, "read", "expected a readable scenario file / found a folder");
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         report(out, file, 0, "read", "expected a readable scenario file / found it cannot be opened");
@@ -96,6 +102,10 @@ bool Runner::runFile(const std::string& file, std::ostream& out)
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        report(out, file, 0, "read", "expected a readable scenario file / found a read error");
+        return false;
+    }
     return runText(text.str(), file, out);
 }
 

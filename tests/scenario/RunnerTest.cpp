@@ -251,14 +251,18 @@ TEST(Runner, CountsFilesAndGivesStatusOneWhenAnyFailed)
     std::ofstream(dir / "good.scn") << "show TesteEntrada\nexpect TesteEntrada.Label3 \"0\"\n";
     std::ofstream(dir / "bad.scn") << "show TesteEntrada\n\nexpect TesteEntrada.Label3 \"1\"\n";
     std::ostringstream out;
+    fs::create_directories(dir / "folder.scn");
     const int status = f.runner.runFiles({(dir / "good.scn").string(), (dir / "bad.scn").string(),
-                                          (dir / "none.scn").string(), (dir / "good.scn").string()},
+                                          (dir / "none.scn").string(), (dir / "folder.scn").string(),
+                                          (dir / "good.scn").string()},
                                          out);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(out.str(), (dir / "bad.scn").string() + ":3: expect TesteEntrada.Label3 \"1\": expected \"1\" / found \"0\"\n" +
                              (dir / "none.scn").string() +
-                             ":0: read: expected a readable scenario file / found it cannot be opened\n"
-                             "2 passed, 2 failed\n");
+                             ":0: read: expected a readable scenario file / found it cannot be opened\n" +
+                             (dir / "folder.scn").string() +
+                             ":0: read: expected a readable scenario file / found a folder\n"
+                             "2 passed, 3 failed\n");
     std::ostringstream ok;
     EXPECT_EQ(f.runner.runFiles({(dir / "good.scn").string()}, ok), 0);
     EXPECT_EQ(ok.str(), "1 passed, 0 failed\n");
