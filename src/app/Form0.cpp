@@ -3,6 +3,7 @@
 #include "app/DecimalSeparator.h"
 #include "app/Form0Metodo.h"
 #include "app/Layout.h"
+#include "app/MaterialLists.h"
 #include "app/ModuleWindow.h"
 
 #include <cmath>
@@ -15,16 +16,6 @@ namespace {
 // Screen positions are whole twips; a half goes to the even neighbour, as the classic runtime
 // converts a single-precision value to a position.
 double twipsInteiros(double v) { return std::nearbyint(v); }
-
-const std::vector<std::string> kItensFck{"20", "25", "30", "35", "40", "45", "50", "55", "60", "70", "80", "90"};
-const std::vector<std::string> kItensAco{"CA-50", "CA-60"};
-const std::vector<std::string> kItensNorma{"NBR-6118", "CEB/90"};
-
-void preenche(ui::ListBox& list, const std::vector<std::string>& itens)
-{
-    for (const std::string& i : itens)
-        list.addItem(i);
-}
 
 } // namespace
 
@@ -81,11 +72,7 @@ Form0::Form0(ui::Application& app) : ui::Form(app)
         l->setVisible(false);
         l->setTabStop(false);
     }
-    preenche(List1, kItensFck);
-    preenche(List2, kItensAco);
-    preenche(List3, kItensAco);
-    preenche(List4, kItensNorma);
-    preenche(List5, kItensNorma);
+    preencheListasDeMateriais(List1, List2, List3, List4, List5);
 
     const std::pair<ui::MenuItem*, const char*> legendas[] = {
         {&Laje, "    Lajes maciças"},

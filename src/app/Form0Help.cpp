@@ -82,15 +82,13 @@ void Form0Help::Form_Load()
 
 void Form0Help::Command2_Click()
 {
-    ui::Form* f = mostraJanela(app(), "FormAjuda");
-    if (!f)
+    FormAjuda* ajuda = mostraVisualizadorAjuda(app());
+    if (!ajuda)
         return;
-    const ui::ScreenMetrics& s = app().screen();
-    f->move(s.width - 1.01 * f->width(), 0.01 * s.height);
-    auto* ajuda = dynamic_cast<FormAjuda*>(f);
+    // Every topic is compared with the chosen one; each that equals it loads its document.
     const std::string escolhido = List1.text();
     for (const auto& [topico, documento] : topicos())
-        if (topico == escolhido && ajuda)
+        if (topico == escolhido)
             ajuda->carregaDocumento("C:/zirta/ajuda/" + documento);
 }
 

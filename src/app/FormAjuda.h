@@ -15,11 +15,11 @@ public:
 
     ui::RichTextBox RichTextBox1{*this, "RichTextBox1"};
 
-    // Loads the document named by its fixed path ("C:/zirta/ajuda/Ajuda5.rtf"), mapped into the
-    // data directory. A document that cannot be read shows a short notice naming it.
     // The viewer fills the window.
     void Form_Resize() override;
 
+    // Loads the document named by its fixed path ("C:/zirta/ajuda/Ajuda5.rtf"), mapped into the
+    // data directory. A document that cannot be read shows a short notice naming it.
     void carregaDocumento(const std::string& documento);
     // The fixed path of the document last loaded ("" before the first).
     const std::string& documento() const { return documento_; }

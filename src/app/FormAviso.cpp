@@ -1,5 +1,6 @@
 #include "app/FormAviso.h"
 
+#include "app/MaterialLists.h"
 #include "app/ModuleWindow.h"
 #include "shared/ConcreteModulus.h"
 #include "shared/ProgramState.h"
@@ -48,18 +49,8 @@ FormAviso::FormAviso(ui::Application& app) : ui::Form(app)
     Label8.setCaption("Módulo de elasticidade:");
     List5.move(2280, 1120, 975, 450);
 
-    // The same items, in the same order, as the main window's hidden lists of the same names, so
-    // that a selected index means the same item in both.
-    for (const char* i : {"20", "25", "30", "35", "40", "45", "50", "55", "60", "70", "80", "90"})
-        List1.addItem(i);
-    for (ui::ListBox* l : {&List2, &List3}) {
-        l->addItem("CA-50");
-        l->addItem("CA-60");
-    }
-    for (ui::ListBox* l : {&List4, &List5}) {
-        l->addItem("NBR-6118");
-        l->addItem("CEB/90");
-    }
+    // The same items, in the same order, as the main window's hidden lists of the same names.
+    preencheListasDeMateriais(List1, List2, List3, List4, List5);
 
     Command1.move(2873, 5160, 1455, 495);
     Command1.setCaption("&OK");

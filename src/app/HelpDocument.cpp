@@ -4,6 +4,9 @@
 
 namespace zirta::app {
 
+namespace {
+
+// What a viewer shows in place of a document that is missing or cannot be read.
 std::string avisoDocumentoAusente(const std::string& documento)
 {
     std::string nome = documento;
@@ -12,6 +15,8 @@ std::string avisoDocumentoAusente(const std::string& documento)
         nome = nome.substr(barra + 1);
     return "O documento de ajuda \"" + nome + "\" não foi encontrado.";
 }
+
+} // namespace
 
 bool carregaNoVisualizador(ui::RichTextBox& viewer, const std::string& documento)
 {

@@ -9,11 +9,9 @@ class RichTextBox;
 
 namespace zirta::app {
 
-// What a viewer shows in place of a document that is missing or cannot be read.
-std::string avisoDocumentoAusente(const std::string& documento);
-
 // Loads the document ("C:/zirta/ajuda/Ajuda5.rtf", found in the data directory) into the viewer;
-// a missing or unreadable one leaves the short notice above in its place. Returns whether the
+// a missing or unreadable one leaves a short notice naming it in its place
+// ("O documento de ajuda "Ajuda17.rtf" não foi encontrado."). Returns whether the
 // document itself was loaded.
 bool carregaNoVisualizador(ui::RichTextBox& viewer, const std::string& documento);
 

@@ -66,14 +66,19 @@ void fechaJanela(ui::Application& app, std::string_view name)
     app.unload(name);
 }
 
-void mostraAjuda(ui::Application& app, const std::string& documento)
+FormAjuda* mostraVisualizadorAjuda(ui::Application& app)
 {
     ui::Form* f = mostraJanela(app, "FormAjuda");
     if (!f)
-        return;
+        return nullptr;
     const ui::ScreenMetrics& s = app.screen();
     f->move(s.width - 1.01 * f->width(), 0.01 * s.height);
-    if (auto* ajuda = dynamic_cast<FormAjuda*>(f))
+    return dynamic_cast<FormAjuda*>(f);
+}
+
+void mostraAjuda(ui::Application& app, const std::string& documento)
+{
+    if (FormAjuda* ajuda = mostraVisualizadorAjuda(app))
         ajuda->carregaDocumento(documento);
 }
 

@@ -41,6 +41,8 @@
 
 namespace zirta::app {
 
+class FormAjuda;
+
 // ---------------------------------------------------------------------------------------------
 // The material choices as the main window's hidden lists hold them (the selected item's text;
 // "" when a list has no selection or the main window is not part of the program).
@@ -68,10 +70,12 @@ std::optional<int> fykDaClasse(std::string_view classe);
 std::optional<int> esDaNorma(std::string_view norma);
 
 // ---------------------------------------------------------------------------------------------
-// Help viewer: shows FormAjuda, puts it at the top right of the screen (Left = screen width -
-// 1.01 x its width, Top = 0.01 x screen height) and loads the document (a fixed name such as
-// "C:/zirta/ajuda/Ajuda7.rtf", mapped into the data directory). Each call moves the viewer back
-// to its place and replaces the document.
+// Help viewer: shows FormAjuda and puts it at the top right of the screen (Left = screen width -
+// 1.01 x its width, Top = 0.01 x screen height), also when the user had moved it. Returns it, or
+// nullptr when the program has no such window.
+FormAjuda* mostraVisualizadorAjuda(ui::Application& app);
+// The same, then loads the document (a fixed name such as "C:/zirta/ajuda/Ajuda7.rtf", mapped
+// into the data directory) in place of the one on show.
 void mostraAjuda(ui::Application& app, const std::string& documento);
 
 // The report window: shows FormImprimir and writes the report key into its hidden box Text3.
