@@ -315,13 +315,6 @@ void FormImprimir::countPrintedRows(double rows)
 // ---------------------------------------------------------------------------------------------
 // Drawing API of the report routines
 
-ui::Canvas& FormImprimir::surface()
-{
-    if (printing_)
-        return app().printer();
-    return Picture1.canvas();
-}
-
 void FormImprimir::printLine(const std::vector<ui::PrintItem>& items)
 {
     if (!printing_) {

@@ -135,8 +135,6 @@ public:
     void paintPicture(const std::shared_ptr<const ui::CanvasImage>& image);
     void printAt(double x, double y, const std::string& text);
     void endReport(std::int16_t paginas);
-    // The surface being drawn: the preview page, or the printer while printing.
-    ui::Canvas& surface();
     // Whether the current run goes to the printer.
     bool printing() const { return printing_.has_value(); }
 

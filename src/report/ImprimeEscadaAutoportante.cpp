@@ -19,20 +19,13 @@ void ImprimeEscadaAutoportante(FormImprimir& f)
     std::int16_t linha = 0, pagina = 0;
     f.IniciaRelatorio(linha, pagina);
 
-    auto linhaSe = [&](bool condicao, const std::vector<ui::PrintItem>& items) {
-        if (condicao)
-            f.reportLine(linha, pagina, items);
-    };
     auto secao = [&](const char* titulo, int j) {
         f.reportLine(linha, pagina, {" "});
         f.reportLine(linha, pagina, {titulo});
         imprimeEsforcosSecao(f, linha, pagina, j);
     };
 
-    f.reportLine(linha, pagina, {"Propriedades do concreto:"});
-    f.reportLine(linha, pagina, {"Resistência característica à compressão: fck= ", w.text("Text1"), " MPa"});
-    f.reportLine(linha, pagina, {"Módulo secante: Ecs= ", w.text("Text2"), " MPa"});
-    f.reportLine(linha, pagina, {"Coeficiente de fluência: fi= ", w.text("Text3")});
+    imprimeConcretoEscada(f, linha, pagina, w);
     f.reportLine(linha, pagina, {" "});
     f.reportLine(linha, pagina, {"Dados da escada:"});
     f.reportLine(linha, pagina, {"Projeção horizontal do lance inclinado a = ", w.text("Text4"), " m"});
@@ -41,11 +34,7 @@ void ImprimeEscadaAutoportante(FormImprimir& f)
     f.reportLine(linha, pagina, {"Largura total do patamar b = ", w.text("Text7"), " m"});
     f.reportLine(linha, pagina, {"Altura de piso a piso H = ", w.text("Text8"), " m"});
     f.reportLine(linha, pagina, {" "});
-    linhaSe(w.option("Option1"), {"Sentido de subida: horário"});
-    linhaSe(w.option("Option2"), {"Sentido de subida: anti-horário"});
-    f.reportLine(linha, pagina, {" "});
-    linhaSe(w.option("Option3"), {"Extremidades engastadas"});
-    linhaSe(w.option("Option4"), {"Extremidades apoiadas"});
+    imprimeOpcoesEscada(f, linha, pagina, w);
     f.reportLine(linha, pagina, {" "});
     f.reportLine(linha, pagina, {"Espessura das lajes:"});
     f.reportLine(linha, pagina, {"No lance h = ", w.text("Text9"), " m", ui::tab(40), "No patamar h = ",
@@ -67,14 +56,7 @@ void ImprimeEscadaAutoportante(FormImprimir& f)
     secao("Esforços na ligação do lance L1 com o patamar:", 5);
     secao("Esforços na ligação do lance L2 com o patamar:", 6);
     secao("Esforços no centro do patamar:", 7);
-    f.reportLine(linha, pagina, {" "});
-    f.reportLine(linha, pagina, {"Reações na base:"});
-    imprimeReacoesSecao(f, linha, pagina, 8);
-    f.reportLine(linha, pagina, {" "});
-    f.reportLine(linha, pagina, {"Reações no topo:"});
-    imprimeReacoesSecao(f, linha, pagina, 9);
-    f.reportLine(linha, pagina, {" "});
-    f.reportLine(linha, pagina, {"Flecha máxima = ", w2.text("Text13"), " cm"});
+    imprimeReacoesEFlecha(f, linha, pagina, 8, w2);
 
     f.endReport(pagina);
 }

@@ -19,26 +19,14 @@ void ImprimeEscadaHelicoidal(FormImprimir& f)
     std::int16_t linha = 0, pagina = 0;
     f.IniciaRelatorio(linha, pagina);
 
-    auto linhaSe = [&](bool condicao, const std::vector<ui::PrintItem>& items) {
-        if (condicao)
-            f.reportLine(linha, pagina, items);
-    };
-
-    f.reportLine(linha, pagina, {"Propriedades do concreto:"});
-    f.reportLine(linha, pagina, {"Resistência característica à compressão: fck= ", w.text("Text1"), " MPa"});
-    f.reportLine(linha, pagina, {"Módulo secante: Ecs= ", w.text("Text2"), " MPa"});
-    f.reportLine(linha, pagina, {"Coeficiente de fluência: fi= ", w.text("Text3")});
+    imprimeConcretoEscada(f, linha, pagina, w);
     f.reportLine(linha, pagina, {" "});
     f.reportLine(linha, pagina, {"Dados da escada:"});
     f.reportLine(linha, pagina, {"Abertura total 2a = ", w.text("Text4"), " graus"});
     f.reportLine(linha, pagina, {"Raio médio R = ", w.text("Text5"), " m"});
     f.reportLine(linha, pagina, {"Altura de piso a piso H = ", w.text("Text6"), " m"});
     f.reportLine(linha, pagina, {" "});
-    linhaSe(w.option("Option1"), {"Sentido de subida: horário"});
-    linhaSe(w.option("Option2"), {"Sentido de subida: anti-horário"});
-    f.reportLine(linha, pagina, {" "});
-    linhaSe(w.option("Option3"), {"Extremidades engastadas"});
-    linhaSe(w.option("Option4"), {"Extremidades apoiadas"});
+    imprimeOpcoesEscada(f, linha, pagina, w);
     f.reportLine(linha, pagina, {" "});
     f.reportLine(linha, pagina, {"Seção transversal:"});
     f.reportLine(linha, pagina, {"Largura b = ", w.text("Text9"), " m", ui::tab(40), "Espessura h = ",
@@ -58,14 +46,7 @@ void ImprimeEscadaHelicoidal(FormImprimir& f)
     f.reportLine(linha, pagina, {" "});
     f.reportLine(linha, pagina, {"Esforços no centro:"});
     imprimeEsforcosSecao(f, linha, pagina, 3);
-    f.reportLine(linha, pagina, {" "});
-    f.reportLine(linha, pagina, {"Reações na base:"});
-    imprimeReacoesSecao(f, linha, pagina, 4);
-    f.reportLine(linha, pagina, {" "});
-    f.reportLine(linha, pagina, {"Reações no topo:"});
-    imprimeReacoesSecao(f, linha, pagina, 5);
-    f.reportLine(linha, pagina, {" "});
-    f.reportLine(linha, pagina, {"Flecha máxima = ", w2.text("Text13"), " cm"});
+    imprimeReacoesEFlecha(f, linha, pagina, 4, w2);
 
     f.endReport(pagina);
 }
