@@ -91,7 +91,12 @@ int main(int argc, char** argv)
         bridge.onLastFormUnloaded = [] { QCoreApplication::exit(0); };
 
         if (test.quitAfterMs >= 0) {
-            QTimer::singleShot(test.quitAfterMs, [&test] {
+            QTimer::singleShot(test.quitAfterMs, [&test, &app] {
+                // The windows on screen, back to front, for the smoke test to check.
+                std::cout << "windows:";
+                for (const zirta::ui::Form* f : app.zOrder())
+                    std::cout << ' ' << f->name();
+                std::cout << std::endl;
                 if (!test.screenshot.empty())
                     if (QScreen* s = QGuiApplication::primaryScreen())
                         if (!s->grabWindow(0).save(QString::fromStdString(test.screenshot), "PNG"))

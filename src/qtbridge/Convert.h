@@ -62,6 +62,7 @@ struct KeyInput {
     Kind kind = Kind::Press;
     int code = 0;
     int shift = 0;
+    friend bool operator==(const KeyInput&, const KeyInput&) = default;
 };
 // The model inputs of a key event; empty when the key means nothing to the model (a lone
 // modifier, an Alt combination left to Qt's mnemonics, a character Windows-1252 lacks).

@@ -22,6 +22,9 @@ inline QApplication& qtApp()
     static char name[] = "test_qtbridge";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
+        // The tests draw off screen; they need no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* a = new QApplication(argc, argv);
         QApplication::setStyle(QStringLiteral("Fusion"));
         return a;

@@ -1,0 +1,154 @@
+// A picture box's display list painted on screen, on a bitmap file and on paper.
+
+#include "QtTestSupport.h"
+
+#include "qtbridge/CanvasPainter.h"
+#include "qtbridge/Convert.h"
+#include "qtbridge/Services.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zirta;
+using namespace zirta::qt::testing;
+
+namespace {
+
+struct Painting : ::testing::Test {
+    Painting() { app.registerForm<EntryForm>("Entry"); }
+    QImage grabbed(const ui::Control& c) { return bridge.widget(c)->grab().toImage(); }
+    QApplication& qapp = qtApp();
+    ui::Application app;
+    qt::Bridge bridge{app};
+};
+
+bool near(QColor a, QColor b) { return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40; }
+
+TEST_F(Painting, TheDisplayListOfAPictureBoxIsPainted)
+{
+    auto& f = static_cast<EntryForm&>(app.show("Entry"));
+    ui::Canvas& c = f.Picture1.canvas();
+    // In twips: a red filled box from pixel (10, 10) to (40, 30), a blue line along y = 60.
+    c.line(150, 150, 600, 450, ui::colors::red, ui::LineKind::FilledBox);
+    c.setDrawWidth(3);
+    c.line(0, 900, 1500, 900, ui::colors::blue);
+    const QImage img = grabbed(f.Picture1);
+    ASSERT_EQ(img.width(), 100);
+    ASSERT_EQ(img.height(), 80);
+    EXPECT_TRUE(near(img.pixelColor(25, 20), Qt::red));
+    EXPECT_TRUE(near(img.pixelColor(10, 10), Qt::red));
+    EXPECT_TRUE(near(img.pixelColor(40, 30), Qt::red));
+    EXPECT_TRUE(near(img.pixelColor(5, 5), Qt::white));
+    EXPECT_TRUE(near(img.pixelColor(45, 20), Qt::white));
+    EXPECT_TRUE(near(img.pixelColor(50, 60), Qt::blue));
+    EXPECT_TRUE(near(img.pixelColor(50, 61), Qt::blue)); // three pixels wide
+    EXPECT_TRUE(near(img.pixelColor(50, 64), Qt::white));
+
+    // Clearing the picture clears the screen.
+    c.cls();
+    EXPECT_TRUE(near(grabbed(f.Picture1).pixelColor(25, 20), Qt::white));
+}
+
+TEST_F(Painting, AUserScaleIsRespectedAndFontsAreNotScaled)
+{
+    auto& f = static_cast<EntryForm&>(app.show("Entry"));
+    ui::Canvas& c = f.Picture1.canvas();
+    // y grows upwards, 10 units across the width: (0, 0) is the lower left corner.
+    c.scale(0, 8, 10, 0);
+    c.line(0, 0, 2, 2, ui::colors::green, ui::LineKind::FilledBox);
+    const QImage img = grabbed(f.Picture1);
+    EXPECT_TRUE(near(img.pixelColor(5, 75), QColor(0, 255, 0)));
+    EXPECT_TRUE(near(img.pixelColor(5, 5), Qt::white));
+
+    // A text of 24 points is as tall in user units of any size: about 32 pixels of line.
+    c.cls();
+    c.scaleReset();
+    c.setFontName("Arial");
+    c.setFontSize(24);
+    c.setForeColor(ui::colors::black);
+    c.setCurrentX(0);
+    c.setCurrentY(0);
+    c.print({"H"});
+    const QImage text = grabbed(f.Picture1);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < 30; ++x)
+            if (text.pixelColor(x, y).lightness() < 100) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+    ASSERT_GE(top, 0);
+    // Cap height of Arial is 0.716 em: 24 pt = 32 px, so the H is about 23 pixels tall.
+    EXPECT_NEAR(bottom - top + 1, 23, 2);
+}
+
+TEST_F(Painting, ALoadedPictureIsPaintedOnTheBitmapFileAsOnScreen)
+{
+    ui::Canvas c;
+    c.setSurfaceSize(1500, 750);
+    c.setBackColor(ui::colors::white);
+    c.setFillStyle(0);
+    c.setFillColor(ui::colors::blue);
+    c.circle(750, 375, 300, ui::colors::blue);
+    QTemporaryDir dir;
+    // The name ends in ".gif"; the file is a Windows bitmap all the same.
+    const std::string path = dir.filePath(QStringLiteral("mapa.gif")).toStdString();
+    qt::QtPictureSaver saver;
+    ASSERT_TRUE(saver.save(*c.image(), path));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(2), QByteArray("BM"));
+    file.close();
+    QImage img;
+    ASSERT_TRUE(img.load(QString::fromStdString(path), "BMP"));
+    EXPECT_EQ(img.size(), QSize(100, 50));
+    EXPECT_TRUE(near(img.pixelColor(50, 25), Qt::blue));
+    EXPECT_TRUE(near(img.pixelColor(5, 5), Qt::white));
+}
+
+TEST_F(Painting, PrintedPagesGoToAPdfFileWithTheirCopies)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
+    int asked = 0;
+    auto chooser = [&](QPrinter& p) {
+        ++asked;
+        // What the dialog shows before the user chooses: A4, two copies.
+        EXPECT_EQ(p.copyCount(), 2);
+        EXPECT_EQ(p.pageLayout().pageSize().id(), QPageSize::A4);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    app.setPrinterBackend(std::make_unique<qt::QtPrinterBackend>(chooser));
+    ui::Printer& pr = app.printer();
+    pr.setCopies(2);
+    pr.setScaleMode(ui::scaleMode::Centimeters);
+    pr.setCurrentX(2);
+    pr.setCurrentY(2);
+    pr.print({"RELATÓRIO DE CÁLCULO - ZIRTA"});
+    pr.newPage();
+    pr.print({"2"});
+    ASSERT_TRUE(pr.endDoc());
+    EXPECT_EQ(asked, 1);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // Two pages, two copies (a PDF file makes no copies of its own).
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 4);
+}
+
+TEST_F(Painting, ACancelledPrintDialogPrintsNothing)
+{
+    app.setPrinterBackend(std::make_unique<qt::QtPrinterBackend>([](QPrinter&) { return false; }));
+    app.printer().print({"linha"});
+    EXPECT_FALSE(app.printer().endDoc());
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// Windows as the model describes them, and the message boxes of the classic styles.
+
+#include "QtTestSupport.h"
+
+#include "qtbridge/Convert.h"
+#include "qtbridge/FormWindow.h"
+#include "qtbridge/Services.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace zirta;
+using namespace zirta::qt::testing;
+
+namespace {
+
+class Backdrop : public ui::Form {
+public:
+    explicit Backdrop(ui::Application& app) : ui::Form(app)
+    {
+        setBorderStyle(ui::BorderStyle::None);
+        setBackColor(0x00FF8080);
+    }
+    void Form_Load() override { setWindowState(ui::WindowState::Maximized); }
+};
+
+class Dialog : public ui::Form {
+public:
+    explicit Dialog(ui::Application& app) : ui::Form(app)
+    {
+        setCaption("  Imprimir");
+        setBorderStyle(ui::BorderStyle::FixedDialog);
+        setControlBox(false);
+        setClientSize(6930, 3375);
+        Label1.move(240, 240, 1500, 255);
+        Label1.setFontName("Symbol");
+        Label1.setCaption("g");
+        Label1.setToolTipText("Coeficiente");
+        Hidden.setVisible(false);
+    }
+    void Form_Load() override { centre(); }
+    ui::Label Label1{*this, "Label1"};
+    ui::TextBox Hidden{*this, "Hidden"};
+};
+
+class Untitled : public ui::Form {
+public:
+    explicit Untitled(ui::Application& app) : ui::Form(app)
+    {
+        setBorderStyle(ui::BorderStyle::FixedSingle);
+        setControlBox(false);
+        setClientSize(3000, 1500);
+    }
+};
+
+struct Windows : ::testing::Test {
+    Windows()
+    {
+        app.setScreen(qt::screenMetrics());
+        app.registerForm<Backdrop>("Backdrop");
+        app.registerForm<Dialog>("Dialog");
+        app.registerForm<Untitled>("Untitled");
+    }
+    QApplication& qapp = qtApp();
+    ui::Application app;
+    qt::Bridge bridge{app};
+};
+
+TEST_F(Windows, GeometryFlagsAndColoursComeFromTheForm)
+{
+    auto& d = static_cast<Dialog&>(app.show("Dialog"));
+    QWidget* w = bridge.windowWidget(d);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("  Imprimir"));
+    // The inside measures the designed client area; a fixed border cannot be resized.
+    EXPECT_EQ(w->size(), QSize(462, 225));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->pos(), QPoint(qt::px(d.left()), qt::px(d.top())));
+    // No control box: no close button.
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowTitleHint);
+
+    auto* label = dynamic_cast<QLabel*>(bridge.widget(d.Label1));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8("γ"));
+    EXPECT_EQ(label->toolTip(), QStringLiteral("Coeficiente"));
+    EXPECT_EQ(label->geometry(), QRect(16, 16, 100, 17));
+    EXPECT_FALSE(bridge.widget(d.Hidden)->isVisibleTo(w));
+
+    // A change in the model is on screen at once.
+    d.Label1.move(480, 240, 1500, 255);
+    EXPECT_EQ(label->geometry().topLeft(), QPoint(32, 16));
+    d.Hidden.setVisible(true);
+    EXPECT_TRUE(bridge.widget(d.Hidden)->isVisible());
+}
+
+TEST_F(Windows, ABorderlessMaximisedWindowCoversTheScreen)
+{
+    auto& b = app.show("Backdrop");
+    QWidget* w = bridge.windowWidget(b);
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(w->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    auto* inside = static_cast<qt::FormWindow*>(w)->clientArea();
+    EXPECT_EQ(inside->palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
+}
+
+TEST_F(Windows, NoCaptionAndNoControlBoxMeanNoTitleBar)
+{
+    auto& u = app.show("Untitled");
+    QWidget* w = bridge.windowWidget(u);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(Windows, HidingAndUnloadingFollowTheModel)
+{
+    auto& d = app.show("Dialog");
+    QWidget* w = bridge.windowWidget(d);
+    app.hide("Dialog");
+    EXPECT_FALSE(w->isVisible());
+    app.show("Dialog");
+    EXPECT_TRUE(w->isVisible());
+    app.unload("Dialog");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(bridge.windowWidget(d), nullptr);
+}
+
+// --- message boxes ------------------------------------------------------------------------------
+
+// Answers the next message box with `act` once it is on screen, and notes what it showed.
+struct BoxSeen {
+    QString title, text;
+    QStringList buttons;
+    QString defaultButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void whenShown(BoxSeen& seen, std::function<void(qt::ClassicMessageBox&)> act)
+{
+    QTimer::singleShot(0, [&seen, act] {
+        auto* box = dynamic_cast<qt::ClassicMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            seen.buttons << b->text();
+        // Buttons in the order the user reads them.
+        std::sort(seen.buttons.begin(), seen.buttons.end(), [box](const QString& a, const QString& b) {
+            auto x = [box](const QString& t) {
+                for (QAbstractButton* btn : box->buttons())
+                    if (btn->text() == t)
+                        return btn->mapTo(box, QPoint(0, 0)).x();
+                return 0;
+            };
+            return x(a) < x(b);
+        });
+        if (box->defaultButton())
+            seen.defaultButton = box->defaultButton()->text();
+        act(*box);
+    });
+}
+
+void pressKey(QWidget& w, int key)
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+TEST_F(Windows, AQuestionWithTheSecondButtonAsDefault)
+{
+    qt::QtMessageBoxes boxes;
+    BoxSeen seen;
+    whenShown(seen, [](qt::ClassicMessageBox& b) {
+        pressKey(b, Qt::Key_Escape); // Yes/No has no Escape answer: nothing happens
+        ASSERT_TRUE(b.isVisible());
+        pressKey(b, Qt::Key_Return);
+    });
+    const int r = boxes.show("Deseja sair do programa?", ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2,
+                             "ZIRTA");
+    EXPECT_EQ(r, ui::mb::No);
+    EXPECT_EQ(seen.title, QStringLiteral("ZIRTA"));
+    EXPECT_EQ(seen.text, QStringLiteral("Deseja sair do programa?"));
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("Sim"), QString::fromUtf8("Não")}));
+    EXPECT_EQ(seen.defaultButton, QString::fromUtf8("Não"));
+}
+
+TEST_F(Windows, OkCancelAnswersCancelToEscape)
+{
+    qt::QtMessageBoxes boxes;
+    BoxSeen seen;
+    whenShown(seen, [](qt::ClassicMessageBox& b) { pressKey(b, Qt::Key_Escape); });
+    EXPECT_EQ(boxes.show("Clique em CANCELAR para continuar.", ui::mb::OkCancel + ui::mb::Exclamation, "ZIRTA"),
+              ui::mb::Cancel);
+    EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("OK"), QStringLiteral("Cancelar")}));
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("OK"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
+TEST_F(Windows, TheYesButtonAnswersYes)
+{
+    qt::QtMessageBoxes boxes;
+    BoxSeen seen;
+    whenShown(seen, [](qt::ClassicMessageBox& b) { b.buttonOf(ui::mb::Yes)->click(); });
+    EXPECT_EQ(boxes.show("VOCÊ QUER ALTERAR O VALOR DE fyk?", ui::mb::YesNo + ui::mb::Question, "ZIRTA"), ui::mb::Yes);
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("Sim"));
+}
+
+TEST_F(Windows, ABoxOfTheModelStandsOverItsWindow)
+{
+    app.setMessageBoxes(std::make_unique<qt::QtMessageBoxes>([this] { return bridge.activeWindow(); }));
+    auto& d = app.show("Dialog");
+    BoxSeen seen;
+    QWidget* parent = nullptr;
+    whenShown(seen, [&parent](qt::ClassicMessageBox& b) {
+        parent = b.parentWidget();
+        pressKey(b, Qt::Key_Return);
+    });
+    EXPECT_EQ(app.msgBox("O coeficiente parcial de segurança não pode ser menor que 1.", ui::mb::Exclamation, "ZIRTA"),
+              ui::mb::Ok);
+    EXPECT_EQ(parent, bridge.windowWidget(d));
+    EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("OK")}));
+}
+
+} // namespace
