@@ -113,7 +113,8 @@ TEST_F(ObliqueBending, Verdict)
         bool resists;
     };
     for (const Case& c : {Case{"1", " 1", true}, Case{"0.999", " .999", false}, Case{"", " 0", false},
-                          Case{"abc", " 0", false}, Case{"1.25x", " 1.25", true}, Case{"-2", "-2", false}}) {
+                          Case{"abc", " 0", false}, Case{"1.25x", " 1.25", true}, Case{"-2", "-2", false},
+                          Case{" 1 .2\t5", " 1.25", true}, Case{"- 0.5", "-.5", false}}) {
         auto& w = module(1, 1);
         w.Text(11).setText(c.text);
         auto& f = preview();
@@ -134,7 +135,8 @@ TEST_F(ObliqueBending, CountsAreRoundedToEven)
         int rows;
     };
     for (const Case& c : {Case{"4.5", 4}, Case{"5.5", 6}, Case{"", 0}, Case{"x", 0}, Case{"-3", 0}, Case{"0", 0},
-                          Case{"99999", 0}}) {
+                          Case{"99999", 0},
+                          Case{"1 2", 12}, Case{"1\t0", 10}}) {
         auto& w = module(6, 0);
         w.Text(4).setText(c.text);
         auto& f = preview();
