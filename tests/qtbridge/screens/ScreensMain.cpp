@@ -1,10 +1,12 @@
 // Writes an off-screen picture of every registered window: zirta-screens OUTPUT_FOLDER [NAME...].
+// (zirta-screens --icon FILE.png writes the program's icon at 256 pixels, as packaging/ holds it.)
 // Each window is shown in a fresh program (its load may show other windows, which are not
 // pictured) and grabbed as the bridge draws it. Message boxes are answered by the headless
 // responder, so nothing waits for a user.
 
 #include "program/Program.h"
 #include "qtbridge/Bridge.h"
+#include "qtbridge/Icons.h"
 #include "qtbridge/Services.h"
 #include "toolkit/Application.h"
 
@@ -30,6 +32,8 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_NUMERIC, "C");
+    if (std::string(argv[1]) == "--icon" && argc == 3)
+        return qt::appIconPixmap(256).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 
