@@ -147,7 +147,16 @@ void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
         p.setFont(f);
         p.setPen(qcolor(op.color));
         const QFontMetricsF m(f, p.device());
-        p.drawText(QPointF(op.x1 * s, op.y1 * s + m.ascent()), shownText(op.text, op.font));
+        const QString text = shownText(op.text, op.font);
+        const ui::TextMetrics& metrics = t.metrics ? *t.metrics : ui::defaultTextMetrics();
+        const double wanted = metrics.textWidth(op.font, op.text) * s;
+        const double drawn = m.horizontalAdvance(text);
+        p.save();
+        p.translate(op.x1 * s, op.y1 * s + m.ascent());
+        if (wanted > 0 && drawn > 0)
+            p.scale(wanted / drawn, 1.0);
+        p.drawText(QPointF(0, 0), text);
+        p.restore();
         break;
     }
     case ui::DrawOp::Type::Picture: {

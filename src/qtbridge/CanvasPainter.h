@@ -3,6 +3,7 @@
 // twips from the surface's top-left corner) with a QPainter.
 
 #include "toolkit/Canvas.h"
+#include "toolkit/TextMetrics.h"
 
 #include <QImage>
 
@@ -20,6 +21,10 @@ struct PaintTarget {
     double dpi = 96;
     // Device pixels of one classic pen pixel (DrawWidth counts screen pixels).
     double penPixel = 1.0;
+    // The widths the model laid the texts out with (default: the toolkit's Arial widths). Each
+    // text is drawn exactly as wide, so that the items of a report line meet where the model put
+    // them even where the screen font is a fraction of a pixel larger or smaller.
+    const ui::TextMetrics* metrics = nullptr;
 };
 
 // Draws the operations (without the surface's background) with the painter's current origin at

@@ -186,6 +186,7 @@ protected:
             PaintTarget t;
             t.scale = 1.0 / b.canvas().twipsPerPixel();
             t.dpi = w->logicalDpiY();
+            t.metrics = &b.canvas().textMetrics();
             paintOps(p, b.canvas().ops(), t);
         };
         watch(w);

@@ -302,7 +302,12 @@ private:
     void applyDocument()
     {
         const ui::RichTextBox& b = box();
-        auto* doc = new QTextDocument(view_);
+        QTextDocument* doc = view_->document();
+        doc->clear();
+        // Rich-text documents set a tab every half inch unless they say otherwise.
+        QTextOption option = doc->defaultTextOption();
+        option.setTabStopDistance(720 / twipsPerPixel);
+        doc->setDefaultTextOption(option);
         doc->setDefaultFont(qfont(b.font(), view_->logicalDpiY()));
         QTextCursor cur(doc);
         bool first = true;
@@ -316,6 +321,9 @@ private:
             }
             bf.setLeftMargin(para.leftIndent / twipsPerPixel);
             bf.setTextIndent(para.firstLineIndent / twipsPerPixel);
+            // A hanging first line (a bullet and a tab) reaches the left indent at its first tab.
+            if (para.firstLineIndent < 0)
+                bf.setTabPositions({QTextOption::Tab(para.leftIndent / twipsPerPixel, QTextOption::LeftTab)});
             if (first)
                 cur.setBlockFormat(bf);
             else
@@ -336,10 +344,6 @@ private:
                 cur.insertText(text, cf);
             }
         }
-        QTextDocument* old = view_->document();
-        view_->setDocument(doc);
-        if (old && old->parent() == view_)
-            old->deleteLater();
         view_->moveCursor(QTextCursor::Start);
     }
 
