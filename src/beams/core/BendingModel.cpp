@@ -137,10 +137,6 @@ std::optional<ExposureClassData> DadosClasseAgressividade(int classe) {
   }
 }
 
-}  // namespace zirta::beams
-
-namespace zirta::beams {
-
 void escreveClasseAgressividade(int classe, shared::ProgramState& state) {
   state.ClasseAgressividade = classe;
   if (const auto data = DadosClasseAgressividade(classe)) {

@@ -166,14 +166,7 @@ void Form10::Form_Load()
 {
     ModuleWindow::Form_Load();
     // Material values of the start-up choices; the user may overwrite them.
-    const app::Materiais m = app::leMateriais(app());
-    const double fck = ui::val(m.fck);
-    if (fck > 0)
-        Text1.setText(ui::plainText(fck));
-    if (const auto fyk = m.fykDemais())
-        Text2.setText(std::to_string(*fyk));
-    if (const auto es = m.Es())
-        Text3.setText(std::to_string(*es));
+    copyMaterials(app(), Text1, Text2, Text3);
     List2.setListIndex(0);
     List3.setListIndex(0);
     Command4.setEnabled(false);
@@ -222,14 +215,8 @@ void Form10::Command3_Click()
 
 void Form10::Command4_Click()
 {
-    // The bar arrangement takes this window's place, with the rounded results as shown. Without
-    // that window in the program this window stays where it is.
-    if (!app().isRegistered("Form10b"))
-        return;
-    app().hide("FormAjuda");
-    app::mostraJanela(app(), "Form0b");
-    hide();
-    handResults(app(), "Form10b", Text11.text(), Text12.text());
+    // The bar arrangement takes this window's place, with the rounded results as shown.
+    handResults(*this, "Form10b", Text11.text(), Text12.text());
 }
 
 } // namespace zirta::beams

@@ -72,9 +72,26 @@ void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&))
         app.beep();
 }
 
-void handResults(ui::Application& app, std::string_view target, const std::string& as,
+void copyMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es)
+{
+    const app::Materiais m = app::leMateriais(app);
+    if (const double value = ui::val(m.fck); value > 0)
+        fck.setText(ui::plainText(value));
+    if (const auto value = m.fykDemais())
+        fyk.setText(std::to_string(*value));
+    if (const auto value = m.Es())
+        es.setText(std::to_string(*value));
+}
+
+void handResults(ui::Form& design, std::string_view target, const std::string& as,
                  const std::string& asPrime)
 {
+    ui::Application& app = design.app();
+    if (!app.isRegistered(target))
+        return;
+    app.hide("FormAjuda");
+    app::mostraJanela(app, "Form0b");
+    design.hide();
     ui::Form* window = app::mostraJanela(app, target);
     if (!window)
         return;
@@ -283,14 +300,7 @@ void Form7::Form_Load()
 {
     ModuleWindow::Form_Load();
     // Material values of the start-up choices; the user may overwrite them.
-    const app::Materiais m = app::leMateriais(app());
-    const double fck = ui::val(m.fck);
-    if (fck > 0)
-        Text1.setText(ui::plainText(fck));
-    if (const auto fyk = m.fykDemais())
-        Text2.setText(std::to_string(*fyk));
-    if (const auto es = m.Es())
-        Text9.setText(std::to_string(*es));
+    copyMaterials(app(), Text1, Text2, Text9);
     List2.setListIndex(0);
     List3.setListIndex(0);
     Command3.setEnabled(false);
@@ -337,14 +347,8 @@ void Form7::Command1_Click()
 
 void Form7::Command3_Click()
 {
-    // The bar arrangement takes this window's place, with the rounded results as shown. Without
-    // that window in the program this window stays where it is.
-    if (!app().isRegistered("Form8"))
-        return;
-    app().hide("FormAjuda");
-    app::mostraJanela(app(), "Form0b");
-    hide();
-    handResults(app(), "Form8", Text7.text(), Text8.text());
+    // The bar arrangement takes this window's place, with the rounded results as shown.
+    handResults(*this, "Form8", Text7.text(), Text8.text());
 }
 
 } // namespace zirta::beams

@@ -126,9 +126,13 @@ bool showStops(ui::Form& form, const CheckList& checks);
 void showRefusal(ui::Form& form, const Message& refusal);
 // Runs a key filter of a numeric box and sounds the beep the filter asks for.
 void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&));
-// Hands the two result texts to the bar-arrangement window `target` (its boxes Text1 and Text2),
-// after showing it: written only into boxes that window has.
-void handResults(ui::Application& app, std::string_view target, const std::string& as,
+// Copies the start-up material choices into the fck, fyk and Es boxes of a design window (each box
+// keeps its form default when its choice gives no value).
+void copyMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es);
+// "Detalhamento": the bar-arrangement window `target` takes the place of `design` (help viewer
+// hidden, backdrop shown) and receives the two result texts as shown in its boxes Text1 and Text2.
+// Without that window in the program the design window stays where it is.
+void handResults(ui::Form& design, std::string_view target, const std::string& as,
                  const std::string& asPrime);
 // Lays out the static labels of the gamma coefficients: a gamma, its index and "=".
 void gammaLabel(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
