@@ -261,8 +261,9 @@ TEST(LimiteDuctilidadeRelatorio, ValuesAndMissingValues)
         SCOPED_TRACE(std::string(c.criterio) + " fck " + std::to_string(c.fck));
         const auto v = limiteDuctilidadeRelatorio(c.criterio, c.beta, c.fck, c.fyk, c.es, c.gammaS);
         ASSERT_EQ(v.has_value(), c.expected.has_value());
-        if (v)
+        if (v) {
             EXPECT_EQ(*v, *c.expected);
+        }
     }
 }
 

@@ -38,8 +38,9 @@ struct DesignProgram : ::testing::Test {
     void retype(const std::string& target, const std::string& text)
     {
         ASSERT_TRUE(d.clear(target));
-        if (!text.empty())
+        if (!text.empty()) {
             ASSERT_TRUE(d.type(target, text));
+        }
     }
 };
 
