@@ -170,7 +170,7 @@ void Form0::Form_Load()
 
     const ui::ScreenMetrics& s = app().screen();
     const EscalaTela e = escalaTela(s);
-    Image1.move(0, 0, e.rx * 12000.0, e.ry * 11420.0);
+    escalaFundo(Image1, e);
 
     // The title centred across the screen a little above the middle, the year under its right
     // end, the subtitle centred below the year.

@@ -23,7 +23,7 @@ void Form0b::Form_Load()
     const EscalaTela e = escalaTela(app().screen());
     // The picture is stretched over the 800 x 600 design screen scaled to this screen; it is
     // taller than the visible area, as the main window's is.
-    Image1.move(0, 0, e.rx * 12000.0, e.ry * 11420.0);
+    escalaFundo(Image1, e);
 }
 
 } // namespace zirta::app

@@ -22,4 +22,12 @@ inline EscalaTela escalaTela(const ui::ScreenMetrics& s)
     return e;
 }
 
+// The background picture of the main window and the backdrop: the 12000 x 11420 twips design
+// rectangle scaled by rx and ry, the products taken in single precision (1024 x 768 pixels give
+// exactly 15360 by 14617.6 twips in single precision).
+inline void escalaFundo(ui::Image& imagem, const EscalaTela& e)
+{
+    imagem.move(0, 0, e.rx * 12000.0f, e.ry * 11420.0f);
+}
+
 } // namespace zirta::app

@@ -4,6 +4,7 @@
 #include "app/Form0.h"
 #include "app/Form0Help.h"
 #include "app/Form0Metodo.h"
+#include "app/Form0b.h"
 #include "app/FormAbout.h"
 #include "app/FormAjuda.h"
 #include "app/FormAviso.h"
@@ -160,8 +161,12 @@ TEST_F(FrameTest, MainWindowLayoutScalesWithTheScreen)
         a.setScreen({c.w, c.h, 15, 15});
         registerWindows(a);
         auto& f = a.form<Form0>();
-        EXPECT_NEAR(f.Image1.width(), c.imgW, 0.01);
-        EXPECT_NEAR(f.Image1.height(), c.imgH, 0.01);
+        // The scale factors and their products are single precision: 1.28 x 12000 is exactly 15360.
+        EXPECT_DOUBLE_EQ(f.Image1.width(), static_cast<float>(c.imgW));
+        EXPECT_DOUBLE_EQ(f.Image1.height(), static_cast<float>(c.imgH));
+        auto& fundo = a.form<Form0b>();
+        EXPECT_DOUBLE_EQ(fundo.Image1.width(), static_cast<float>(c.imgW));
+        EXPECT_DOUBLE_EQ(fundo.Image1.height(), static_cast<float>(c.imgH));
         EXPECT_DOUBLE_EQ(f.Label1.left(), std::nearbyint((c.w - f.Label1.width()) / 2));
         EXPECT_DOUBLE_EQ(f.Label1.top(), std::nearbyint(0.6 * (c.h - f.Label1.height()) / 2));
         EXPECT_NEAR(f.Label4.left() + f.Label4.width(), f.Label1.left() + f.Label1.width(), 0.5);
