@@ -22,6 +22,17 @@ StressBlock ParametrosBloco(double fck) {
 
 double xi23(double epsCu) { return epsCu / (epsCu + 10); }
 
+namespace {
+
+// True when the compression steel (at d'/d) lies at or above the limit depth of the neutral axis, where
+// it would take no compression. xi_lim (0.8 Beta - 0.35, ...) and d'/d are decimal ratios whose binary
+// values can miss each other by a few units in the last place (16.2 / 36 against 0.8 - 0.35), so two
+// ratios closer than 1e-12 are taken as equal; otherwise the steel would be given a stress of the order
+// of 1e-15 kN/cm2 and an absurd area.
+bool comprimidaAcimaDoLimite(double xiLim, double delta) { return xiLim - delta <= 1e-12; }
+
+}  // namespace
+
 double limiteBalanceado(double fyd, double es) {
   const double epsYield = fyd / es;
   return 0.0035 / (epsYield + 0.0035);
@@ -51,7 +62,7 @@ Outcome<RectangularDesign> DimensionaRetangular(double md, double bc, double d, 
   // Neutral axis held at the ductility limit; the excess moment goes to a steel couple.
   if (xiLim < xi23(epsCu)) return makeMessage(CheckId::R1);
   const double delta = dPrime / d;
-  if (xiLim <= delta) return makeMessage(CheckId::R2);
+  if (comprimidaAcimaDoLimite(xiLim, delta)) return makeMessage(CheckId::R2);
   const double epsSPrime = (xiLim - delta) * epsCu / xiLim / 1000;
   r.sigmaSPrime = tensaoAco(es, epsSPrime, fyd);
   r.doubleReinforced = true;
@@ -99,7 +110,7 @@ Outcome<TSectionDesign> DimensionaSecaoT(double md, double bf, double hf, double
   } else {
     if (xiLim < xi23(epsCu)) return makeMessage(CheckId::R1);
     const double delta = dPrime / d;
-    if (xiLim <= delta) return makeMessage(CheckId::R2);
+    if (comprimidaAcimaDoLimite(xiLim, delta)) return makeMessage(CheckId::R2);
     const double epsSPrime = (xiLim - delta) * epsCu / xiLim / 1000;
     const double sigmaSPrime = tensaoAco(es, epsSPrime, fyd);
     t.doubleReinforced = true;

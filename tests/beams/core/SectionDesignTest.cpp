@@ -188,6 +188,39 @@ TEST(RectangularDesign, Refusals) {
   EXPECT_EQ(r.refusal().focus, "");
 }
 
+// d'/d equal to xi_lim as decimal numbers stops with R2, also where the binary quotient and the binary
+// limit miss each other by a few units in the last place; a d' just below does not.
+TEST(RectangularDesign, CompressionSteelAtTheLimitDepth) {
+  struct Case {
+    double fck, d, dPrime;
+    bool r2;
+  };
+  // xi_lim = 0.8 - 0.35 (fck 20) or 0.8 - 0.45 (fck 40, CEB/90).
+  for (const Case& c : {Case{20, 36, 16.2, true}, Case{20, 20, 9, true}, Case{40, 20, 7, true},
+                        Case{40, 12, 4.2, true}, Case{20, 36, 16.1, false}, Case{40, 20, 6.9, false}}) {
+    SCOPED_TRACE(std::to_string(c.fck) + " " + std::to_string(c.d) + " " + std::to_string(c.dPrime));
+    RectangularDesignInput in = rect(c.fck == 20 ? 100 : 40);  // double reinforcement in every case
+    in.fck = c.fck;
+    in.classe = 1;
+    in.d = c.d;
+    in.dPrime = c.dPrime;
+    const auto r = designRectangularSection(in);
+    if (c.r2) {
+      ASSERT_FALSE(r.ok());
+      EXPECT_EQ(r.refusal().id, CheckId::R2);
+      EXPECT_EQ(r.refusal().focus, "Text4");
+    } else if (!r.ok()) {
+      EXPECT_NE(r.refusal().id, CheckId::R2);
+    }
+  }
+  // The T section refuses the same way in its web branch.
+  TSectionDesignInput t = tee(200);
+  t.dPrime = 16.2;
+  const auto r = designTSection(t);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.refusal().id, CheckId::R2);
+}
+
 TEST(RectangularDesign, BalancedCriterion) {
   RectangularDesignInput in = rect(100);
   in.criterio = "Balanceada";
