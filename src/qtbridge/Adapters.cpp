@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace zirta::qt {
 
@@ -160,6 +161,10 @@ bool ControlAdapter::filter(QObject* watched, QEvent* event)
         if (!control_)
             return true;
         return mouseMove(watched, static_cast<QMouseEvent*>(event));
+    case QEvent::Wheel:
+        if (!control_)
+            return true;
+        return wheel(watched, static_cast<QWheelEvent*>(event));
     case QEvent::ContextMenu:
     case QEvent::Drop:
     case QEvent::DragEnter:
@@ -180,6 +185,7 @@ bool ControlAdapter::mousePress(QObject*, QMouseEvent*) { return false; }
 bool ControlAdapter::mouseRelease(QObject*, QMouseEvent*) { return false; }
 bool ControlAdapter::mouseDoubleClick(QObject*, QMouseEvent*) { return false; }
 bool ControlAdapter::mouseMove(QObject*, QMouseEvent*) { return false; }
+bool ControlAdapter::wheel(QObject*, QWheelEvent*) { return false; }
 
 void ControlAdapter::forwardKeys(const std::vector<KeyInput>& keys)
 {

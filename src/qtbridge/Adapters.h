@@ -16,6 +16,7 @@
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace zirta::ui {
 class Application;
@@ -71,6 +72,7 @@ protected:
     virtual bool mouseRelease(QObject* watched, QMouseEvent* e);
     virtual bool mouseDoubleClick(QObject* watched, QMouseEvent* e);
     virtual bool mouseMove(QObject* watched, QMouseEvent* e);
+    virtual bool wheel(QObject* watched, QWheelEvent* e);
 
     // Routes the key, mouse and input-method events of `w` through filter().
     void watch(QWidget* w);

@@ -109,7 +109,7 @@ void Bridge::formUnloaded(ui::Form& form)
     // Its widgets may be the ones whose events are being handled now.
     w->deleteLater();
     if (app_.formCount() == 0)
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, &clockTimer_, [this] { // dropped if the bridge goes first
             if (app_.formCount() == 0 && onLastFormUnloaded)
                 onLastFormUnloaded();
         });

@@ -199,6 +199,21 @@ protected:
     {
         return watched == table_->viewport() && e->buttons() != Qt::NoButton;
     }
+    // The wheel scrolls the grid in the model (three rows a notch), so the fixed rows stay.
+    bool wheel(QObject* watched, QWheelEvent* e) override
+    {
+        if (watched != table_->viewport())
+            return false;
+        wheelRest_ += e->angleDelta().y();
+        const int notches = wheelRest_ / 120;
+        wheelRest_ -= notches * 120;
+        if (notches != 0) {
+            ui::Grid& g = grid();
+            bridge().guard([&] { g.setTopRow(g.topRow() - 3 * notches); });
+        }
+        return true;
+    }
+
     bool mouseDoubleClick(QObject* watched, QMouseEvent* e) override
     {
         if (watched != table_->viewport())
@@ -250,6 +265,7 @@ private:
     GridModel* model_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     bool scrolling_ = false;
+    int wheelRest_ = 0;
 
 public:
     // The table may still be painted after the form is gone: its model forgets the grid.

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,15 @@ TEST_F(GridView, RowsAboveTopRowAreHiddenBelowTheFixedRow)
     EXPECT_FALSE(table->isRowHidden(10));
     EXPECT_EQ(table->rowAt(table->rowViewportPosition(0) + 1), 0);
     EXPECT_EQ(table->rowAt(table->rowViewportPosition(10) + 1), 10);
+
+    // The wheel scrolls in the model: three rows a notch, the header row staying on top.
+    const QPointF at(table->viewport()->rect().center());
+    QWheelEvent down(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(table->viewport(), &down);
+    EXPECT_EQ(f.Grade1.topRow(), 13);
+    EXPECT_TRUE(table->isRowHidden(12));
+    EXPECT_FALSE(table->isRowHidden(0));
 }
 
 } // namespace

@@ -57,6 +57,17 @@ public:
     }
 };
 
+class Sizable : public ui::Form {
+public:
+    explicit Sizable(ui::Application& app) : ui::Form(app)
+    {
+        setCaption("Principal");
+        setClientSize(6000, 4500);
+    }
+    void Form_Resize() override { ++resizes; }
+    int resizes = 0;
+};
+
 struct Windows : ::testing::Test {
     Windows()
     {
@@ -64,6 +75,7 @@ struct Windows : ::testing::Test {
         app.registerForm<Backdrop>("Backdrop");
         app.registerForm<Dialog>("Dialog");
         app.registerForm<Untitled>("Untitled");
+        app.registerForm<Sizable>("Sizable");
     }
     QApplication& qapp = qtApp();
     ui::Application app;
@@ -128,6 +140,25 @@ TEST_F(Windows, HidingAndUnloadingFollowTheModel)
     app.unload("Dialog");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(bridge.windowWidget(d), nullptr);
+}
+
+TEST_F(Windows, AUserWhoResizesOrMaximisesAWindowChangesTheForm)
+{
+    auto& s = static_cast<Sizable&>(app.show("Sizable"));
+    QWidget* w = bridge.windowWidget(s);
+    ASSERT_EQ(w->size(), QSize(400, 300));
+    const int before = s.resizes;
+    w->resize(500, 320);
+    EXPECT_DOUBLE_EQ(s.clientWidth(), 500 * 15.0);
+    EXPECT_DOUBLE_EQ(s.clientHeight(), 320 * 15.0);
+    EXPECT_EQ(s.resizes, before + 1);
+
+    w->showMaximized();
+    EXPECT_EQ(s.windowState(), ui::WindowState::Maximized);
+    EXPECT_EQ(s.resizes, before + 2);
+    w->showNormal();
+    EXPECT_EQ(s.windowState(), ui::WindowState::Normal);
+    EXPECT_EQ(w->size(), QSize(500, 320));
 }
 
 // --- message boxes ------------------------------------------------------------------------------
