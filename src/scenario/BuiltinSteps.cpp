@@ -56,27 +56,16 @@ std::optional<Int> integer(std::string_view w)
 
 bool isWindowName(std::string_view target) { return target.find('.') == std::string_view::npos; }
 
-// A control's own Enabled/Visible, and that of every frame (or parent menu item) it stands in;
-// the window's own state is asked with the window's name alone.
-bool ownAndFramesEnabled(const ui::Control& c)
+// A control's own Enabled (or Visible), and that of every frame (or parent menu item) it stands
+// in; the window's own state is asked with the window's name alone.
+bool ownAndFrames(const ui::Control& c, bool (ui::Control::*state)() const)
 {
-    if (!c.enabled())
+    if (!(c.*state)())
         return false;
     if (auto* m = dynamic_cast<const ui::MenuItem*>(&c))
-        return !m->parentItem() || ownAndFramesEnabled(*m->parentItem());
+        return !m->parentItem() || ownAndFrames(*m->parentItem(), state);
     if (auto* f = dynamic_cast<const ui::Frame*>(&c.container()))
-        return ownAndFramesEnabled(*f);
-    return true;
-}
-
-bool ownAndFramesVisible(const ui::Control& c)
-{
-    if (!c.visible())
-        return false;
-    if (auto* m = dynamic_cast<const ui::MenuItem*>(&c))
-        return !m->parentItem() || ownAndFramesVisible(*m->parentItem());
-    if (auto* f = dynamic_cast<const ui::Frame*>(&c.container()))
-        return ownAndFramesVisible(*f);
+        return ownAndFrames(*f, state);
     return true;
 }
 
@@ -355,7 +344,7 @@ Status stepExpectState(Context& ctx, const Step& step, bool visible)
         ui::Control* c = ctx.driver().control(step.arg(1), &why);
         if (!c)
             return Status::fail(why);
-        is = visible ? ownAndFramesVisible(*c) : ownAndFramesEnabled(*c);
+        is = ownAndFrames(*c, visible ? &ui::Control::visible : &ui::Control::enabled);
     }
     if (is != *want)
         return Status::fail("expected " + step.arg(1) + " " + what + " " + yesNoWord(*want) + " / found " +
