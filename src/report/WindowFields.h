@@ -15,7 +15,6 @@ public:
     // The open window of that name; a window that is not open reads as empty fields.
     WindowFields(ui::Application& app, std::string_view window);
 
-    bool open() const { return form_ != nullptr; }
     // The text of a text box (what other controls show); "" when there is no such control.
     std::string text(std::string_view control) const;
     // The value of an option button; false when there is no such control.
