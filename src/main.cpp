@@ -70,7 +70,6 @@ int main(int argc, char** argv)
 #ifdef ZIRTA_WITH_GUI
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zirta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZIRTA"));
     QApplication::setDesktopFileName(QStringLiteral("zirta"));
     QApplication::setWindowIcon(zirta::qt::appIcon());
     // One look on every desktop: the windows were laid out for it.

@@ -160,8 +160,11 @@ void FormWindow::syncForm(std::string_view p)
         return;
     const bool all = p.empty();
     ++applying_;
-    if (all || p == ui::prop::Caption)
-        setWindowTitle(qstr(form_->caption()));
+    if (all || p == ui::prop::Caption) {
+        // An empty caption stays empty (Qt would put the program's name there).
+        const QString caption = qstr(form_->caption());
+        setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    }
     if (all || p == ui::prop::Style || p == ui::prop::Caption)
         applyFlags();
     if (p == ui::prop::Style) // default and cancel buttons are set on the form

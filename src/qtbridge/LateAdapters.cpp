@@ -174,7 +174,7 @@ protected:
             model_->cellsChanged();
         }
         if (all || p == ui::gridprop::Layout || p == ui::prop::Font || p == ui::prop::Geometry ||
-            p == ui::gridprop::TopRow || p == ui::gridprop::Cells)
+            p == ui::gridprop::TopRow)
             applyTopRow();
         if (all || p == ui::gridprop::Layout || p == ui::prop::Font || p == ui::gridprop::CurrentCell)
             applyCurrent();
@@ -238,8 +238,11 @@ private:
     void applyTopRow()
     {
         const ui::Grid& g = grid();
-        for (int r = g.fixedRows(); r < g.rows(); ++r)
-            table_->setRowHidden(r, r < g.topRow());
+        for (int r = 0; r < g.rows(); ++r) {
+            const bool hidden = r >= g.fixedRows() && r < g.topRow();
+            if (table_->isRowHidden(r) != hidden)
+                table_->setRowHidden(r, hidden);
+        }
         table_->verticalScrollBar()->setValue(0);
         const int lo = g.fixedRows();
         const int hi = std::max(lo, g.maxTopRow());
