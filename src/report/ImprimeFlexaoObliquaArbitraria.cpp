@@ -10,22 +10,11 @@ namespace zirta::report {
 
 namespace {
 
-// The number of a box of the module: the number its text begins with once every blank, tab and
-// line feed is taken out of it ("1 2" reads 12, " 1 .25" reads 1.25).
-double numeroDoCampo(const std::string& text)
-{
-    std::string compact;
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n')
-            compact.push_back(c);
-    return ui::val(compact);
-}
-
 // A count typed into a box: its number rounded to the nearest integer (ties to even); no rows when
 // it is below 1 or beyond the 16-bit range.
 int contagem(const std::string& text)
 {
-    const int n = ui::cInt(numeroDoCampo(text)).value_or(0);
+    const int n = ui::cInt(ui::val(text)).value_or(0);
     return n < 1 ? 0 : n;
 }
 
@@ -91,7 +80,7 @@ void ImprimeFlexaoObliquaArbitraria(FormImprimir& f)
     f.reportLine(linha, pagina, {"RESULTADOS:"});
     f.reportLine(linha, pagina, {" "});
 
-    const double s = numeroDoCampo(w.text("Text11"));
+    const double s = ui::val(w.text("Text11"));
 
     f.reportLine(linha, pagina, {"A) Verificação:"});
     f.reportLine(linha, pagina, {" "});

@@ -34,11 +34,17 @@ double roundHalfEven(double x) {
 
 }  // namespace
 
-double val(std::string_view text) {
-  std::size_t p = 0;
-  while (p < text.size() && isBlank(text[p])) {
-    ++p;
+double val(std::string_view raw) {
+  // The classic reading ignores blanks, tabs and line feeds anywhere in the text ("1 2" is 12).
+  std::string compact;
+  compact.reserve(raw.size());
+  for (char c : raw) {
+    if (!isBlank(c)) {
+      compact.push_back(c);
+    }
   }
+  const std::string_view text = compact;
+  std::size_t p = 0;
   bool negative = false;
   if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
     negative = text[p] == '-';

@@ -13,8 +13,8 @@
 
 namespace zirta::ui {
 
-// The leading number of a text, as the classic Val reads it: leading blanks (space, tab, line
-// feed) are skipped; then an optional sign, digits with at most one point, and an optional
+// The leading number of a text, as the classic Val reads it: blanks (space, tab, line feed) are
+// ignored wherever they stand ("1 2" reads 12); then an optional sign, digits with at most one point, and an optional
 // exponent (E or D, either case, an optional sign and at least one digit). Reading stops at the
 // first character that cannot continue the number. An empty, blank or non-numeric text reads 0.
 // A magnitude beyond the double range reads as an infinity of its sign; one below it reads 0.

@@ -48,8 +48,8 @@ TEST(ClassicText, ValReadsTheLeadingNumber) {
       {"1e", 1},            // a mark without digits is not part of the number
       {"1e+", 1},
       {"1e-x", 1},
-      {"1 2", 1},           // reading stops at the blank
-      {"- 5", 0},
+      {"1 2", 12},          // blanks inside are ignored, as the classic Val does
+      {"- 5", -5},          // the blank after the sign is ignored too
       {"--5", 0},
       {"0.000", 0},
       {"-0", 0},
