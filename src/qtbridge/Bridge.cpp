@@ -66,10 +66,12 @@ QWidget* Bridge::widget(const ui::Control& control) const
 
 QWidget* Bridge::activeWindow() const
 {
-    if (ui::Form* f = app_.activeForm())
-        if (FormWindow* w = window(*f); w && w->isVisible())
+    // The front-most window that takes input: a dialog over a disabled window would be disabled too.
+    const std::vector<ui::Form*> order = app_.zOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (FormWindow* w = window(**it); w && w->isVisible() && (*it)->enabled())
             return w;
-    return QApplication::activeWindow();
+    return nullptr;
 }
 
 void Bridge::registerAdapter(const ui::Control& c, ControlAdapter* a) { adapters_[&c] = a; }

@@ -52,7 +52,7 @@ public:
     // The widget of a control of a loaded form, or nullptr (timers and menu items have none).
     QWidget* widget(const ui::Control& control) const;
     ControlAdapter* adapter(const ui::Control& control) const;
-    // The window of the model's front form, or nullptr.
+    // The window of the model's front-most enabled form (where dialogs stand), or nullptr.
     QWidget* activeWindow() const;
 
     // Runs a call into the model; an exception it throws is reported instead of escaping into

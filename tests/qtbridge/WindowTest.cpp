@@ -257,6 +257,18 @@ TEST_F(Windows, ABoxOfTheModelStandsOverItsWindow)
               ui::mb::Ok);
     EXPECT_EQ(parent, bridge.windowWidget(d));
     EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("OK")}));
+
+    // Over a disabled window a box would be disabled with it: it stands over the next window, or
+    // on its own.
+    auto& u = app.show("Untitled");
+    u.setEnabled(false);
+    whenShown(seen, [&parent](qt::ClassicMessageBox& b) {
+        parent = b.parentWidget();
+        EXPECT_TRUE(b.isEnabled());
+        pressKey(b, Qt::Key_Return);
+    });
+    EXPECT_EQ(app.msgBox("Texto", ui::mb::OkOnly, "ZIRTA"), ui::mb::Ok);
+    EXPECT_EQ(parent, bridge.windowWidget(d));
 }
 
 } // namespace
