@@ -1,6 +1,8 @@
 #include "beams/reports/VerificacaoReports.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "beams/windows/Form11.h"
@@ -22,12 +24,13 @@ struct Layer {
 };
 
 // The layers of rows 1 to n of the grid, in the grid's order. Each cell is read by making it the
-// current cell; a row the grid no longer has (the count was raised after the layers were typed)
-// reads as empty, so its layer prints zeros.
+// current cell. A count raised after the layer window was last laid out names rows the grid does
+// not have: only the rows that exist are listed.
 std::vector<Layer> readLayers(ui::Grid& grid, int n)
 {
     std::vector<Layer> layers;
-    for (int i = 1; i <= n; ++i) {
+    const int last = std::min(n, grid.rows() - 1);
+    for (int i = 1; i <= last; ++i) {
         Layer l;
         l.area = ui::val(grid.cellText(i, 1));
         l.depth = ui::val(grid.cellText(i, 2));

@@ -317,29 +317,37 @@ TEST_F(CheckReport, PagesReadTheFieldsAsTheyStand)
     EXPECT_EQ(one[21], layerLine(1, "2.456", "60"));
 }
 
-// A count raised after the layers were typed: rows the grid does not have read as empty, and the
-// cells that do exist are still read; the current cell moves with the reading, never outside.
-TEST_F(CheckReport, RowsBeyondTheGridReadAsEmpty)
+// A count raised after the layers were typed: only the rows the grid has are listed, so the page
+// count follows them; the current cell moves with the reading, never outside the grid.
+TEST_F(CheckReport, RowsBeyondTheGridAreNotListed)
 {
     calculate(kRect, 2);
     Form9& w = app.form<Form9>();
     w.Text6.setText("5");
     report::FormImprimir& f = preview(kRect);
     const std::vector<std::string> l = lines();
+    ASSERT_EQ(l.size(), 23u);
+    EXPECT_EQ(l[15], "Número de camadas de armadura: n= 5");
     EXPECT_EQ(l[18], layerLine(1, ".1", "60"));
     EXPECT_EQ(l[19], layerLine(2, ".1", "59.85"));
-    EXPECT_EQ(l[20], layerLine(3, "0", "0"));
-    EXPECT_EQ(l[22], layerLine(5, "0", "0"));
+    EXPECT_EQ(l[20], "");
+    EXPECT_EQ(l[21], "");
     EXPECT_EQ(f.NumeroPaginas, 1);
     const ui::Grid& grid = app.form<Form9b>().Grade1;
     EXPECT_EQ(grid.rows(), 3);
     EXPECT_EQ(grid.row(), 2);
     EXPECT_EQ(grid.col(), 2);
-    // A count far beyond the layer limit is printed as typed, every layer empty.
+    // 19 typed with two layer rows: still one page (the moment line would open page 2 after 19 layers).
+    w.Text6.setText("19");
+    ASSERT_TRUE(d.click("FormImprimir.Command6"));
+    ASSERT_TRUE(d.click("FormImprimir.Command1"));
+    EXPECT_EQ(f.NumeroPaginas, 1);
+    EXPECT_EQ(lines().back(), "Momento de ruína de cálculo: Md= " + *d.shown("Form9.Text7") + " kNm");
+    // A count far beyond the layer limit is printed as typed.
     w.Text6.setText("999");
     ASSERT_TRUE(d.click("FormImprimir.Command6"));
     ASSERT_TRUE(d.click("FormImprimir.Command1"));
-    EXPECT_EQ(f.NumeroPaginas, static_cast<int>(std::ceil((20 + 999) / 38.0)));
+    EXPECT_EQ(f.NumeroPaginas, 1);
 }
 
 // Printing runs the same routine: every layer reaches the paper once.
