@@ -32,6 +32,12 @@ function(zirta_test_folder folder)
   target_compile_definitions(${target} PRIVATE
     ZIRTA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZIRTA_TEST_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
-  gtest_discover_tests(${target} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "ZIRTA_DATA_DIR=${CMAKE_SOURCE_DIR}/data;${ARG_ENV}")
+  # The data folder needs no variable: the toolkit falls back to the source tree's data/. A folder may
+  # ask for one more variable (one only: the discovered tests' property cannot carry a list).
+  if(ARG_ENV)
+    gtest_discover_tests(${target} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  else()
+    gtest_discover_tests(${target} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST)
+  endif()
 endfunction()
