@@ -135,15 +135,7 @@ Form11::Form11(ui::Application& app) : app::ModuleWindow(app)
 void Form11::Form_Load()
 {
     ModuleWindow::Form_Load();
-    // Material values of the start-up choices; the user may overwrite them.
-    const app::Materiais m = app::leMateriais(app());
-    const double fck = ui::val(m.fck);
-    if (fck > 0)
-        Text1.setText(ui::plainText(fck));
-    if (const auto fyk = m.fykDemais())
-        Text2.setText(std::to_string(*fyk));
-    if (const auto es = m.Es())
-        Text3.setText(std::to_string(*es));
+    checkwindow::fillMaterials(app(), Text1, Text2, Text3);
     // The layer window is loaded hidden with its header row only.
     app().form<Form11b>().Grade1.setRows(1);
 }
@@ -156,7 +148,6 @@ void Form11::Command4_Click()
 void Form11::Command3_Click()
 {
     Text9.setText(" ");
-
     TSectionCheckInput in;
     in.fck = ui::val(Text1.text());
     in.fyk = ui::val(Text2.text());
@@ -167,23 +158,8 @@ void Form11::Command3_Click()
     in.hf = ui::val(Text5.text());
     in.bw = ui::val(Text6.text());
     in.n = checkwindow::layerCount(Text8);
-    checkwindow::LayerCells cells =
-        checkwindow::readLayers(app().form<Form11b>().Grade1, in.n, AreaCamada, AlturaUtilCamada);
-    in.gridRows = cells.gridRows;
-    in.areas = std::move(cells.areas);
-    in.depths = std::move(cells.depths);
-
-    if (checkwindow::showStops(*this, checkTSectionInputs(in)))
-        return;
-
-    const auto result = verificaSecaoT(in);
-    if (!result) {
-        app().msgBox(result.refusal().text, result.refusal().style, std::string(kMessageTitle));
-        return;
-    }
-    checkwindow::keepLayers(*result, AreaCamada, AlturaUtilCamada, TensaoCamada);
-    Text9.setText(ui::ArredondaResultado(result->md));
-    Toolbar1.button("Imprimir").setEnabled(true);
+    checkwindow::calcula(*this, Text9, app().form<Form11b>().Grade1, std::move(in),
+                         checkTSectionInputs, verificaSecaoT);
 }
 
 } // namespace zirta::beams

@@ -77,6 +77,18 @@ void keepLayers(const SectionCheckResult& r, std::array<double, kMaxCheckLayers 
     }
 }
 
+void fillMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es)
+{
+    const app::Materiais m = app::leMateriais(app);
+    const double f = ui::val(m.fck);
+    if (f > 0)
+        fck.setText(ui::plainText(f));
+    if (const auto y = m.fykDemais())
+        fyk.setText(std::to_string(*y));
+    if (const auto e = m.Es())
+        es.setText(std::to_string(*e));
+}
+
 } // namespace checkwindow
 
 using namespace designwindow;
@@ -192,15 +204,7 @@ void Form9::Form_Load()
     ModuleWindow::Form_Load();
     // The layer window is loaded hidden with its header row only.
     app().form<Form9b>().Grade1.setRows(1);
-    // Material values of the start-up choices; the user may overwrite them.
-    const app::Materiais m = app::leMateriais(app());
-    const double fck = ui::val(m.fck);
-    if (fck > 0)
-        Text1.setText(ui::plainText(fck));
-    if (const auto fyk = m.fykDemais())
-        Text2.setText(std::to_string(*fyk));
-    if (const auto es = m.Es())
-        Text3.setText(std::to_string(*es));
+    checkwindow::fillMaterials(app(), Text1, Text2, Text3);
 }
 
 void Form9::Command3_Click()
@@ -211,7 +215,6 @@ void Form9::Command3_Click()
 void Form9::Command4_Click()
 {
     Text7.setText(" ");
-
     RectangularCheckInput in;
     in.fck = ui::val(Text1.text());
     in.fyk = ui::val(Text2.text());
@@ -220,23 +223,8 @@ void Form9::Command4_Click()
     in.gammaS = ui::val(Text14.text());
     in.b = ui::val(Text4.text());
     in.n = checkwindow::layerCount(Text6);
-    checkwindow::LayerCells cells =
-        checkwindow::readLayers(app().form<Form9b>().Grade1, in.n, AreaCamada, AlturaUtilCamada);
-    in.gridRows = cells.gridRows;
-    in.areas = std::move(cells.areas);
-    in.depths = std::move(cells.depths);
-
-    if (checkwindow::showStops(*this, checkRectangularSectionInputs(in)))
-        return;
-
-    const auto result = verificaSecaoRetangular(in);
-    if (!result) {
-        app().msgBox(result.refusal().text, result.refusal().style, std::string(kMessageTitle));
-        return;
-    }
-    checkwindow::keepLayers(*result, AreaCamada, AlturaUtilCamada, TensaoCamada);
-    Text7.setText(ui::ArredondaResultado(result->md));
-    Toolbar1.button("Imprimir").setEnabled(true);
+    checkwindow::calcula(*this, Text7, app().form<Form9b>().Grade1, std::move(in),
+                         checkRectangularSectionInputs, verificaSecaoRetangular);
 }
 
 } // namespace zirta::beams

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ModuleWindow.h"
 #include "beams/core/Messages.h"
 #include "beams/core/SectionCheck.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::beams {
@@ -129,6 +131,33 @@ bool showStops(ui::Form& checkWindow, const CheckList& checks);
 void keepLayers(const SectionCheckResult& r, std::array<double, kMaxCheckLayers + 1>& areas,
                 std::array<double, kMaxCheckLayers + 1>& depths,
                 std::array<double, kMaxCheckLayers + 1>& stresses);
+
+// fck, fyk and Es of the start-up choices, written into the material boxes when a check window loads
+// (a box keeps its default when its choice gives nothing).
+void fillMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es);
+
+// "&CALCULAR" once the boxes are read into `in`: the layers of the grid, the checks in order and,
+// when none ends the calculation, the check itself. The result goes into `result` and enables the
+// toolbar's "Imprimir"; `w` keeps the layers in its working arrays.
+template <class Window, class In>
+void calcula(Window& w, ui::TextBox& result, const ui::Grid& grid, In in,
+             CheckList (*checks)(const In&), Outcome<SectionCheckResult> (*verifica)(const In&))
+{
+    LayerCells cells = readLayers(grid, in.n, w.AreaCamada, w.AlturaUtilCamada);
+    in.gridRows = cells.gridRows;
+    in.areas = std::move(cells.areas);
+    in.depths = std::move(cells.depths);
+    if (showStops(w, checks(in)))
+        return;
+    const auto r = verifica(in);
+    if (!r) {
+        w.app().msgBox(r.refusal().text, r.refusal().style, std::string(kMessageTitle));
+        return;
+    }
+    keepLayers(*r, w.AreaCamada, w.AlturaUtilCamada, w.TensaoCamada);
+    result.setText(ui::ArredondaResultado(r->md));
+    w.Toolbar1.button("Imprimir").setEnabled(true);
+}
 
 } // namespace checkwindow
 
