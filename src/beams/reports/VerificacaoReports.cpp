@@ -39,6 +39,24 @@ std::vector<Layer> readLayers(ui::Grid& grid, int n)
     return layers;
 }
 
+// The page header and lines 7 to 12, the same in both reports: the materials and the partial
+// coefficients, as the boxes of the check window stand.
+template <class Window>
+void printHeading(report::FormImprimir& f, std::int16_t& linha, std::int16_t& pagina, const Window& w,
+                    const char* titulo)
+{
+    f.TituloExemplo = f.Text2.text();
+    f.TituloModulo = titulo;
+    f.IniciaRelatorio(linha, pagina);
+    f.reportLine(linha, pagina, {"Propriedades dos materiais:"});
+    f.reportLine(linha, pagina, {"Concreto: fck= ", w.Text1.text(), " MPa"});
+    f.reportLine(linha, pagina, {"Aço: fyk= ", w.Text2.text(), " MPa", ui::spc(5), "Es= ", w.Text3.text(), " GPa"});
+    f.reportLine(linha, pagina, {" "});
+    f.reportLine(linha, pagina, {"Coeficientes parciais de segurança:"});
+    f.reportLine(linha, pagina, {"Gamac= ", w.Text13.text(), ui::spc(5), "Gamas= ", w.Text14.text()});
+    f.reportLine(linha, pagina, {" "});
+}
+
 // The layer lines, the two blank lines and the moment line, each preceded by the page rule; the
 // moment line is the last one and is not counted.
 void printLayersAndMoment(report::FormImprimir& f, std::int16_t& linha, std::int16_t& pagina,
@@ -64,20 +82,10 @@ void ImprimeVerificacaoFlexaoRetangular(report::FormImprimir& f)
     const int n = ui::cInt(ui::val(w.Text6.text())).value_or(0);
     const std::vector<Layer> layers = readLayers(f.app().form<Form9b>().Grade1, n);
 
-    f.TituloExemplo = f.Text2.text();
-    f.TituloModulo = "Verificação de Seções Retangulares sob Flexão Simples Normal";
+    // Lines 7 to 17: always on the first page.
     std::int16_t linha = 0;
     std::int16_t pagina = 0;
-    f.IniciaRelatorio(linha, pagina);
-
-    // Lines 7 to 17: always on the first page.
-    f.reportLine(linha, pagina, {"Propriedades dos materiais:"});
-    f.reportLine(linha, pagina, {"Concreto: fck= ", w.Text1.text(), " MPa"});
-    f.reportLine(linha, pagina, {"Aço: fyk= ", w.Text2.text(), " MPa", ui::spc(5), "Es= ", w.Text3.text(), " GPa"});
-    f.reportLine(linha, pagina, {" "});
-    f.reportLine(linha, pagina, {"Coeficientes parciais de segurança:"});
-    f.reportLine(linha, pagina, {"Gamac= ", w.Text13.text(), ui::spc(5), "Gamas= ", w.Text14.text()});
-    f.reportLine(linha, pagina, {" "});
+    printHeading(f, linha, pagina, w, "Verificação de Seções Retangulares sob Flexão Simples Normal");
     f.reportLine(linha, pagina, {"Largura da seção transversal: b= ", w.Text4.text(), " cm"});
     f.reportLine(linha, pagina, {"Número de camadas de armadura: n= ", w.Text6.text()});
     f.reportLine(linha, pagina, {" "});
@@ -93,20 +101,10 @@ void ImprimeVerificacaoFlexaoSecaoT(report::FormImprimir& f)
     const int n = ui::cInt(ui::val(w.Text8.text())).value_or(0);
     const std::vector<Layer> layers = readLayers(f.app().form<Form11b>().Grade1, n);
 
-    f.TituloExemplo = f.Text2.text();
-    f.TituloModulo = "Verificação de Seções T sob Flexão Simples Normal";
+    // Lines 7 to 20: always on the first page.
     std::int16_t linha = 0;
     std::int16_t pagina = 0;
-    f.IniciaRelatorio(linha, pagina);
-
-    // Lines 7 to 20: always on the first page.
-    f.reportLine(linha, pagina, {"Propriedades dos materiais:"});
-    f.reportLine(linha, pagina, {"Concreto: fck= ", w.Text1.text(), " MPa"});
-    f.reportLine(linha, pagina, {"Aço: fyk= ", w.Text2.text(), " MPa", ui::spc(5), "Es= ", w.Text3.text(), " GPa"});
-    f.reportLine(linha, pagina, {" "});
-    f.reportLine(linha, pagina, {"Coeficientes parciais de segurança:"});
-    f.reportLine(linha, pagina, {"Gamac= ", w.Text13.text(), ui::spc(5), "Gamas= ", w.Text14.text()});
-    f.reportLine(linha, pagina, {" "});
+    printHeading(f, linha, pagina, w, "Verificação de Seções T sob Flexão Simples Normal");
     f.reportLine(linha, pagina, {"Dimensões da seção transversal:"});
     f.reportLine(linha, pagina, {"Largura da mesa: bf= ", w.Text4.text(), " cm"});
     f.reportLine(linha, pagina, {"Espessura da mesa: hf= ", w.Text5.text(), " cm"});
