@@ -1,5 +1,7 @@
 #include "scenario/TestForms.h"
 
+#include "files/FileDialogs.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
 
@@ -192,6 +194,85 @@ public:
     ui::Label Label1{*this, "Label1"};
 };
 
+// A module that keeps a text (Text1) and a number (Text2) in its data files, under the key typed
+// in Text3. "&Abrir" and "&Salvar" show the data-file dialogs; the window disables itself while a
+// dialog is open and notes the outcome in Label1 and the chosen file's name in Label2. With Check1
+// ticked its writer fails after the first record, as a full disk would.
+class TesteArquivos : public ui::Form {
+public:
+    explicit TesteArquivos(ui::Application& app) : ui::Form(app)
+    {
+        setCaption("Teste de arquivos");
+        setBorderStyle(ui::BorderStyle::FixedSingle);
+        setClientSize(6000, 3000);
+        Text1.move(240, 240, 2400, 285);
+        Text2.move(240, 600, 1215, 285);
+        Text3.move(240, 960, 2400, 285);
+        Text3.setText("TesteArquivos");
+        Label1.move(2880, 240, 2400, 285);
+        Label2.move(2880, 600, 2400, 285);
+        Check1.move(240, 1440, 2400, 285);
+        Check1.setCaption("Falhar na gravação");
+        Command1.move(240, 2280, 1215, 495);
+        Command1.setCaption("&Abrir");
+        Command2.move(1560, 2280, 1215, 495);
+        Command2.setCaption("&Salvar");
+
+        Command1.Click = [this] {
+            setEnabled(false);
+            files::abrirArquivo(
+                this->app(), Text3.text(),
+                [this](files::ModuleDataReader& in) {
+                    const std::string texto = in.texto();
+                    const double numero = in.numero();
+                    Text1.setText(texto);
+                    Text2.setText(ui::plainText(numero));
+                },
+                [this](const files::ResultadoDialogo& r) { terminou(r); });
+        };
+        Command2.Click = [this] {
+            setEnabled(false);
+            files::salvarArquivo(
+                this->app(), Text3.text(),
+                [this](files::ModuleDataWriter& out) {
+                    out.registro({Text1.text()});
+                    if (Check1.value() == 1)
+                        throw files::ErroGravacao("disco cheio");
+                    out.registro({ui::val(Text2.text())});
+                },
+                [this](const files::ResultadoDialogo& r) { terminou(r); });
+        };
+    }
+
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
+    ui::TextBox Text3{*this, "Text3"};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::CheckBox Check1{*this, "Check1"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::CommandButton Command2{*this, "Command2"};
+
+private:
+    static const char* desfecho(files::Desfecho d)
+    {
+        switch (d) {
+        case files::Desfecho::Escolhido: return "escolhido";
+        case files::Desfecho::Cancelado: return "cancelado";
+        case files::Desfecho::OutroModulo: return "outro módulo";
+        case files::Desfecho::Ilegivel: return "ilegível";
+        case files::Desfecho::NaoGravado: return "não gravado";
+        }
+        return "";
+    }
+    void terminou(const files::ResultadoDialogo& r)
+    {
+        Label1.setCaption(desfecho(r.desfecho));
+        Label2.setCaption(r.caminho.filename().string());
+        setEnabled(true);
+    }
+};
+
 ui::Status stepShow(Context& ctx, const Step& step)
 {
     if (step.argc() != 1)
@@ -212,6 +293,7 @@ void registerTestForms(ui::Application& app)
     app.registerForm<TesteEntrada>("TesteEntrada");
     app.registerForm<TesteOutra>("TesteOutra");
     app.registerForm<TesteGrade>("TesteGrade");
+    app.registerForm<TesteArquivos>("TesteArquivos");
 }
 
 void registerTestSteps(StepRegistry& steps)

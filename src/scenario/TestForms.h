@@ -1,7 +1,8 @@
 #pragma once
 // Small windows that exist only in the zirta-scenario tool, for the scenario files that test the
-// runner itself (tests/scenarios/toolkit). Their names start with "Teste"; the program never
-// opens them. The step `show W` opens one of them (and only them).
+// runner itself (tests/scenarios/toolkit) and the file dialogs (tests/scenarios/files). Their names
+// start with "Teste"; the program never opens them. The step `show W` opens one of them (and only
+// them).
 
 #include "scenario/Steps.h"
 
@@ -11,7 +12,7 @@ class Application;
 
 namespace zirta::scenario {
 
-// Registers TesteEntrada, TesteOutra and TesteGrade.
+// Registers TesteEntrada, TesteOutra, TesteGrade and TesteArquivos (a module with data files).
 void registerTestForms(ui::Application& app);
 // Adds the step `show W`, which loads and shows a test window whose name starts with "Teste".
 void registerTestSteps(StepRegistry& steps);
