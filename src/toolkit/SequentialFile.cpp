@@ -140,7 +140,8 @@ FileStatus SequentialReader::open(const std::filesystem::path& path)
     const auto st = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(st))
         return FileStatus::NotFound;
-    if (std::filesystem::is_directory(st))
+    // A folder, a pipe or a device is no data file; reading a pipe would wait for a writer forever.
+    if (!std::filesystem::is_regular_file(st))
         return FileStatus::Unreadable;
     std::ifstream in(path, std::ios::binary);
     if (!in)

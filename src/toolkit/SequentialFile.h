@@ -37,7 +37,7 @@ namespace zirta::ui {
 enum class FileStatus {
     Ok,
     NotFound,    // no such file
-    Unreadable,  // a folder, or the file cannot be opened or read
+    Unreadable,  // not a regular file (a folder, a pipe ...), or it cannot be opened or read
     CannotWrite, // the file cannot be created, opened for appending or written
     NotOpen,     // no file is open
     PastEnd,     // a read past the end of the file
