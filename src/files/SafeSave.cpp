@@ -5,10 +5,20 @@
 
 namespace zirta::files {
 
+namespace {
+// The longest file name (bytes) the usual file systems take.
+constexpr std::size_t kMaiorNome = 255;
+// Room for ".tmp" and a counter after the target's name.
+constexpr std::size_t kSufixo = 12;
+} // namespace
+
 std::filesystem::path arquivoTemporario(const std::filesystem::path& destino)
 {
     const std::filesystem::path pasta = destino.parent_path();
-    const std::string base = destino.filename().string() + ".tmp";
+    std::string base = destino.filename().string();
+    if (base.size() + kSufixo > kMaiorNome)
+        base = "zrt"; // a name near the limit leaves no room: a short name beside it
+    base += ".tmp";
     std::error_code ec;
     for (int n = 0;; ++n) {
         std::filesystem::path candidato = pasta / (n == 0 ? base : base + std::to_string(n));
@@ -31,6 +41,10 @@ std::optional<std::string> gravaSubstituindo(const std::filesystem::path& destin
         std::filesystem::remove(temporario, ec);
         return std::string("escrita interrompida");
     }
+    // A file replaced keeps its permissions: a private file stays private.
+    const std::filesystem::file_status antigo = std::filesystem::status(destino, ec);
+    if (!ec && std::filesystem::is_regular_file(antigo))
+        std::filesystem::permissions(temporario, antigo.permissions(), ec);
     std::filesystem::rename(temporario, destino, ec);
     if (ec) {
         std::error_code ignored;
