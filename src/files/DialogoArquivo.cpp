@@ -3,6 +3,7 @@
 #include "files/FileNameRules.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace zirta::files {
 
@@ -64,11 +65,40 @@ std::string DialogoArquivo::caminhoNaLista(const std::string& nome) const
 
 void DialogoArquivo::recomeca()
 {
+    Dir1.refresh();
     File1.refresh();
     if (File1.listIndex() != -1)
         File1.setListIndex(-1);
     Text1.setText("");
     Command1.setEnabled(false);
+}
+
+void DialogoArquivo::comecaPedido(AoFechar aoFechar)
+{
+    responde({Desfecho::Cancelado, {}});
+    aoFechar_ = std::move(aoFechar);
+    recomeca();
+}
+
+void DialogoArquivo::responde(const ResultadoDialogo& resultado)
+{
+    esquecePedido();
+    AoFechar aoFechar = std::exchange(aoFechar_, nullptr);
+    if (aoFechar)
+        aoFechar(resultado);
+}
+
+void DialogoArquivo::Command2_Click()
+{
+    hide();
+    responde({Desfecho::Cancelado, {}});
+}
+
+void DialogoArquivo::fechando(bool peloUsuario)
+{
+    // A module closing its windows has no more use for the answer.
+    if (peloUsuario)
+        responde({Desfecho::Cancelado, {}});
 }
 
 } // namespace zirta::files

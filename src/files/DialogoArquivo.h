@@ -3,6 +3,7 @@
 // by one fixed pattern, the name box, the type box, the action button and "Cancelar". Each dialog
 // is a window of its own derived from this one.
 
+#include "files/FileDialogs.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/Toolkit.h"
 
@@ -39,18 +40,30 @@ protected:
     };
     DialogoArquivo(ui::Application& app, const Textos& textos);
 
-    // Back to a state from which the dialog can be used at once: the file list read again, no
-    // file selected, the name box empty, the action button disabled.
+    // Back to a state from which the dialog can be used at once: the lists read again, no file
+    // selected, the name box empty, the action button disabled.
     virtual void recomeca();
+
+    // Starts a request: one still waiting for its answer is given up as "Cancelar" (its window
+    // is not left waiting), the dialog starts clean, and `aoFechar` will hear the outcome.
+    void comecaPedido(AoFechar aoFechar);
+    // Tells the requester what became of its request, once.
+    void responde(const ResultadoDialogo& resultado);
+    // Drops what the request gave the dialog (the module's reader or writer).
+    virtual void esquecePedido() {}
 
     virtual void Drive1_Change() = 0;
     virtual void Dir1_Change() = 0;
     virtual void File1_Click() = 0;
     virtual void Command1_Click() = 0;
-    virtual void Command2_Click() = 0;
-    // The dialog is being closed (by the user from its title bar when `peloUsuario`, else by
-    // code, as a module closing its windows).
-    virtual void fechando(bool peloUsuario) = 0;
+    // "Cancelar": hides the dialog and answers the request as cancelled.
+    virtual void Command2_Click();
+    // The dialog is being closed: by the user from its title bar when `peloUsuario` (answered as
+    // "Cancelar"), else by code, as a module closing its windows (the request is dropped).
+    virtual void fechando(bool peloUsuario);
+
+private:
+    AoFechar aoFechar_;
 };
 
 } // namespace zirta::files

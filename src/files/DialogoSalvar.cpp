@@ -19,6 +19,7 @@ void DialogoSalvar::Form_Load()
 void DialogoSalvar::recomeca()
 {
     DialogoArquivo::recomeca();
+    Text1.setMaxLength(0); // the limit of typed names starts with the next key
     NomeDigitado = 0;
 }
 
@@ -74,7 +75,7 @@ void DialogoSalvar::Command1_Click()
     Text1.setText(caminho);
     const bool gravado = grava(caminho);
     hide();
-    terminou(gravado, caminho);
+    responde({gravado ? Desfecho::Escolhido : Desfecho::NaoGravado, caminho});
 }
 
 } // namespace zirta::files

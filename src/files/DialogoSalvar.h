@@ -29,10 +29,8 @@ protected:
     void Command1_Click() override;
 
     // Writes the chosen file; `caminho` is the full path, already shown in Text1. Returns whether
-    // the file was written (the dialog has then told the user why not).
+    // the file was written (when not, the dialog has told the user).
     virtual bool grava(const std::string& caminho) = 0;
-    // After the file was written or refused and the dialog hid itself.
-    virtual void terminou(bool gravado, const std::string& caminho) = 0;
 
 private:
     std::string extensao_;

@@ -13,10 +13,9 @@ FormAbrir::FormAbrir(ui::Application& app)
 
 void FormAbrir::pede(const std::string& chave, LeRegistros le, AoFechar aoFechar)
 {
-    recomeca();
+    comecaPedido(std::move(aoFechar));
     Text3.setText(chave);
     le_ = std::move(le);
-    aoFechar_ = std::move(aoFechar);
     show();
 }
 
@@ -75,29 +74,7 @@ void FormAbrir::Command1_Click()
     Text1.setText(caminho);
     const Desfecho desfecho = LeChaveArquivo(caminho);
     hide();
-    termina({desfecho, caminho});
-}
-
-void FormAbrir::Command2_Click()
-{
-    hide();
-    termina({Desfecho::Cancelado, {}});
-}
-
-void FormAbrir::fechando(bool peloUsuario)
-{
-    // A module closing its windows has no more use for the answer.
-    if (peloUsuario)
-        termina({Desfecho::Cancelado, {}});
-}
-
-void FormAbrir::termina(const ResultadoDialogo& resultado)
-{
-    // One answer per request: a later "&Abrir" of a dialog shown directly reads nothing.
-    le_ = nullptr;
-    AoFechar aoFechar = std::exchange(aoFechar_, nullptr);
-    if (aoFechar)
-        aoFechar(resultado);
+    responde({desfecho, caminho});
 }
 
 } // namespace zirta::files

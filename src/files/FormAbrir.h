@@ -24,17 +24,14 @@ protected:
     void Dir1_Change() override;
     void File1_Click() override;
     void Command1_Click() override;
-    void Command2_Click() override;
-    void fechando(bool peloUsuario) override;
+    void esquecePedido() override { le_ = nullptr; }
 
 private:
     // Opens the file, checks its key line against Text3 and lets the module read the records.
     Desfecho LeChaveArquivo(const std::string& caminho);
     void acaoConformeSelecao();
-    void termina(const ResultadoDialogo& resultado);
 
     LeRegistros le_;
-    AoFechar aoFechar_;
 };
 
 } // namespace zirta::files

@@ -15,10 +15,9 @@ FormSalvar::FormSalvar(ui::Application& app)
 
 void FormSalvar::pede(const std::string& chave, GravaRegistros grava, AoFechar aoFechar)
 {
-    recomeca();
+    comecaPedido(std::move(aoFechar));
     Text3.setText(chave);
     grava_ = std::move(grava);
-    aoFechar_ = std::move(aoFechar);
     show();
 }
 
@@ -30,32 +29,6 @@ bool FormSalvar::grava(const std::string& caminho)
         return true;
     app().msgBox(msgNaoGravou, ui::mb::Exclamation, "ZIRTA");
     return false;
-}
-
-void FormSalvar::terminou(bool gravado, const std::string& caminho)
-{
-    termina({gravado ? Desfecho::Escolhido : Desfecho::NaoGravado, caminho});
-}
-
-void FormSalvar::Command2_Click()
-{
-    hide();
-    termina({Desfecho::Cancelado, {}});
-}
-
-void FormSalvar::fechando(bool peloUsuario)
-{
-    // A module closing its windows has no more use for the answer.
-    if (peloUsuario)
-        termina({Desfecho::Cancelado, {}});
-}
-
-void FormSalvar::termina(const ResultadoDialogo& resultado)
-{
-    grava_ = nullptr;
-    AoFechar aoFechar = std::exchange(aoFechar_, nullptr);
-    if (aoFechar)
-        aoFechar(resultado);
 }
 
 } // namespace zirta::files

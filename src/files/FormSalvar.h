@@ -20,16 +20,11 @@ public:
     void pede(const std::string& chave, GravaRegistros grava, AoFechar aoFechar);
 
 protected:
-    void Command2_Click() override;
-    void fechando(bool peloUsuario) override;
     bool grava(const std::string& caminho) override;
-    void terminou(bool gravado, const std::string& caminho) override;
+    void esquecePedido() override { grava_ = nullptr; }
 
 private:
-    void termina(const ResultadoDialogo& resultado);
-
     GravaRegistros grava_;
-    AoFechar aoFechar_;
 };
 
 } // namespace zirta::files

@@ -17,8 +17,7 @@ FormSalvarPic::FormSalvarPic(ui::Application& app)
 
 void FormSalvarPic::pede(AoFechar aoFechar)
 {
-    recomeca();
-    aoFechar_ = std::move(aoFechar);
+    comecaPedido(std::move(aoFechar));
     show();
 }
 
@@ -44,33 +43,17 @@ bool FormSalvarPic::grava(const std::string& caminho)
     return gravado;
 }
 
-void FormSalvarPic::terminou(bool gravado, const std::string& caminho)
-{
-    AoFechar aoFechar = std::exchange(aoFechar_, nullptr);
-    if (aoFechar)
-        aoFechar({gravado ? Desfecho::Escolhido : Desfecho::NaoGravado, caminho});
-}
-
 void FormSalvarPic::Command2_Click()
 {
     habilitaMapa();
-    hide();
-    cancelado();
+    DialogoArquivo::Command2_Click();
 }
 
 void FormSalvarPic::fechando(bool peloUsuario)
 {
     // The colour-map window never stays disabled behind a dialog that is gone.
     habilitaMapa();
-    if (peloUsuario)
-        cancelado();
-}
-
-void FormSalvarPic::cancelado()
-{
-    AoFechar aoFechar = std::exchange(aoFechar_, nullptr);
-    if (aoFechar)
-        aoFechar({Desfecho::Cancelado, {}});
+    DialogoArquivo::fechando(peloUsuario);
 }
 
 } // namespace zirta::files

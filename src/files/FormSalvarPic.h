@@ -20,12 +20,9 @@ protected:
     void Command2_Click() override;
     void fechando(bool peloUsuario) override;
     bool grava(const std::string& caminho) override;
-    void terminou(bool gravado, const std::string& caminho) override;
 
 private:
     void habilitaMapa();
-    void cancelado();
-    AoFechar aoFechar_;
 };
 
 } // namespace zirta::files
