@@ -1,0 +1,580 @@
+// The open and save dialogs as a user meets them: what they show, how the name box takes a name,
+// which file is written or read, and what is left untouched when the user gives up or the disk
+// refuses.
+
+#include "FilesTestSupport.h"
+
+#include "files/FormAbrir.h"
+#include "files/FormSalvar.h"
+#include "files/FormSalvarPic.h"
+
+#include <algorithm>
+
+namespace zirta::files::testing {
+namespace {
+
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::string keyLine = "\"FormTeste\"\r\n";
+
+class AcceptanceDialogs : public DialogTest {
+protected:
+    FormSalvar& salvar() { return app.form<FormSalvar>(); }
+    FormAbrir& abrir() { return app.form<FormAbrir>(); }
+
+    void showSave()
+    {
+        const ui::Status s = d.click("FormTeste.Command2");
+        ASSERT_TRUE(s) << s.reason();
+        ASSERT_TRUE(salvar().visible());
+    }
+    void showOpen()
+    {
+        const ui::Status s = d.click("FormTeste.Command1");
+        ASSERT_TRUE(s) << s.reason();
+        ASSERT_TRUE(abrir().visible());
+    }
+    void moduleData(const std::string& text, const std::string& number)
+    {
+        modulo().Text1.setText(text);
+        modulo().Text2.setText(number);
+    }
+    // Saves the module's data under a typed name.
+    void saveTyped(const std::string& typed)
+    {
+        showSave();
+        ASSERT_TRUE(d.type("FormSalvar.Text1", typed));
+        const ui::Status s = d.click("FormSalvar.Command1");
+        ASSERT_TRUE(s) << s.reason();
+    }
+    Desfecho lastOutcome()
+    {
+        EXPECT_FALSE(modulo().resultados.empty());
+        return modulo().resultados.empty() ? Desfecho::Cancelado : modulo().resultados.back().desfecho;
+    }
+};
+
+// --- what the dialogs show when they load -----------------------------------------------------
+
+TEST_F(AcceptanceDialogs, EachDialogLoadsWithItsTextsPatternAndActionDisabled)
+{
+    struct Case {
+        const char* form;
+        const char* caption;
+        const char* label1;
+        const char* pattern;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"FormAbrir", "Abrir", "Examinar:", "*.zrt", "&Abrir"},
+        {"FormSalvar", "Salvar", "Salvar em:", "*.zrt", "&Salvar"},
+        {"FormSalvarPic", " Salvar desenho", "Salvar em:", "*.gif", "&Salvar"},
+    };
+    showOpen();
+    showSave();
+    app.form<Form40d>().setEnabled(false);
+    salvarDesenho(app);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto& f = dynamic_cast<DialogoArquivo&>(*app.find(c.form));
+        EXPECT_TRUE(f.visible());
+        EXPECT_EQ(f.caption(), c.caption);
+        EXPECT_EQ(f.Label1.caption(), c.label1);
+        EXPECT_EQ(f.Label2.caption(), "Nome do arquivo:");
+        EXPECT_EQ(f.Label3.caption(), "Arquivo do tipo:");
+        EXPECT_EQ(f.Text2.text(), c.pattern);
+        EXPECT_EQ(f.File1.pattern(), c.pattern);
+        EXPECT_EQ(f.Command1.caption(), c.action);
+        EXPECT_FALSE(f.Command1.enabled());
+        EXPECT_EQ(f.Command2.caption(), "Cancelar");
+        EXPECT_EQ(f.Command2.toolTipText(), "Voltar para a tela anterior");
+        EXPECT_EQ(f.Text1.text(), "");
+        // The lists start in the program's current folder.
+        EXPECT_EQ(f.Dir1.path(), dir());
+        EXPECT_EQ(f.File1.path(), dir());
+        // Centred on the screen.
+        EXPECT_NEAR(f.left(), (app.screen().width - f.width()) / 2, 1);
+        EXPECT_NEAR(f.top(), (app.screen().height - f.height()) / 2, 1);
+        // Label and drive list at the top, folders left of files, name and type boxes below,
+        // the action button above "Cancelar" at the lower right.
+        EXPECT_LT(f.Drive1.top(), f.Dir1.top());
+        EXPECT_LT(f.Dir1.left(), f.File1.left());
+        EXPECT_GE(f.Text1.top(), f.Dir1.top() + f.Dir1.height());
+        EXPECT_LT(f.Text1.top(), f.Text2.top());
+        EXPECT_LT(f.Command1.top(), f.Command2.top());
+        EXPECT_GT(f.Command1.left(), f.Text1.left());
+    }
+    EXPECT_EQ(abrir().Text3.text(), "FormTeste");
+    EXPECT_FALSE(abrir().Text3.visible());
+    EXPECT_EQ(salvar().Text3.text(), "FormTeste");
+    EXPECT_FALSE(salvar().Text3.visible());
+    EXPECT_EQ(salvar().NomeDigitado, 0);
+}
+
+// --- typed names ------------------------------------------------------------------------------
+
+TEST_F(AcceptanceDialogs, TypedNameIsSavedWithExtensionInTheListedFolderAndNeverLeavesIt)
+{
+    fs::create_directories(folder.path() / "sub");
+    fs::create_directories(folder.path() / "sub" / "etc");
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"dados", "dados.zrt"},   {"a.b", "a_b.zrt"},       {"../x", "___x.zrt"}, {"..", "__.zrt"},
+        {"//", "__.zrt"},         {"etc/p", "etc_p.zrt"},   {"c:\\x", "c__x.zrt"}, {"a*?<>|", "a_____.zrt"},
+        {"ação 2", "ação 2.zrt"}, {"x.zrt", "x_zrt.zrt"},
+    };
+    // Save inside a sub-folder, so that a name escaping it would show up in the folder above.
+    showSave();
+    const int sub = [&] {
+        for (int i = 0; i < salvar().Dir1.listCount(); ++i)
+            if (fs::path(salvar().Dir1.list(i)).filename() == "sub")
+                return i;
+        return -1;
+    }();
+    ASSERT_GE(sub, 0);
+    ASSERT_TRUE(salvar().Dir1.userOpen(sub));
+    ASSERT_TRUE(d.click("FormSalvar.Command2"));
+    const fs::path subPath = folder.path() / "sub";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fs::remove(subPath / c.saved);
+        moduleData(c.typed, "1.5");
+        saveTyped(c.typed);
+        const fs::path expected = subPath / c.saved;
+        EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
+        EXPECT_EQ(salvar().Text1.text(), expected.string());
+        EXPECT_FALSE(salvar().visible());
+        EXPECT_EQ(readFile(expected), keyLine + "\"" + c.typed + "\",1.5\r\n");
+        EXPECT_EQ(modulo().resultados.back().caminho, expected);
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"sub"});
+        EXPECT_EQ(namesIn(subPath / "etc"), std::vector<std::string>{});
+    }
+    EXPECT_EQ(nextMessage(), "");
+}
+
+TEST_F(AcceptanceDialogs, FirstKeyIntoAnEmptyBoxDoesNotEnableSaveTheSecondDoes)
+{
+    showSave();
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "a"));
+    EXPECT_FALSE(salvar().Command1.enabled());
+    EXPECT_EQ(salvar().NomeDigitado, 1);
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "b"));
+    EXPECT_TRUE(salvar().Command1.enabled());
+    // A box emptied with Delete is empty again.
+    ASSERT_TRUE(d.clear("FormSalvar.Text1"));
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "c"));
+    EXPECT_TRUE(salvar().Command1.enabled()) << "the button is never disabled by typing";
+}
+
+TEST_F(AcceptanceDialogs, AfterADriveChangeTheBoxHoldsABlankSoTheFirstKeyEnablesSave)
+{
+    const fs::path other = folder.path() / "outro disco";
+    fs::create_directories(other);
+    showSave();
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "abc"));
+    salvar().Drive1.setDrives({dir(), other.string()});
+    ASSERT_TRUE(salvar().Drive1.userSelect(1));
+    EXPECT_EQ(salvar().Dir1.path(), other.string());
+    EXPECT_EQ(salvar().File1.path(), other.string());
+    EXPECT_EQ(salvar().Text1.text(), " ");
+    EXPECT_FALSE(salvar().Command1.enabled());
+    EXPECT_EQ(salvar().NomeDigitado, 0);
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "x"));
+    EXPECT_TRUE(salvar().Command1.enabled());
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_TRUE(fs::exists(other / " x.zrt"));
+}
+
+TEST_F(AcceptanceDialogs, FolderChangeEmptiesTheNameBoxAndDisablesSave)
+{
+    fs::create_directories(folder.path() / "pasta");
+    writeFile(folder.path() / "pasta" / "p.zrt", keyLine);
+    showSave();
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "abc"));
+    ASSERT_EQ(salvar().Dir1.listCount(), 1);
+    ASSERT_TRUE(salvar().Dir1.userOpen(0));
+    EXPECT_EQ(salvar().Text1.text(), "");
+    EXPECT_FALSE(salvar().Command1.enabled());
+    EXPECT_EQ(salvar().NomeDigitado, 0);
+    EXPECT_EQ(salvar().File1.items(), std::vector<std::string>{"p.zrt"});
+}
+
+TEST_F(AcceptanceDialogs, SixteenthCharacterIsRefusedBackspaceTypesAnUnderscoreDeleteCorrects)
+{
+    showSave();
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "abcdefghijklmnopq"));
+    EXPECT_EQ(salvar().Text1.text(), "abcdefghijklmno");
+    ASSERT_TRUE(d.clear("FormSalvar.Text1"));
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "ab"));
+    ASSERT_TRUE(d.key("FormSalvar.Text1", "Backspace"));
+    EXPECT_EQ(salvar().Text1.text(), "ab_");
+    ASSERT_TRUE(d.key("FormSalvar.Text1", "Left"));
+    ASSERT_TRUE(d.key("FormSalvar.Text1", "Delete"));
+    EXPECT_EQ(salvar().Text1.text(), "ab");
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_TRUE(fs::exists(folder.path() / "ab.zrt"));
+    // The full path written after "&Salvar" is not cut to 15 characters.
+    EXPECT_EQ(salvar().Text1.text(), inDir("ab.zrt"));
+}
+
+// --- choosing an existing file ------------------------------------------------------------------
+
+TEST_F(AcceptanceDialogs, ChosenFileIsOverwrittenUnderItsOwnName)
+{
+    writeFile(folder.path() / "velho.zrt", "\"Outro\"\r\n\"lixo\",9\r\n\"mais\"\r\n");
+    moduleData("novo", "2");
+    showSave();
+    ASSERT_TRUE(d.select("FormSalvar.File1", "velho.zrt"));
+    EXPECT_EQ(salvar().Text1.text(), "velho.zrt");
+    EXPECT_TRUE(salvar().Command1.enabled());
+    EXPECT_EQ(salvar().NomeDigitado, 0);
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_EQ(readFile(folder.path() / "velho.zrt"), keyLine + "\"novo\",2\r\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"velho.zrt"});
+    EXPECT_EQ(salvar().Text1.text(), inDir("velho.zrt"));
+    EXPECT_EQ(nextMessage(), "") << "an existing file is replaced without a question";
+}
+
+TEST_F(AcceptanceDialogs, TypingAfterChoosingEditsTheChosenNameAndAppendsTheExtension)
+{
+    writeFile(folder.path() / "dados.zrt", keyLine);
+    showSave();
+    ASSERT_TRUE(d.select("FormSalvar.File1", "dados.zrt"));
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "x"));
+    EXPECT_EQ(salvar().Text1.text(), "dados.zrtx");
+    EXPECT_EQ(salvar().File1.listIndex(), -1);
+    EXPECT_TRUE(salvar().Command1.enabled());
+    EXPECT_EQ(salvar().NomeDigitado, 1);
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_TRUE(fs::exists(folder.path() / "dados.zrtx.zrt"));
+    EXPECT_EQ(readFile(folder.path() / "dados.zrt"), keyLine) << "the chosen file is left alone";
+}
+
+TEST_F(AcceptanceDialogs, ALongChosenNameIsNotCutByTheLimitOfTypedNames)
+{
+    const std::string longName = "um nome bem comprido.zrt";
+    writeFile(folder.path() / longName, keyLine);
+    showSave();
+    ASSERT_TRUE(d.select("FormSalvar.File1", longName));
+    EXPECT_EQ(salvar().Text1.text(), longName);
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_EQ(salvar().Text1.text(), inDir(longName));
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{longName});
+
+    // After a typed key the list choice goes; the box refuses keys beyond 15 characters but keeps
+    // the chosen name whole.
+    showSave();
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "ab"));
+    ASSERT_TRUE(d.select("FormSalvar.File1", longName));
+    EXPECT_EQ(salvar().NomeDigitado, 0);
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_EQ(salvar().Text1.text(), inDir(longName)) << "the list's name is saved, not the box's";
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{longName});
+}
+
+TEST_F(AcceptanceDialogs, ALongNameChosenAfterACancelledTypingIsShownWhole)
+{
+    const std::string longName = "um nome bem comprido.zrt";
+    writeFile(folder.path() / longName, keyLine);
+    showSave();
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "ab"));
+    ASSERT_TRUE(d.click("FormSalvar.Command2"));
+    showSave();
+    ASSERT_TRUE(d.select("FormSalvar.File1", longName));
+    EXPECT_EQ(salvar().Text1.text(), longName);
+}
+
+TEST_F(AcceptanceDialogs, ANameAsLongAsTheSystemTakesIsOverwrittenInPlace)
+{
+    const std::string longest = std::string(251, 'n') + ".zrt"; // 255 bytes
+    writeFile(folder.path() / longest, keyLine + "\"velho\",1\r\n");
+    moduleData("novo", "2");
+    showSave();
+    ASSERT_TRUE(d.select("FormSalvar.File1", longest));
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
+    EXPECT_EQ(nextMessage(), "");
+    EXPECT_EQ(readFile(folder.path() / longest), keyLine + "\"novo\",2\r\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{longest});
+}
+
+TEST_F(AcceptanceDialogs, AnOverwrittenFileKeepsItsPermissions)
+{
+    writeFile(folder.path() / "privado.zrt", keyLine);
+    fs::permissions(folder.path() / "privado.zrt", fs::perms::owner_read | fs::perms::owner_write);
+    showSave();
+    ASSERT_TRUE(d.select("FormSalvar.File1", "privado.zrt"));
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
+    EXPECT_EQ(fs::status(folder.path() / "privado.zrt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(AcceptanceDialogs, ASecondRequestWhileADialogIsOpenGivesTheFirstUpAsCancelled)
+{
+    std::vector<Desfecho> primeiro;
+    abrirArquivo(app, "Primeiro", nullptr, [&](const ResultadoDialogo& r) { primeiro.push_back(r.desfecho); });
+    showOpen();
+    EXPECT_EQ(primeiro, std::vector<Desfecho>{Desfecho::Cancelado});
+    EXPECT_EQ(abrir().Text3.text(), "FormTeste");
+    ASSERT_TRUE(d.click("FormAbrir.Command2"));
+    EXPECT_EQ(primeiro.size(), 1u);
+    EXPECT_EQ(lastOutcome(), Desfecho::Cancelado);
+
+    salvarArquivo(app, "Primeiro", nullptr, [&](const ResultadoDialogo& r) { primeiro.push_back(r.desfecho); });
+    showSave();
+    EXPECT_EQ(primeiro.size(), 2u);
+    EXPECT_EQ(primeiro.back(), Desfecho::Cancelado);
+    EXPECT_EQ(salvar().Text3.text(), "FormTeste");
+}
+
+// --- opening ------------------------------------------------------------------------------------
+
+TEST_F(AcceptanceDialogs, OpenReadsTheModulesDataAndLeavesTheFullPath)
+{
+    writeFile(folder.path() / "v1.zrt", keyLine + "\"viga, \"\"V1\"\"\",12.5\r\n");
+    showOpen();
+    ASSERT_TRUE(d.select("FormAbrir.File1", "v1.zrt"));
+    EXPECT_EQ(abrir().Text1.text(), "v1.zrt");
+    EXPECT_TRUE(abrir().Command1.enabled());
+    ASSERT_TRUE(d.click("FormAbrir.Command1"));
+    EXPECT_FALSE(abrir().visible());
+    EXPECT_EQ(abrir().Text1.text(), inDir("v1.zrt"));
+    EXPECT_EQ(modulo().Text1.text(), "viga, \"V1\"");
+    EXPECT_EQ(modulo().Text2.text(), "12.5");
+    EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
+    EXPECT_EQ(modulo().resultados.back().caminho, folder.path() / "v1.zrt");
+    EXPECT_EQ(nextMessage(), "");
+}
+
+TEST_F(AcceptanceDialogs, KeyLineIsReadAsTheFirstFieldAndComparedExactly)
+{
+    struct Case {
+        const char* name;
+        std::string contents;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"igual.zrt", keyLine + "\"t\",1\r\n", true},
+        {"brancos.zrt", "  \t\"FormTeste\"\r\n\"t\",1\r\n", true},
+        {"semaspas.zrt", "FormTeste,\"t\",1\r\n", true},
+        {"lf.zrt", "\"FormTeste\"\n\"t\",1\n", true},
+        {"caixa.zrt", "\"formteste\"\r\n\"t\",1\r\n", false},
+        {"espaco.zrt", "\"FormTeste \"\r\n\"t\",1\r\n", false},
+        {"outro.zrt", "\"Form9\"\r\n\"t\",1\r\n", false},
+        {"linhavazia.zrt", "\r\n\"FormTeste\"\r\n\"t\",1\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder.path() / c.name, c.contents);
+        moduleData("meu", "3");
+        showOpen();
+        ASSERT_TRUE(d.select("FormAbrir.File1", c.name));
+        ASSERT_TRUE(d.click("FormAbrir.Command1"));
+        EXPECT_FALSE(abrir().visible());
+        EXPECT_EQ(abrir().Text1.text(), inDir(c.name));
+        EXPECT_EQ(modulo().resultados.back().caminho, folder.path() / c.name);
+        if (c.matches) {
+            EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
+            EXPECT_EQ(modulo().Text1.text(), "t");
+            EXPECT_EQ(nextMessage(), "");
+        } else {
+            EXPECT_EQ(lastOutcome(), Desfecho::OutroModulo);
+            EXPECT_EQ(modulo().Text1.text(), "meu");
+            EXPECT_EQ(modulo().Text2.text(), "3");
+            const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->text, "O arquivo selecionado não corresponde ao módulo atual. Escolha outro arquivo.");
+            EXPECT_EQ(m->style, ui::mb::Exclamation + ui::mb::OkOnly);
+            EXPECT_EQ(m->title, "ZIRTA");
+            d.markMessageChecked();
+        }
+        EXPECT_EQ(d.uncheckedMessages(), 0);
+    }
+}
+
+TEST_F(AcceptanceDialogs, OpenFollowsTheSelectionThroughFolderAndDriveChanges)
+{
+    fs::create_directories(folder.path() / "pasta");
+    writeFile(folder.path() / "a.zrt", keyLine);
+    writeFile(folder.path() / "b.txt", keyLine);
+    showOpen();
+    EXPECT_EQ(abrir().File1.items(), std::vector<std::string>{"a.zrt"});
+    ASSERT_TRUE(d.select("FormAbrir.File1", "a.zrt"));
+    EXPECT_TRUE(abrir().Command1.enabled());
+    ASSERT_TRUE(abrir().Dir1.userOpen(0));
+    EXPECT_EQ(abrir().File1.path(), inDir("pasta"));
+    EXPECT_FALSE(abrir().Command1.enabled());
+    ASSERT_TRUE(abrir().Dir1.userOpen(-2));
+    EXPECT_FALSE(abrir().Command1.enabled());
+    ASSERT_TRUE(d.select("FormAbrir.File1", "a.zrt"));
+    abrir().Drive1.setDrives({dir(), inDir("pasta")});
+    ASSERT_TRUE(abrir().Drive1.userSelect(1));
+    EXPECT_EQ(abrir().Dir1.path(), inDir("pasta"));
+    EXPECT_FALSE(abrir().Command1.enabled());
+}
+
+// --- giving up, starting again, failing --------------------------------------------------------
+
+TEST_F(AcceptanceDialogs, CancelLeavesTheModulesDataAndFilesUntouched)
+{
+    writeFile(folder.path() / "d.zrt", keyLine + "\"do arquivo\",8\r\n");
+    moduleData("na tela", "5");
+    showOpen();
+    ASSERT_TRUE(d.select("FormAbrir.File1", "d.zrt"));
+    ASSERT_TRUE(d.click("FormAbrir.Command2"));
+    EXPECT_FALSE(abrir().visible());
+    EXPECT_EQ(abrir().Text1.text(), "d.zrt") << "the box keeps what it showed";
+    EXPECT_EQ(modulo().Text1.text(), "na tela");
+    EXPECT_EQ(modulo().Text2.text(), "5");
+    EXPECT_EQ(lastOutcome(), Desfecho::Cancelado);
+
+    showSave();
+    ASSERT_TRUE(d.select("FormSalvar.File1", "d.zrt"));
+    ASSERT_TRUE(d.click("FormSalvar.Command2"));
+    showSave();
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "novo"));
+    ASSERT_TRUE(d.click("FormSalvar.Command2"));
+    EXPECT_FALSE(salvar().visible());
+    EXPECT_EQ(lastOutcome(), Desfecho::Cancelado);
+    EXPECT_EQ(readFile(folder.path() / "d.zrt"), keyLine + "\"do arquivo\",8\r\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"d.zrt"});
+
+    // The title-bar close is a "Cancelar" too.
+    showOpen();
+    ASSERT_TRUE(d.close("FormAbrir"));
+    EXPECT_EQ(lastOutcome(), Desfecho::Cancelado);
+    EXPECT_EQ(modulo().resultados.size(), 4u);
+    EXPECT_EQ(nextMessage(), "");
+}
+
+TEST_F(AcceptanceDialogs, ADialogShownAgainStartsCleanInTheSameFolder)
+{
+    fs::create_directories(folder.path() / "pasta");
+    showSave();
+    ASSERT_TRUE(salvar().Dir1.userOpen(0));
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "primeiro"));
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    ASSERT_TRUE(fs::exists(folder.path() / "pasta" / "primeiro.zrt"));
+
+    // Shown again after a save: "&Salvar" at once is not possible, the new file is listed.
+    modulo().chave = "OutraChave";
+    showSave();
+    EXPECT_EQ(salvar().Dir1.path(), inDir("pasta"));
+    EXPECT_EQ(salvar().Text1.text(), "");
+    EXPECT_EQ(salvar().NomeDigitado, 0);
+    EXPECT_FALSE(salvar().Command1.enabled());
+    EXPECT_EQ(salvar().File1.listIndex(), -1);
+    EXPECT_EQ(salvar().File1.items(), std::vector<std::string>{"primeiro.zrt"});
+    EXPECT_EQ(salvar().Text3.text(), "OutraChave");
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "x"));
+    EXPECT_FALSE(salvar().Command1.enabled()) << "one key into the clean box";
+    ASSERT_TRUE(d.click("FormSalvar.Command2"));
+
+    showOpen();
+    ASSERT_TRUE(abrir().Dir1.userOpen(0));
+    ASSERT_TRUE(d.select("FormAbrir.File1", "primeiro.zrt"));
+    ASSERT_TRUE(d.click("FormAbrir.Command2"));
+    showOpen();
+    EXPECT_EQ(abrir().Text1.text(), "");
+    EXPECT_EQ(abrir().File1.listIndex(), -1);
+    EXPECT_FALSE(abrir().Command1.enabled());
+    EXPECT_EQ(abrir().Text3.text(), "OutraChave");
+}
+
+TEST_F(AcceptanceDialogs, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind)
+{
+    const std::string old = keyLine + "\"antigo\",1\r\n";
+    writeFile(folder.path() / "d.zrt", old);
+    showSave();
+    salvarArquivo(
+        app, "FormTeste",
+        [](ModuleDataWriter& out) {
+            out.registro({"meio"});
+            throw ErroGravacao("disco cheio");
+        },
+        [this](const ResultadoDialogo& r) { modulo().resultados.push_back(r); });
+    ASSERT_TRUE(d.select("FormSalvar.File1", "d.zrt"));
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_FALSE(salvar().visible());
+    EXPECT_EQ(lastOutcome(), Desfecho::NaoGravado);
+    EXPECT_EQ(readFile(folder.path() / "d.zrt"), old);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"d.zrt"});
+    const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text, msgNaoGravou);
+    EXPECT_EQ(m->title, "ZIRTA");
+    d.markMessageChecked();
+}
+
+TEST_F(AcceptanceDialogs, SavingOverAFolderOrIntoARemovedFolderFailsWithTheMessage)
+{
+    fs::create_directories(folder.path() / "pasta.zrt" / "dentro");
+    showSave();
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "pasta"));
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_EQ(lastOutcome(), Desfecho::NaoGravado);
+    EXPECT_EQ(nextMessage(), msgNaoGravou);
+    EXPECT_TRUE(fs::is_directory(folder.path() / "pasta.zrt" / "dentro"));
+
+    fs::create_directories(folder.path() / "some");
+    showSave();
+    // The folder made since the dialog was last shown is listed.
+    for (int i = 0; i < salvar().Dir1.listCount(); ++i) {
+        if (fs::path(salvar().Dir1.list(i)).filename() == "some") {
+            ASSERT_TRUE(salvar().Dir1.userOpen(i));
+        }
+    }
+    ASSERT_EQ(salvar().Dir1.path(), inDir("some"));
+    fs::remove(folder.path() / "some");
+    ASSERT_TRUE(d.type("FormSalvar.Text1", "nada"));
+    ASSERT_TRUE(d.click("FormSalvar.Command1"));
+    EXPECT_EQ(lastOutcome(), Desfecho::NaoGravado);
+    EXPECT_EQ(nextMessage(), msgNaoGravou);
+    EXPECT_FALSE(fs::exists(folder.path() / "some"));
+}
+
+// --- the picture dialog -------------------------------------------------------------------------
+
+TEST_F(AcceptanceDialogs, PictureDialogSavesUnderGifAndEnablesTheMapWindowOnBothButtons)
+{
+    auto& mapa = app.form<Form40d>();
+    mapa.Picture1.canvas().line(0, 0, 1000, 1000, ui::colors::black);
+    mapa.setEnabled(false);
+    salvarDesenho(app);
+    auto& pic = app.form<FormSalvarPic>();
+    ASSERT_TRUE(pic.visible());
+    ASSERT_TRUE(d.type("FormSalvarPic.Text1", "mapa.1"));
+    ASSERT_TRUE(d.click("FormSalvarPic.Command1"));
+    ASSERT_EQ(app.pictureSaver().saved().size(), 1u);
+    EXPECT_EQ(app.pictureSaver().saved()[0], folder.path() / "mapa_1.gif");
+    EXPECT_TRUE(mapa.enabled());
+    EXPECT_EQ(pic.Text1.text(), "");
+    EXPECT_FALSE(pic.visible());
+
+    mapa.setEnabled(false);
+    salvarDesenho(app);
+    EXPECT_FALSE(pic.Command1.enabled()) << "shown again, nothing to save at once";
+    ASSERT_TRUE(d.click("FormSalvarPic.Command2"));
+    EXPECT_TRUE(mapa.enabled());
+    EXPECT_FALSE(pic.visible());
+
+    mapa.setEnabled(false);
+    salvarDesenho(app);
+    ASSERT_TRUE(d.close("FormSalvarPic"));
+    EXPECT_TRUE(mapa.enabled());
+    EXPECT_EQ(app.pictureSaver().saved().size(), 1u);
+}
+
+} // namespace
+} // namespace zirta::files::testing
