@@ -2,7 +2,6 @@
 
 #include "files/FileNameRules.h"
 
-#include <filesystem>
 #include <utility>
 
 namespace zirta::files {
@@ -45,11 +44,7 @@ void DialogoArquivo::Form_Load()
     centre();
     Text2.setText(File1.pattern());
     Command1.setEnabled(false);
-    // The lists start in the program's current folder.
-    std::error_code ec;
-    const std::filesystem::path atual = std::filesystem::current_path(ec);
-    if (!ec)
-        Dir1.setPath(atual.string());
+    // The lists start in the program's current folder: they are built there, with the dialog.
 }
 
 void DialogoArquivo::Form_QueryUnload(int& cancel, int unloadMode)

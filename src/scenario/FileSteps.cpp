@@ -3,6 +3,7 @@
 // would give it, as soon as its dialog is on the screen.
 #include "scenario/Steps.h"
 
+#include "files/FileNameRules.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/Toolkit.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::string_view kOpenDialog = "FormAbrir";
 constexpr std::string_view kSaveDialog = "FormSalvar";
-constexpr std::string_view kDataExtension = ".zrt";
-constexpr int kLongestTypedName = 15;
 
 std::string describe(const FileAnswer& a)
 {
@@ -140,10 +139,10 @@ Status answerSave(Context& ctx, const FileAnswer& a)
     } else {
         // A new file: its name is typed; the dialog appends the extension.
         std::string typed = name;
-        if (typed.size() > kDataExtension.size() && typed.ends_with(kDataExtension))
-            typed.resize(typed.size() - kDataExtension.size());
-        if (static_cast<int>(ui::utf8Length(typed)) > kLongestTypedName)
-            return Status::fail("expected a name of at most " + std::to_string(kLongestTypedName) +
+        if (typed.size() > files::extensaoDados.size() && typed.ends_with(files::extensaoDados))
+            typed.resize(typed.size() - files::extensaoDados.size());
+        if (static_cast<int>(ui::utf8Length(typed)) > files::maxNomeDigitado)
+            return Status::fail("expected a name of at most " + std::to_string(files::maxNomeDigitado) +
                                 " characters to type / found \"" + typed + "\"");
         if (Status s = typeName(ctx, kSaveDialog, typed); !s)
             return s;
