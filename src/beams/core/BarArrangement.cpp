@@ -24,6 +24,19 @@ long long clampToCount(double v) {
 // Largest integer not above v (the classic Int).
 long long intPart(double v) { return clampToCount(std::floor(v)); }
 
+// Lengths come from typed boxes and list items with a few decimals. Two of them that are equal as
+// decimal numbers may differ in the last binary place after a few sums (10.2 - 5 - 2.2 gives
+// 2.999999999999999), while lengths that truly differ do so by far more than this (in cm; for a
+// quotient that counts bars, in bars).
+constexpr double kFolga = 1e-9;
+
+// a is greater than b by more than the rounding of the arithmetic: equal lengths pass.
+bool excede(double a, double b) { return a - b > kFolga; }
+
+// Bars of centre distance `pitch` that fit a width as the quotient width / pitch: bars that fit
+// exactly are counted.
+long long barrasQueCabem(double largura, double pitch) { return intPart(largura / pitch + kFolga); }
+
 // Nearest integer, a tie going to the even one.
 long long roundCount(double v) {
   const double lower = std::floor(v);
@@ -49,7 +62,7 @@ double clearWidth(double b, double c, double phiSt, double phi) { return b - 2 *
 // The cover check of the exposure class: a cover below the class's is refused for classes 2 to 4;
 // class 1 asks 2.5 cm, the smallest item, so it only lets a missing choice through.
 std::optional<Message> coverCheck(double c, int classe, double cobrimentoViga) {
-  if (!(c < cobrimentoViga)) return std::nullopt;
+  if (!excede(cobrimentoViga, c)) return std::nullopt;
   switch (classe) {
     case 2: return makeMessage(CheckId::CoverClassII, "List4");
     case 3: return makeMessage(CheckId::CoverClassIII, "List4");
@@ -71,8 +84,8 @@ std::optional<Message> choiceChecks(double as, const DetailingChoices& ch, doubl
   if (ch.vib == 0) return makeMessage(CheckId::NoVibratorRoom, "List6");
   // The aggregate must pass between the bars and the forms: at most a quarter of the width (width in
   // cm, dmax in mm) and at most 1.2 times the cover.
-  if (10 * width / 4 < ch.dmax) return makeMessage(aggregateOverWidth, "List5");
-  if (12 * ch.c < ch.dmax) return makeMessage(CheckId::AggregateOverCover, "List5");
+  if (excede(ch.dmax, 10 * width / 4)) return makeMessage(aggregateOverWidth, "List5");
+  if (excede(ch.dmax, 12 * ch.c)) return makeMessage(CheckId::AggregateOverCover, "List5");
   return std::nullopt;
 }
 
@@ -94,16 +107,10 @@ double centroid(const ArranjoFace& f) {
   return sum / static_cast<double>(f.total);
 }
 
-// Face geometry that follows from the choices: y1, a_v, the pitch; and the spacing of a first layer
-// spread over `width`.
+// Face geometry that follows from the choices: y1 and the pitch (with a_v).
 void setFaceGeometry(ArranjoFace& f, double c, double phiSt, double dmax) {
   f.y1 = offsetPrimeiraCamada(c, phiSt, f.diametro);
   f.passo = f.diametro / 10 + espacamentoVertical(f.diametro, dmax);
-}
-
-void setFirstLayerSpread(ArranjoFace& f, double width) {
-  if (f.camadas > 0 && f.barras[0] > 1)
-    f.espacamentoPrimeiraCamada = (width - 2 * f.y1) / static_cast<double>(f.barras[0] - 1);
 }
 
 }  // namespace
@@ -131,12 +138,12 @@ Outcome<SolucaoPreliminar> CalculaSolucaoPreliminar(double as, double asPrime, d
   const double phiBottom = negative ? ch.phiC : ch.phiT;
   const double phiTop = negative ? ch.phiT : ch.phiC;
   const double clearTop = clearWidth(b, ch.c, ch.phiSt, phiTop);
-  if (espacamentoHorizontal(phiTop, ch.dmax) > clearTop) return makeMessage(CheckId::TwoBarsTopFace);
+  if (excede(espacamentoHorizontal(phiTop, ch.dmax), clearTop)) return makeMessage(CheckId::TwoBarsTopFace);
   const double clearBottom = clearWidth(b, ch.c, ch.phiSt, phiBottom);
-  if (espacamentoHorizontal(phiBottom, ch.dmax) > clearBottom)
+  if (excede(espacamentoHorizontal(phiBottom, ch.dmax), clearBottom))
     return makeMessage(CheckId::TwoBarsBottomFace);
   // The vibrator enters from the top, between the corner bars of the top face.
-  if (ch.vib > clearTop) return makeMessage(CheckId::NoRoomForVibrator);
+  if (excede(ch.vib, clearTop)) return makeMessage(CheckId::NoRoomForVibrator);
   const long long nT = barCount(as, ch.phiT);
   const long long nC = barCount(asPrime, ch.phiC);
   SolucaoPreliminar s;
@@ -150,9 +157,10 @@ Outcome<SolucaoPreliminar> CalculaSolucaoPreliminarSecaoT(double as, double asPr
                                                           double cobrimentoViga) {
   if (auto m = choiceChecks(as, ch, bw, classe, cobrimentoViga, CheckId::AggregateOverWebWidth))
     return *m;
-  if (espacamentoHorizontal(ch.phiT, ch.dmax) > clearWidth(bw, ch.c, ch.phiSt, ch.phiT))
+  if (excede(espacamentoHorizontal(ch.phiT, ch.dmax), clearWidth(bw, ch.c, ch.phiSt, ch.phiT)))
     return makeMessage(CheckId::TwoBarsWeb);
-  if (ch.vib > clearWidth(bw, ch.c, ch.phiSt, ch.phiC)) return makeMessage(CheckId::NoRoomForVibratorInWeb);
+  if (excede(ch.vib, clearWidth(bw, ch.c, ch.phiSt, ch.phiC)))
+    return makeMessage(CheckId::NoRoomForVibratorInWeb);
   SolucaoPreliminar s;
   s.inferior = row(barCount(as, ch.phiT), ch.phiT);
   s.superior = row(barCount(asPrime, ch.phiC), ch.phiC);
@@ -175,7 +183,7 @@ Outcome<ArranjoFace> DistribuiCamadas(long long n, double phi, double bInt, doub
   f.ah = ah;
   const double pitch = phi / 10 + ah;  // centre distance of neighbouring bars in a layer
   // Bars in a layer that keeps a free gap of width vib in its middle: n bars, n - 2 spacings and the gap.
-  const long long beside = intPart((bInt + 2 * ah - vib) / pitch);
+  const long long beside = barrasQueCabem(bInt + 2 * ah - vib, pitch);
   const CheckId twoBars = kind == FaceKind::Superior ? CheckId::TwoBarsTopFace
                           : kind == FaceKind::Inferior ? CheckId::TwoBarsBottomFace
                                                         : CheckId::TwoBarsWeb;
@@ -202,7 +210,7 @@ Outcome<ArranjoFace> DistribuiCamadas(long long n, double phi, double bInt, doub
     }
   } else {
     // First layer: no gap, clear spacings of at least a_h.
-    const long long n1 = intPart((bInt + ah) / pitch);
+    const long long n1 = barrasQueCabem(bInt + ah, pitch);
     if (n <= n1) {
       f.camadas = 1;
       f.barras[0] = n;
@@ -360,7 +368,6 @@ Outcome<RectangularArrangement> ArranjaSecaoRetangular(const RectangularArrangem
   setFaceGeometry(r.superior, in.c, in.phiSt, in.dmax);
   fillDepthsFromBottom(r.inferior, in.h);
   fillDepthsFromTop(r.superior);
-  setFirstLayerSpread(r.inferior, in.b);
 
   const bool negative = in.mk < 0;
   r.alturas = CalculaAlturasCorretas(in.h, r.inferior, r.superior, negative);
@@ -370,7 +377,7 @@ Outcome<RectangularArrangement> ArranjaSecaoRetangular(const RectangularArrangem
   r.asPrimeProv = negative ? areaBottom : areaTop;
 
   // NBR-6118 lets the tension steel be taken at its centroid only while the bars lie close to it.
-  r.centroidWithinLimit = !(r.alturas.e > 0.1 * in.h);
+  r.centroidWithinLimit = !excede(r.alturas.e, 0.1 * in.h);
   if (!r.centroidWithinLimit) {
     r.warning = makeMessage(CheckId::CentroidBeyondTenthOfH);
     return r;
@@ -392,7 +399,6 @@ Outcome<TLayers> DistribuiCamadasSecaoT(long long n, long long nPrime, double ph
   t.tracionada = *tension;
   setFaceGeometry(t.tracionada, c, phiSt, dmax);
   fillDepthsFromBottom(t.tracionada, h);
-  setFirstLayerSpread(t.tracionada, bw);
 
   // The compression bars form one layer: two groups with the vibrator room between them, in the web
   // when they fit between its corners, otherwise spread symmetrically in the flange.
@@ -410,9 +416,9 @@ Outcome<TLayers> DistribuiCamadasSecaoT(long long n, long long nPrime, double ph
   layer.esquerda = intPart(static_cast<double>(nPrime + 1) / 2);  // the left group takes an odd bar
   layer.direita = nPrime - layer.esquerda;
   layer.vao = static_cast<double>(nPrime - 2) * layer.passo + vib + phiC / 10;
-  if (layer.vao <= bw - 2 * comp.y1) {
+  if (!excede(layer.vao, bw - 2 * comp.y1)) {
     layer.naMesa = false;
-  } else if (layer.vao <= bf - 2 * comp.y1) {
+  } else if (!excede(layer.vao, bf - 2 * comp.y1)) {
     layer.naMesa = true;
   } else {
     return makeMessage(CheckId::CompressionBarsDoNotFit);
@@ -435,7 +441,7 @@ Outcome<TArrangement> ArranjaSecaoT(const TArrangementInput& in) {
   r.asProv = static_cast<double>(tension.total) * areaBarra(tension.diametro);
   r.asPrimeProv = static_cast<double>(comp.total) * areaBarra(comp.diametro);
 
-  r.centroidWithinLimit = !(r.alturas.e > 0.1 * in.h);
+  r.centroidWithinLimit = !excede(r.alturas.e, 0.1 * in.h);
   if (!r.centroidWithinLimit) {
     r.warning = makeMessage(CheckId::CentroidBeyondTenthOfH);
     return r;

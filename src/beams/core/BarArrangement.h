@@ -68,9 +68,6 @@ struct ArranjoFace {
   double passo = 0;     // centre distance between layers, phi/10 + a_v
   long long total = 0;  // bars placed; may exceed n
   double y1 = 0;        // first-layer offset
-  // Centre distance of the bars of a first layer spread from corner to corner (bottom face of a
-  // rectangle, tension face of a T): (width - 2 y1) / (barras(1) - 1). 0 for a face without it.
-  double espacamentoPrimeiraCamada = 0;
 };
 
 enum class FaceKind {

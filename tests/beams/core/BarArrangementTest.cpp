@@ -292,7 +292,6 @@ TEST(ArranjaSecaoRetangular, WorkedArrangement) {
   EXPECT_DOUBLE_EQ(r->inferior.profundidade[1], 42);
   EXPECT_DOUBLE_EQ(r->inferior.y1, 4);
   EXPECT_DOUBLE_EQ(r->inferior.passo, 4);
-  EXPECT_DOUBLE_EQ(r->inferior.espacamentoPrimeiraCamada, 6);  // (20 - 8) / 2
   EXPECT_EQ(shown(r->alturas.d), "44.4");
   EXPECT_NEAR(r->alturas.e, 1.6, 1e-12);
   EXPECT_DOUBLE_EQ(r->alturas.dPrime, 3.4);
@@ -492,6 +491,70 @@ TEST(VerificaDimensionamentoCorrigidoSecaoT, FailsWhenTheBarsFallShort) {
   r = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 400, 12, 9, 1e6, 1e6);
   EXPECT_TRUE(r.compressionSteelIneffective);
   EXPECT_FALSE(r.ok);
+}
+
+// Widths, spacings and depths that are equal as decimal numbers are equal here too, although their
+// binary values may differ in the last place: equality passes where the rules let it pass, and bars
+// that fit a width exactly are counted.
+TEST(DecimalEqualities, EqualLengthsPass) {
+  // Vibrator of 3 cm in a top clear width of 10.2 - 5 - 2.2 = 3 cm.
+  EXPECT_TRUE(CalculaSolucaoPreliminar(2, 0, 10.2, 10, {6.3, 5, 6, 2.5, 12.5, 3}, 1, 2.5).ok());
+  // a_h 2 in a top clear width of 9.6 - 5 - 2.6 = 2 cm passes; the 3 cm vibrator then does not fit.
+  EXPECT_EQ(CalculaSolucaoPreliminar(2, 0, 9.6, 10, {6.3, 8, 5, 2.5, 12.5, 3}, 1, 2.5).refusal().id,
+            CheckId::NoRoomForVibrator);
+  // The same widths in the web of a T section.
+  EXPECT_TRUE(CalculaSolucaoPreliminarSecaoT(2, 0, 10.2, {6.3, 5, 6, 2.5, 12.5, 3}, 1, 2.5).ok());
+  EXPECT_EQ(CalculaSolucaoPreliminarSecaoT(2, 0, 9.6, {8, 5, 5, 2.5, 12.5, 3}, 1, 2.5).refusal().id,
+            CheckId::NoRoomForVibratorInWeb);
+}
+
+TEST(DecimalEqualities, BarsThatFitExactlyAreCounted) {
+  // 16 mm bars, a_h 2, inside 20 - 2 (2.5 + 0.8) = 13.4 cm: (13.4 + 4 - 3) / 3.6 = 4 beside a 3 cm gap.
+  const double bInt = 20 - 2 * (2.5 + 8.0 / 10);
+  const auto bottom = DistribuiCamadas(8, 16, bInt, 2, 3, FaceKind::Inferior);
+  ASSERT_TRUE(bottom.ok());
+  EXPECT_EQ(layersOf(*bottom), (std::vector<long long>{4, 4}));
+  const auto top = DistribuiCamadas(4, 16, bInt, 2, 3, FaceKind::Superior);
+  ASSERT_TRUE(top.ok());
+  EXPECT_EQ(layersOf(*top), (std::vector<long long>{4}));
+}
+
+TEST(DecimalEqualities, CentroidAtATenthOfTheHeightPasses) {
+  // b 12, h 28: three layers of two 8 mm bars 2.8 cm apart put the centroid 2.8 cm = 0.1 h above
+  // the first layer.
+  RectangularArrangementInput in;
+  in.b = 12;
+  in.h = 28;
+  in.mk = 10;
+  in.diametroInferior = 8;
+  in.barrasInferior = 5;
+  in.diametroSuperior = 5;
+  in.barrasSuperior = 2;
+  in.phiSt = 5;
+  in.c = 2.5;
+  in.dmax = 12.5;
+  in.vib = 3;
+  in.fck = 20;
+  in.fyk = 500;
+  in.es = 200;
+  const auto r = ArranjaSecaoRetangular(in);
+  ASSERT_TRUE(r.ok()) << r.refusal().text;
+  EXPECT_EQ(layersOf(r->inferior), (std::vector<long long>{2, 2, 2}));
+  EXPECT_TRUE(r->centroidWithinLimit);
+  EXPECT_TRUE(r->recheck.has_value());
+}
+
+TEST(DecimalEqualities, CompressionBarsSpanningTheWebExactlyStayInIt) {
+  // Two 8 mm bars, stirrups 7.0, cover 3, room 3: L = 3 + 0.8 = 3.8 = 12 - 2 x 4.1.
+  TArrangementInput in = teeInput();
+  in.diametroTracionada = 6.3;
+  in.diametroComprimida = 8;
+  in.phiSt = 7;
+  in.c = 3;
+  in.dmax = 12.5;
+  const auto r = ArranjaSecaoT(in);
+  ASSERT_TRUE(r.ok()) << r.refusal().text;
+  EXPECT_FALSE(r->layers.compressao.naMesa);
 }
 
 }  // namespace
