@@ -110,10 +110,7 @@ void Form10b::Command3_Click()
 
     const auto arrangement = ArranjaSecaoT(in);
     if (!arrangement) {
-        // Abandon: back to this window; closing the result window enables it again.
-        arranjo::showMessage(*this, arrangement.refusal());
-        app().show(*this);
-        app::fechaJanela(app(), "Form10c");
+        arranjo::abandona(*this, arrangement.refusal(), "Form10c");
         return;
     }
 

@@ -224,6 +224,13 @@ void showMessage(ui::Form& form, const Message& message)
         c->setFocus();
 }
 
+void abandona(ui::Form& janela, const Message& message, std::string_view resultado)
+{
+    showMessage(janela, message);
+    janela.app().show(janela);
+    app::fechaJanela(janela.app(), resultado);
+}
+
 void enableIfLoaded(ui::Application& app, std::string_view name)
 {
     if (ui::Form* f = app.find(name))
@@ -332,10 +339,7 @@ void Form8::Command3_Click()
 
     const auto arrangement = ArranjaSecaoRetangular(in);
     if (!arrangement) {
-        // Abandon: back to this window; closing the result window enables it again.
-        arranjo::showMessage(*this, arrangement.refusal());
-        app().show(*this);
-        app::fechaJanela(app(), "Form8b");
+        arranjo::abandona(*this, arrangement.refusal(), "Form8b");
         return;
     }
 

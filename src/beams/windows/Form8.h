@@ -5,6 +5,7 @@
 // shows the section in the result window Form8b.
 
 #include <string>
+#include <string_view>
 
 #include "beams/core/BarArrangement.h"
 #include "beams/core/Messages.h"
@@ -118,6 +119,10 @@ void layoutResultWindow(const ResultControls& w);
 // A message of the arrangement ("ZIRTA", exclamation); the focus then goes to the control it
 // names, when it names one of the window's.
 void showMessage(ui::Form& form, const Message& message);
+
+// Abandon of "Ver seção": the refusal's message, the arrangement window brought to the front and
+// its result window closed, whose closing enables the arrangement window again.
+void abandona(ui::Form& janela, const Message& message, std::string_view resultado);
 
 // Enables a window when it is loaded (never loads it).
 void enableIfLoaded(ui::Application& app, std::string_view name);

@@ -51,6 +51,19 @@ void dimensionLine(ui::Canvas& c, double xa, double ya, double xb, double yb)
 
 long long layerBars(const ArranjoFace& f, int j) { return f.barras[static_cast<std::size_t>(j)]; }
 
+// A bar: a disc of its true diameter phi (mm) at the scale k (twips per cm).
+void disc(ui::Canvas& c, double k, double x, double y, double phi) { c.circle(x, y, k * phi / 20); }
+
+// The first layer of a bottom (tension) face: its n bars spread evenly between the two corner
+// positions, y1 in from each side of a face `width` cm wide whose left side is drawn at xLeft; a
+// single bar stands at the left corner position.
+void spreadLayer(ui::Canvas& c, double k, double xLeft, double width, double y, const ArranjoFace& f, long long n)
+{
+    const double s = n > 1 ? (width - 2 * f.y1) / static_cast<double>(n - 1) : 0;
+    for (long long i = 1; i <= n; ++i)
+        disc(c, k, xLeft + k * f.y1 + static_cast<double>(i - 1) * k * s, y, f.diametro);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -72,7 +85,7 @@ DesenhaSecaoRetangular::DesenhaSecaoRetangular(ui::Canvas& picture, double b, do
     c_.line(x0, y0, x1, y1, std::nullopt, ui::LineKind::Box);
 }
 
-void DesenhaSecaoRetangular::barra(double x, double y, double phi) { c_.circle(x, y, k * phi / 20); }
+void DesenhaSecaoRetangular::barra(double x, double y, double phi) { disc(c_, k, x, y, phi); }
 
 void DesenhaSecaoRetangular::barras(const ArranjoFace& inferior, const ArranjoFace& superior)
 {
@@ -87,9 +100,7 @@ void DesenhaSecaoRetangular::barras(const ArranjoFace& inferior, const ArranjoFa
         for (int j = 0; j < f.camadas; ++j) {
             const long long n = layerBars(f, j);
             if (j == 0) {
-                const double s = n > 1 ? (b_ - 2 * f.y1) / static_cast<double>(n - 1) : 0;
-                for (long long i = 1; i <= n; ++i)
-                    barra(x0 + k * f.y1 + static_cast<double>(i - 1) * k * s, y, f.diametro);
+                spreadLayer(c_, k, x0, b_, y, f, n);
             } else {
                 for (long long i = 1; i <= n / 2; ++i)
                     barra(x0 + k * f.y1 + static_cast<double>(i - 1) * k * pitch, y, f.diametro);
@@ -170,7 +181,7 @@ DesenhaSecaoT::DesenhaSecaoT(ui::Canvas& picture, double bf, double hf, double b
     c_.line(x0, yf, x0, y0);
 }
 
-void DesenhaSecaoT::barra(double x, double y, double phi) { c_.circle(x, y, k * phi / 20); }
+void DesenhaSecaoT::barra(double x, double y, double phi) { disc(c_, k, x, y, phi); }
 
 void DesenhaSecaoT::barras(const TLayers& camadas, double vib)
 {
@@ -185,9 +196,7 @@ void DesenhaSecaoT::barras(const TLayers& camadas, double vib)
         for (int j = 0; j < f.camadas; ++j) {
             const long long n = layerBars(f, j);
             if (j == 0) {
-                const double s = n > 1 ? (bw_ - 2 * f.y1) / static_cast<double>(n - 1) : 0;
-                for (long long i = 1; i <= n; ++i)
-                    barra(xL + k * f.y1 + static_cast<double>(i - 1) * k * s, y, f.diametro);
+                spreadLayer(c_, k, xL, bw_, y, f, n);
             } else {
                 for (long long i = 1; i <= n / 2; ++i) {
                     barra(xL + k * f.y1 + static_cast<double>(i - 1) * k * pitch, y, f.diametro);
