@@ -161,7 +161,8 @@ DesenhaSecaoT::DesenhaSecaoT(ui::Canvas& picture, double bf, double hf, double b
         reference = bf;
         drawn = std::min(4200.0, 2100 * bf / h);
     }
-    k = drawn / reference;
+    // A section without size (its boxes emptied after the design) is drawn as a point.
+    k = reference > 0 ? drawn / reference : 0;
     x0 = kCentreX - k * bf / 2;
     x1 = x0 + k * bf;
     y0 = kCentreY - k * h / 2;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,21 @@ TEST(DesenhaSecaoT, OutlineScaleAndPoints)
             EXPECT_DOUBLE_EQ(op.x2, path[i + 1][0]);
             EXPECT_DOUBLE_EQ(op.y2, path[i + 1][1]);
         }
+    }
+}
+
+// The flange width and the height emptied in the design window after its calculation: nothing to
+// scale by, and still no coordinate that is not a number.
+TEST(DesenhaSecaoT, NoSizeToScaleBy)
+{
+    ui::Application app;
+    ui::Canvas canvas(&app.textMetrics());
+    DesenhaSecaoT desenho(canvas, 0, 9, 12, 0);
+    EXPECT_TRUE(std::isfinite(desenho.k));
+    ASSERT_EQ(canvas.ops().size(), 8u);
+    for (const ui::DrawOp& op : canvas.ops()) {
+        EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1));
+        EXPECT_TRUE(std::isfinite(op.x2) && std::isfinite(op.y2));
     }
 }
 
