@@ -21,11 +21,16 @@ void FormSalvar::pede(const std::string& chave, GravaRegistros grava, AoFechar a
     show();
 }
 
+bool FormSalvar::GravaChaveArquivo(const std::string& caminho)
+{
+    // The key line from Text3, then the module's records; the file on disk is replaced only when
+    // all of it was written.
+    return !gravaArquivoDados(caminho, Text3.text(), grava_);
+}
+
 bool FormSalvar::grava(const std::string& caminho)
 {
-    // GravaChaveArquivo: the key line from Text3, then the module's records; the file on disk is
-    // replaced only when all of it was written.
-    if (!gravaArquivoDados(caminho, Text3.text(), grava_))
+    if (GravaChaveArquivo(caminho))
         return true;
     app().msgBox(msgNaoGravou, ui::mb::Exclamation, "ZIRTA");
     return false;

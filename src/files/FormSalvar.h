@@ -24,6 +24,9 @@ protected:
     void esquecePedido() override { grava_ = nullptr; }
 
 private:
+    // Writes the new file: the key line of the module that asks, then the module's records.
+    bool GravaChaveArquivo(const std::string& caminho);
+
     GravaRegistros grava_;
 };
 
