@@ -135,7 +135,7 @@ Form11::Form11(ui::Application& app) : app::ModuleWindow(app)
 void Form11::Form_Load()
 {
     ModuleWindow::Form_Load();
-    checkwindow::fillMaterials(app(), Text1, Text2, Text3);
+    copyMaterials(app(), Text1, Text2, Text3);
     // The layer window is loaded hidden with its header row only.
     app().form<Form11b>().Grade1.setRows(1);
 }

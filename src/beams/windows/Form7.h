@@ -112,7 +112,7 @@ public:
     void Command3_Click();
 };
 
-// Helpers shared by the two design windows (rectangular and T sections).
+// Helpers shared by the bending windows (design and check, rectangular and T sections).
 namespace designwindow {
 
 // Items and captions of the ductility, redistribution and exposure-class lists.

@@ -77,18 +77,6 @@ void keepLayers(const SectionCheckResult& r, std::array<double, kMaxCheckLayers 
     }
 }
 
-void fillMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es)
-{
-    const app::Materiais m = app::leMateriais(app);
-    const double f = ui::val(m.fck);
-    if (f > 0)
-        fck.setText(ui::plainText(f));
-    if (const auto y = m.fykDemais())
-        fyk.setText(std::to_string(*y));
-    if (const auto e = m.Es())
-        es.setText(std::to_string(*e));
-}
-
 } // namespace checkwindow
 
 using namespace designwindow;
@@ -204,7 +192,7 @@ void Form9::Form_Load()
     ModuleWindow::Form_Load();
     // The layer window is loaded hidden with its header row only.
     app().form<Form9b>().Grade1.setRows(1);
-    checkwindow::fillMaterials(app(), Text1, Text2, Text3);
+    copyMaterials(app(), Text1, Text2, Text3);
 }
 
 void Form9::Command3_Click()

@@ -132,10 +132,6 @@ void keepLayers(const SectionCheckResult& r, std::array<double, kMaxCheckLayers 
                 std::array<double, kMaxCheckLayers + 1>& depths,
                 std::array<double, kMaxCheckLayers + 1>& stresses);
 
-// fck, fyk and Es of the start-up choices, written into the material boxes when a check window loads
-// (a box keeps its default when its choice gives nothing).
-void fillMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es);
-
 // "&CALCULAR" once the boxes are read into `in`: the layers of the grid, the checks in order and,
 // when none ends the calculation, the check itself. The result goes into `result` and enables the
 // toolbar's "Imprimir"; `w` keeps the layers in its working arrays.
