@@ -23,32 +23,12 @@ Form10::Form10(ui::Application& app) : app::ModuleWindow(app)
     setReportKey("Form10");
     setHelpDocument("C:/zirta/ajuda/Ajuda10.rtf");
 
-    Label1.move(120, 540, 10680, 300);
-    Label1.setCaption(" DIMENSIONAMENTO À FLEXÃO SIMPLES NORMAL DE SEÇÕES T ");
-    Label1.setAlignment(ui::Alignment::Center);
-    Label1.setFontName("Arial");
-    Label1.setFontSize(10);
-    Label1.setFontBold(true);
+    titleLabel(Label1, 10680, " DIMENSIONAMENTO À FLEXÃO SIMPLES NORMAL DE SEÇÕES T ");
 
-    // Materials.
-    Frame1.move(120, 960, 3000, 1560);
-    Frame1.setCaption("Materiais");
-    fieldLabel(Label2, 120, 330, 1380, "fck(MPa)=");
-    inputBox(Text1, 1620, 300, 1095, 2, "20");
-    fieldLabel(Label3, 120, 750, 1380, "fyk(MPa)=");
-    inputBox(Text2, 1620, 720, 1095, 3, "500");
-    fieldLabel(Label4, 120, 1170, 1380, "Es(GPa)=");
-    inputBox(Text3, 1620, 1140, 1095, 3, "200");
-
-    // Partial safety coefficients.
-    Frame2.move(120, 2640, 3000, 1560);
-    Frame2.setCaption("Coeficientes parciais");
-    gammaLabel(Label5, Label6, Label7, 960, 330, "c");
-    inputBox(Text13, 1620, 300, 1095, 4, "1.4");
-    gammaLabel(Label8, Label9, Label10, 960, 750, "s");
-    inputBox(Text14, 1620, 720, 1095, 4, "1.15");
-    gammaLabel(Label11, Label12, Label13, 960, 1170, "f");
-    inputBox(Text15, 1620, 1140, 1095, 4, "1.4");
+    // Materials and partial safety coefficients.
+    materialsFrame(Frame1, Label2, Text1, Label3, Text2, Label4, Text3);
+    coefficientsFrame(Frame2, {Label5, Label6, Label7, Text13}, {Label8, Label9, Label10, Text14},
+                      {Label11, Label12, Label13, Text15});
 
     // Section: bf, hf, bw in the upper row, h, d, d' in the lower one.
     Frame3.move(3240, 960, 4320, 1560);
@@ -73,21 +53,7 @@ Form10::Form10(ui::Application& app) : app::ModuleWindow(app)
     inputBox(Text10, 1980, 660, 1095, 8, "");
 
     // Ductility criterion, redistribution, exposure class.
-    Frame5.move(120, 4320, 3000, 1320);
-    Frame5.setCaption("Ductilidade");
-    fieldLabel(Label21, 120, 390, 900, "xlim/d = ");
-    List2.move(1140, 330, 1620, 840);
-    Frame6.move(3240, 4320, 3000, 1320);
-    Frame6.setCaption("Coeficiente de redistribuição");
-    fieldLabel(Label22, 120, 390, 900, "Beta=");
-    List3.move(1140, 330, 1620, 840);
-    Frame7.move(6360, 4320, 4440, 1320);
-    Frame7.setCaption("Durabilidade");
-    Label23.move(120, 330, 2520, 510);
-    Label23.setCaption("Classe de agressividade ambiental");
-    Label23.setWordWrap(true);
-    List6.move(2880, 330, 1080, 840);
-    fillDesignLists(List2, List3, List6);
+    designListFrames(Frame5, Label21, List2, Frame6, Label22, List3, Frame7, Label23, List6, 4440, 2520, 2880);
 
     // Buttons.
     Command3.move(6840, 5940, 1575, 495);

@@ -21,30 +21,11 @@ Form11::Form11(ui::Application& app) : app::ModuleWindow(app)
     setReportKey("Form11");
     setHelpDocument("C:/zirta/ajuda/Ajuda11.rtf");
 
-    Label1.move(120, 540, 10080, 300);
-    Label1.setCaption(" VERIFICAÇÃO DE SEÇÕES T SOB FLEXÃO SIMPLES NORMAL");
-    Label1.setAlignment(ui::Alignment::Center);
-    Label1.setFontName("Arial");
-    Label1.setFontSize(10);
-    Label1.setFontBold(true);
+    titleLabel(Label1, 10080, " VERIFICAÇÃO DE SEÇÕES T SOB FLEXÃO SIMPLES NORMAL");
 
-    // Materials.
-    Frame1.move(120, 960, 3000, 1560);
-    Frame1.setCaption("Materiais");
-    fieldLabel(Label2, 120, 330, 1380, "fck(MPa)=");
-    inputBox(Text1, 1620, 300, 1095, 2, "20");
-    fieldLabel(Label3, 120, 750, 1380, "fyk(MPa)=");
-    inputBox(Text2, 1620, 720, 1095, 3, "500");
-    fieldLabel(Label4, 120, 1170, 1380, "Es(GPa)=");
-    inputBox(Text3, 1620, 1140, 1095, 3, "200");
-
-    // Partial safety coefficients.
-    Frame2.move(120, 2640, 3000, 1140);
-    Frame2.setCaption("Coeficientes parciais");
-    gammaLabel(Label5, Label6, Label7, 960, 330, "c");
-    inputBox(Text13, 1620, 300, 1095, 4, "1.4");
-    gammaLabel(Label8, Label9, Label10, 960, 750, "s");
-    inputBox(Text14, 1620, 720, 1095, 4, "1.15");
+    // Materials and partial safety coefficients.
+    materialsFrame(Frame1, Label2, Text1, Label3, Text2, Label4, Text3);
+    coefficientsFrame(Frame2, {Label5, Label6, Label7, Text13}, {Label8, Label9, Label10, Text14});
 
     // Section and number of layers.
     Frame3.move(3240, 960, 3600, 2460);

@@ -117,6 +117,83 @@ void gammaLabel(ui::Label& gamma, ui::Label& index, ui::Label& equals, double le
     equals.move(left + 375, top, 150, 255);
 }
 
+void titleLabel(ui::Label& title, double width, const char* caption)
+{
+    title.move(120, 540, width, 300);
+    title.setCaption(caption);
+    title.setAlignment(ui::Alignment::Center);
+    title.setFontName("Arial");
+    title.setFontSize(10);
+    title.setFontBold(true);
+}
+
+void materialsFrame(ui::Frame& frame, ui::Label& fckLabel, ui::TextBox& fck, ui::Label& fykLabel,
+                    ui::TextBox& fyk, ui::Label& esLabel, ui::TextBox& es, const MaterialCaptions& captions)
+{
+    frame.move(120, 960, 3000, 1560);
+    frame.setCaption("Materiais");
+    fieldLabel(fckLabel, 120, 330, 1380, captions.fck);
+    inputBox(fck, 1620, 300, 1095, 2, "20");
+    fieldLabel(fykLabel, 120, 750, 1380, captions.fyk);
+    inputBox(fyk, 1620, 720, 1095, 3, "500");
+    fieldLabel(esLabel, 120, 1170, 1380, captions.es);
+    inputBox(es, 1620, 1140, 1095, 3, "200");
+}
+
+namespace {
+
+// The frame, tall enough for `rows` coefficient rows 420 twips apart.
+void coefficientsHeader(ui::Frame& frame, int rows)
+{
+    frame.move(120, 2640, 3000, 300 + 420 * rows);
+    frame.setCaption("Coeficientes parciais");
+}
+
+void coefficientRow(const GammaRow& row, double top, std::string_view letter, const char* value)
+{
+    gammaLabel(row.gamma, row.index, row.equals, 960, top + 30, letter);
+    inputBox(row.box, 1620, top, 1095, 4, value);
+}
+
+} // namespace
+
+void coefficientsFrame(ui::Frame& frame, const GammaRow& c, const GammaRow& s)
+{
+    coefficientsHeader(frame, 2);
+    coefficientRow(c, 300, "c", "1.4");
+    coefficientRow(s, 720, "s", "1.15");
+}
+
+void coefficientsFrame(ui::Frame& frame, const GammaRow& c, const GammaRow& s, const GammaRow& f)
+{
+    coefficientsHeader(frame, 3);
+    coefficientRow(c, 300, "c", "1.4");
+    coefficientRow(s, 720, "s", "1.15");
+    coefficientRow(f, 1140, "f", "1.4");
+}
+
+void designListFrames(ui::Frame& ductilityFrame, ui::Label& ductilityLabel, ui::ListBox& ductility,
+                      ui::Frame& betaFrame, ui::Label& betaLabel, ui::ListBox& beta, ui::Frame& classFrame,
+                      ui::Label& classLabel, ui::ListBox& exposure, double classWidth,
+                      double classLabelWidth, double classListLeft)
+{
+    ductilityFrame.move(120, 4320, 3000, 1320);
+    ductilityFrame.setCaption("Ductilidade");
+    fieldLabel(ductilityLabel, 120, 390, 900, "xlim/d = ");
+    ductility.move(1140, 330, 1620, 840);
+    betaFrame.move(3240, 4320, 3000, 1320);
+    betaFrame.setCaption("Coeficiente de redistribuição");
+    fieldLabel(betaLabel, 120, 390, 900, "Beta=");
+    beta.move(1140, 330, 1620, 840);
+    classFrame.move(6360, 4320, classWidth, 1320);
+    classFrame.setCaption("Durabilidade");
+    classLabel.move(120, 330, classLabelWidth, 510);
+    classLabel.setCaption("Classe de agressividade ambiental");
+    classLabel.setWordWrap(true);
+    exposure.move(classListLeft, 330, 1080, 840);
+    fillDesignLists(ductility, beta, exposure);
+}
+
 void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text)
 {
     box.move(left, top, width, 315);
@@ -174,32 +251,12 @@ Form7::Form7(ui::Application& app) : app::ModuleWindow(app)
     setReportKey("Form7");
     setHelpDocument("C:/zirta/ajuda/Ajuda7.rtf");
 
-    Label1.move(120, 540, 9960, 300);
-    Label1.setCaption(" DIMENSIONAMENTO À FLEXÃO SIMPLES DE SEÇÕES RETANGULARES ");
-    Label1.setAlignment(ui::Alignment::Center);
-    Label1.setFontName("Arial");
-    Label1.setFontSize(10);
-    Label1.setFontBold(true);
+    titleLabel(Label1, 9960, " DIMENSIONAMENTO À FLEXÃO SIMPLES DE SEÇÕES RETANGULARES ");
 
-    // Materials.
-    Frame1.move(120, 960, 3000, 1560);
-    Frame1.setCaption("Materiais");
-    fieldLabel(Label2, 120, 330, 1380, "fck(MPa)=");
-    inputBox(Text1, 1620, 300, 1095, 2, "20");
-    fieldLabel(Label3, 120, 750, 1380, "fyk(MPa)=");
-    inputBox(Text2, 1620, 720, 1095, 3, "500");
-    fieldLabel(Label4, 120, 1170, 1380, "Es(GPa)=");
-    inputBox(Text9, 1620, 1140, 1095, 3, "200");
-
-    // Partial safety coefficients.
-    Frame2.move(120, 2640, 3000, 1560);
-    Frame2.setCaption("Coeficientes parciais");
-    gammaLabel(Label5, Label6, Label7, 960, 330, "c");
-    inputBox(Text13, 1620, 300, 1095, 4, "1.4");
-    gammaLabel(Label8, Label9, Label10, 960, 750, "s");
-    inputBox(Text14, 1620, 720, 1095, 4, "1.15");
-    gammaLabel(Label11, Label12, Label13, 960, 1170, "f");
-    inputBox(Text15, 1620, 1140, 1095, 4, "1.4");
+    // Materials and partial safety coefficients.
+    materialsFrame(Frame1, Label2, Text1, Label3, Text2, Label4, Text9);
+    coefficientsFrame(Frame2, {Label5, Label6, Label7, Text13}, {Label8, Label9, Label10, Text14},
+                      {Label11, Label12, Label13, Text15});
 
     // Section.
     Frame3.move(3240, 960, 3000, 1980);
@@ -220,21 +277,7 @@ Form7::Form7(ui::Application& app) : app::ModuleWindow(app)
     inputBox(Text6, 1620, 450, 1095, 8, "");
 
     // Ductility criterion, redistribution, exposure class.
-    Frame5.move(120, 4320, 3000, 1320);
-    Frame5.setCaption("Ductilidade");
-    fieldLabel(Label19, 120, 390, 900, "xlim/d = ");
-    List2.move(1140, 330, 1620, 840);
-    Frame6.move(3240, 4320, 3000, 1320);
-    Frame6.setCaption("Coeficiente de redistribuição");
-    fieldLabel(Label20, 120, 390, 900, "Beta=");
-    List3.move(1140, 330, 1620, 840);
-    Frame7.move(6360, 4320, 3720, 1320);
-    Frame7.setCaption("Durabilidade");
-    Label21.move(120, 330, 2160, 510);
-    Label21.setCaption("Classe de agressividade ambiental");
-    Label21.setWordWrap(true);
-    List6.move(2400, 330, 1080, 840);
-    fillDesignLists(List2, List3, List6);
+    designListFrames(Frame5, Label19, List2, Frame6, Label20, List3, Frame7, Label21, List6, 3720, 2160, 2400);
 
     // Buttons.
     Command1.move(6600, 5940, 1575, 495);

@@ -134,6 +134,36 @@ void copyMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui:
 // Without that window in the program the design window stays where it is.
 void handResults(ui::Form& design, std::string_view target, const std::string& as,
                  const std::string& asPrime);
+// The bold, centred title line at the top of a bending window.
+void titleLabel(ui::Label& title, double width, const char* caption);
+// Captions of the three material boxes.
+struct MaterialCaptions {
+    const char* fck = "fck(MPa)=";
+    const char* fyk = "fyk(MPa)=";
+    const char* es = "Es(GPa)=";
+};
+// "Materiais" at the top left: fck (MPa), fyk (MPa) and Es (GPa) with their form defaults.
+void materialsFrame(ui::Frame& frame, ui::Label& fckLabel, ui::TextBox& fck, ui::Label& fykLabel,
+                    ui::TextBox& fyk, ui::Label& esLabel, ui::TextBox& es,
+                    const MaterialCaptions& captions = {});
+// One partial coefficient: its gamma, index and "=" labels and its box.
+struct GammaRow {
+    ui::Label& gamma;
+    ui::Label& index;
+    ui::Label& equals;
+    ui::TextBox& box;
+};
+// "Coeficientes parciais" under the materials: gamma_c and gamma_s (the check windows) ...
+void coefficientsFrame(ui::Frame& frame, const GammaRow& c, const GammaRow& s);
+// ... and gamma_f below them (the design windows).
+void coefficientsFrame(ui::Frame& frame, const GammaRow& c, const GammaRow& s, const GammaRow& f);
+// The "Ductilidade", "Coeficiente de redistribuição" and "Durabilidade" frames of a design window
+// side by side, their lists filled; the class frame's width, its caption's width and the left of
+// its list vary with the window.
+void designListFrames(ui::Frame& ductilityFrame, ui::Label& ductilityLabel, ui::ListBox& ductility,
+                      ui::Frame& betaFrame, ui::Label& betaLabel, ui::ListBox& beta, ui::Frame& classFrame,
+                      ui::Label& classLabel, ui::ListBox& exposure, double classWidth,
+                      double classLabelWidth, double classListLeft);
 // Lays out the static labels of the gamma coefficients: a gamma, its index and "=".
 void gammaLabel(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
                 std::string_view letter);
