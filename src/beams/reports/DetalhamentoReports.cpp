@@ -22,20 +22,7 @@ namespace {
 
 using Items = std::vector<ui::PrintItem>;
 
-// What a report of an arrangement reads of its three windows.
-struct DesignFields {
-    const ui::TextBox& fck;
-    const ui::TextBox& fyk;
-    const ui::TextBox& es;
-    const ui::TextBox& gammaC;
-    const ui::TextBox& gammaS;
-    const ui::TextBox& gammaF;
-    const ui::TextBox& mk;
-    const ui::TextBox& as;
-    const ui::TextBox& asPrime;
-    const ui::ListBox& criterio;
-    const ui::ListBox& beta;
-};
+// What a report of an arrangement reads of its other two windows.
 struct DetailingLists {
     const ui::ListBox& estribos;
     const ui::ListBox& cobrimento;
@@ -58,7 +45,7 @@ constexpr double kContinuaY = 7800;
 
 // The ductility line: the criterion of the design window and its xlim/d; no line for a text
 // that is none of the three criteria.
-std::optional<Items> criterionLine(const DesignFields& w, double beta)
+std::optional<Items> criterionLine(const DesignReportFields& w, double beta)
 {
     const std::string criterio = w.criterio.text();
     const auto xlim = limiteDuctilidadeRelatorio(criterio, beta, ui::val(w.fck.text()), ui::val(w.fyk.text()),
@@ -79,23 +66,10 @@ std::optional<Items> criterionLine(const DesignFields& w, double beta)
     return line;
 }
 
-void printFirstPage(report::FormImprimir& f, const DesignFields& w, const std::vector<Items>& dimensions,
+void printFirstPage(report::FormImprimir& f, const DesignReportFields& w, const std::vector<Items>& dimensions,
                     const DetailingLists& lists)
 {
-    f.printLine({"Propriedades dos materiais:"});
-    f.printLine({"Concreto: fck= ", w.fck.text(), " MPa"});
-    f.printLine({"Aço: fyk= ", w.fyk.text(), " MPa", ui::spc(5), "Es= ", w.es.text(), " GPa"});
-    f.printLine({" "});
-    f.printLine({"Coeficientes parciais de segurança:"});
-    f.printLine({"Gamac= ", w.gammaC.text(), ui::spc(5), "Gamas= ", w.gammaS.text(), ui::spc(5), "Gamaf= ",
-                 w.gammaF.text()});
-    f.printLine({" "});
-    f.printLine({"Dimensões da seção transversal:"});
-    for (const Items& line : dimensions)
-        f.printLine(line);
-    f.printLine({" "});
-    f.printLine({"Momento fletor de serviço Mk= ", w.mk.text(), " kNm"});
-    f.printLine({" "});
+    printDesignData(f, w, dimensions);
     const double beta = ui::valSelected(w.beta.items(), w.beta.listIndex());
     f.printLine({"Coeficiente de redistribuição de momentos: Beta = ", report::numero(beta)});
     if (const auto line = criterionLine(w, beta))
@@ -129,7 +103,7 @@ void printSecondPage(report::FormImprimir& f, const FinalSolution& s)
 }
 
 // Both reports: two fixed pages whatever the data, the header on the first only.
-void printArrangementReport(report::FormImprimir& f, const char* titulo, const DesignFields& w,
+void printArrangementReport(report::FormImprimir& f, const char* titulo, const DesignReportFields& w,
                             const std::vector<Items>& dimensions, const DetailingLists& lists,
                             const FinalSolution& s)
 {
@@ -155,8 +129,8 @@ void ImprimeDetalhamentoFlexaoRetangular(report::FormImprimir& f)
     const Form8b& w8b = app.form<Form8b>();
     printArrangementReport(
         f, "Dimensionamento à Flexão Simples de Seções Retangulares",
-        {w7.Text1, w7.Text2, w7.Text9, w7.Text13, w7.Text14, w7.Text15, w7.Text6, w7.Text7, w7.Text8, w7.List2,
-         w7.List3},
+        {w7.Text1, w7.Text2, w7.Text9, w7.Text13, w7.Text14, w7.Text15, w7.Text6, w7.List3, w7.List2, w7.Text7,
+         w7.Text8},
         {
             {"Largura b= ", w7.Text3.text(), " cm", ui::tab(40), "Altura h= ", w7.Text4.text(), " cm"},
             {"Altura útil d= ", w7.Text5.text(), " cm", ui::tab(40), "Distância d'= ", w7.Text10.text(), " cm"},
@@ -173,8 +147,8 @@ void ImprimeDetalhamentoFlexaoSecaoT(report::FormImprimir& f)
     const Form10c& w10c = app.form<Form10c>();
     printArrangementReport(
         f, "Dimensionamento à Flexão Simples de Seções T",
-        {w10.Text1, w10.Text2, w10.Text3, w10.Text13, w10.Text14, w10.Text15, w10.Text10, w10.Text11, w10.Text12,
-         w10.List2, w10.List3},
+        {w10.Text1, w10.Text2, w10.Text3, w10.Text13, w10.Text14, w10.Text15, w10.Text10, w10.List3, w10.List2,
+         w10.Text11, w10.Text12},
         {
             {"Largura da mesa bf= ", w10.Text4.text(), " cm", ui::tab(50), "Espessura da mesa hf= ", w10.Text5.text(),
              " cm"},

@@ -14,21 +14,6 @@ namespace zirta::beams {
 
 namespace {
 
-// The fields of a design window that its report prints, as they stand.
-struct DesignFields {
-    const ui::TextBox& fck;
-    const ui::TextBox& fyk;
-    const ui::TextBox& es;
-    const ui::TextBox& gammaC;
-    const ui::TextBox& gammaS;
-    const ui::TextBox& gammaF;
-    const ui::TextBox& mk;
-    const ui::ListBox& beta;
-    const ui::ListBox& criterio;
-    const ui::TextBox& as;
-    const ui::TextBox& asPrime;
-};
-
 using Items = std::vector<ui::PrintItem>;
 
 // The criterion line: the text of the chosen item, then xlim/d (nothing after the text when the
@@ -48,7 +33,7 @@ Items criterionLine(std::string_view criterio, std::optional<double> xlim)
 }
 
 // The page shared by both reports; `dimensions` are the section lines of the window.
-void printDesignReport(report::FormImprimir& f, const char* titulo, const DesignFields& w,
+void printDesignReport(report::FormImprimir& f, const char* titulo, const DesignReportFields& w,
                        const std::vector<Items>& dimensions)
 {
     f.TituloExemplo = f.Text2.text();
@@ -57,20 +42,7 @@ void printDesignReport(report::FormImprimir& f, const char* titulo, const Design
     std::int16_t pagina = 0;
     f.IniciaRelatorio(linha, pagina);
 
-    f.printLine({"Propriedades dos materiais:"});
-    f.printLine({"Concreto: fck= ", w.fck.text(), " MPa"});
-    f.printLine({"Aço: fyk= ", w.fyk.text(), " MPa", ui::spc(5), "Es= ", w.es.text(), " GPa"});
-    f.printLine({" "});
-    f.printLine({"Coeficientes parciais de segurança:"});
-    f.printLine({"Gamac= ", w.gammaC.text(), ui::spc(5), "Gamas= ", w.gammaS.text(), ui::spc(5), "Gamaf= ",
-                 w.gammaF.text()});
-    f.printLine({" "});
-    f.printLine({"Dimensões da seção transversal:"});
-    for (const Items& line : dimensions)
-        f.printLine(line);
-    f.printLine({" "});
-    f.printLine({"Momento fletor de serviço Mk= ", w.mk.text(), " kNm"});
-    f.printLine({" "});
+    printDesignData(f, w, dimensions);
 
     const double beta = ui::valSelected(w.beta.items(), w.beta.listIndex());
     const std::string criterio = w.criterio.text();
@@ -90,6 +62,24 @@ void printDesignReport(report::FormImprimir& f, const char* titulo, const Design
 }
 
 } // namespace
+
+void printDesignData(report::FormImprimir& f, const DesignReportFields& w, const std::vector<Items>& dimensions)
+{
+    f.printLine({"Propriedades dos materiais:"});
+    f.printLine({"Concreto: fck= ", w.fck.text(), " MPa"});
+    f.printLine({"Aço: fyk= ", w.fyk.text(), " MPa", ui::spc(5), "Es= ", w.es.text(), " GPa"});
+    f.printLine({" "});
+    f.printLine({"Coeficientes parciais de segurança:"});
+    f.printLine({"Gamac= ", w.gammaC.text(), ui::spc(5), "Gamas= ", w.gammaS.text(), ui::spc(5), "Gamaf= ",
+                 w.gammaF.text()});
+    f.printLine({" "});
+    f.printLine({"Dimensões da seção transversal:"});
+    for (const Items& line : dimensions)
+        f.printLine(line);
+    f.printLine({" "});
+    f.printLine({"Momento fletor de serviço Mk= ", w.mk.text(), " kNm"});
+    f.printLine({" "});
+}
 
 std::optional<double> limiteDuctilidadeRelatorio(std::string_view criterio, double beta, double fck,
                                                  double fyk, double esGpa, double gammaS)
@@ -118,7 +108,7 @@ std::optional<double> limiteDuctilidadeRelatorio(std::string_view criterio, doub
 void ImprimeFlexaoRetangular(report::FormImprimir& f)
 {
     auto& w = f.app().form<Form7>();
-    const DesignFields fields{w.Text1, w.Text2, w.Text9, w.Text13, w.Text14, w.Text15, w.Text6,
+    const DesignReportFields fields{w.Text1, w.Text2, w.Text9, w.Text13, w.Text14, w.Text15, w.Text6,
                               w.List3, w.List2, w.Text7, w.Text8};
     printDesignReport(f, "Dimensionamento à Flexão Simples de Seções Retangulares", fields,
                       {
@@ -131,7 +121,7 @@ void ImprimeFlexaoRetangular(report::FormImprimir& f)
 void ImprimeFlexaoSecaoT(report::FormImprimir& f)
 {
     auto& w = f.app().form<Form10>();
-    const DesignFields fields{w.Text1, w.Text2, w.Text3, w.Text13, w.Text14, w.Text15, w.Text10,
+    const DesignReportFields fields{w.Text1, w.Text2, w.Text3, w.Text13, w.Text14, w.Text15, w.Text10,
                               w.List3, w.List2, w.Text11, w.Text12};
     printDesignReport(f, "Dimensionamento à Flexão Simples de Seções T", fields,
                       {

@@ -5,12 +5,35 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "toolkit/Toolkit.h"
 
 namespace zirta::report {
 class FormImprimir;
 }
 
 namespace zirta::beams {
+
+// The fields of a design window that the bending and arrangement reports print, as they stand.
+struct DesignReportFields {
+    const ui::TextBox& fck;
+    const ui::TextBox& fyk;
+    const ui::TextBox& es;
+    const ui::TextBox& gammaC;
+    const ui::TextBox& gammaS;
+    const ui::TextBox& gammaF;
+    const ui::TextBox& mk;
+    const ui::ListBox& beta;
+    const ui::ListBox& criterio;
+    const ui::TextBox& as;
+    const ui::TextBox& asPrime;
+};
+
+// The design data at the head of those reports: materials, partial coefficients, the section lines
+// of the window (`dimensions`) and the service moment, each block followed by a blank line.
+void printDesignData(report::FormImprimir& f, const DesignReportFields& w,
+                     const std::vector<std::vector<ui::PrintItem>>& dimensions);
 
 // Report of the rectangular section design window (key "Form7").
 void ImprimeFlexaoRetangular(report::FormImprimir& f);
