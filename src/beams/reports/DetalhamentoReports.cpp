@@ -131,10 +131,7 @@ void ImprimeDetalhamentoFlexaoRetangular(report::FormImprimir& f)
         f, "Dimensionamento à Flexão Simples de Seções Retangulares",
         {w7.Text1, w7.Text2, w7.Text9, w7.Text13, w7.Text14, w7.Text15, w7.Text6, w7.List3, w7.List2, w7.Text7,
          w7.Text8},
-        {
-            {"Largura b= ", w7.Text3.text(), " cm", ui::tab(40), "Altura h= ", w7.Text4.text(), " cm"},
-            {"Altura útil d= ", w7.Text5.text(), " cm", ui::tab(40), "Distância d'= ", w7.Text10.text(), " cm"},
-        },
+        dimensionLines(w7),
         {w8.List3, w8.List4, w8.List5, w8.List6},
         {w8b.Text12, w8b.Text14, w8b.Text2, w8b.Text4, w8b.Text7, w8b.Text9, w8b.Picture1});
 }
@@ -149,12 +146,7 @@ void ImprimeDetalhamentoFlexaoSecaoT(report::FormImprimir& f)
         f, "Dimensionamento à Flexão Simples de Seções T",
         {w10.Text1, w10.Text2, w10.Text3, w10.Text13, w10.Text14, w10.Text15, w10.Text10, w10.List3, w10.List2,
          w10.Text11, w10.Text12},
-        {
-            {"Largura da mesa bf= ", w10.Text4.text(), " cm", ui::tab(50), "Espessura da mesa hf= ", w10.Text5.text(),
-             " cm"},
-            {"Largura da nervura bw= ", w10.Text6.text(), " cm", ui::tab(50), "Altura h= ", w10.Text7.text(), " cm"},
-            {"Altura útil d= ", w10.Text8.text(), " cm", ui::tab(50), "Distância d'= ", w10.Text9.text(), " cm"},
-        },
+        dimensionLines(w10),
         {w10b.List3, w10b.List4, w10b.List5, w10b.List6},
         {w10c.Text12, w10c.Text14, w10c.Text2, w10c.Text4, w10c.Text7, w10c.Text9, w10c.Picture1});
 }

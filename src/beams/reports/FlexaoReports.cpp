@@ -81,6 +81,24 @@ void printDesignData(report::FormImprimir& f, const DesignReportFields& w, const
     f.printLine({" "});
 }
 
+std::vector<Items> dimensionLines(const Form7& w)
+{
+    return {
+        {"Largura b= ", w.Text3.text(), " cm", ui::tab(40), "Altura h= ", w.Text4.text(), " cm"},
+        {"Altura útil d= ", w.Text5.text(), " cm", ui::tab(40), "Distância d'= ", w.Text10.text(), " cm"},
+    };
+}
+
+std::vector<Items> dimensionLines(const Form10& w)
+{
+    return {
+        {"Largura da mesa bf= ", w.Text4.text(), " cm", ui::tab(50), "Espessura da mesa hf= ", w.Text5.text(),
+         " cm"},
+        {"Largura da nervura bw= ", w.Text6.text(), " cm", ui::tab(50), "Altura h= ", w.Text7.text(), " cm"},
+        {"Altura útil d= ", w.Text8.text(), " cm", ui::tab(50), "Distância d'= ", w.Text9.text(), " cm"},
+    };
+}
+
 std::optional<double> limiteDuctilidadeRelatorio(std::string_view criterio, double beta, double fck,
                                                  double fyk, double esGpa, double gammaS)
 {
@@ -110,12 +128,7 @@ void ImprimeFlexaoRetangular(report::FormImprimir& f)
     auto& w = f.app().form<Form7>();
     const DesignReportFields fields{w.Text1, w.Text2, w.Text9, w.Text13, w.Text14, w.Text15, w.Text6,
                               w.List3, w.List2, w.Text7, w.Text8};
-    printDesignReport(f, "Dimensionamento à Flexão Simples de Seções Retangulares", fields,
-                      {
-                          {"Largura b= ", w.Text3.text(), " cm", ui::tab(40), "Altura h= ", w.Text4.text(), " cm"},
-                          {"Altura útil d= ", w.Text5.text(), " cm", ui::tab(40), "Distância d'= ", w.Text10.text(),
-                           " cm"},
-                      });
+    printDesignReport(f, "Dimensionamento à Flexão Simples de Seções Retangulares", fields, dimensionLines(w));
 }
 
 void ImprimeFlexaoSecaoT(report::FormImprimir& f)
@@ -123,15 +136,7 @@ void ImprimeFlexaoSecaoT(report::FormImprimir& f)
     auto& w = f.app().form<Form10>();
     const DesignReportFields fields{w.Text1, w.Text2, w.Text3, w.Text13, w.Text14, w.Text15, w.Text10,
                               w.List3, w.List2, w.Text11, w.Text12};
-    printDesignReport(f, "Dimensionamento à Flexão Simples de Seções T", fields,
-                      {
-                          {"Largura da mesa bf= ", w.Text4.text(), " cm", ui::tab(50), "Espessura da mesa hf= ",
-                           w.Text5.text(), " cm"},
-                          {"Largura da nervura bw= ", w.Text6.text(), " cm", ui::tab(50), "Altura h= ",
-                           w.Text7.text(), " cm"},
-                          {"Altura útil d= ", w.Text8.text(), " cm", ui::tab(50), "Distância d'= ", w.Text9.text(),
-                           " cm"},
-                      });
+    printDesignReport(f, "Dimensionamento à Flexão Simples de Seções T", fields, dimensionLines(w));
 }
 
 } // namespace zirta::beams

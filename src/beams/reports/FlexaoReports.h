@@ -15,6 +15,9 @@ class FormImprimir;
 
 namespace zirta::beams {
 
+class Form7;
+class Form10;
+
 // The fields of a design window that the bending and arrangement reports print, as they stand.
 struct DesignReportFields {
     const ui::TextBox& fck;
@@ -34,6 +37,10 @@ struct DesignReportFields {
 // of the window (`dimensions`) and the service moment, each block followed by a blank line.
 void printDesignData(report::FormImprimir& f, const DesignReportFields& w,
                      const std::vector<std::vector<ui::PrintItem>>& dimensions);
+// The section lines of those reports: b, h, d, d' of the rectangular design window; bf, hf, bw, h,
+// d, d' of the T-section one.
+std::vector<std::vector<ui::PrintItem>> dimensionLines(const Form7& w);
+std::vector<std::vector<ui::PrintItem>> dimensionLines(const Form10& w);
 
 // Report of the rectangular section design window (key "Form7").
 void ImprimeFlexaoRetangular(report::FormImprimir& f);
