@@ -161,22 +161,7 @@ void Form10::Command3_Click()
     in.beta = ui::valSelected(List3.items(), List3.listIndex());
     in.classe = exposureClass(List6);
 
-    const CheckList checks = checkTSectionDesignInputs(in);
-    // The class variables are written as soon as the class list is read, before the later checks.
-    if (checks.classReached)
-        escreveClasseAgressividade(checks.classe, shared::programState());
-    if (showStops(*this, checks))
-        return;
-
-    const auto result = designTSection(in);
-    if (!result) {
-        showRefusal(*this, result.refusal());
-        return;
-    }
-    Text11.setText(ui::ArredondaResultado(result->steel.as));
-    Text12.setText(ui::ArredondaResultado(result->steel.asPrime));
-    Command4.setEnabled(true);
-    Toolbar1.button("Imprimir").setEnabled(true);
+    calcula(*this, in, checkTSectionDesignInputs, designTSection, Text11, Text12, Command4);
 }
 
 void Form10::Command4_Click()

@@ -370,22 +370,7 @@ void Form7::Command1_Click()
     in.beta = ui::valSelected(List3.items(), List3.listIndex());
     in.classe = exposureClass(List6);
 
-    const CheckList checks = checkRectangularDesignInputs(in);
-    // The class variables are written as soon as the class list is read, before the later checks.
-    if (checks.classReached)
-        escreveClasseAgressividade(checks.classe, shared::programState());
-    if (showStops(*this, checks))
-        return;
-
-    const auto result = designRectangularSection(in);
-    if (!result) {
-        showRefusal(*this, result.refusal());
-        return;
-    }
-    Text7.setText(ui::ArredondaResultado(result->steel.as));
-    Text8.setText(ui::ArredondaResultado(result->steel.asPrime));
-    Command3.setEnabled(true);
-    Toolbar1.button("Imprimir").setEnabled(true);
+    calcula(*this, in, checkRectangularDesignInputs, designRectangularSection, Text7, Text8, Command3);
 }
 
 void Form7::Command3_Click()

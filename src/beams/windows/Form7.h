@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "app/ModuleWindow.h"
+#include "beams/core/BendingModel.h"
 #include "beams/core/Messages.h"
+#include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::beams {
@@ -178,6 +181,32 @@ void resultBox(ui::TextBox& box, double left, double top);
 void sketchBar(ui::Shape& shape, double x, double y);
 void sketchLine(ui::Line& line, double x1, double y1, double x2, double y2, bool dotted = false);
 void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption);
+
+
+// "&CALCULAR" once the boxes are read into `in`: the checks in order (the class variables are
+// written as soon as the class list is read, before the later checks) and, when none ends the
+// calculation, the design itself. The rounded areas go into `as` and `asPrime` and enable
+// `detalhamento` and the toolbar's "Imprimir".
+template <class In, class Result>
+void calcula(app::ModuleWindow& w, const In& in, CheckList (*checks)(const In&),
+             Outcome<Result> (*design)(const In&), ui::TextBox& as, ui::TextBox& asPrime,
+             ui::CommandButton& detalhamento)
+{
+    const CheckList stops = checks(in);
+    if (stops.classReached)
+        escreveClasseAgressividade(stops.classe, shared::programState());
+    if (showStops(w, stops))
+        return;
+    const auto result = design(in);
+    if (!result) {
+        showRefusal(w, result.refusal());
+        return;
+    }
+    as.setText(ui::ArredondaResultado(result->steel.as));
+    asPrime.setText(ui::ArredondaResultado(result->steel.asPrime));
+    detalhamento.setEnabled(true);
+    w.Toolbar1.button("Imprimir").setEnabled(true);
+}
 
 } // namespace designwindow
 
