@@ -68,6 +68,19 @@ protected:
             if (index >= 0 && index < view_->count())
                 view_->scrollToItem(view_->item(index), QAbstractItemView::EnsureVisible);
         }
+        if (all || p == ui::prop::Geometry || p == ui::prop::Font)
+            fitWholeRows();
+    }
+
+    // A classic list shows whole rows only: its height is cut down to the last row that fits, so no
+    // item is shown half.
+    void fitWholeRows()
+    {
+        const int row = QFontMetrics(view_->font()).height();
+        const int frame = 2 * view_->frameWidth();
+        const int inside = px(control_->height()) - frame;
+        if (row > 0 && inside > row)
+            view_->resize(view_->width(), frame + (inside / row) * row);
     }
 
     bool mousePress(QObject* watched, QMouseEvent* e) override
