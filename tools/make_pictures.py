@@ -125,8 +125,9 @@ def backdrop_picture():
 
 
 def icon():
-    p = Picture(64, 64, (255, 255, 255))
-    beam_section(p, 14, 4, 36, 56, (160, 160, 170), (200, 40, 30), (60, 60, 60))
+    # The about box shows it at its own size in a 540-twip (36-pixel) box.
+    p = Picture(36, 36, (255, 255, 255))
+    beam_section(p, 8, 2, 20, 32, (160, 160, 170), (200, 40, 30), (60, 60, 60))
     p.save("icone.png")
 
 

@@ -36,7 +36,7 @@ FormAbout::FormAbout(ui::Application& app) : ui::Form(app)
 
     cmdOK.move(4725, 2925, 1260, 375);
     cmdOK.setCaption("OK");
-    cmdSysInfo.move(4710, 3375, 1275, 345);
+    cmdSysInfo.move(4005, 3375, 1980, 345);
     cmdSysInfo.setCaption("&Info. do sistema ...");
     setDefaultButton(&cmdOK);
     setCancelButton(&cmdOK);
