@@ -68,7 +68,7 @@ protected:
             if (index >= 0 && index < view_->count())
                 view_->scrollToItem(view_->item(index), QAbstractItemView::EnsureVisible);
         }
-        if (all || p == ui::prop::Geometry || p == ui::prop::Font)
+        if (all || p == ui::prop::Geometry || p == ui::prop::Font || p == ui::prop::Items)
             fitWholeRows();
     }
 
@@ -76,7 +76,7 @@ protected:
     // item is shown half.
     void fitWholeRows()
     {
-        const int row = QFontMetrics(view_->font()).height();
+        const int row = view_->count() > 0 ? view_->sizeHintForRow(0) : QFontMetrics(view_->font()).height();
         const int frame = 2 * view_->frameWidth();
         const int inside = px(control_->height()) - frame;
         if (row > 0 && inside > row)
