@@ -175,6 +175,25 @@ DOCS = {
     ]),
 }
 
+
+def area_docs():
+    """The help documents of each structural area, one file per module group in tools/help_docs/:
+    each defines DOCS as above."""
+    import importlib.util
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "help_docs")
+    docs = {}
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".py"):
+                spec = importlib.util.spec_from_file_location(name[:-3], os.path.join(folder, name))
+                module = importlib.util.module_from_spec(spec)
+                spec.loader.exec_module(module)
+                docs.update(module.DOCS)
+    return docs
+
+
+DOCS.update(area_docs())
+
 if __name__ == "__main__":
     os.makedirs(DATA, exist_ok=True)
     for name, (title, paragraphs) in DOCS.items():

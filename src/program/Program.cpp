@@ -2,8 +2,11 @@
 
 #include "app/AppRegistration.h"
 #include "beams/BeamsRegistration.h"
+#include "columns/ColumnsRegistration.h"
 #include "files/FilesRegistration.h"
+#include "frames/FramesRegistration.h"
 #include "report/ReportRegistration.h"
+#include "slabs/SlabsRegistration.h"
 
 namespace zirta::program {
 
@@ -13,6 +16,9 @@ void registerProgram(ui::Application& app)
     report::registerWindows(app);
     files::registerWindows(app);
     beams::registerWindows(app);
+    columns::registerWindows(app);
+    frames::registerWindows(app);
+    slabs::registerWindows(app);
 }
 
 } // namespace zirta::program
