@@ -13,6 +13,7 @@
 #include "qtbridge/Bridge.h"
 #include "qtbridge/Icons.h"
 #include "qtbridge/Services.h"
+#include "qtbridge/Translations.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(zirta::qt::appIcon());
     // One look on every desktop: the windows were laid out for it.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Qt's own dialogs and menus in Portuguese, as every other text of the program.
+    zirta::qt::installPortugueseTranslations(qapp);
     // The windows decide when the program ends: when the last of them is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);
     // Numbers never follow the user's locale: the point is the decimal separator everywhere.

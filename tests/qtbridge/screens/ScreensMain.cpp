@@ -8,11 +8,14 @@
 #include "qtbridge/Bridge.h"
 #include "qtbridge/Icons.h"
 #include "qtbridge/Services.h"
+#include "qtbridge/Translations.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWidget>
 
 #include <clocale>
@@ -32,6 +35,7 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_NUMERIC, "C");
+    qt::installPortugueseTranslations(qapp);
     if (std::string(argv[1]) == "--icon" && argc == 3)
         return qt::appIconPixmap(256).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -40,13 +44,28 @@ int main(int argc, char** argv)
     std::vector<std::string> names;
     for (int i = 2; i < argc; ++i)
         names.emplace_back(argv[i]);
+    int failures = 0;
+    if (names.empty()) {
+        // The print dialog that "Imprimir" of the report window opens, drawn by Qt itself.
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        dialog.setWindowTitle(QStringLiteral("Imprimir"));
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.show();
+        QApplication::processEvents();
+        const QString file = out + QStringLiteral("/DialogoImpressao.png");
+        if (dialog.grab().save(file))
+            std::cout << file.toStdString() << "\n";
+        else
+            ++failures;
+        dialog.hide();
+    }
     if (names.empty()) {
         ui::Application probe;
         program::registerProgram(probe);
         names = probe.registeredNames();
     }
 
-    int failures = 0;
     for (const std::string& name : names) {
         ui::Application app;
         app.setScreen(qt::screenMetrics());
