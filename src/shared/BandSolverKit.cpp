@@ -27,12 +27,14 @@ namespace {
 
 constexpr int kStride = BandSolverKit::kMaxBand;  // doubles from one band row to the next
 
-// Two neighbouring entries handled as one value: element-wise products and differences, each
-// rounded as the scalar operation would be. Compilers without vector types get the plain loop.
+// Four neighbouring entries handled as one value: element-wise products and differences, each
+// rounded as the scalar operation would be, so the results are those of the plain loop to the
+// last bit. Compilers without vector types get the plain loop.
 #if defined(__GNUC__)
 #define ZIRTA_BAND_LANES 1
-typedef double Lanes __attribute__((vector_size(2 * sizeof(double))));
-constexpr int kLanes = 2;
+#pragma GCC diagnostic ignored "-Wpsabi"  // the lane helpers are inlined: no call passes a vector
+typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
+constexpr int kLanes = 4;
 
 inline Lanes loadLanes(const double* p) {
   Lanes v;
@@ -41,6 +43,15 @@ inline Lanes loadLanes(const double* p) {
 }
 
 inline void storeLanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+#endif
+
+// The factorisation and the substitution are compiled twice on x86-64: for the processor's
+// 256-bit vector registers and for the baseline; the loader picks the one the processor runs.
+// Both perform the same operations in the same order (no fused multiply-add: see above).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define ZIRTA_BAND_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define ZIRTA_BAND_CLONES
 #endif
 
 // The system size and half bandwidth of the band routines.
@@ -181,7 +192,7 @@ BandStatus BandSolverKit::ImpoeApoios(int n, int nr, int nb, int ndof) {
 // of the scratch row at once (contiguous in both rows, two entries per step), four rows k at
 // a time so that an entry is loaded and stored once per four subtractions. Each entry still
 // receives its products one by one in increasing k, then the single division.
-BandStatus BandSolverKit::DecomposicaoCholeskyBanda(int n, int nb) {
+ZIRTA_BAND_CLONES BandStatus BandSolverKit::DecomposicaoCholeskyBanda(int n, int nb) {
   if (const BandStatus system = checkSystem(n, nb); system != BandStatus::Ok) {
     return system;
   }
@@ -286,7 +297,7 @@ BandStatus BandSolverKit::DecomposicaoCholeskyBanda(int n, int nb) {
   return BandStatus::Ok;
 }
 
-BandStatus BandSolverKit::SubstituicaoCholeskyBanda(int n, int nb) {
+ZIRTA_BAND_CLONES BandStatus BandSolverKit::SubstituicaoCholeskyBanda(int n, int nb) {
   if (const BandStatus system = checkSystem(n, nb); system != BandStatus::Ok) {
     return system;
   }
