@@ -32,17 +32,19 @@ constexpr int kStride = BandSolverKit::kMaxBand;  // doubles from one band row t
 // last bit. Compilers without vector types get the plain loop.
 #if defined(__GNUC__)
 #define ZIRTA_BAND_LANES 1
-#pragma GCC diagnostic ignored "-Wpsabi"  // the lane helpers are inlined: no call passes a vector
+// The lane helpers are always inlined, also without optimisation: a call that passed a vector value
+// between the 256-bit build of a routine and the baseline helper would not agree on where it lies.
+#pragma GCC diagnostic ignored "-Wpsabi"
 typedef double Lanes __attribute__((vector_size(4 * sizeof(double))));
 constexpr int kLanes = 4;
 
-inline Lanes loadLanes(const double* p) {
+[[gnu::always_inline]] inline Lanes loadLanes(const double* p) {
   Lanes v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 
-inline void storeLanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline void storeLanes(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 #endif
 
 // The factorisation and the substitution are compiled twice on x86-64: for the processor's
