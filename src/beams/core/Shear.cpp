@@ -67,7 +67,9 @@ Outcome<ShearDesign> DimensionaCortante(double fck, double fyk, double bw, doubl
   r.fctm = powerLaw ? 0.3 * fck23 : 2.12 * logLaw;
   r.rhoSwMin = 0.2 * r.fctm / r.fywk;
   r.aswMin = 100 * r.rhoSwMin * bw;
-  if (r.asw < r.aswMin) r.asw = r.aswMin;
+  // Written so that an undefined area (an infinite width read from a box of hundreds of digits times a
+  // zero stress) also takes the minimum.
+  if (!(r.asw >= r.aswMin)) r.asw = r.aswMin;
   return r;
 }
 
