@@ -88,6 +88,8 @@ Form5::Form5(ui::Application& app) : app::ModuleWindow(app)
     Command1.move(840, 5280, 1575, 495);
     Command1.setCaption("&CALCULAR");
     Command1.setToolTipText("Realizar o dimensionamento");
+    // As every calculate button of the program, Enter presses it.
+    setDefaultButton(&Command1);
 
     // Results.
     Frame6.move(3240, 4080, 6840, 2040);
