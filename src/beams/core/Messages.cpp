@@ -135,6 +135,23 @@ std::string_view messageText(CheckId id) {
       return "A altura útil d1 tem que ser maior que a espessura da mesa hf.";
     case CheckId::NeutralAxisNotFound:
       return "Não é possível encontrar a linha neutra.";
+    case CheckId::ShearFykNotPositive:
+      return "Forneça um valor positivo para fyk";
+    case CheckId::ShearBwNotPositive:
+      return "Forneça um valor positivo para bw";
+    case CheckId::ShearNarrowWeb:
+      return "Segundo a NBR-6118, a largura mínima das vigas é igual a 12cm. Clique em OK para corrigir a "
+             "largura. Clique em CANCELAR para continuar.";
+    case CheckId::ShearDNotPositive:
+      return "Forneça um valor positivo para d";
+    case CheckId::ShearVkNotPositive:
+      return "Forneça um valor positivo para Vk";
+    case CheckId::ShearNoStirrupDiameter:
+      return "Escolha um diâmetro para os estribos.";
+    case CheckId::ShearStrutCrushing:
+      return "Esmagamento da biela de compressão. Aumente as dimensões da seção transversal.";
+    case CheckId::StirrupLegsExcessive:
+      return "O número de ramos dos estribos é excessivo. Revise os dados.";
   }
   return {};
 }
@@ -145,6 +162,8 @@ int messageStyle(CheckId id) {
     case CheckId::C8:
     case CheckId::C9:
       return kStyleQuestion;
+    case CheckId::ShearNarrowWeb:
+      return kStyleOkCancel;
     default:
       return kStyleExclamation;
   }
@@ -158,7 +177,7 @@ const Message* walkStops(const std::vector<Message>& stops,
                          const std::function<int(const Message&)>& show) {
   for (const Message& stop : stops) {
     const int answer = show(stop);
-    if (stop.isQuestion() && answer == kAnswerNo) continue;
+    if (stop.isQuestion() && (answer == kAnswerNo || answer == kAnswerCancel)) continue;
     return &stop;
   }
   return nullptr;

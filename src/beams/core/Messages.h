@@ -17,8 +17,10 @@ namespace zirta::beams {
 // Message-box style codes of the classic runtime.
 inline constexpr int kStyleExclamation = 48;  // OK button, exclamation icon
 inline constexpr int kStyleQuestion = 36;     // Yes and No buttons, question icon, Yes preselected
+inline constexpr int kStyleOkCancel = 1;      // OK and Cancel buttons, no icon, OK preselected
 // Message-box results.
 inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerCancel = 2;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 // Every message box of the beam-bending windows carries this title.
@@ -91,15 +93,26 @@ enum class CheckId {
   LayerDepthNotPositive,
   DeepestLayerNotBelowFlange,
   NeutralAxisNotFound,
+  // Shear design of beams (stirrups).
+  ShearFykNotPositive,
+  ShearBwNotPositive,
+  ShearNarrowWeb,  // web below 12 cm: OK corrects it, Cancel goes on
+  ShearDNotPositive,
+  ShearVkNotPositive,
+  ShearNoStirrupDiameter,
+  ShearStrutCrushing,
+  // Stirrup arrangement (shear and torsion): more legs than the arrangement can count.
+  StirrupLegsExcessive,
 };
 
 struct Message {
   CheckId id{};
   std::string text;       // exact text of the box, UTF-8
   int style = kStyleExclamation;
-  std::string focus;      // control that gets the focus ("" leaves it); for a question, on Yes
+  std::string focus;      // control that gets the focus ("" leaves it); for a question, on Yes or OK
 
-  bool isQuestion() const { return style == kStyleQuestion; }
+  // A question lets the calculation go on when answered No (Yes/No) or Cancel (OK/Cancel).
+  bool isQuestion() const { return style == kStyleQuestion || style == kStyleOkCancel; }
 };
 
 // The fixed text and style of each check.
@@ -121,8 +134,8 @@ struct CheckList {
 };
 
 // Shows the stops in order through `show`, which returns the message-box result. Returns the stop that
-// ends the calculation (an exclamation, or a question not answered No), or nullptr when every question
-// was answered No and the calculation goes on.
+// ends the calculation (an exclamation, or a question answered neither No nor Cancel), or nullptr when
+// every question was answered No or Cancel and the calculation goes on.
 const Message* walkStops(const std::vector<Message>& stops,
                          const std::function<int(const Message&)>& show);
 
