@@ -91,6 +91,17 @@ enum class CheckId {
   LayerDepthNotPositive,
   DeepestLayerNotBelowFlange,
   NeutralAxisNotFound,
+  // Anchorage and lap-splice windows.
+  AnchorageFykNotPositive,  // fyk not positive (their text has no final stop)
+  NoSteelType,
+  NoBarDiameter,
+  AnchorageNoAsCal,
+  AnchorageNoAse,
+  AnchorageAseBelowAsCal,
+  SupportNoAse,
+  SupportNoVd,
+  SupportAseInsufficient,
+  NoSpliceShare,
 };
 
 struct Message {
