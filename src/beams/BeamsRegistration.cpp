@@ -1,5 +1,6 @@
 #include "beams/BeamsRegistration.h"
 
+#include "beams/reports/AnchorageReports.h"
 #include "beams/reports/DetalhamentoReports.h"
 #include "beams/reports/FlexaoReports.h"
 #include "beams/reports/VerificacaoReports.h"
@@ -8,6 +9,9 @@
 #include "beams/windows/Form10c.h"
 #include "beams/windows/Form11.h"
 #include "beams/windows/Form11b.h"
+#include "beams/windows/Form36.h"
+#include "beams/windows/Form37.h"
+#include "beams/windows/Form38.h"
 #include "beams/windows/Form7.h"
 #include "beams/windows/Form8.h"
 #include "beams/windows/Form8b.h"
@@ -30,6 +34,9 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form9b>("Form9b");
     app.registerForm<Form11>("Form11");
     app.registerForm<Form11b>("Form11b");
+    app.registerForm<Form36>("Form36");
+    app.registerForm<Form37>("Form37");
+    app.registerForm<Form38>("Form38");
 
     report::registerReport("Form7", &ImprimeFlexaoRetangular);
     report::registerReport("Form10", &ImprimeFlexaoSecaoT);
@@ -37,6 +44,9 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form10c", &ImprimeDetalhamentoFlexaoSecaoT);
     report::registerReport("Form9", &ImprimeVerificacaoFlexaoRetangular);
     report::registerReport("Form11", &ImprimeVerificacaoFlexaoSecaoT);
+    report::registerReport("Form36", &ImprimeAncoragemVao);
+    report::registerReport("Form37", &ImprimeAncoragemApoio);
+    report::registerReport("Form38", &ImprimeEmendas);
 }
 
 } // namespace zirta::beams
