@@ -29,8 +29,8 @@ Form38::Form38(ui::Application& app)
 
     Frame5.move(5760, 960, 3360, 1500);
     Frame5.setCaption("Emendas na mesma seção");
-    fieldLabel(Label12, 120, 360, 1560, "% barras emendadas:");
-    List3.move(1800, 300, 1200, 1110);
+    fieldLabel(Label12, 60, 360, 1740, "% barras emendadas:");
+    List3.move(1920, 300, 1260, 1110);
     for (std::string_view item : kPorcentagensEmenda)
         List3.addItem(std::string(item));
 
