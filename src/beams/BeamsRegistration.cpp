@@ -1,6 +1,7 @@
 #include "beams/BeamsRegistration.h"
 
 #include "beams/reports/CortanteReport.h"
+#include "beams/reports/AnchorageReports.h"
 #include "beams/reports/DetalhamentoReports.h"
 #include "beams/reports/FlexaoReports.h"
 #include "beams/reports/VerificacaoReports.h"
@@ -10,6 +11,9 @@
 #include "beams/windows/Form11.h"
 #include "beams/windows/Form11b.h"
 #include "beams/windows/Form5.h"
+#include "beams/windows/Form36.h"
+#include "beams/windows/Form37.h"
+#include "beams/windows/Form38.h"
 #include "beams/windows/Form7.h"
 #include "beams/windows/Form8.h"
 #include "beams/windows/Form8b.h"
@@ -33,6 +37,9 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form11>("Form11");
     app.registerForm<Form11b>("Form11b");
     app.registerForm<Form5>("Form5");
+    app.registerForm<Form36>("Form36");
+    app.registerForm<Form37>("Form37");
+    app.registerForm<Form38>("Form38");
 
     report::registerReport("Form7", &ImprimeFlexaoRetangular);
     report::registerReport("Form10", &ImprimeFlexaoSecaoT);
@@ -41,6 +48,9 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form9", &ImprimeVerificacaoFlexaoRetangular);
     report::registerReport("Form11", &ImprimeVerificacaoFlexaoSecaoT);
     report::registerReport("Form5", &ImprimeCortante);
+    report::registerReport("Form36", &ImprimeAncoragemVao);
+    report::registerReport("Form37", &ImprimeAncoragemApoio);
+    report::registerReport("Form38", &ImprimeEmendas);
 }
 
 } // namespace zirta::beams

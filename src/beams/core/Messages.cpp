@@ -152,6 +152,26 @@ std::string_view messageText(CheckId id) {
       return "Esmagamento da biela de compressão. Aumente as dimensões da seção transversal.";
     case CheckId::StirrupLegsExcessive:
       return "O número de ramos dos estribos é excessivo. Revise os dados.";
+    case CheckId::AnchorageFykNotPositive:
+      return "Forneça um valor positivo para fyk";
+    case CheckId::NoSteelType:
+      return "Escolha o tipo de aço.";
+    case CheckId::NoBarDiameter:
+      return "Escolha o diâmetro da barra de aço.";
+    case CheckId::AnchorageNoAsCal:
+      return "Forneça a área de aço calculada.";
+    case CheckId::AnchorageNoAse:
+      return "Forneça a área de aço existente.";
+    case CheckId::AnchorageAseBelowAsCal:
+      return "A área de aço existente não pode ser menor que a área calculada.";
+    case CheckId::SupportNoAse:
+      return "Forneça a área de aço existente no apoio.";
+    case CheckId::SupportNoVd:
+      return "Forneça o valor de cálculo da reação de apoio.";
+    case CheckId::SupportAseInsufficient:
+      return "A área de aço existente no apoio é insuficiente para ancorar a força Rsd=Vd.";
+    case CheckId::NoSpliceShare:
+      return "Escolha a porcentagem de barras emendadas na mesma seção.";
   }
   return {};
 }

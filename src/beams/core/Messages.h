@@ -103,6 +103,17 @@ enum class CheckId {
   ShearStrutCrushing,
   // Stirrup arrangement (shear and torsion): more legs than the arrangement can count.
   StirrupLegsExcessive,
+  // Anchorage and lap-splice windows.
+  AnchorageFykNotPositive,  // fyk not positive (their text has no final stop)
+  NoSteelType,
+  NoBarDiameter,
+  AnchorageNoAsCal,
+  AnchorageNoAse,
+  AnchorageAseBelowAsCal,
+  SupportNoAse,
+  SupportNoVd,
+  SupportAseInsufficient,
+  NoSpliceShare,
 };
 
 struct Message {
