@@ -51,7 +51,8 @@ bool checks(CheckList& list, const SolidSlabInput& in) {
   if (in.gammaF < 1) return list.stop(Id::GammaBelowOne, "Text15");
   if (diameterOfCa50(in.phi) && in.fyk != 500) list.ask(Id::DiameterOfCa50, "Text2");
   if (diameterOfCa60(in.phi) && in.fyk != 600) list.ask(Id::DiameterOfCa60, "Text2");
-  // Cover left under the bars of the mean effective depth, cm.
+  // Cover under the bars, cm: the mean effective depth lies where the two crossing layers of bars
+  // touch, one whole diameter above the cover.
   const double cover = in.h - in.d - in.phi / 10;
   if (cover < cls->cobrimentoLaje) return list.stop(coverMessage(in.classe), "Text5");
   if (in.criterio != shared::kCriterioCeb && in.criterio != shared::kCriterioNbr && in.beta < 1)
