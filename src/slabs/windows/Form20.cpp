@@ -81,30 +81,30 @@ Form20::Form20(ui::Application& app) : app::ModuleWindow(app)
     sketchLabel(Label18, 6240, 1080, 240, "h");
     sketchLabel(Label19, 6600, 1000, 200, "d");
     sketchLabel(Label20, 4320, 1920, 720, "b=1 m");
-    sketchLabel(Label21, 3360, 2280, 1200, "As (cm2/m)");
+    sketchLabel(Label21, 3480, 1470, 1200, "As (cm2/m)");
 
     // Service moment.
-    Frame4.move(120, 4320, 3000, 1320);
+    Frame4.move(120, 4320, 2760, 1320);
     Frame4.setCaption("Momento fletor de serviço");
-    fieldLabel(Label22, 120, 570, 1380, "Mk(kNm/m)=");
-    inputBox(Text6, 1620, 540, 1095, 6, "4");
+    fieldLabel(Label22, 60, 570, 1320, "Mk(kNm/m)=");
+    inputBox(Text6, 1500, 540, 1095, 6, "4");
 
     // Ductility criterion, redistribution, exposure class.
-    Frame5.move(3240, 4320, 2280, 1320);
+    Frame5.move(3000, 4320, 2280, 1320);
     Frame5.setCaption("Ductilidade");
     fieldLabel(Label23, 60, 390, 900, "xlim/d = ");
     List2.move(1020, 330, 1140, 840);
     for (std::string_view item : {shared::kCriterioCeb, shared::kCriterioNbr, shared::kCriterioBalanceada})
         List2.addItem(std::string(item));
     List2.setToolTipText("Critério de ductilidade. Consulte a Ajuda.");
-    Frame6.move(5640, 4320, 2160, 1320);
+    Frame6.move(5400, 4320, 2520, 1320);
     Frame6.setCaption("Coeficiente de redistribuição");
-    fieldLabel(Label24, 60, 390, 780, "Beta=");
-    List3.move(960, 330, 1080, 840);
+    fieldLabel(Label24, 120, 390, 900, "Beta=");
+    List3.move(1140, 330, 1080, 840);
     for (const char* item : {"1.00", "0.95", "0.90", "0.85", "0.80", "0.75"})
         List3.addItem(item);
     List3.setToolTipText("Coeficiente de redistribuição de momentos. Consulte a Ajuda.");
-    Frame7.move(7920, 4320, 2160, 1320);
+    Frame7.move(8040, 4320, 2040, 1320);
     Frame7.setCaption("Durabilidade");
     Label25.move(120, 330, 1200, 720);
     Label25.setCaption("Classe de agressividade ambiental");

@@ -52,9 +52,9 @@ Form21::Form21(ui::Application& app) : app::ModuleWindow(app)
     Shape2.setShape(ui::Shape::Rectangle);
     Shape2.move(240, 720, 720, 600);   // support
     sketchLine(Line1, 360, 630, 4680, 630);  // bottom bars
-    sketchLine(Line2, 1560, 780, 1560, 1200, true);  // section d from the support face
-    sketchLabel(Label13, 1680, 900, 360, "d");
-    sketchLabel(Label14, 2520, 780, 1080, "As");
+    sketchLine(Line2, 4440, 300, 4440, 630);  // effective depth d
+    sketchLabel(Label13, 4200, 360, 200, "d");
+    sketchLabel(Label14, 2280, 390, 600, "As");
 
     Frame5.move(5280, 3660, 4080, 2280);
     Frame5.setCaption("RESPOSTA");
