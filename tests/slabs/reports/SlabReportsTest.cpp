@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,20 @@ TEST_F(SlabReport, SolidSlabDesignPage)
     EXPECT_EQ(f.Text22.text(), "1");
     EXPECT_FALSE(f.Command5.enabled());
     expectGolden("solid_design_form20.txt", f.Picture1.canvas().dump());
+
+    // The same routine prints the page: header, number and the same 20 body lines on one sheet.
+    ASSERT_TRUE(d.click("FormImprimir.Command6"));
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_NE(app.keptPrints(), nullptr);
+    const auto& docs = app.keptPrints()->documents();
+    ASSERT_EQ(docs.size(), 1u);
+    ASSERT_EQ(docs[0].pages.size(), 1u);
+    std::vector<std::string> texts;
+    for (const ui::DrawOp& op : docs[0].pages[0]->ops)
+        if (op.type == ui::DrawOp::Type::Text)
+            texts.push_back(op.text);
+    for (const char* text : {"Dimensionamento de Lajes Maciças", "Armadura calculada:   As= ", "4.01", "19."})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
 }
 
 TEST_F(SlabReport, ShearCheckPage)
