@@ -85,6 +85,20 @@ TEST_F(SlabProgram, MenuOpensTheModuleWindows)
     }
 }
 
+TEST_F(SlabProgram, HelpIndexShowsTheSlabDocuments)
+{
+    app.show("Form0");
+    ASSERT_TRUE(d.menu("Form0", {"Ajuda", "Ajuda do ZIRTA"}));
+    // The first topic at once, then the shear topic.
+    ASSERT_TRUE(d.click("Form0Help.Command2"));
+    auto* ajuda = app.find<app::FormAjuda>();
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_EQ(ajuda->RichTextBox1.text().rfind("Lajes maciças - Flexão simples\n", 0), 0u);
+    ASSERT_TRUE(d.select("Form0Help.List1", "Laje maciça - Cisalhamento"));
+    ASSERT_TRUE(d.click("Form0Help.Command2"));
+    EXPECT_EQ(ajuda->RichTextBox1.text().rfind("Lajes maciças - Cisalhamento\n", 0), 0u);
+}
+
 // The exposure-class variables are written as soon as the class list is read, before its checks,
 // and only by a calculation that gets that far.
 TEST_F(SlabProgram, ClassVariablesWrittenAtTheClassStep)
