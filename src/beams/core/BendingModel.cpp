@@ -14,12 +14,6 @@ double areaBarra(double phi) {
   return pi * diameterCm * diameterCm / 4;
 }
 
-StressBlock ParametrosBloco(double fck) {
-  if (fck <= 50) return {0.8, 0.85, 3.5};
-  const double r = (90 - fck) / 100;
-  return {0.8 - (fck - 50) / 400, 0.85 * (1 - (fck - 50) / 200), 2.6 + 35 * std::pow(r, 4)};
-}
-
 double xi23(double epsCu) { return epsCu / (epsCu + 10); }
 
 namespace {
@@ -33,18 +27,10 @@ bool comprimidaAcimaDoLimite(double xiLim, double delta) { return xiLim - delta 
 
 }  // namespace
 
-double limiteBalanceado(double fyd, double es) {
-  const double epsYield = fyd / es;
-  return 0.0035 / (epsYield + 0.0035);
-}
-
 Outcome<double> LimiteDuctilidade(std::string_view criterio, double beta, double fck, double fyd,
                                   double es) {
-  // CEB/90 lowers the limit above C35, NBR-6118 above C50.
-  if (criterio == kCriterioCeb) return fck <= 35 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
-  if (criterio == kCriterioNbr) return fck <= 50 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
-  if (beta < 1) return makeMessage(CheckId::C11);
-  return limiteBalanceado(fyd, es);
+  if (const auto xi = shared::LimiteDuctilidade(criterio, beta, fck, fyd, es)) return *xi;
+  return makeMessage(CheckId::C11);
 }
 
 Outcome<RectangularDesign> DimensionaRetangular(double md, double bc, double d, double dPrime,
@@ -123,37 +109,12 @@ Outcome<TSectionDesign> DimensionaSecaoT(double md, double bf, double hf, double
   return t;
 }
 
-double TaxaMinimaArmadura(double fck, double fyd) {
-  double rho = fck <= 50 ? 0.078 * std::pow(fck, 2.0 / 3.0) / fyd
-                         : 0.5512 * std::log(1 + 0.11 * fck) / fyd;
-  if (rho < 0.0015) rho = 0.0015;
-  return rho;
-}
-
 Outcome<Reinforcement> limitaArmadura(Reinforcement steel, double ac, double rhoMin) {
   const double asMin = rhoMin * ac;
   if (steel.as < asMin) steel.as = asMin;
   const double rho = (steel.as + steel.asPrime) / ac;
   if (rho > 0.04) return makeMessage(CheckId::R3);
   return steel;
-}
-
-std::optional<ExposureClassData> DadosClasseAgressividade(int classe) {
-  switch (classe) {
-    case 1: return ExposureClassData{20, 2.0, 2.5};
-    case 2: return ExposureClassData{25, 2.5, 3.0};
-    case 3: return ExposureClassData{30, 3.5, 4.0};
-    case 4: return ExposureClassData{40, 4.5, 5.0};
-    default: return std::nullopt;
-  }
-}
-
-void escreveClasseAgressividade(int classe, shared::ProgramState& state) {
-  state.ClasseAgressividade = classe;
-  if (const auto data = DadosClasseAgressividade(classe)) {
-    state.CobrimentoLaje = data->cobrimentoLaje;
-    state.CobrimentoViga = data->cobrimentoViga;
-  }
 }
 
 }  // namespace zirta::beams

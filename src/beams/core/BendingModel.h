@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "beams/core/Messages.h"
+#include "shared/DesignRules.h"
 #include "shared/ProgramState.h"
 
 namespace zirta::beams {
@@ -15,26 +16,23 @@ namespace zirta::beams {
 // Area of one reinforcing bar of diameter phi (mm), in cm2.
 double areaBarra(double phi);
 
-// Rectangular stress block of the concrete for fck in MPa.
-struct StressBlock {
-  double lambda = 0.8;   // depth of the block / depth of the neutral axis
-  double alphaC = 0.85;  // factor on fcd of the uniform stress of the block
-  double epsCu = 3.5;    // ultimate compressive strain, per mil
-};
-StressBlock ParametrosBloco(double fck);
+// The rules shared with the slab design (stress block, ductility limits, minimum ratio, exposure
+// classes) live in shared/DesignRules.h; their names are used here as they always were.
+using shared::StressBlock;
+using shared::ParametrosBloco;
+using shared::kCriterioCeb;
+using shared::kCriterioNbr;
+using shared::kCriterioBalanceada;
+using shared::limiteBalanceado;
+using shared::TaxaMinimaArmadura;
+using shared::ExposureClassData;
+using shared::DadosClasseAgressividade;
+using shared::escreveClasseAgressividade;
 
 // Relative neutral-axis depth at the border of domains 2 and 3 (steel at 10 per mil).
 double xi23(double epsCu);
 
-// Texts of the ductility criteria of the design windows.
-inline constexpr std::string_view kCriterioCeb = "CEB/90";
-inline constexpr std::string_view kCriterioNbr = "NBR-6118";
-inline constexpr std::string_view kCriterioBalanceada = "Balanceada";
-
-// Balanced neutral-axis depth 0.0035 / (eps_yd + 0.0035), fyd and Es in one stress unit.
-double limiteBalanceado(double fyd, double es);
-
-// xlim/d of the chosen criterion: fck in MPa, fyd and Es in kN/cm2. Refused with C11 (no focus set)
+// xlim/d of the chosen criterion (shared::LimiteDuctilidade): fck in MPa, fyd and Es in kN/cm2. Refused with C11 (no focus set)
 // when the balanced criterion is chosen with a redistribution coefficient below 1. A text that is none
 // of the three criteria is taken as the balanced one.
 Outcome<double> LimiteDuctilidade(std::string_view criterio, double beta, double fck, double fyd,
@@ -76,23 +74,7 @@ Outcome<TSectionDesign> DimensionaSecaoT(double md, double bf, double hf, double
                                          double dPrime, double sigmaCd, double fyd, double es,
                                          double lambda, double epsCu, double xiLim);
 
-// Minimum ratio of tension steel; fck and fyd in MPa.
-double TaxaMinimaArmadura(double fck, double fyd);
-
 // Raises As to rho_min Ac and refuses with R3 (no focus) when (As + A's) / Ac exceeds 4 %.
 Outcome<Reinforcement> limitaArmadura(Reinforcement steel, double ac, double rhoMin);
-
-// Environmental exposure class: minimum fck (MPa) and nominal covers (cm).
-struct ExposureClassData {
-  double fckMin = 0;
-  double cobrimentoLaje = 0;
-  double cobrimentoViga = 0;
-};
-// Classes 1 to 4; nothing for any other number.
-std::optional<ExposureClassData> DadosClasseAgressividade(int classe);
-
-// What a design calculation writes when it reads the class list: the class number, and the covers of
-// the class when it is 1 to 4 (otherwise the covers keep their values).
-void escreveClasseAgressividade(int classe, shared::ProgramState& state);
 
 }  // namespace zirta::beams

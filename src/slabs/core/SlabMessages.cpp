@@ -1,0 +1,142 @@
+#include "slabs/core/SlabMessages.h"
+
+#include <utility>
+
+namespace zirta::slabs {
+
+std::string_view messageText(SlabMessageId id) {
+  using enum SlabMessageId;
+  switch (id) {
+    case FckBelow20:
+      return "A menor resistência admitida na NBR-6118 é igual a 20 MPa. Aumente o valor de fck.";
+    case FckAbove90:
+      return "A maior resistência admitida na NBR-6118 é igual a 90 MPa. Os modelos de cálculo não se "
+             "aplicam ao concreto considerado.";
+    case NoExposureClass:
+      return "Escolha a classe de agressividade ambiental.";
+    case FckBelowClassMinimum:
+      return "A resistência à compressão escolhida é menor do que a mínima exigida para essa classe de "
+             "agressividade ambiental. Aumente o valor de fck.";
+    case FykNotPositive:
+      return "Forneça um valor positivo para fyk.";
+    case EsNotPositive:
+      return "Forneça um valor positivo para o módulo de elasticidade do aço.";
+    case FykUnusual:
+      return "O valor de fyk não corresponde aos aços CA-50 ou CA-60. VOCÊ QUER ALTERAR O VALOR DE fyk?";
+    case EsUnusual:
+      return "O valor de Es não é indicado pela NBR-6118 ou pelo CEB. VOCÊ QUER ALTERAR O VALOR DE Es?";
+    case HNotPositive:
+      return "Forneça um valor positivo para h.";
+    case HBelowMinimum:
+      return "Segundo a NBR-6118, a espessura mínima das lajes maciças é 7 cm, em todos os casos. Clique "
+             "em OK para corrigir a espessura. Clique em CANCELAR para continuar.";
+    case DNotPositive:
+      return "Forneça um valor positivo para d.";
+    case DNotBelowH:
+      return "A altura útil tem que ser menor que a altura h.";
+    case MkNotPositive:
+      return "Forneça um valor positivo para Mk.";
+    case NoBarDiameter:
+      return "Escolha o diâmetro das barras.";
+    case GammaBelowOne:
+      return "O coeficiente parcial de segurança não pode ser menor que 1.";
+    case DiameterOfCa50:
+      return "O diâmetro escolhido corresponde ao aço CA-50. Você deve usar fyk=500 MPa. ALTERA fyk?";
+    case DiameterOfCa60:
+      return "O diâmetro escolhido corresponde ao aço CA-60. Você pode usar fyk=600 MPa. ALTERA fyk?";
+    case CoverClassI:
+      return "O cobrimento calculado é inferior ao mínimo de 2,0 cm, exigido para a classe de "
+             "agressividade I. Reduza a altura útil d.";
+    case CoverClassII:
+      return "O cobrimento calculado é inferior ao mínimo de 2,5 cm, exigido para a classe de "
+             "agressividade II. Reduza a altura útil d.";
+    case CoverClassIII:
+      return "O cobrimento calculado é inferior ao mínimo de 3,5 cm, exigido para a classe de "
+             "agressividade III. Reduza a altura útil d.";
+    case CoverClassIV:
+      return "O cobrimento calculado é inferior ao mínimo de 4,5 cm, exigido para a classe de "
+             "agressividade IV. Reduza a altura útil d.";
+    case BalancedWithRedistribution:
+      return "Na condição Balanceada não há redistribuição de momentos. Neste caso, deve-se adotar "
+             "Beta=1.";
+    case DoubleReinforcement:
+      return "Está resultando armadura dupla. Aumente a espessura da laje.";
+    case SpacingBelow7:
+      return "Resultou um espaçamento das barras menor que 7cm. Escolha um diâmetro maior.";
+    case PositiveMoment:
+      return "Você está dimensionando armadura principal para momento positivo?";
+    case VkNotPositive:
+      return "Forneça um valor positivo para o esforço cortante.";
+    case ShearDNotPositive:
+      return "Forneça um valor positivo para a altura útil d.";
+    case ShearAsNotPositive:
+      return "Forneça um valor positivo para a área de aço As.";
+    case NoShareReachingSupport:
+      return "Forneça a porcentagem de armadura que chega ao apoio.";
+    case EcsNotPositive:
+      return "Forneça um valor positivo para Ecs.";
+    case EcsOutOfRange:
+      return "O módulo secante do concreto está fora dos limites razoáveis. VOCÊ QUER CORRIGIR O MÓDULO?";
+    case CreepTooHigh:
+      return "O coeficiente de fluência é muito alto e pode ter havido um erro em sua avaliação. VOCÊ QUER "
+             "ALTERAR O COEFICIENTE DE FLUÊNCIA?";
+    case ThicknessBelowMinimum:
+      return "Segundo a NBR-6118, a espessura mínima das lajes maciças é 7 cm, em todos os casos.   Clique "
+             "em OK para corrigir a espessura. Clique em CANCELAR para continuar.";
+  }
+  return {};
+}
+
+int messageStyle(SlabMessageId id) {
+  using enum SlabMessageId;
+  switch (id) {
+    case FykUnusual:
+    case EsUnusual:
+    case DiameterOfCa50:
+    case DiameterOfCa60:
+    case PositiveMoment:
+    case EcsOutOfRange:
+    case CreepTooHigh:
+      return kStyleQuestion;
+    case HBelowMinimum:
+    case ThicknessBelowMinimum:
+      return kStyleOkCancel;
+    default:
+      return kStyleExclamation;
+  }
+}
+
+Message makeMessage(SlabMessageId id, std::string focus) {
+  return Message{id, std::string(messageText(id)), messageStyle(id), std::move(focus)};
+}
+
+bool CheckList::stop(SlabMessageId id, std::string focus) {
+  stops.push_back(makeMessage(id, std::move(focus)));
+  return true;
+}
+
+void CheckList::ask(SlabMessageId id, std::string focus) { stops.push_back(makeMessage(id, std::move(focus))); }
+
+bool answerEnds(const Message& question, int answer) {
+  switch (question.style) {
+    case kStyleQuestion: return answer == kAnswerYes;
+    case kStyleOkCancel: return answer == kAnswerOk;
+    default: return true;
+  }
+}
+
+const Message* walkStops(const std::vector<Message>& stops, const std::function<int(const Message&)>& show) {
+  for (const Message& m : stops) {
+    const int answer = show(m);
+    if (!m.isQuestion() || answerEnds(m, answer)) return &m;
+  }
+  return nullptr;
+}
+
+bool checkFck(CheckList& list, double fck, const std::string& fckBox) {
+  if (fck < 20) return list.stop(SlabMessageId::FckBelow20);
+  if (fck > 90) return list.stop(SlabMessageId::FckAbove90, fckBox);
+  return false;
+}
+
+}  // namespace zirta::slabs
