@@ -316,6 +316,12 @@ ColumnSectionWindow::ColumnSectionWindow(ui::Application& a, ColumnWindow kind)
     setClientSize(10200, std::max(rtop + (design ? 1080 : 720) + 120, btop + 120));
 }
 
+ColumnSectionWindow::~ColumnSectionWindow()
+{
+    while (!owned_.empty())
+        owned_.pop_back();
+}
+
 void ColumnSectionWindow::sketch(ui::Frame& frame)
 {
     const ColumnShape shape = fields().shape;

@@ -25,6 +25,8 @@ class LayerGridWindow;
 class ColumnSectionWindow : public app::ModuleWindow {
 public:
     ColumnSectionWindow(ui::Application& app, ColumnWindow kind);
+    // The controls made at construction go newest first: children before their frames.
+    ~ColumnSectionWindow() override;
 
     ColumnWindow kind() const { return kind_; }
     const ColumnFields& fields() const { return columnFields(kind_); }
