@@ -212,14 +212,15 @@ ColumnSectionWindow::ColumnSectionWindow(ui::Application& a, ColumnWindow kind)
                             kind == ColumnWindow::Form25;
     row(f.dPrime, "d' (cm)=", 6, dComQuatro ? "4" : "");
     if (ret) {
-        label(dimensoes, 120, top + 30, 1740, "Número de camadas:", false);
-        label(dimensoes, 1320, top + 30, 420, "n=");
+        label(dimensoes, 120, top + 30, 2400, "Número de camadas:", false);
+        top += kRow;
+        label(dimensoes, 120, top + 30, 1620, "n=");
         input(dimensoes, f.n, 1860, top, 3, "", true);
         top += kRow;
     } else {
-        label(dimensoes, 60, top + 30, 1680,
+        label(dimensoes, 60, top + 30, 2160,
               kind == ColumnWindow::Form25 ? "Número de barras:   n=" : "Número de barras: n=");
-        input(dimensoes, f.n, 1860, top, 3, "", true);
+        input(dimensoes, f.n, 2280, top, 3, "", true);
         top += kRow;
     }
     if (!design && !ret) {
@@ -353,8 +354,8 @@ void ColumnSectionWindow::sketch(ui::Frame& frame)
         outline(ui::Shape::Rectangle, 780, 480, 1200, 2160);
         if (shape == ColumnShape::Box) {
             outline(ui::Shape::Rectangle, 1080, 900, 600, 1320);
-            text(1140, 2250, 300, "hf");
-            text(1740, 1440, 300, "bw");
+            text(1230, 640, 300, "hf");
+            text(1710, 1080, 300, "bw");
         }
         for (double y : {660.0, 1560.0, 2460.0}) {
             bar(960, y);
