@@ -306,3 +306,59 @@ TEST(CompressionBendingTest, MessagesKeepTheirExactTextsAndTitles) {
 
 }  // namespace
 }  // namespace zirta::columns
+
+namespace zirta::columns {
+namespace {
+
+TEST(CompressionBendingTest, LimitsThemselvesAreAccepted) {
+  const struct {
+    const char* what;
+    ColumnWindow w;
+    void (*change)(CompressionBendingInput&);
+  } cases[] = {
+      {"fck 20", ColumnWindow::Form12, [](auto& in) { in.fck = 20; }},
+      {"fck 90", ColumnWindow::Form13, [](auto& in) { in.fck = 90; }},
+      {"bw = b/2, hf = h/2", ColumnWindow::Form13e,
+       [](auto& in) {
+         in.bw = in.b / 2;
+         in.hf = in.h / 2;
+       }},
+      {"d' = hf/2", ColumnWindow::Form12d, [](auto& in) { in.dPrime = in.hf / 2; }},
+      {"d' = (h - ho)/4", ColumnWindow::Form14c, [](auto& in) { in.dPrime = (in.h - in.ho) / 4; }},
+      {"ho = 0", ColumnWindow::Form25, [](auto& in) { in.ho = 0; }},
+      {"6 bars", ColumnWindow::Form15, [](auto& in) { in.n = 6; }},
+      {"300 bars", ColumnWindow::Form14, [](auto& in) { in.n = 300; }},
+      {"Nd 0, As 0", ColumnWindow::Form15,
+       [](auto& in) {
+         in.nd = 0;
+         in.as = 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ColumnShape shape = columnFields(c.w).shape;
+    CompressionBendingInput in;
+    in.fck = 30;
+    in.fyk = 500;
+    in.es = 210;
+    in.b = 60;
+    in.h = 80;
+    in.bw = 15;
+    in.hf = 15;
+    in.ho = 50;
+    in.dPrime = 5;
+    in.n = shape == ColumnShape::Rectangle || shape == ColumnShape::Box ? 2 : 8;
+    in.gridRows = 3;
+    in.layerBars = {2, 2};
+    in.nk = 1000;
+    in.mk = 100;
+    in.nd = 1000;
+    in.as = 10;
+    c.change(in);
+    EstadoSecao e;
+    EXPECT_TRUE(checkCompressionBending(c.w, in, e).stops.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zirta::columns
