@@ -1,5 +1,7 @@
 #include "columns/ColumnsRegistration.h"
 
+#include "columns/windows/ColumnSectionWindow.h"
+#include "columns/windows/LayerGridWindow.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -7,7 +9,19 @@ namespace zirta::columns {
 
 void registerWindows(ui::Application& app)
 {
-    (void)app;
+    // Column sections under normal compression-bending: design and check windows, layer grids.
+    app.registerForm<Form12>("Form12");
+    app.registerForm<Form12d>("Form12d");
+    app.registerForm<Form14>("Form14");
+    app.registerForm<Form14c>("Form14c");
+    app.registerForm<Form13>("Form13");
+    app.registerForm<Form13e>("Form13e");
+    app.registerForm<Form15>("Form15");
+    app.registerForm<Form25>("Form25");
+    app.registerForm<Form12b>("Form12b");
+    app.registerForm<Form12e>("Form12e");
+    app.registerForm<Form13b>("Form13b");
+    app.registerForm<Form13f>("Form13f");
 }
 
 } // namespace zirta::columns

@@ -1,0 +1,146 @@
+#include "columns/core/ColumnMessages.h"
+
+namespace zirta::columns {
+
+std::string_view columnMessageText(ColumnCheckId id) {
+  using enum ColumnCheckId;
+  switch (id) {
+    case FckBelow20:
+      return "A menor resistência admitida na NBR-6118 é igual a 20 MPa. Aumente o valor de fck.";
+    case FckAbove90:
+      return "A maior resistência admitida na NBR-6118 é igual a 90 MPa. Os modelos de cálculo não se "
+             "aplicam ao concreto considerado.";
+    case FykNotPositive:
+      return "Forneça um valor positivo para fyk.";
+    case EsNotPositive:
+      return "Forneça um valor positivo para o módulo de elasticidade do aço.";
+    case FykUnusual:
+      return "O valor de fyk não corresponde aos aços CA-50 ou CA-60. VOCÊ QUER ALTERAR O VALOR DE fyk?";
+    case EsUnusual:
+      return "O valor de Es não é indicado pela NBR-6118 ou pelo CEB. VOCÊ QUER ALTERAR O VALOR DE Es?";
+    case BNotPositive:
+      return "Forneça um valor positivo para b.";
+    case HNotPositive:
+      return "Forneça um valor positivo para h.";
+    case DPrimeNotPositive:
+      return "Forneça um valor positivo para d'.";
+    case DPrimeNotBelowH:
+      return "O parâmetro d' deve ser menor que a altura h.";
+    case DPrimeNotBelowHalfH:
+      return "O parâmetro d' deve ser menor que a metade da altura h.";
+    case LayersBelow2:
+      return "O número mínimo de camadas é igual a 2.";
+    case LayersAbove300:
+      return "Este programa está limitado a 300 camadas de armadura.";
+    case LayerGridOutdated:
+      return "Atualize os dados das camadas.";
+    case LayerBarsBelow2:
+      return "O número mínimo de barras em cada camada é igual a 2. Revise os dados.";
+    case TotalBarsAboveLimit:
+      return "O número total de barras excede o limite do programa. Revise os dados.";
+    case BwNotPositive:
+      return "Forneça um valor positivo para bw.";
+    case BwAboveHalfB:
+      return "A largura da nervura, bw, não pode ser maior que b/2.";
+    case HfNotPositive:
+      return "Forneça um valor positivo para hf.";
+    case HfAboveHalfH:
+      return "A espessura da mesa,hf, não pode ser maior que h/2.";
+    case DPrimeAboveHalfHf:
+      return "O parâmetro d' não deve ser maior que hf/2.";
+    case DPrimeAboveHalfBw:
+      return "O parâmetro d' não deve ser maior que bw/2.";
+    case DiameterNotPositive:
+      return "Forneça um valor positivo para o diâmetro h.";
+    case DPrimeNotBelowDiameter:
+      return "O parâmetro d' deve ser menor que o diâmetro h.";
+    case DPrimeNotBelowHalfDiameter:
+      return "O parâmetro d' deve ser menor que a metade do diâmetro h.";
+    case BarsBelow6:
+      return "O número mínimo de barras é igual a 6.";
+    case BarsOdd:
+      return "O número de barras dever ser par.";
+    case BarsAbove300:
+      return "Este programa está limitado a 300 barras de armadura.";
+    case OuterDiameterNotPositive:
+      return "Forneça um valor positivo para o diâmetro externo h.";
+    case InnerDiameterNegative:
+      return "O diâmetro interno ho não pode ser negativo.";
+    case InnerDiameterNotBelowOuter:
+      return "O diâmetro interno ho deve ser menor que o diâmetro externo h.";
+    case DPrimeAboveHalfWall:
+      return "O parâmetro d' não pode ser maior que a semi-espessura da parede: (h-ho)/4.";
+    case NkNegative:
+      return "O esforço normal Nk não pode ser negativo.";
+    case MkNegative:
+      return "O momento fletor Mk não pode ser negativo.";
+    case NdNegative:
+      return "O esforço normal Nd não pode ser negativo.";
+    case AsNegative:
+      return "Forneça um valor positivo (ou nulo) para a área de aço.";
+    case GammaBelow1:
+      return "O coeficiente parcial de segurança não pode ser menor que 1.";
+    case DimensionBelow14:
+      return "A NBR-6118 não admite pilares com dimensão menor que 14cm. VOCÊ QUER CORRIGIR A DIMENSÃO?";
+    case DimensionBelow19Gammaf:
+      return "Como a menor dimensão da seção (bmin) é inferior a 19cm, a NBR-6118 exige que o coeficiente "
+             "Gamaf seja multiplicado por 1,95-bmin/20.      VOCÊ QUER CORRIGIR Gamaf?";
+    case DimensionBelow19Nd:
+      return "Como a menor dimensão da seção (bmin) é inferior a 19cm, a NBR-6118 exige que o coeficiente "
+             "Gamaf seja multiplicado por 1,95-bmin/20.      VOCÊ QUER CORRIGIR O ESFORÇO NORMAL DE "
+             "CÁLCULO?";
+    case AreaBelow360:
+      return "ATENÇÃO: A área da seção do pilar é menor que 360cm2, o que não é permitido pela NBR-6118.";
+    case RatioAbove8:
+      return "A taxa de armadura é superior a 8%. Aumente as dimensões da seção de concreto.";
+    case RatioAbove4:
+      return "A taxa de armadura é superior a 4%. Verifique se a taxa de armadura não será superior a 8%, "
+             "na região das emendas por traspasse.";
+    case DiameterAbove25:
+      return "Resultou um diâmetro das barras superior a 25mm. Você pode empregar feixes de barras ou "
+             "alterar o número de barras na seção.";
+    case DiameterAboveBmin8:
+      return "Resultou um diâmetro das barras superior ao valor máximo (bmin/8) estabelecido na NBR-6118.";
+    case DiameterAboveH8:
+      return "Resultou um diâmetro das barras superior ao valor máximo (h/8) estabelecido na NBR-6118.";
+    case SectionCannotCarryNd:
+      return "A seção não suporta o esforço normal dado.";
+    case NeutralAxisNotFound:
+      return "Não é possível encontrar a linha neutra.";
+  }
+  return {};
+}
+
+int columnMessageStyle(ColumnCheckId id) {
+  using enum ColumnCheckId;
+  switch (id) {
+    case FykUnusual:
+    case EsUnusual:
+    case DimensionBelow14:
+    case DimensionBelow19Gammaf:
+    case DimensionBelow19Nd:
+      return kStyleQuestion;
+    default:
+      return kStyleExclamation;
+  }
+}
+
+ColumnMessage makeColumnMessage(ColumnCheckId id, std::string focus) {
+  ColumnMessage m;
+  m.id = id;
+  m.text = std::string(columnMessageText(id));
+  m.style = columnMessageStyle(id);
+  m.focus = std::move(focus);
+  return m;
+}
+
+const ColumnMessage* walkColumnStops(const std::vector<ColumnMessage>& stops,
+                                     const std::function<int(const ColumnMessage&)>& show) {
+  for (const ColumnMessage& m : stops) {
+    const int answer = show(m);
+    if (!m.isQuestion() || answer != kAnswerNo) return &m;
+  }
+  return nullptr;
+}
+
+}  // namespace zirta::columns

@@ -1,0 +1,345 @@
+#include "columns/core/CompressionBending.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "shared/SteelStress.h"
+
+namespace zirta::columns {
+
+namespace {
+
+using enum ColumnCheckId;
+
+const ColumnFields kFields[] = {
+    // name, shape, design, layer window, b, h, bw, hf, ho, d', n, Nk, Mk, Nd, As, γc, γs, γf,
+    // As, As,min, bars, diameter, As,ef, Md, calculate
+    {"Form12", ColumnShape::Rectangle, true, "Form12b", "Text4", "Text5", "", "", "", "Text6", "Text7",
+     "Text8", "Text9", "", "", "Text16", "Text14", "Text15", "Text10", "Text11", "Text12", "Text13",
+     "Text17", "", "Command4"},
+    {"Form12d", ColumnShape::Box, true, "Form12e", "Text4", "Text5", "Text12", "Text6", "", "Text13",
+     "Text7", "Text8", "Text9", "", "", "Text16", "Text14", "Text15", "Text10", "Text11", "Text17",
+     "Text18", "Text19", "", "Command4"},
+    {"Form14", ColumnShape::Circle, true, "", "", "Text4", "", "", "", "Text5", "Text6", "Text7",
+     "Text8", "", "", "Text16", "Text14", "Text15", "Text9", "Text10", "Text12", "Text13", "Text19", "",
+     "Command6"},
+    {"Form14c", ColumnShape::Annulus, true, "", "", "Text4", "", "", "Text11", "Text5", "Text6", "Text7",
+     "Text8", "", "", "Text16", "Text14", "Text15", "Text9", "Text10", "Text12", "Text13", "Text19", "",
+     "Command6"},
+    {"Form13", ColumnShape::Rectangle, false, "Form13b", "Text4", "Text5", "", "", "", "Text6", "Text7",
+     "", "", "Text8", "", "Text13", "Text14", "", "", "", "", "", "", "Text10", "Command4"},
+    {"Form13e", ColumnShape::Box, false, "Form13f", "Text4", "Text5", "Text12", "Text13", "", "Text6",
+     "Text7", "", "", "Text10", "", "Text8", "Text14", "", "", "", "", "", "", "Text11", "Command4"},
+    {"Form15", ColumnShape::Circle, false, "", "", "Text4", "", "", "", "Text5", "Text6", "", "", "Text7",
+     "Text9", "Text10", "Text14", "", "", "", "", "", "", "Text8", "Command4"},
+    {"Form25", ColumnShape::Annulus, false, "", "", "Text4", "", "", "Text11", "Text5", "Text6", "", "",
+     "Text8", "Text7", "Text10", "Text14", "", "", "", "", "", "", "Text9", "Command4"},
+};
+
+// The button that opens the layer grid: the focus of the checks of the grid.
+constexpr const char* kLayerButton = "Command3";
+
+bool rectangular(ColumnShape s) { return s == ColumnShape::Rectangle || s == ColumnShape::Box; }
+bool circular(ColumnShape s) { return !rectangular(s); }
+
+// Section checks of the rectangle and the box; true when one ends the calculation.
+bool checkLayers(ColumnSteps& s, const ColumnFields& f, const CompressionBendingInput& in) {
+  if (in.n < 2) return s.stop(LayersBelow2, f.n);
+  if (in.n > kMaxLayers) return s.stop(LayersAbove300, f.n);
+  if (in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))
+    return s.stop(LayerGridOutdated, kLayerButton);
+  long total = 0;
+  for (int i = 0; i < in.n; ++i) {
+    const int bars = in.layerBars[static_cast<std::size_t>(i)];
+    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButton);
+    total += bars;
+  }
+  // Up to 300 layers of 999 bars: the total must stay a 16-bit count.
+  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButton);
+  return false;
+}
+
+bool checkBarCount(ColumnSteps& s, const ColumnFields& f, int n, bool annulusCheck) {
+  if (n < 6) return s.stop(BarsBelow6, f.n);
+  if (n % 2 != 0) {
+    ColumnMessage m = makeColumnMessage(BarsOdd, f.n);
+    if (annulusCheck) m.title = "Flexo-compressão normal";
+    s.push(std::move(m));
+    return true;
+  }
+  if (n > kMaxBars) return s.stop(BarsAbove300, f.n);
+  return false;
+}
+
+bool checkSection(ColumnSteps& s, ColumnWindow w, const ColumnFields& f,
+                  const CompressionBendingInput& in) {
+  const double h = in.h;
+  const double dp = in.dPrime;
+  switch (f.shape) {
+    case ColumnShape::Rectangle:
+      if (in.b <= 0) return s.stop(BNotPositive, f.b);
+      if (h <= 0) return s.stop(HNotPositive, f.h);
+      if (dp <= 0) return s.stop(DPrimeNotPositive, f.dPrime);
+      if (dp >= h) return s.stop(DPrimeNotBelowH, f.dPrime);
+      // From h/2 on the layers would mirror and domain 2 would pivot on the wrong layer.
+      if (dp >= h / 2) return s.stop(DPrimeNotBelowHalfH, f.dPrime);
+      return checkLayers(s, f, in);
+    case ColumnShape::Box:
+      if (in.b <= 0) return s.stop(BNotPositive, f.b);
+      if (h <= 0) return s.stop(HNotPositive, f.h);
+      if (in.bw <= 0) return s.stop(BwNotPositive, f.bw);
+      if (in.bw > in.b / 2) return s.stop(BwAboveHalfB, f.bw);
+      if (in.hf <= 0) return s.stop(HfNotPositive, f.hf);
+      if (in.hf > h / 2) return s.stop(HfAboveHalfH, f.hf);
+      if (dp <= 0) return s.stop(DPrimeNotPositive, f.dPrime);
+      if (dp > in.hf / 2) return s.stop(DPrimeAboveHalfHf, f.dPrime);
+      if (dp > in.bw / 2) return s.stop(DPrimeAboveHalfBw, f.dPrime);
+      return checkLayers(s, f, in);
+    case ColumnShape::Circle:
+      if (h <= 0) return s.stop(DiameterNotPositive, f.h);
+      if (dp <= 0) return s.stop(DPrimeNotPositive, f.dPrime);
+      if (dp >= h) return s.stop(DPrimeNotBelowDiameter, f.dPrime);
+      if (dp >= h / 2) return s.stop(DPrimeNotBelowHalfDiameter, f.dPrime);
+      return checkBarCount(s, f, in.n, false);
+    case ColumnShape::Annulus:
+      if (h <= 0) return s.stop(OuterDiameterNotPositive, f.h);
+      if (in.ho < 0) return s.stop(InnerDiameterNegative, f.ho);
+      if (in.ho >= h) return s.stop(InnerDiameterNotBelowOuter, f.ho);
+      if (dp <= 0) return s.stop(DPrimeNotPositive, f.dPrime);
+      if (dp > (h - in.ho) / 4) return s.stop(DPrimeAboveHalfWall, f.dPrime);
+      return checkBarCount(s, f, in.n, w == ColumnWindow::Form25);
+  }
+  return false;
+}
+
+double menorDimensao(ColumnShape shape, const CompressionBendingInput& in) {
+  return rectangular(shape) ? std::min(in.b, in.h) : in.h;
+}
+
+// Design values and section quantities common to design and check.
+void preparaEstado(const ColumnFields& f, const CompressionBendingInput& in, EstadoSecao& e) {
+  e.shape = f.shape;
+  e.setMaterials(parametrosMateriais(in.fck));
+  e.fck = in.fck / 10;
+  e.fcd = e.fck / in.gammaC;
+  e.fyd = in.fyk / 10 / in.gammaS;
+  e.Es = in.es * 100;
+  // Circular sections: 0.9 of the stress, the block width shrinking towards the neutral axis.
+  e.sigmaCd = (circular(f.shape) ? 0.9 : 1.0) * e.alphaC * e.fcd;
+}
+
+void camadas(const ColumnFields& f, const CompressionBendingInput& in, EstadoSecao& e) {
+  const double delta = in.dPrime / in.h;
+  if (rectangular(f.shape)) {
+    camadasRetangulares(e, in.n, delta);
+    for (int i = 1; i <= in.n; ++i)
+      e.ni[static_cast<std::size_t>(i)] = in.layerBars[static_cast<std::size_t>(i - 1)];
+  } else {
+    camadasCirculares(e, in.n, delta);
+  }
+}
+
+int totalBarras(const ColumnFields& f, const CompressionBendingInput& in) {
+  if (!rectangular(f.shape)) return in.n;
+  int total = 0;
+  for (int i = 0; i < in.n; ++i) total += in.layerBars[static_cast<std::size_t>(i)];
+  return total;
+}
+
+void razoesForma(const ColumnFields& f, const CompressionBendingInput& in, EstadoSecao& e) {
+  if (f.shape == ColumnShape::Box) {
+    e.p = in.b / in.bw;
+    e.w = in.hf / in.h;
+  } else if (f.shape == ColumnShape::Annulus) {
+    e.r = in.ho / in.h;
+  }
+}
+
+// Ac below 360 cm2 is not admitted by NBR-6118 for columns; the user is warned and the run goes on.
+inline constexpr double kAreaMinima = 360;
+
+}  // namespace
+
+const ColumnFields& columnFields(ColumnWindow w) { return kFields[static_cast<int>(w)]; }
+
+const std::vector<ColumnWindow>& allColumnWindows() {
+  static const std::vector<ColumnWindow> all{ColumnWindow::Form12, ColumnWindow::Form12d,
+                                             ColumnWindow::Form14, ColumnWindow::Form14c,
+                                             ColumnWindow::Form13, ColumnWindow::Form13e,
+                                             ColumnWindow::Form15, ColumnWindow::Form25};
+  return all;
+}
+
+double areaConcreto(ColumnShape shape, const CompressionBendingInput& in) {
+  switch (shape) {
+    case ColumnShape::Rectangle:
+      return in.b * in.h;
+    case ColumnShape::Box:
+      return 2 * (in.b * in.hf + (in.h - 2 * in.hf) * in.bw);
+    case ColumnShape::Circle:
+      return kPiArea * in.h * in.h / 4;
+    case ColumnShape::Annulus:
+      return kPiArea * (in.h * in.h - in.ho * in.ho) / 4;
+  }
+  return 0;
+}
+
+ColumnCheckList checkCompressionBending(ColumnWindow w, const CompressionBendingInput& in,
+                                        EstadoSecao& estado) {
+  const ColumnFields& f = columnFields(w);
+  ColumnSteps s;
+  if (in.fck < 20 && s.stop(FckBelow20)) return s.list;
+  if (in.fck > 90 && s.stop(FckAbove90, "Text1")) return s.list;
+  estado.setMaterials(parametrosMateriais(in.fck));
+  if (in.fyk <= 0 && s.stop(FykNotPositive, "Text2")) return s.list;
+  if (in.es <= 0 && s.stop(EsNotPositive, "Text3")) return s.list;
+  // Steel grades CA-50 and CA-60; moduli of NBR-6118 (210 GPa) and CEB/90 (200 GPa).
+  if (in.fyk / 10 != 50 && in.fyk / 10 != 60) s.ask(FykUnusual, "Text2");
+  if (in.es * 100 != 20000 && in.es * 100 != 21000) s.ask(EsUnusual, "Text3");
+  if (checkSection(s, w, f, in)) return s.list;
+  if (f.design) {
+    if (in.nk < 0 && s.stop(NkNegative, f.nk)) return s.list;
+    if (in.mk < 0 && s.stop(MkNegative, f.mk)) return s.list;
+  } else {
+    if (in.nd < 0 && s.stop(NdNegative, f.nd)) return s.list;
+    if (in.as < 0 && s.stop(AsNegative, rectangular(f.shape) ? kLayerButton : f.as)) return s.list;
+  }
+  if (in.gammaC < 1 && s.stop(GammaBelow1, f.gammaC)) return s.list;
+  if (in.gammaS < 1 && s.stop(GammaBelow1, f.gammaS)) return s.list;
+  if (f.design && in.gammaF < 1 && s.stop(GammaBelow1, f.gammaF)) return s.list;
+  const double bmin = menorDimensao(f.shape, in);
+  // The question names the first dimension field, whichever dimension is the smaller.
+  if (bmin < 14) s.ask(DimensionBelow14, "Text4");
+  // The factor 1.95 − bmin/20 is the user's to apply: the calculation uses the values as typed.
+  if (bmin < 19) {
+    if (f.design)
+      s.ask(DimensionBelow19Gammaf, f.gammaF);
+    else
+      s.ask(DimensionBelow19Nd, f.nd);
+  }
+  return s.list;
+}
+
+DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {
+  const ColumnFields& f = columnFields(w);
+  DesignResult r;
+  preparaEstado(f, in, e);
+  e.ntot = totalBarras(f, in);
+  e.delta = in.dPrime / in.h;
+  const double nd = in.gammaF * in.nk;
+  const double md = 100 * in.gammaF * in.mk;  // kNcm
+  const double ac = areaConcreto(f.shape, in);
+  r.nd = nd;
+  r.md = md;
+  r.ac = ac;
+  if (ac < kAreaMinima) r.messages.push_back(makeColumnMessage(AreaBelow360));
+  e.nu = nd / (ac * e.sigmaCd);
+  e.mu = md / (in.h * ac * e.sigmaCd);
+  camadas(f, in, e);
+
+  double omega;
+  if (e.mu == 0) {
+    // Pure compression: the whole section at εc2, every bar at the stress of that strain.
+    const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
+    omega = (e.nu - 1) * e.fyd / sigma2;
+  } else {
+    razoesForma(f, in, e);
+    const ResultadoBusca b =
+        BuscaLinhaNeutra([&e](double xi) { return EquilibrioDimensionamento(e, xi); });
+    const Avaliacao& a = b.ultima;
+    r.xi = b.xi;
+    // The larger of the two sums divides: the force and the moment equation agree at the solution.
+    const bool forca = std::abs(a.S2) <= std::abs(a.S1);
+    const double divisor = forca ? a.S1 : a.S2;
+    if (!b.ok() || divisor == 0) {
+      r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
+      return r;
+    }
+    omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
+                  : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
+  }
+  if (omega < 0) omega = 0;
+  r.omega = omega;
+  r.as = omega * ac * e.sigmaCd / e.fyd;
+  r.rho = 100 * r.as / ac;
+  if (r.rho > 8) {
+    r.messages.push_back(makeColumnMessage(RatioAbove8));
+    return r;
+  }
+  if (r.rho > 4) r.messages.push_back(makeColumnMessage(RatioAbove4));
+  // Minimum steel of NBR-6118: 0.15 Nd/fyd, and not less than 0.4 % of the concrete area.
+  r.asMin = ac * std::max(0.15 * nd / (ac * e.fyd), 0.004);
+  r.showAreas = true;
+
+  const double ase = r.as >= r.asMin ? r.as : r.asMin;
+  const double phi = 10 * std::sqrt(4 * ase / (e.ntot * kPiBar));  // mm
+  double escolhido = 0;
+  for (double d : kDiametros)
+    if (phi <= d) {
+      escolhido = d;
+      break;
+    }
+  if (escolhido == 0) {
+    r.messages.push_back(makeColumnMessage(DiameterAbove25));
+    return r;
+  }
+  r.bars = e.ntot;
+  r.diameter = escolhido;
+  r.showBars = true;
+  // Longitudinal bars of columns no thicker than one eighth of the smallest dimension.
+  if (escolhido > 10 * menorDimensao(f.shape, in) / 8) {
+    r.messages.push_back(
+        makeColumnMessage(rectangular(f.shape) ? DiameterAboveBmin8 : DiameterAboveH8));
+    return r;
+  }
+  r.asEf = e.ntot * kPiBar * (escolhido / 10) * (escolhido / 10) / 4;
+  r.showAsEf = true;
+  r.complete = true;
+  return r;
+}
+
+CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {
+  const ColumnFields& f = columnFields(w);
+  CheckResult r;
+  e.ntot = totalBarras(f, in);
+  e.delta = in.dPrime / in.h;
+  if (f.shape == ColumnShape::Annulus) e.r = in.ho / in.h;
+  preparaEstado(f, in, e);
+  const double ac = areaConcreto(f.shape, in);
+  r.ac = ac;
+  if (ac < kAreaMinima) r.messages.push_back(makeColumnMessage(AreaBelow360));
+  e.nu = in.nd / (ac * e.sigmaCd);
+  const double omega = in.as * e.fyd / (ac * e.sigmaCd);
+  r.omega = omega;
+  // Largest axial force: the whole section at εc2, every bar at the stress of that strain.
+  const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
+  r.nuMax = 1 + omega * sigma2 / e.fyd;
+  if (e.nu > r.nuMax) {
+    r.messages.push_back(makeColumnMessage(SectionCannotCarryNd));
+    return r;
+  }
+  if (e.nu == r.nuMax) {
+    r.md = 0;
+    r.complete = true;
+    return r;
+  }
+  camadas(f, in, e);
+  razoesForma(f, in, e);
+  const ResultadoBusca b =
+      BuscaLinhaNeutra([&e, omega](double xi) { return EquilibrioVerificacao(e, omega, xi); });
+  if (!b.ok()) {
+    r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
+    return r;
+  }
+  const Avaliacao& a = b.ultima;
+  r.xi = b.xi;
+  // Moment about mid-depth, with the force sum replaced by ν, which it equals within the tolerance.
+  e.mu = 0.5 * e.nu - a.A * a.B - omega * a.S2 / (e.ntot * e.fyd);
+  const double md = e.mu * ac * in.h * e.sigmaCd / 100;  // kNm
+  r.md = md < 0 ? 0 : md;
+  r.complete = true;
+  return r;
+}
+
+}  // namespace zirta::columns

@@ -1,0 +1,364 @@
+#include "columns/core/CompressionBending.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zirta::columns {
+namespace {
+
+using enum ColumnCheckId;
+
+double shown(double x) { return std::nearbyint(100 * x) / 100; }
+
+CompressionBendingInput rect(double nk, double mk) {
+  CompressionBendingInput in;
+  in.fck = 25;
+  in.fyk = 500;
+  in.es = 210;
+  in.b = 20;
+  in.h = 40;
+  in.dPrime = 4;
+  in.n = 2;
+  in.gridRows = 3;
+  in.layerBars = {3, 3};
+  in.nk = nk;
+  in.mk = mk;
+  in.nd = 1.4 * nk;
+  return in;
+}
+
+CompressionBendingInput box() {
+  CompressionBendingInput in;
+  in.fck = 30;
+  in.fyk = 500;
+  in.es = 210;
+  in.b = 60;
+  in.h = 80;
+  in.bw = 15;
+  in.hf = 15;
+  in.dPrime = 5;
+  in.n = 4;
+  in.gridRows = 5;
+  in.layerBars = {4, 2, 2, 4};
+  return in;
+}
+
+CompressionBendingInput circle(double h, double ho, int n) {
+  CompressionBendingInput in;
+  in.fck = ho > 0 ? 30 : 25;
+  in.fyk = 500;
+  in.es = 210;
+  in.h = h;
+  in.ho = ho;
+  in.dPrime = 4;
+  in.n = n;
+  return in;
+}
+
+struct DesignCase {
+  const char* what;
+  ColumnWindow w;
+  CompressionBendingInput in;
+  double as, asMin;
+  int bars;
+  double diameter, asEf;
+  std::vector<ColumnCheckId> messages;
+  bool showBars;
+};
+
+TEST(CompressionBendingTest, DesignExamples) {
+  auto withForces = [](CompressionBendingInput in, double nk, double mk) {
+    in.nk = nk;
+    in.mk = mk;
+    return in;
+  };
+  const DesignCase cases[] = {
+      {"rectangle", ColumnWindow::Form12, rect(800, 60), 10.58, 3.86, 6, 16, 12.06, {}, true},
+      {"pure compression", ColumnWindow::Form12, rect(800, 0), 0, 3.86, 6, 10, 4.71, {}, true},
+      {"heavy", ColumnWindow::Form12, rect(2000, 60), 48.55, 9.66, 0, 0, 0,
+       {RatioAbove4, DiameterAbove25}, false},
+      {"circle", ColumnWindow::Form14, withForces(circle(40, 0, 8), 1200, 80), 22.04, 5.8, 8, 20, 25.13,
+       {}, true},
+      {"annulus", ColumnWindow::Form14c, withForces(circle(80, 50, 12), 3000, 300), 13.64, 14.49, 12,
+       12.5, 14.73, {}, true},
+      {"box", ColumnWindow::Form12d, withForces(box(), 3000, 400), 0, 14.49, 12, 12.5, 14.73, {}, true},
+  };
+  for (const DesignCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EstadoSecao e;
+    ASSERT_TRUE(checkCompressionBending(c.w, c.in, e).stops.empty());
+    const DesignResult r = dimensionaPilar(c.w, c.in, e);
+    std::vector<ColumnCheckId> ids;
+    for (const auto& m : r.messages) ids.push_back(m.id);
+    EXPECT_EQ(ids, c.messages);
+    EXPECT_TRUE(r.showAreas);
+    EXPECT_EQ(shown(r.as), c.as);
+    EXPECT_EQ(shown(r.asMin), c.asMin);
+    EXPECT_EQ(r.showBars, c.showBars);
+    EXPECT_EQ(r.complete, c.showBars);
+    if (c.showBars) {
+      EXPECT_EQ(r.bars, c.bars);
+      EXPECT_EQ(r.diameter, c.diameter);
+      EXPECT_EQ(shown(r.asEf), c.asEf);
+    }
+  }
+}
+
+TEST(CompressionBendingTest, DesignMatchesTheCheckOfItsOwnSteel) {
+  // The steel found for Nd and Md carries Nd with a moment of failure close to Md (the search stops
+  // at |F| <= 0.001, so not exactly).
+  EstadoSecao e;
+  CompressionBendingInput in = rect(800, 60);
+  const DesignResult d = dimensionaPilar(ColumnWindow::Form12, in, e);
+  in.as = d.as;
+  in.nd = 1120;
+  const CheckResult c = verificaPilar(ColumnWindow::Form13, in, e);
+  ASSERT_TRUE(c.complete);
+  EXPECT_NEAR(c.md, 84, 0.5);
+}
+
+struct CheckCase {
+  const char* what;
+  ColumnWindow w;
+  CompressionBendingInput in;
+  double as, nd;
+  double md;  // < 0: the capacity message
+};
+
+TEST(CompressionBendingTest, CheckExamples) {
+  CompressionBendingInput solidBox = rect(0, 0);
+  solidBox.bw = 10;
+  solidBox.hf = 20;
+  const CheckCase cases[] = {
+      {"rectangle", ColumnWindow::Form13, rect(0, 0), 12.06, 1120, 92.45},
+      {"rectangle, designed steel", ColumnWindow::Form13, rect(0, 0), 10.58, 1120, 83.95},
+      {"beyond capacity", ColumnWindow::Form13, rect(0, 0), 12.06, 2000, -1},
+      {"no steel", ColumnWindow::Form13, rect(0, 0), 0, 500, 58.82},
+      {"pure bending", ColumnWindow::Form13, rect(0, 0), 12.06, 0, 86.11},
+      {"no steel, no force", ColumnWindow::Form13, rect(0, 0), 0, 0, 0},
+      {"solid box", ColumnWindow::Form13e, solidBox, 12.06, 1120, 92.45},
+      {"box", ColumnWindow::Form13e, box(), 14.73, 4200, 726.6},
+      {"circle", ColumnWindow::Form15, circle(40, 0, 8), 25.13, 1680, 123.76},
+      {"annulus without hole", ColumnWindow::Form25, circle(40, 0, 8), 25.13, 1680, 123.76},
+      {"annulus", ColumnWindow::Form25, circle(80, 50, 12), 14.73, 4200, 433.38},
+      // The steel designed for Md = 420 kNm: the search stops as soon as |f| <= 0.001, at 418.71
+      // (the fully converged root gives 419.97, see below).
+      {"annulus, designed steel", ColumnWindow::Form25, circle(80, 50, 12), 13.64, 4200, 418.71},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    CompressionBendingInput in = c.in;
+    in.as = c.as;
+    in.nd = c.nd;
+    EstadoSecao e;
+    ASSERT_TRUE(checkCompressionBending(c.w, in, e).stops.empty());
+    const CheckResult r = verificaPilar(c.w, in, e);
+    if (c.md < 0) {
+      ASSERT_EQ(r.messages.size(), 1u);
+      EXPECT_EQ(r.messages[0].id, SectionCannotCarryNd);
+      EXPECT_EQ(r.messages[0].focus, "");
+      EXPECT_FALSE(r.complete);
+      continue;
+    }
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(shown(r.md), c.md);
+  }
+  // Without steel the block alone carries Nd: Md = Nd (h − Nd/(b σcd))/2, in kNm.
+  const double sigmaCd = 0.85 * 2.5 / 1.4;
+  EXPECT_NEAR(500 * (40 - 500 / (20 * sigmaCd)) / 200, 58.82, 0.005);
+}
+
+TEST(CompressionBendingTest, ConvergedRootOfTheAnnulusGivesTheDesignMoment) {
+  // Bisection to the machine on the same residual: the designed steel carries Md = 420 kNm.
+  CompressionBendingInput in = circle(80, 50, 12);
+  in.as = 13.64;
+  in.nd = 4200;
+  EstadoSecao e;
+  const CheckResult r = verificaPilar(ColumnWindow::Form25, in, e);
+  double lo = 0.5, hi = 1.5;
+  for (int i = 0; i < 200; ++i) {
+    const double m = (lo + hi) / 2;
+    (EquilibrioVerificacao(e, r.omega, m).F > 0 ? lo : hi) = m;
+  }
+  const Avaliacao a = EquilibrioVerificacao(e, r.omega, lo);
+  const double mu = 0.5 * e.nu - a.A * a.B - r.omega * a.S2 / (e.ntot * e.fyd);
+  EXPECT_NEAR(mu * r.ac * 80 * e.sigmaCd / 100, 420, 0.1);
+}
+
+TEST(CompressionBendingTest, NuEqualToNuMaxGivesZeroWithoutSearch) {
+  CompressionBendingInput in = rect(0, 0);
+  in.as = 0;
+  EstadoSecao e;
+  e.setMaterials(parametrosMateriais(25));
+  in.nd = 20 * 40 * 0.85 * 2.5 / 1.4;  // ν = 1 = νmax without steel
+  const CheckResult r = verificaPilar(ColumnWindow::Form13, in, e);
+  if (e.nu == r.nuMax) {
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.md, 0);
+  }
+  in.nd *= 1.000001;
+  EXPECT_FALSE(verificaPilar(ColumnWindow::Form13, in, e).complete);
+}
+
+struct StopCase {
+  const char* what;
+  ColumnWindow w;
+  void (*change)(CompressionBendingInput&);
+  std::vector<ColumnCheckId> ids;
+  std::string focus;  // of the last stop
+};
+
+TEST(CompressionBendingTest, ChecksStopInOrderWithTheirFocus) {
+  const StopCase cases[] = {
+      {"fck 19", ColumnWindow::Form12, [](auto& in) { in.fck = 19; }, {FckBelow20}, ""},
+      {"fck 91", ColumnWindow::Form13, [](auto& in) { in.fck = 91; }, {FckAbove90}, "Text1"},
+      {"fyk 550", ColumnWindow::Form12, [](auto& in) { in.fyk = 550; }, {FykUnusual}, "Text2"},
+      {"Es 205", ColumnWindow::Form15, [](auto& in) { in.es = 205; }, {EsUnusual}, "Text3"},
+      {"d' = h", ColumnWindow::Form12, [](auto& in) { in.dPrime = 40; }, {DPrimeNotBelowH}, "Text6"},
+      {"d' = h/2", ColumnWindow::Form13, [](auto& in) { in.dPrime = 20; }, {DPrimeNotBelowHalfH}, "Text6"},
+      {"d' = h/2 circle", ColumnWindow::Form14, [](auto& in) { in.dPrime = 20; },
+       {DPrimeNotBelowHalfDiameter}, "Text5"},
+      {"grid not opened", ColumnWindow::Form13, [](auto& in) { in.gridRows = 1; }, {LayerGridOutdated},
+       "Command3"},
+      {"empty cell", ColumnWindow::Form12, [](auto& in) { in.layerBars = {3, 0}; }, {LayerBarsBelow2},
+       "Command3"},
+      {"too many bars", ColumnWindow::Form12,
+       [](auto& in) {
+         in.n = 300;
+         in.gridRows = 301;
+         in.layerBars.assign(300, 999);
+       },
+       {TotalBarsAboveLimit}, "Command3"},
+      {"7 bars", ColumnWindow::Form15, [](auto& in) { in.n = 7; }, {BarsOdd}, "Text6"},
+      {"301 bars", ColumnWindow::Form14, [](auto& in) { in.n = 301; }, {BarsOdd}, "Text6"},
+      {"302 bars", ColumnWindow::Form14, [](auto& in) { in.n = 302; }, {BarsAbove300}, "Text6"},
+      {"ho = h", ColumnWindow::Form25, [](auto& in) { in.ho = in.h; }, {InnerDiameterNotBelowOuter},
+       "Text11"},
+      {"As < 0 rect", ColumnWindow::Form13, [](auto& in) { in.as = -1; }, {AsNegative}, "Command3"},
+      {"As < 0 circle", ColumnWindow::Form25, [](auto& in) { in.as = -1; }, {AsNegative}, "Text7"},
+      {"gamma_f", ColumnWindow::Form14c, [](auto& in) { in.gammaF = 0.9; }, {GammaBelow1}, "Text15"},
+      {"b 30 h 12", ColumnWindow::Form12,
+       [](auto& in) {
+         in.b = 30;
+         in.h = 12;
+         in.dPrime = 3;
+       },
+       {DimensionBelow14, DimensionBelow19Gammaf}, "Text15"},
+      {"b 13 check", ColumnWindow::Form13e,
+       [](auto& in) {
+         in.b = 13;
+         in.bw = 6;
+         in.hf = 10;
+         in.dPrime = 2;
+       },
+       {DimensionBelow14, DimensionBelow19Nd}, "Text10"},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ColumnFields& f = columnFields(c.w);
+    CompressionBendingInput in = f.shape == ColumnShape::Box       ? box()
+                                 : f.shape == ColumnShape::Rectangle ? rect(800, 60)
+                                 : f.shape == ColumnShape::Circle    ? circle(40, 0, 8)
+                                                                     : circle(80, 50, 12);
+    in.nd = 1000;
+    in.as = 10;
+    c.change(in);
+    EstadoSecao e;
+    const ColumnCheckList list = checkCompressionBending(c.w, in, e);
+    std::vector<ColumnCheckId> ids;
+    for (const auto& m : list.stops) ids.push_back(m.id);
+    EXPECT_EQ(ids, c.ids);
+    ASSERT_FALSE(list.stops.empty());
+    EXPECT_EQ(list.stops.back().focus, c.focus);
+  }
+}
+
+TEST(CompressionBendingTest, MessagesKeepTheirExactTextsAndTitles) {
+  EXPECT_EQ(columnMessageText(BarsOdd), "O número de barras dever ser par.");
+  EXPECT_EQ(columnMessageText(HfAboveHalfH), "A espessura da mesa,hf, não pode ser maior que h/2.");
+  EXPECT_NE(std::string(columnMessageText(DimensionBelow19Gammaf)).find("1,95-bmin/20.      VOCÊ"),
+            std::string::npos);
+  EXPECT_EQ(columnMessageStyle(DimensionBelow14), kStyleQuestion);
+  // Only the annulus check titles its odd-bars box differently.
+  for (ColumnWindow w : {ColumnWindow::Form14, ColumnWindow::Form14c, ColumnWindow::Form15,
+                         ColumnWindow::Form25}) {
+    CompressionBendingInput in = circle(80, w == ColumnWindow::Form14c || w == ColumnWindow::Form25 ? 50 : 0, 7);
+    EstadoSecao e;
+    const ColumnCheckList list = checkCompressionBending(w, in, e);
+    ASSERT_EQ(list.stops.size(), 1u);
+    EXPECT_EQ(list.stops[0].title, w == ColumnWindow::Form25 ? "Flexo-compressão normal" : "ZIRTA");
+  }
+  // The material parameters are replaced as soon as fck passed its range test.
+  EstadoSecao e;
+  CompressionBendingInput in = rect(800, 60);
+  in.fck = 55;
+  in.fyk = 0;
+  checkCompressionBending(ColumnWindow::Form12, in, e);
+  EXPECT_DOUBLE_EQ(e.lambda, 0.7875);
+  in.fck = 19;
+  EstadoSecao untouched;
+  checkCompressionBending(ColumnWindow::Form12, in, untouched);
+  EXPECT_DOUBLE_EQ(untouched.lambda, 0.8);
+}
+
+}  // namespace
+}  // namespace zirta::columns
+
+namespace zirta::columns {
+namespace {
+
+TEST(CompressionBendingTest, LimitsThemselvesAreAccepted) {
+  const struct {
+    const char* what;
+    ColumnWindow w;
+    void (*change)(CompressionBendingInput&);
+  } cases[] = {
+      {"fck 20", ColumnWindow::Form12, [](auto& in) { in.fck = 20; }},
+      {"fck 90", ColumnWindow::Form13, [](auto& in) { in.fck = 90; }},
+      {"bw = b/2, hf = h/2", ColumnWindow::Form13e,
+       [](auto& in) {
+         in.bw = in.b / 2;
+         in.hf = in.h / 2;
+       }},
+      {"d' = hf/2", ColumnWindow::Form12d, [](auto& in) { in.dPrime = in.hf / 2; }},
+      {"d' = (h - ho)/4", ColumnWindow::Form14c, [](auto& in) { in.dPrime = (in.h - in.ho) / 4; }},
+      {"ho = 0", ColumnWindow::Form25, [](auto& in) { in.ho = 0; }},
+      {"6 bars", ColumnWindow::Form15, [](auto& in) { in.n = 6; }},
+      {"300 bars", ColumnWindow::Form14, [](auto& in) { in.n = 300; }},
+      {"Nd 0, As 0", ColumnWindow::Form15,
+       [](auto& in) {
+         in.nd = 0;
+         in.as = 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ColumnShape shape = columnFields(c.w).shape;
+    CompressionBendingInput in;
+    in.fck = 30;
+    in.fyk = 500;
+    in.es = 210;
+    in.b = 60;
+    in.h = 80;
+    in.bw = 15;
+    in.hf = 15;
+    in.ho = 50;
+    in.dPrime = 5;
+    in.n = shape == ColumnShape::Rectangle || shape == ColumnShape::Box ? 2 : 8;
+    in.gridRows = 3;
+    in.layerBars = {2, 2};
+    in.nk = 1000;
+    in.mk = 100;
+    in.nd = 1000;
+    in.as = 10;
+    c.change(in);
+    EstadoSecao e;
+    EXPECT_TRUE(checkCompressionBending(c.w, in, e).stops.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zirta::columns
