@@ -31,7 +31,8 @@ std::size_t at(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
 
 class FrameSolver {
  public:
-  FrameSolver(const PlaneFrameModel& model, BandSolverKit& kit) : m_(model), kit_(kit) {}
+  FrameSolver(const PlaneFrameModel& model, BandSolverKit& kit, const PlaneFramePassObserver& observer)
+      : m_(model), kit_(kit), observer_(observer) {}
 
   PlaneFrameOutcome run();
 
@@ -49,6 +50,7 @@ class FrameSolver {
 
   const PlaneFrameModel& m_;
   BandSolverKit& kit_;
+  const PlaneFramePassObserver& observer_;
   int n_ = 0;   // equations
   int nb_ = 0;  // half bandwidth
   std::vector<double> length_;   // per element
@@ -280,6 +282,7 @@ PlaneFrameOutcome FrameSolver::run() {
       }
       checks.push_back(c);
     }
+    if (observer_) observer_(res_.passes, checks);
     if (res_.passes == 1) res_.firstPassChecks = checks;
     res_.lastPassChecks = std::move(checks);
     if (!lowered) break;
@@ -375,8 +378,9 @@ PlaneFrameResults FrameSolver::results() {
 
 }  // namespace
 
-PlaneFrameOutcome analisaPortico(const PlaneFrameModel& model, shared::BandSolverKit& kit) {
-  FrameSolver solver(model, kit);
+PlaneFrameOutcome analisaPortico(const PlaneFrameModel& model, shared::BandSolverKit& kit,
+                                 const PlaneFramePassObserver& observer) {
+  FrameSolver solver(model, kit, observer);
   PlaneFrameOutcome outcome = solver.run();
   outcome.model = model;
   return outcome;

@@ -10,6 +10,7 @@
 // gamma-z and Q only.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -95,8 +96,13 @@ struct PlaneFrameOutcome {
   const PlaneFrameMessage* stop() const { return ok() || messages.empty() ? nullptr : &messages.back(); }
 };
 
+// Called after the strut checks of every analysis pass (pass counted from 1), with the check of each
+// strut in order; the factors in the checks are those the pass was analysed with.
+using PlaneFramePassObserver = std::function<void(int pass, const std::vector<PlaneFrameStrutCheck>&)>;
+
 // Analyses a built model. The kit's arrays are overwritten (they hold nothing between calculations).
-PlaneFrameOutcome analisaPortico(const PlaneFrameModel& model, shared::BandSolverKit& kit);
+PlaneFrameOutcome analisaPortico(const PlaneFrameModel& model, shared::BandSolverKit& kit,
+                                 const PlaneFramePassObserver& observer = {});
 
 // Builds the model from the window's data and analyses it: the whole of "&CALCULAR".
 PlaneFrameOutcome calculaPortico(const PlaneFrameInput& input, shared::BandSolverKit& kit);
