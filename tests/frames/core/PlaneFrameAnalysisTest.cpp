@@ -523,12 +523,7 @@ TEST(PlaneFrameAnalysis, PanelDegradesUntilItsChecksHold) {
   EXPECT_NEAR(last.fvd, 60.45, 0.01);
   EXPECT_FALSE(last.shearFails);
   EXPECT_NEAR(r.panelFactors.at(0), 0.40, 1e-12);
-  // The strut force is its stiffness times its shortening, the global recovery's partner.
   const PlaneFrameModel& m = *out.model;
-  const PlaneFrameStrut& st = m.struts[0];
-  const double L = 5.0;
-  const double k = m.masonryModulus * m.wallThickness * st.width * 0.40 / L;
-  EXPECT_GT(k, 0.0);
   expectEquilibrium(m, r);
   expectDenseAgreement(m, r);
   // The first-storey strut pushes its foundation (the right-hand column) down and towards increasing x.
