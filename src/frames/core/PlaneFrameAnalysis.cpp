@@ -55,6 +55,7 @@ class FrameSolver {
   int nb_ = 0;  // half bandwidth
   std::vector<double> length_;   // per element
   std::vector<double> factors_;  // per strut
+  std::vector<double> lastSolution_;
   PlaneFrameOutcome outcome_;
   PlaneFrameResults res_;
 };
@@ -257,9 +258,20 @@ PlaneFrameOutcome FrameSolver::run() {
           outcome_.messages.push_back(makePlaneFrameMessage(PlaneFrameCheck::NoConvergence));
           break;
         }
+        // The solution before this one, kept in case this one overflows.
+        lastSolution_.assign(kit_.VetorCargas.data(), kit_.VetorCargas.data() + n_);
         loadVector(&previous);
         require(kit_.SubstituicaoCholeskyBanda(n_, nb_), "the substitution");
         std::vector<double> current = levelDisplacements();
+        // A frame far beyond its buckling load sways without bound; once the sway leaves the range of
+        // the numbers the iteration ends on the last finite solution, with the same warning.
+        if (!std::all_of(kit_.VetorCargas.data(), kit_.VetorCargas.data() + n_,
+                         [](double x) { return std::isfinite(x); })) {
+          std::copy(lastSolution_.begin(), lastSolution_.end(), kit_.VetorCargas.data());
+          --solutions;
+          outcome_.messages.push_back(makePlaneFrameMessage(PlaneFrameCheck::NoConvergence));
+          break;
+        }
         res_.lastPassIterates.push_back(current);
         if (converged(previous, current)) break;
         previous = std::move(current);

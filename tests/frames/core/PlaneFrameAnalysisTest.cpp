@@ -202,6 +202,19 @@ TEST(PlaneFrameAnalysis, PDeltaThatDivergesStopsAtFiftySolutionsWithAWarning) {
   ASSERT_EQ(out.results->lastPassIterates.size(), 50u);
   EXPECT_EQ(out.results->displacements[0], out.results->lastPassIterates[49][0]);
   expectEquilibrium(*out.model, *out.results);
+
+  // A sway that leaves the range of the numbers ends the iteration on the last finite solution.
+  in.ecs = 0.001;
+  in.verticalLoads = {1.0e9};
+  const PlaneFrameOutcome over = calculate(in);
+  ASSERT_TRUE(over.ok());
+  ASSERT_EQ(over.messages.size(), 1u);
+  EXPECT_EQ(over.messages[0].id, PlaneFrameCheck::NoConvergence);
+  const int solutions = over.results->solutionsPerPass.at(0);
+  EXPECT_LT(solutions, 50);
+  EXPECT_EQ(over.results->lastPassIterates.size(), static_cast<std::size_t>(solutions));
+  EXPECT_EQ(over.results->displacements[0], over.results->lastPassIterates.back()[0]);
+  EXPECT_TRUE(allFinite(*over.results));
 }
 
 // Fixed-base portal with rigid bars in the axial sense: H h^3 / (24 E Ic) (6k + 4) / (6k + 1),
