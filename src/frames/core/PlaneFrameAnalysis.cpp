@@ -287,7 +287,9 @@ PlaneFrameOutcome FrameSolver::run() {
       PlaneFrameStrutCheck c = checkStrut(s);
       double& factorOfPanel = factors_[at(s)];
       for (const bool fails : {c.compressionFails, c.shearFails}) {
-        if (!fails) continue;
+        // A dropped panel carries no force and holds both checks for any positive strength; one that
+        // would still fail (a strength below zero) cannot lose more, so the passes always end.
+        if (!fails || factorOfPanel == 0.0) continue;
         lowered = true;
         factorOfPanel -= kPanelFactorStep;
         if (factorOfPanel < kPanelFactorFloor) factorOfPanel = 0.0;

@@ -589,6 +589,19 @@ TEST(PlaneFrameAnalysis, PanelLosesAFactorStepPerFailedCheck) {
   }
 }
 
+// A strength below zero (the window lets no minus sign through) fails the compression check even
+// without force: the panel is dropped once and the passes end.
+TEST(PlaneFrameAnalysis, PanelsAtZeroEndThePasses) {
+  PlaneFrameInput in = infilledPanel();
+  in.masonryStrength = -4.0;
+  const PlaneFrameOutcome out = calculate(in);
+  ASSERT_TRUE(out.ok());
+  EXPECT_EQ(out.results->panelFactors[0], 0.0);
+  EXPECT_LE(out.results->passes, 21);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].id, PlaneFrameCheck::NoPanelLeft);
+}
+
 // The P-delta warning comes once per pass, in the order it arose, before the masonry warning.
 TEST(PlaneFrameAnalysis, WarningsTravelInTheOrderTheyArose) {
   PlaneFrameInput in = infilledPanel();
