@@ -484,6 +484,9 @@ ui::Grid& gradeDoArquivo(ui::Application& app, const GradeArquivo& g)
 
 void Form34::Salvar()
 {
+    // The window waits for the dialog.
+    setEnabled(false);
+    auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
         out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
                       Text7.text(), Text8.text()});
@@ -497,11 +500,13 @@ void Form34::Salvar()
                 out.registro(celulas);
             }
         }
-    });
+    }, volta);
 }
 
 void Form34::Abrir()
 {
+    setEnabled(false);
+    auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
         // Everything is read before any window changes: a damaged file changes nothing.
         std::array<std::string, 8> caixas;
@@ -543,7 +548,7 @@ void Form34::Abrir()
             b->setEnabled(false);
         Toolbar1.button("Salvar").setEnabled(false);
         Toolbar1.button("Imprimir").setEnabled(false);
-    });
+    }, volta);
 }
 
 } // namespace zirta::beams
