@@ -16,10 +16,7 @@ Form34f::Form34f(ui::Application& app) : ui::Form(app)
     Grade1.setColWidth(1, 1620);
     Grade1.setColWidth(2, 1620);
     gradesviga::ligaEdicao(Grade1, shared::FiltraDecimalComSinal);
-    Label1.move(120, 3360, 2760, 495);
-    Label1.setCaption("Momentos fletores positivos: tração embaixo");
-    Label1.setWordWrap(true);
-    Command2.move(3000, 3360, 1560, 495);
+    Command2.move(2880, 3360, 1680, 495);
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo da viga");
     Command2.Click = [this] { Command2_Click(); };

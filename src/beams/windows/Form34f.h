@@ -11,7 +11,6 @@ public:
     explicit Form34f(ui::Application& app);
 
     ui::Grid Grade1{*this, "Grade1"};
-    ui::Label Label1{*this, "Label1"};
     ui::CommandButton Command2{*this, "Command2"};
 
     void Form_Load() override;
