@@ -114,7 +114,7 @@ Form34::Form34(ui::Application& app) : app::ModuleWindow(app)
     botao(Command1, 5160, 5400, "Deformada", "Mostra a configuração deformada da viga");
 
     // The example: four spans (a cantilever on the right), three supports.
-    Frame5.move(6600, 960, 3120, 3660);
+    Frame5.move(6600, 960, 3120, 3720);
     Frame5.setCaption("Exemplo");
     Frame5.setToolTipText("Consulte a Ajuda para obter informações completas sobre a entrada de dados");
     Line1.setPoints(240, 1320, 2880, 1320);
@@ -132,10 +132,11 @@ Form34::Form34(ui::Application& app) : app::ModuleWindow(app)
     rotulo(Label11, 300, "Número de vãos = 4");
     rotulo(Label12, 1800, "Número de apoios = 3");
     rotulo(Label13, 2100, "(Número de nós = 5 ;  Número de barras = 4)");
-    rotulo(Label14, 2520, "Diretamente nos nós = 1");
-    rotulo(Label15, 2820, "Aplicadas nas barras = 2");
-    rotulo(Label16, 3120, "Número de segmentos = 5");
+    rotulo(Label14, 2640, "Diretamente nos nós = 1");
+    rotulo(Label15, 2940, "Aplicadas nas barras = 2");
+    rotulo(Label16, 3240, "Número de segmentos = 5");
     Label13.setWordWrap(true);
+    Label13.setHeight(420);
 
     Command8.Click = [this] { Command8_Click(); };
     Command4.Click = [this] { Command4_Click(); };

@@ -28,7 +28,7 @@ void legenda(ui::Label& l, double left, double top, double width, const char* te
 Form34b::Form34b(ui::Application& app) : ui::Form(app)
 {
     setCaption(" ZIRTA");
-    setClientSize(9360, 5400);
+    setClientSize(9360, 5520);
 
     Frame1.move(120, 120, 4440, 3600);
     Frame1.setCaption("Dados das barras");
@@ -63,26 +63,29 @@ Form34b::Form34b(ui::Application& app) : ui::Form(app)
     Line4.setPoints(600, 660, 600, 900);  // bar of a clamp
     Line4.setBorderWidth(3);
 
-    Frame4.move(6960, 2760, 2280, 1560);
+    Frame4.move(6960, 2760, 2280, 1920);
     Frame4.setCaption("Ligação com os pilares");
     Frame4.setToolTipText("Esses dados são opcionais. Para maiores informações, consulte a ajuda. ");
     legenda(Label9, 120, 270, 2040, "Ig = inércia equivalente dos pilares");
-    legenda(Label10, 120, 570, 2040, "Ig = 6(Isup/Lsup+Iinf/Linf)");
-    legenda(Label11, 120, 870, 2040, "Isup , Lsup = inércia e altura do pilar superior");
-    legenda(Label12, 120, 1170, 2040, "Inf , Linf = inércia e altura do pilar inferior");
-    for (ui::Label* l : {&Label9, &Label10, &Label11, &Label12})
+    legenda(Label10, 120, 750, 2040, "Ig = 6(Isup/Lsup+Iinf/Linf)");
+    legenda(Label11, 120, 1050, 2040, "Isup , Lsup = inércia e altura do pilar superior");
+    legenda(Label12, 120, 1470, 2040, "Inf , Linf = inércia e altura do pilar inferior");
+    for (ui::Label* l : {&Label9, &Label11, &Label12}) {
         l->setWordWrap(true);
+        l->setHeight(420);
+    }
 
-    Label2.move(120, 3840, 4440, 255);
+    Label2.move(120, 3780, 4440, 420);
+    Label2.setWordWrap(true);
     Label2.setCaption("Utilize as setas do teclado para se deslocar dentro das grades");
-    Command4.move(120, 4260, 2160, 435);
+    Command4.move(120, 4320, 2160, 435);
     Command4.setCaption("Limpar a última linha");
-    Command5.move(2400, 4260, 2160, 435);
+    Command5.move(2400, 4320, 2160, 435);
     Command5.setCaption("Repetir a última linha");
-    Command1.move(4680, 4560, 2160, 495);
+    Command1.move(4680, 4860, 2160, 495);
     Command1.setCaption("Ver desenho");
     Command1.setToolTipText("Ver o desenho da viga com os apoios");
-    Command2.move(7080, 4560, 2160, 495);
+    Command2.move(7080, 4860, 2160, 495);
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo da viga");
 
