@@ -461,21 +461,27 @@ void Form34::Command1_Click()
 // Module data file: Text1 to Text8, then for each data grid its number of data rows and, row by
 // row, the texts of all its cells.
 
+DadosArquivoViga leArquivoViga(files::ModuleDataReader& in)
+{
+    DadosArquivoViga dados;
+    for (std::string& t : dados.caixas)
+        t = in.texto();
+    for (const GradeArquivoViga& g : kGradesArquivoViga) {
+        const double linhas = in.numero();
+        if (!(linhas >= 0 && linhas <= g.limite) || linhas != std::floor(linhas))
+            throw files::ErroLeitura("row count out of range");
+        std::vector<std::vector<std::string>> celulas(static_cast<std::size_t>(linhas));
+        for (auto& linha : celulas)
+            for (int c = 0; c < g.colunas; ++c)
+                linha.push_back(in.texto());
+        dados.grades.push_back(std::move(celulas));
+    }
+    return dados;
+}
+
 namespace {
 
-struct GradeArquivo {
-    const char* janela;
-    const char* grade;
-    int limite; // largest number of data rows the module gives the grid
-};
-
-constexpr GradeArquivo kGradesArquivo[] = {
-    {"Form34b", "Grade1", kMaxContinuousSpans},      {"Form34b", "Grade2", kMaxContinuousSpans + 1},
-    {"Form34c", "Grade1", kMaxContinuousNodalLoads}, {"Form34c", "Grade2", kMaxContinuousBarLoads},
-    {"Form34c", "Grade3", kMaxContinuousSegments},   {"Form34f", "Grade1", kMaxContinuousSpans},
-};
-
-ui::Grid& gradeDoArquivo(ui::Application& app, const GradeArquivo& g)
+ui::Grid& gradeDoArquivo(ui::Application& app, const GradeArquivoViga& g)
 {
     ui::Form& f = app.load(g.janela);
     return static_cast<ui::Grid&>(*f.control(g.grade));
@@ -491,12 +497,12 @@ void Form34::Salvar()
     files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
         out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
                       Text7.text(), Text8.text()});
-        for (const GradeArquivo& g : kGradesArquivo) {
+        for (const GradeArquivoViga& g : kGradesArquivoViga) {
             const ui::Grid& grade = gradeDoArquivo(app(), g);
             out.registro({static_cast<double>(grade.rows() - 1)});
             for (int r = 1; r < grade.rows(); ++r) {
                 std::vector<ui::WriteItem> celulas;
-                for (int c = 0; c < grade.cols(); ++c)
+                for (int c = 0; c < g.colunas && c < grade.cols(); ++c)
                     celulas.emplace_back(grade.textMatrix(r, c));
                 out.registro(celulas);
             }
@@ -510,21 +516,9 @@ void Form34::Abrir()
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
         // Everything is read before any window changes: a damaged file changes nothing.
-        std::array<std::string, 8> caixas;
-        for (std::string& t : caixas)
-            t = in.texto();
-        std::vector<std::vector<std::vector<std::string>>> grades;
-        for (const GradeArquivo& g : kGradesArquivo) {
-            const int colunas = gradeDoArquivo(app(), g).cols();
-            const double linhas = in.numero();
-            if (!(linhas >= 0 && linhas <= g.limite) || linhas != std::floor(linhas))
-                throw files::ErroLeitura("row count out of range");
-            std::vector<std::vector<std::string>> celulas(static_cast<std::size_t>(linhas));
-            for (auto& linha : celulas)
-                for (int c = 0; c < colunas; ++c)
-                    linha.push_back(in.texto());
-            grades.push_back(std::move(celulas));
-        }
+        const DadosArquivoViga dados = leArquivoViga(in);
+        const auto& caixas = dados.caixas;
+        const auto& grades = dados.grades;
 
         for (const char* janela : {"Form34b2", "Form34c2", "Form34d", "Form34e", "Form34g"})
             app::fechaJanela(app(), janela);
@@ -532,7 +526,7 @@ void Form34::Abrir()
         for (std::size_t k = 0; k < caixas.size(); ++k)
             destino[k]->setText(caixas[k]);
         for (std::size_t k = 0; k < grades.size(); ++k) {
-            ui::Grid& grade = gradeDoArquivo(app(), kGradesArquivo[k]);
+            ui::Grid& grade = gradeDoArquivo(app(), kGradesArquivoViga[k]);
             const auto& celulas = grades[k];
             grade.setRows(static_cast<int>(celulas.size()) + 1);
             for (int c = 0; c < grade.cols(); ++c)

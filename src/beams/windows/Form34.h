@@ -6,13 +6,42 @@
 // The model and the results of the last complete calculation stay in `modelo` and `resultados`
 // (see beams/core/ContinuousBeam.h) for the diagram, deflected-shape and report routines.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "app/ModuleWindow.h"
 #include "beams/core/ContinuousBeam.h"
 #include "toolkit/Toolkit.h"
 
+namespace zirta::files {
+class ModuleDataReader;
+}
+
 namespace zirta::beams {
+
+// The data grids of a module data file, in the order they are written, with their columns and the
+// largest number of data rows the module gives each one.
+struct GradeArquivoViga {
+    const char* janela;
+    const char* grade;
+    int colunas;
+    int limite;
+};
+inline constexpr GradeArquivoViga kGradesArquivoViga[] = {
+    {"Form34b", "Grade1", 3, kMaxContinuousSpans},      {"Form34b", "Grade2", 4, kMaxContinuousSpans + 1},
+    {"Form34c", "Grade1", 3, kMaxContinuousNodalLoads}, {"Form34c", "Grade2", 4, kMaxContinuousBarLoads},
+    {"Form34c", "Grade3", 4, kMaxContinuousSegments},   {"Form34f", "Grade1", 3, kMaxContinuousSpans},
+};
+
+// The records of a module data file after its key line: the texts of Text1 to Text8 and the cells
+// of each grid. A row count outside 0 to the grid's limit, or a file that ends early, throws
+// files::ErroLeitura (a damaged file).
+struct DadosArquivoViga {
+    std::array<std::string, 8> caixas;
+    std::vector<std::vector<std::vector<std::string>>> grades;
+};
+DadosArquivoViga leArquivoViga(files::ModuleDataReader& in);
 
 class Form34 : public app::ModuleWindow {
 public:

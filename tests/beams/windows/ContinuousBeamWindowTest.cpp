@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Form8TestSupport.h"
+#include "files/ModuleDataFile.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
 #include "beams/windows/Form34b.h"
 #include "beams/windows/Form34c.h"
@@ -248,6 +250,60 @@ TEST_F(ContinuousBeamProgram, ResultWindowReturnsToTheMainWindow)
     EXPECT_TRUE(f.visible());
     EXPECT_TRUE(f.Command10.enabled());
     EXPECT_FALSE(f.Command1.enabled());
+}
+
+} // namespace
+} // namespace zirta::beams
+
+namespace zirta::beams {
+namespace {
+
+// Module data files read back by the main window's reader: a written beam reads back whole; a row
+// count beyond the grid's limit and a file that ends early are damaged files.
+TEST(ContinuousBeamFile, RowCountsBeyondTheGridsAreDamage)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_continuous_beam_file";
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* name;
+        int spans;   // rows written for the spans grid
+        bool cut;    // the last record left out
+        files::LeituraArquivo::Situacao expected;
+    } cases[] = {
+        {"whole", 2, false, files::LeituraArquivo::Situacao::Lido},
+        {"21 spans", 21, false, files::LeituraArquivo::Situacao::Danificado},
+        {"negative count", -1, false, files::LeituraArquivo::Situacao::Danificado},
+        {"short", 2, true, files::LeituraArquivo::Situacao::Danificado},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir / "viga.zrt";
+        ASSERT_FALSE(files::gravaArquivoDados(path, "Form34", [&](files::ModuleDataWriter& out) {
+            out.registro({"20", " 25000", "2", "3", "", "", "1", "2.5"});
+            for (const GradeArquivoViga& g : kGradesArquivoViga) {
+                const int rows = std::string(g.janela) == "Form34b" && std::string(g.grade) == "Grade1" ? c.spans : 1;
+                out.registro({static_cast<double>(rows)});
+                for (int r = 0; r < rows; ++r) {
+                    std::vector<ui::WriteItem> cells;
+                    for (int k = 0; k < g.colunas; ++k)
+                        cells.emplace_back(" 12");
+                    if (!(c.cut && std::string(g.janela) == "Form34f"))
+                        out.registro(cells);
+                }
+            }
+        }));
+        DadosArquivoViga lido;
+        const auto r = files::leArquivoDados(path, "Form34", [&](files::ModuleDataReader& in) { lido = leArquivoViga(in); });
+        EXPECT_EQ(r.situacao, c.expected);
+        if (c.expected == files::LeituraArquivo::Situacao::Lido) {
+            EXPECT_EQ(lido.caixas[1], " 25000");
+            EXPECT_EQ(lido.caixas[4], "");
+            ASSERT_EQ(lido.grades.size(), 6u);
+            EXPECT_EQ(lido.grades[0].size(), 2u);
+            EXPECT_EQ(lido.grades[0][1][2], " 12");
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
