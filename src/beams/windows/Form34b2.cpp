@@ -7,14 +7,15 @@ namespace zirta::beams {
 Form34b2::Form34b2(ui::Application& app) : ui::Form(app)
 {
     setCaption(" ZIRTA");
-    setClientSize(7335, 4380);
-    Label1.move(240, 120, 1200, 255);
+    setClientSize(7410, 4470);
+    Label1.move(278, 480, 900, 255);
     Label1.setCaption("Unidades: ");
-    Label2.move(240, 420, 6855, 255);
+    Label2.move(1178, 480, 6172, 255);
     Label2.setCaption("Vãos : m  ;  Carga distribuída: kN/m ;  Carga concentrada: kN ;  Momento: kNm ");
-    Picture1.move(240, 840, kLarguraDesenhoViga, kAlturaDesenhoViga);
+    Picture1.move(278, 840, kLarguraDesenhoViga, kAlturaDesenhoViga);
     Picture1.setBorderStyle(0);
     Picture1.setAutoRedraw(true);
+    Picture1.setBackColor(ui::colors::white);
     Picture1.canvas().setDrawWidth(2);
 }
 

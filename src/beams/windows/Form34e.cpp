@@ -17,6 +17,8 @@ Form34e::Form34e(ui::Application& app) : ui::Form(app)
     Label2.setCaption("Diagrama de esforços cortantes (kN)");
     Picture2.move(120, 3660, 5775, 2775);
     Picture2.setAutoRedraw(true);
+    Picture1.setBackColor(ui::colors::white);
+    Picture2.setBackColor(ui::colors::white);
     Grade1.move(6120, 420, 3360, 2775);
     Grade1.setFormatString("Vão|x1 (m)|x2 (m)");
     Grade1.setFixedCols(0);

@@ -8,13 +8,18 @@ namespace zirta::beams {
 Form34g::Form34g(ui::Application& app) : ui::Form(app)
 {
     setCaption(" ZIRTA");
-    setClientSize(9855, 4080);
-    Label1.move(120, 120, 9615, 255);
+    setClientSize(10065, 4260);
+    Label1.move(240, 120, 9615, 255);
+    Label1.setFontBold(true);
     Label1.setCaption("Deformada da viga. Flechas em mm");
-    Picture1.move(120, 420, 9615, 2775);
+    Picture1.move(240, 480, 9615, 2775);
     Picture1.setAutoRedraw(true);
-    Command2.move(6735, 3360, 3000, 495);
-    Command2.setCaption("Volta para o cálculo da viga");
+    Picture1.setBackColor(ui::colors::white);
+    // No close box: "&OK" is the way back.
+    setControlBox(false);
+    Command2.move(8055, 3480, 1800, 495);
+    Command2.setCaption("&OK");
+    Command2.setToolTipText("Volta para o cálculo da viga");
     Command2.Click = [this] { Command2_Click(); };
 }
 

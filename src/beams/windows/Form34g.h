@@ -11,7 +11,7 @@ public:
 
     ui::Label Label1{*this, "Label1"}; // "Deformada da viga. Flechas em mm"
     ui::PictureBox Picture1{*this, "Picture1"};
-    ui::CommandButton Command2{*this, "Command2"}; // "Volta para o cálculo da viga"
+    ui::CommandButton Command2{*this, "Command2"}; // "&OK"
 
     void Form_Load() override;
     void Command2_Click();
