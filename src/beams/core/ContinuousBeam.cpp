@@ -124,6 +124,17 @@ void pontosDoVao(const ContinuousBeamModel& m, int span, double L, double va, do
   }
 }
 
+// Forces of the nodes on span i (downward, clockwise) from the displacements d: element stiffness
+// times the span's four displacements.
+std::array<double, 4> forcasBarra(const ContinuousBeamModel& m, int i, const std::vector<double>& d) {
+  const auto i0 = static_cast<size_t>(i - 1);
+  const auto kb = matrizRigidezBarra(m.ComprimentoVao[i0], m.rigidezVao(i - 1));
+  std::array<double, 4> f{};
+  for (size_t a = 0; a < 4; ++a)
+    for (size_t b = 0; b < 4; ++b) f[a] += kb[a][b] * d[static_cast<size_t>(2 * i - 2) + b];
+  return f;
+}
+
 }  // namespace
 
 double inteiroLido(double v) { return std::nearbyint(v); }
@@ -278,8 +289,8 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
   for (const ContinuousSegment& g : m.segmentos)
     soma(g.span, engastamentoSegmento(m.ComprimentoVao[static_cast<size_t>(g.span - 1)], g.b, g.c, g.p));
 
-  std::vector<double> copiaCargas(static_cast<size_t>(neq));
-  for (size_t q = 0; q < copiaCargas.size(); ++q) copiaCargas[q] = m.CargasNodais[q] + equivalentes[q];
+  r.CopiaCargas.assign(static_cast<size_t>(neq), 0.0);
+  for (size_t q = 0; q < r.CopiaCargas.size(); ++q) r.CopiaCargas[q] = m.CargasNodais[q] + equivalentes[q];
 
   // First analysis: spans, rotational springs of the supports, restraints.
   limpaBanda(kit);
@@ -287,10 +298,23 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
     acumulaRigidezBarra(kit, matrizRigidezBarra(m.ComprimentoVao[static_cast<size_t>(i - 1)], m.rigidezVao(i - 1)),
                         2 * i - 1);
   for (const ContinuousSupport& a : m.apoios) kit.MatrizRigidezGlobal(2 * a.node, 1) += m.E * a.ig;
-  std::vector<double> cargas = copiaCargas;
+  std::vector<double> cargas = r.CopiaCargas;
   aplicaRestricoes(kit, m.restricoes, neq, cargas);
   if (!resolve(kit, neq, cargas, r.Deslocamentos)) return ContinuousBeamRefusal{vigamsg::Singular, "Form34", "", 0, 0};
 
+  EsforcosNasBarras(m, r);
+  CalculaReacoes(m, r);
+  if (m.NumeroApoios >= 3 && !MomentosVaosEngastados(m, kit, r)) {
+    r.falhaEngastada = ContinuousBeamRefusal{vigamsg::Singular, "Form34", "", 0, 0};
+    return r;
+  }
+  TabelaDimensionamento(m, r);
+  return r;
+}
+
+void EsforcosNasBarras(const ContinuousBeamModel& m, ContinuousBeamResults& r) {
+  const int n = m.NumeroVaos;
+  const auto nz = static_cast<size_t>(n);
   // End forces and the 101 points of each span.
   r.AbscissaDiagrama.assign(static_cast<size_t>(m.NumeroPontos), 0.0);
   r.MomentoDiagrama.assign(r.AbscissaDiagrama.size(), 0.0);
@@ -298,22 +322,14 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
   r.AbscissaDiagrama[1] = m.ComprimentoTotal;
   size_t ponto = 2;  // index of point 3
   double X = 0;
-  std::vector<double> extremidades(4 * nz);  // Va, -Ma, -Vb, Mb per span
-  auto forcasBarra = [&](int i, const std::vector<double>& d) {
-    const auto i0 = static_cast<size_t>(i - 1);
-    const double L = m.ComprimentoVao[i0];
-    const auto kb = matrizRigidezBarra(L, m.rigidezVao(i - 1));
-    std::array<double, 4> f{};
-    for (size_t a = 0; a < 4; ++a)
-      for (size_t b = 0; b < 4; ++b) f[a] += kb[a][b] * d[static_cast<size_t>(2 * i - 2) + b];
-    return f;
-  };
+  std::vector<double>& extremidades = r.EsforcosExtremidades;
+  extremidades.assign(4 * nz, 0.0);
   for (int i = 1; i <= n; ++i) {
     const auto i0 = static_cast<size_t>(i - 1);
     ContinuousSpanResult& v = r.vaos[i0];
     const double L = m.ComprimentoVao[i0];
     const double ma0 = m.MomentoInicialA[i0], mb0 = m.MomentoInicialB[i0];
-    const auto f = forcasBarra(i, r.Deslocamentos);
+    const auto f = forcasBarra(m, i, r.Deslocamentos);
     const auto& e = v.engastamento;
     v.Va = -f[0] + e[0] + (mb0 - ma0) / L;
     v.Vb = f[2] - e[2] + (mb0 - ma0) / L;
@@ -374,6 +390,13 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
   }
   r.AbscissaDiagrama.back() = X;
 
+}
+
+void CalculaReacoes(const ContinuousBeamModel& m, ContinuousBeamResults& r) {
+  const int n = m.NumeroVaos;
+  const std::vector<double>& extremidades = r.EsforcosExtremidades;
+  r.reacoesRestricao.clear();
+  r.reacoes.clear();
   // Reactions: the end forces of the spans meeting at the node plus the loads applied there.
   for (const ContinuousRestraint& q : m.restricoes) {
     const int j = q.node, c = q.code;
@@ -400,9 +423,14 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
     r.reacoes.push_back(row);
   }
 
+}
+
+bool MomentosVaosEngastados(const ContinuousBeamModel& m, shared::BandSolverKit& kit, ContinuousBeamResults& r) {
+  const int n = m.NumeroVaos;
+  const int neq = m.numeroEquacoes();
   // Clamped analysis: the supports between the outermost supported nodes clamped, no springs; only the
   // largest span moments are kept, the positive design moments of a span between clamped ends.
-  if (m.NumeroApoios >= 3) {
+  {
     int primeiroNo = m.apoios.front().node, ultimoNo = primeiroNo;
     for (const ContinuousSupport& a : m.apoios) {
       primeiroNo = std::min(primeiroNo, a.node);
@@ -415,20 +443,17 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
     for (int i = 1; i <= n; ++i)
       acumulaRigidezBarra(kit, matrizRigidezBarra(m.ComprimentoVao[static_cast<size_t>(i - 1)], m.rigidezVao(i - 1)),
                           2 * i - 1);
-    std::vector<double> cargasEng = copiaCargas;
+    std::vector<double> cargasEng = r.CopiaCargas;
     aplicaRestricoes(kit, listaRestricoes(engastados), neq, cargasEng);
     std::vector<double> d;
-    if (!resolve(kit, neq, cargasEng, d)) {
-      r.falhaEngastada = ContinuousBeamRefusal{vigamsg::Singular, "Form34", "", 0, 0};
-      return r;
-    }
+    if (!resolve(kit, neq, cargasEng, d)) return false;
     r.engastadoCalculado = true;
     for (int i = 1; i <= n; ++i) {
       const auto i0 = static_cast<size_t>(i - 1);
       ContinuousSpanResult& v = r.vaos[i0];
       const double L = m.ComprimentoVao[i0];
       const double ma0 = m.MomentoInicialA[i0], mb0 = m.MomentoInicialB[i0];
-      const auto f = forcasBarra(i, d);
+      const auto f = forcasBarra(m, i, d);
       const double va = -f[0] + v.engastamento[0] + (mb0 - ma0) / L;
       const double ma = f[1] - v.engastamento[1] + ma0;
       std::array<double, kContinuousPointsPerSpan> mom{};
@@ -438,6 +463,13 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
     }
   }
 
+  return true;
+}
+
+void TabelaDimensionamento(const ContinuousBeamModel& m, ContinuousBeamResults& r) {
+  const int n = m.NumeroVaos;
+  const auto nz = static_cast<size_t>(n);
+  r.dimensionamento.clear();
   // Design values per span and per support.
   const size_t linhas = std::max(nz, m.apoios.size());
   r.dimensionamento.resize(linhas);
@@ -462,8 +494,8 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
       row.negative = std::abs(esquerda) > std::abs(direita) ? esquerda : direita;
     }
   }
-  return r;
 }
+
 
 std::variant<ContinuousBeamCalculation, ContinuousBeamRefusal> calculaVigaContinua(const ContinuousBeamSnapshot& s,
                                                                                    shared::BandSolverKit& kit) {

@@ -160,7 +160,9 @@ struct ContinuousDesignRow {
 };
 
 struct ContinuousBeamResults {
+  std::vector<double> CopiaCargas;    // nodal plus equivalent loads by degree of freedom, before restraints
   std::vector<double> Deslocamentos;  // m, rad by degree of freedom (index 0 = dof 1)
+  std::vector<double> EsforcosExtremidades;  // per span: Va, -Ma, -Vb, Mb (entries 4i to 4i + 3)
   std::vector<ContinuousSpanResult> vaos;
   // Diagram points (index 0 = point 1): points 1 to 3 the axis, 101 per span, the closing point.
   std::vector<double> AbscissaDiagrama, MomentoDiagrama, CortanteDiagrama;
@@ -175,9 +177,25 @@ struct ContinuousBeamResults {
 // Fills the model; the first failing check is returned.
 std::variant<ContinuousBeamModel, ContinuousBeamRefusal> preencheModelo(const ContinuousBeamSnapshot& s);
 
-// Both analyses and the results. Refused only by a singular stiffness matrix.
+// Both analyses and the results: the first analysis, then EsforcosNasBarras, CalculaReacoes,
+// MomentosVaosEngastados (three supports or more) and TabelaDimensionamento. Refused only by a
+// singular stiffness matrix in the first analysis; a singular clamped analysis is reported in
+// `falhaEngastada`.
 std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const ContinuousBeamModel& model,
                                                                    shared::BandSolverKit& kit);
+
+// The steps of `analisa` after the first solution (`Deslocamentos` and the fixed-end forces of each
+// span filled):
+// end forces, the 101 moments and shears of each span, the diagram points, the zero-moment points and
+// the largest moments;
+void EsforcosNasBarras(const ContinuousBeamModel& model, ContinuousBeamResults& r);
+// the reactions per restraint and per support row (needs EsforcosNasBarras);
+void CalculaReacoes(const ContinuousBeamModel& model, ContinuousBeamResults& r);
+// the clamped analysis and the largest moment of each span with the supports between the outermost
+// supported nodes clamped; false when its matrix is singular;
+bool MomentosVaosEngastados(const ContinuousBeamModel& model, shared::BandSolverKit& kit, ContinuousBeamResults& r);
+// the design values per span and per support.
+void TabelaDimensionamento(const ContinuousBeamModel& model, ContinuousBeamResults& r);
 
 // Fill and analysis together: the calculation of "&CALCULAR".
 struct ContinuousBeamCalculation {
