@@ -185,9 +185,9 @@ def area_docs():
     if os.path.isdir(folder):
         for name in sorted(os.listdir(folder)):
             if name.endswith(".py"):
-                spec = importlib.util.spec_from_file_location(name[:-3], os.path.join(folder, name))
-                module = importlib.util.module_from_spec(spec)
-                spec.loader.exec_module(module)
+                found = importlib.util.spec_from_file_location(name[:-3], os.path.join(folder, name))
+                module = importlib.util.module_from_spec(found)
+                found.loader.exec_module(module)
                 docs.update(module.DOCS)
     return docs
 

@@ -14,6 +14,15 @@
 #include "beams/windows/Form36.h"
 #include "beams/windows/Form37.h"
 #include "beams/windows/Form38.h"
+#include "beams/windows/Form34.h"
+#include "beams/windows/Form34b.h"
+#include "beams/windows/Form34b2.h"
+#include "beams/windows/Form34c.h"
+#include "beams/windows/Form34c2.h"
+#include "beams/windows/Form34d.h"
+#include "beams/windows/Form34e.h"
+#include "beams/windows/Form34f.h"
+#include "beams/windows/Form34g.h"
 #include "beams/windows/Form7.h"
 #include "beams/windows/Form8.h"
 #include "beams/windows/Form8b.h"
@@ -40,6 +49,15 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form36>("Form36");
     app.registerForm<Form37>("Form37");
     app.registerForm<Form38>("Form38");
+    app.registerForm<Form34>("Form34");
+    app.registerForm<Form34b>("Form34b");
+    app.registerForm<Form34b2>("Form34b2");
+    app.registerForm<Form34c>("Form34c");
+    app.registerForm<Form34c2>("Form34c2");
+    app.registerForm<Form34d>("Form34d");
+    app.registerForm<Form34e>("Form34e");
+    app.registerForm<Form34f>("Form34f");
+    app.registerForm<Form34g>("Form34g");
 
     report::registerReport("Form7", &ImprimeFlexaoRetangular);
     report::registerReport("Form10", &ImprimeFlexaoSecaoT);

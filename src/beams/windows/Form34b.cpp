@@ -1,0 +1,226 @@
+#include "beams/windows/Form34b.h"
+
+#include <string>
+
+#include "app/ModuleWindow.h"
+#include "beams/core/ContinuousBeam.h"
+#include "beams/windows/ContinuousBeamDrawings.h"
+#include "beams/windows/ContinuousBeamGrids.h"
+#include "beams/windows/Form34.h"
+#include "beams/windows/Form34b2.h"
+#include "shared/KeyFilters.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::beams {
+
+namespace {
+
+int msg(ui::Application& app, const char* texto) { return app.msgBox(texto, 48, std::string("ZIRTA")); }
+
+void legenda(ui::Label& l, double left, double top, double width, const char* texto)
+{
+    l.move(left, top, width, 255);
+    l.setCaption(texto);
+}
+
+} // namespace
+
+Form34b::Form34b(ui::Application& app) : ui::Form(app)
+{
+    setCaption(" ZIRTA");
+    setClientSize(9360, 5520);
+
+    Frame1.move(120, 120, 4440, 3600);
+    Frame1.setCaption("Dados das barras");
+    Grade1.move(120, 300, 4200, 3180);
+    Grade1.setFormatString("Vão| Comprimento (m) |   Inércia (cm4)  ");
+    Grade1.setFixedCols(1);
+    Grade1.setColWidth(0, 720);
+    Grade1.setColWidth(1, 1620);
+    Grade1.setColWidth(2, 1620);
+    Grade1.setToolTipText("Entre com o comprimento e a inércia de cada vão");
+
+    Frame2.move(4680, 120, 4560, 2520);
+    Frame2.setCaption("Apoios");
+    Grade2.move(120, 300, 4320, 2100);
+    Grade2.setFormatString("Apoio | Número do nó | Tipo |   Ig (cm3)      ");
+    Grade2.setFixedCols(1);
+    Grade2.setColWidth(0, 720);
+    Grade2.setColWidth(1, 1320);
+    Grade2.setColWidth(2, 720);
+    Grade2.setColWidth(3, 1440);
+
+    Frame3.move(4680, 2760, 2160, 960);
+    legenda(Label3, 120, 120, 600, "Tipo");
+    legenda(Label4, 960, 120, 1080, "Apoio");
+    legenda(Label5, 120, 420, 600, "1");
+    legenda(Label6, 960, 420, 1140, "Apoio simples");
+    legenda(Label7, 120, 690, 600, "2");
+    legenda(Label8, 960, 690, 1140, "Engaste");
+    Line1.setPoints(600, 420, 480, 600);  // triangle of a simple support
+    Line2.setPoints(600, 420, 720, 600);
+    Line3.setPoints(480, 600, 720, 600);
+    Line4.setPoints(600, 660, 600, 900);  // bar of a clamp
+    Line4.setBorderWidth(3);
+
+    Frame4.move(6960, 2760, 2280, 1920);
+    Frame4.setCaption("Ligação com os pilares");
+    Frame4.setToolTipText("Esses dados são opcionais. Para maiores informações, consulte a ajuda. ");
+    legenda(Label9, 120, 270, 2040, "Ig = inércia equivalente dos pilares");
+    legenda(Label10, 120, 750, 2040, "Ig = 6(Isup/Lsup+Iinf/Linf)");
+    legenda(Label11, 120, 1050, 2040, "Isup , Lsup = inércia e altura do pilar superior");
+    legenda(Label12, 120, 1470, 2040, "Inf , Linf = inércia e altura do pilar inferior");
+    for (ui::Label* l : {&Label9, &Label11, &Label12}) {
+        l->setWordWrap(true);
+        l->setHeight(420);
+    }
+
+    Label2.move(120, 3780, 4440, 420);
+    Label2.setWordWrap(true);
+    Label2.setCaption("Utilize as setas do teclado para se deslocar dentro das grades");
+    Command4.move(120, 4320, 2160, 435);
+    Command4.setCaption("Limpar a última linha");
+    Command5.move(2400, 4320, 2160, 435);
+    Command5.setCaption("Repetir a última linha");
+    Command1.move(4680, 4860, 2160, 495);
+    Command1.setCaption("Ver desenho");
+    Command1.setToolTipText("Ver o desenho da viga com os apoios");
+    Command2.move(7080, 4860, 2160, 495);
+    Command2.setCaption("&OK");
+    Command2.setToolTipText("Volta para o cálculo da viga");
+
+    gradesviga::ligaEdicao(Grade1, shared::FiltraDecimal);
+    // Node, type and Ig are whole numbers.
+    gradesviga::ligaEdicao(Grade2, shared::FiltraInteiro);
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+}
+
+void Form34b::Form_Load() { centre(); }
+
+void Form34b::preparaGrades(int n, int m)
+{
+    gradesviga::dimensiona(Grade1, n, 3, true);
+    gradesviga::dimensiona(Grade2, m, 4, true);
+    for (ui::Grid* g : {&Grade1, &Grade2}) {
+        if (g->rows() > 1) {
+            g->setRow(1);
+            g->setCol(1);
+        }
+    }
+    Grade1.setFocus();
+}
+
+void Form34b::LimitaTextosGrades()
+{
+    for (int r = 1; r < Grade1.rows(); ++r)
+        for (int c = 1; c < Grade1.cols(); ++c)
+            gradesviga::corta(Grade1, r, c, 10);
+    for (int r = 1; r < Grade2.rows(); ++r) {
+        gradesviga::corta(Grade2, r, 1, 3);
+        gradesviga::corta(Grade2, r, 2, 3);
+        gradesviga::corta(Grade2, r, Grade2.cols() - 1, 10);
+    }
+}
+
+namespace {
+
+// The number of spans of the main window, within the rows the spans grid has.
+int vaosDaJanela(ui::Application& app, const ui::Grid& grade)
+{
+    const double n = inteiroLido(ui::val(app.form<Form34>().Text3.text()));
+    if (!(n > 0))
+        return 0;
+    return static_cast<int>(std::min(n, static_cast<double>(grade.rows() - 1)));
+}
+
+bool preenchida(const ui::Grid& g, int r) { return ui::val(g.textMatrix(r, 1)) != 0 || ui::val(g.textMatrix(r, 2)) != 0; }
+
+} // namespace
+
+void Form34b::Command4_Click()
+{
+    const int n = vaosDaJanela(app(), Grade1);
+    for (int r = n; r >= 1; --r) {
+        if (!preenchida(Grade1, r))
+            continue;
+        Grade1.setTextMatrix(r, 1, " ");
+        Grade1.setTextMatrix(r, 2, " ");
+        Grade1.setRow(r);
+        Grade1.setCol(2);
+        if (Grade1.topRow() >= 2)
+            Grade1.setTopRow(Grade1.topRow() - 1);
+        return;
+    }
+}
+
+void Form34b::Command5_Click()
+{
+    const int n = vaosDaJanela(app(), Grade1);
+    for (int r = n - 1; r >= 1; --r) {
+        if (!preenchida(Grade1, r))
+            continue;
+        Grade1.setTextMatrix(r + 1, 1, " " + ui::plainText(ui::val(Grade1.textMatrix(r, 1))));
+        Grade1.setTextMatrix(r + 1, 2, " " + ui::plainText(ui::val(Grade1.textMatrix(r, 2))));
+        Grade1.setRow(r + 1);
+        Grade1.setCol(2);
+        if (Grade1.topRow() < n && Grade1.topRow() < Grade1.maxTopRow())
+            Grade1.setTopRow(Grade1.topRow() + 1);
+        return;
+    }
+}
+
+void Form34b::Command1_Click()
+{
+    LimitaTextosGrades();
+    Form34& principal = app().form<Form34>();
+    ContinuousBeamSnapshot s = principal.leDados();
+    const int n = static_cast<int>(s.spans.size());
+    const int m = static_cast<int>(s.supports.size());
+    // The grids were sized from the counts by "Dados da viga"; their own rows are read.
+    for (int i = 1; i <= n; ++i) {
+        if (s.spans[static_cast<std::size_t>(i - 1)][0] == 0) {
+            msg(app(), "Forneça o comprimento de todos os vãos.");
+            gradesviga::focaCelula(Grade1, i, 1);
+            return;
+        }
+    }
+    for (int j = 1; j <= m; ++j) {
+        const auto& apoio = s.supports[static_cast<std::size_t>(j - 1)];
+        const double k = inteiroLido(apoio[0]), t = inteiroLido(apoio[1]);
+        if (k < 1 || k > n + 1) {
+            msg(app(), "Número de nó de apoio inválido.");
+            gradesviga::focaCelula(Grade2, j, 2);
+            return;
+        }
+        if (t != 1 && t != 2) {
+            msg(app(), "Tipo de apoio inválido.");
+            gradesviga::focaCelula(Grade2, j, 2);
+            return;
+        }
+    }
+    if (m == 1 && inteiroLido(s.supports[0][1]) == 1) {
+        msg(app(), "A viga é hipostática.");
+        gradesviga::focaCelula(Grade2, 1, 2);
+        return;
+    }
+    auto& desenho = static_cast<Form34b2&>(app().show("Form34b2"));
+    desenho.Picture1.canvas().cls();
+    s.vaos = n;
+    s.apoios = m;
+    desenhaVigaApoios(desenho.Picture1.canvas(), s);
+}
+
+void Form34b::Command2_Click()
+{
+    app::mostraJanela(app(), "Form0b");
+    hide();
+    Form34& principal = app().form<Form34>();
+    principal.show();
+    principal.Command4.setEnabled(true);
+    LimitaTextosGrades();
+}
+
+} // namespace zirta::beams
