@@ -135,6 +135,8 @@ std::string_view messageText(CheckId id) {
       return "A altura útil d1 tem que ser maior que a espessura da mesa hf.";
     case CheckId::NeutralAxisNotFound:
       return "Não é possível encontrar a linha neutra.";
+    case CheckId::ServiceabilityCheck:
+      return {};
   }
   return {};
 }

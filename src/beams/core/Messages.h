@@ -91,6 +91,8 @@ enum class CheckId {
   LayerDepthNotPositive,
   DeepestLayerNotBelowFlange,
   NeutralAxisNotFound,
+  // Checks of the serviceability module (its texts are kept with its checks).
+  ServiceabilityCheck,
 };
 
 struct Message {
