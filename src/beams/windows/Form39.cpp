@@ -92,16 +92,18 @@ Form39::Form39(ui::Application& app) : app::ModuleWindow(app)
     inputBox(Text7, 2820, 720, 720, 2, "");
     fieldLabel(Label12, 120, 1170, 2640, "Vão l (m)=");
     inputBox(Text8, 2820, 1140, 720, 5, "4");
-    sketchLine(Line1, 480, 2700, 3240, 2700);  // the beam
-    sketchLine(Line2, 480, 2340, 3240, 2340);  // tails of the uniform load
-    sketchLine(Line3, 1860, 1620, 1860, 2640); // the force Q
-    sketchLine(Line4, 480, 3060, 3240, 3060);  // dimension l
-    sketchLine(Line5, 1500, 2340, 1500, 2640, true);
-    sketchLabel(Label13, 1800, 3090, 240, "l");
-    sketchLabel(Label14, 1140, 2100, 240, "p");
-    sketchLabel(Label15, 1980, 1620, 240, "Q");
-    sketchLabel(Label16, 240, 2400, 360, "Xa");
-    sketchLabel(Label17, 3240, 2400, 360, "Xb");
+    sketchLine(Line1, 480, 2760, 3240, 2760);   // the beam
+    sketchLine(Line2, 480, 2400, 3240, 2400);   // the uniform load p over the span
+    sketchLine(Line14, 480, 2400, 480, 2760, true);
+    sketchLine(Line15, 3240, 2400, 3240, 2760, true);
+    sketchLine(Line3, 2280, 1680, 2280, 2400);  // the force Q
+    sketchLine(Line4, 480, 3120, 3240, 3120);   // the span l
+    sketchLine(Line5, 1860, 2400, 1860, 2760, true);
+    sketchLabel(Label13, 1800, 3150, 240, "l");
+    sketchLabel(Label14, 1140, 2130, 240, "p");
+    sketchLabel(Label15, 2400, 1680, 240, "Q");
+    sketchLabel(Label16, 120, 2640, 360, "Xa");
+    sketchLabel(Label17, 3300, 2640, 360, "Xb");
 
     // Section type.
     Frame3.move(3960, 960, 3000, 1080);

@@ -47,6 +47,8 @@ public:
     ui::Line Line3{Frame2, "Line3"};
     ui::Line Line4{Frame2, "Line4"};
     ui::Line Line5{Frame2, "Line5"};
+    ui::Line Line14{Frame2, "Line14"};
+    ui::Line Line15{Frame2, "Line15"};
     ui::Label Label13{Frame2, "Label13"};  // "l"
     ui::Label Label14{Frame2, "Label14"};  // "p"
     ui::Label Label15{Frame2, "Label15"};  // "Q"

@@ -58,7 +58,7 @@ Form39b::Form39b(ui::Application& app) : ui::Form(app)
     Label7.setCaption("Momentos positivos: sentido horário");
 
     auto grid = [](ui::Grid& g, const char* format, const char* tip) {
-        g.move(120, 300, 4260, 2880);
+        g.move(120, 300, 4260, 2580);
         g.setFormatString(format);
         g.setFixedCols(0);
         g.setFixedRows(1);
@@ -73,29 +73,31 @@ Form39b::Form39b(ui::Application& app) : ui::Form(app)
     Frame3.setCaption("Cargas concentradas no vão");
     grid(Grade1, "  a (m) | Força (kN) | Momento (kNm)",
          "Entre com as cargas concentradas e momentos aplicados no vão");
-    Line2.setPoints(600, 3420, 3600, 3420);
+    // Sketch: the beam, a force at the distance a from the left support.
+    Line2.setPoints(600, 3480, 3600, 3480);
     Line2.setBorderWidth(2);
     Line3.setPoints(600, 3300, 1800, 3300);
-    Line4.setPoints(1800, 3240, 1800, 3420);
-    Label8.move(1140, 3270, 240, 255);
+    Line4.setPoints(1800, 3000, 1800, 3480);
+    Label8.move(1080, 3030, 240, 255);
     Label8.setCaption("a");
     Label8.setBackStyle(0);
 
     Frame4.move(4740, 1920, 4500, 3720);
     Frame4.setCaption("Cargas uniformes");
     grid(Grade2, "   b (m)   |   c (m)   |  p (kN/m)   ", "Entre com as cargas distribuídas no vão");
-    Line5.setPoints(600, 3420, 3600, 3420);
+    // Sketch: the beam, a segment starting at b, of length c and load p.
+    Line5.setPoints(600, 3480, 3600, 3480);
     Line5.setBorderWidth(2);
-    Line6.setPoints(1500, 3300, 3000, 3300);
-    Line7.setPoints(600, 3300, 1500, 3300);
+    Line6.setPoints(1500, 3180, 3000, 3180);
+    Line7.setPoints(600, 3330, 1500, 3330);
     Line7.setBorderStyle(3);
-    Label9.move(960, 3270, 240, 255);
+    Label9.move(960, 3060, 240, 255);
     Label9.setCaption("b");
     Label9.setBackStyle(0);
-    Label10.move(2160, 3270, 240, 255);
+    Label10.move(2160, 2910, 240, 255);
     Label10.setCaption("c");
     Label10.setBackStyle(0);
-    Label11.move(3120, 3270, 240, 255);
+    Label11.move(3120, 3060, 240, 255);
     Label11.setCaption("p");
     Label11.setBackStyle(0);
 
