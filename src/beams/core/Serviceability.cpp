@@ -202,11 +202,17 @@ Outcome<NeutralAxisResult> ProcuraLinhaNeutra(const ConcreteLayers& camadas, con
   double xLo = 0;
   LayerState sLo = force(xLo);
   double nLo = sLo.N;
+  // A section that bends with no stiffness (a steel modulus of 0 leaves the cracked section nothing)
+  // has no usable neutral axis either.
+  auto found = [&r]() -> Outcome<NeutralAxisResult> {
+    if (!(r.EI > 0) || !std::isfinite(r.EI)) return makeMessage(CheckId::NeutralAxisNotFound);
+    return r;
+  };
   if (std::abs(nLo) < kAxialForceTolerance) {
     r.x = 0;
     r.N = nLo;
     r.EI = stiffness(sLo, in, 0, AsPrime);
-    return r;
+    return found();
   }
   double xHi = in.h;
   LayerState sHi = force(xHi);
@@ -215,7 +221,7 @@ Outcome<NeutralAxisResult> ProcuraLinhaNeutra(const ConcreteLayers& camadas, con
     r.x = xHi;
     r.N = nHi;
     r.EI = stiffness(sHi, in, xHi, AsPrime);
-    return r;
+    return found();
   }
   if (!(nLo * nHi < 0)) return makeMessage(CheckId::NeutralAxisNotFound);
 
@@ -246,7 +252,7 @@ Outcome<NeutralAxisResult> ProcuraLinhaNeutra(const ConcreteLayers& camadas, con
     if (!(std::abs(s.N) > kAxialForceTolerance)) {
       if (std::isnan(s.N)) break;
       r.EI = stiffness(s, in, x, AsPrime);
-      return r;
+      return found();
     }
     if (s.N * nLo < 0) {
       xHi = x;

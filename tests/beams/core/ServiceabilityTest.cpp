@@ -371,6 +371,17 @@ TEST(ProcuraLinhaNeutra, LightlyReinforcedConverges) {
   }
 }
 
+// A steel modulus of 0 (a question the user may answer No) leaves the cracked section without
+// stiffness: the calculation is refused rather than dividing by it.
+TEST(CalculaEstadosUtilizacao, SteelWithoutModulusIsRefused) {
+  LayeredSectionInput s = layeredRect();
+  s.Es = 0;
+  const auto a = AnalisaSecao(s);
+  ASSERT_FALSE(a);
+  EXPECT_EQ(a.refusal().text, "Não é possível encontrar a linha neutra.");
+  EXPECT_EQ(a.refusal().focus, "");
+}
+
 TEST(CurvaturaEurocode, InterpolatesAboveCrackingMoment) {
   const std::vector<double> m{-100, 0, 500, 1000, 2000};
   const auto k = CurvaturaEurocode(m, 1e8, 5e7, 1e-6, 2e-6, 1000);
