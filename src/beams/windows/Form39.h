@@ -117,7 +117,7 @@ public:
     ui::CommandButton Command8{*this, "Command8"};  // "Cargas"
     ui::CommandButton Command3{*this, "Command3"};  // "&CALCULAR"
 
-    // The last successful calculation (for its report and its tests).
+    // The last successful calculation, its intermediate values included.
     std::optional<ServiceResult> Resultado;
 
     void Form_Load() override;
