@@ -4,6 +4,7 @@
 #include "beams/reports/AnchorageReports.h"
 #include "beams/reports/DetalhamentoReports.h"
 #include "beams/reports/FlexaoReports.h"
+#include "beams/reports/ServiceabilityReport.h"
 #include "beams/reports/VerificacaoReports.h"
 #include "beams/windows/Form10.h"
 #include "beams/windows/Form10b.h"
@@ -23,6 +24,10 @@
 #include "beams/windows/Form34e.h"
 #include "beams/windows/Form34f.h"
 #include "beams/windows/Form34g.h"
+#include "beams/windows/Form39.h"
+#include "beams/windows/Form39b.h"
+#include "beams/windows/Form39b2.h"
+#include "beams/windows/Form39c.h"
 #include "beams/windows/Form7.h"
 #include "beams/windows/Form8.h"
 #include "beams/windows/Form8b.h"
@@ -58,6 +63,10 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form34e>("Form34e");
     app.registerForm<Form34f>("Form34f");
     app.registerForm<Form34g>("Form34g");
+    app.registerForm<Form39>("Form39");
+    app.registerForm<Form39b>("Form39b");
+    app.registerForm<Form39b2>("Form39b2");
+    app.registerForm<Form39c>("Form39c");
 
     report::registerReport("Form7", &ImprimeFlexaoRetangular);
     report::registerReport("Form10", &ImprimeFlexaoSecaoT);
@@ -69,6 +78,7 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form36", &ImprimeAncoragemVao);
     report::registerReport("Form37", &ImprimeAncoragemApoio);
     report::registerReport("Form38", &ImprimeEmendas);
+    report::registerReport("Form39", &ImprimeEstadosUtilizacao);
 }
 
 } // namespace zirta::beams

@@ -53,6 +53,20 @@ TEST_F(Painting, TheDisplayListOfAPictureBoxIsPainted)
     EXPECT_TRUE(near(grabbed(f.Picture1).pixelColor(25, 20), Qt::white));
 }
 
+// The dots at the ends of a dimension line are lines of no length drawn 4 pixels wide: they paint a
+// small square around the point.
+TEST_F(Painting, AZeroLengthWideLinePaintsADot)
+{
+    auto& f = static_cast<EntryForm&>(app.show("Entry"));
+    ui::Canvas& c = f.Picture1.canvas();
+    c.setDrawWidth(4);
+    c.line(600, 600, 600, 600, ui::colors::black);
+    const QImage img = grabbed(f.Picture1);
+    EXPECT_TRUE(near(img.pixelColor(40, 40), Qt::black));
+    EXPECT_TRUE(near(img.pixelColor(39, 39), Qt::black));
+    EXPECT_TRUE(near(img.pixelColor(45, 45), Qt::white));
+}
+
 TEST_F(Painting, AUserScaleIsRespectedAndFontsAreNotScaled)
 {
     auto& f = static_cast<EntryForm&>(app.show("Entry"));

@@ -172,6 +172,8 @@ std::string_view messageText(CheckId id) {
       return "A área de aço existente no apoio é insuficiente para ancorar a força Rsd=Vd.";
     case CheckId::NoSpliceShare:
       return "Escolha a porcentagem de barras emendadas na mesma seção.";
+    case CheckId::ServiceabilityCheck:
+      return {};
   }
   return {};
 }

@@ -114,6 +114,8 @@ enum class CheckId {
   SupportNoVd,
   SupportAseInsufficient,
   NoSpliceShare,
+  // Checks of the serviceability module (its texts are kept with its checks).
+  ServiceabilityCheck,
 };
 
 struct Message {
