@@ -808,12 +808,11 @@ private:
             ui::Grid* g = dice_.pick(grids);
             if (g->hasFocus() && dice_.chance(60))
                 return Lines{"type " + g->path() + " " + word(dice_.chance(50) ? dice_.pick(usualValues()) : dice_.text())};
-            const int r = g->rows() > g->fixedRows() && dice_.chance(90)
-                              ? g->fixedRows() + static_cast<int>(dice_.below(g->rows() - g->fixedRows()))
-                              : static_cast<int>(dice_.below(std::max(1, g->rows())));
-            const int k = g->cols() > g->fixedCols() && dice_.chance(90)
-                              ? g->fixedCols() + static_cast<int>(dice_.below(g->cols() - g->fixedCols()))
-                              : static_cast<int>(dice_.below(std::max(1, g->cols())));
+            // Fixed cells (headers) cannot be made current: a click there is refused.
+            if (g->rows() <= g->fixedRows() || g->cols() <= g->fixedCols())
+                return std::nullopt;
+            const int r = g->fixedRows() + static_cast<int>(dice_.below(g->rows() - g->fixedRows()));
+            const int k = g->fixedCols() + static_cast<int>(dice_.below(g->cols() - g->fixedCols()));
             return Lines{"cell " + g->path() + " " + std::to_string(r) + " " + std::to_string(k)};
         }
         case Toolbar: {
