@@ -118,7 +118,9 @@ public:
                 if (!answerWord(b).empty())
                     sayable.push_back(b);
             if (ui::messageBoxButtons(style).size() > 1 && !sayable.empty()) {
-                const int r = sayable[(*rng_)() % sayable.size()];
+                // Mostly the last button (No, Cancel): questions are mostly "are you sure?", and a
+                // user who always says yes ends the program every few dozen actions.
+                const int r = (*rng_)() % 100 < 70 ? sayable.back() : sayable[(*rng_)() % sayable.size()];
                 queueAnswer(r);
                 chosen_.push_back(answerWord(r));
             }
@@ -572,6 +574,7 @@ private:
         ActionRecord rec;
         Session::Outcome outcome;
         bool failedSave = false;
+        std::optional<std::string> boxProblem;
         for (const std::string& line : lines) {
             liveLine = &line;
             s.answers().newAction();
@@ -584,6 +587,8 @@ private:
             for (const ui::MessageBoxRecord& box : s.answers().records()) {
                 rec.lines.push_back("expect-msg " + scenario::inQuotes(box.text));
                 failedSave = failedSave || box.text == files::msgNaoGravou;
+                if (auto bad = badNumber(box.text); bad && !boxProblem && !s.user().typed(*bad))
+                    boxProblem = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(box.text);
             }
             s.answers().clearRecords();
             rememberUserText(line);
@@ -600,6 +605,8 @@ private:
             return outcome.finding;
         if (auto p = s.printer().take(); !p.empty())
             return p.front();
+        if (boxProblem)
+            return boxProblem;
         if (auto bad = badTexts(s.app(), s.user()))
             return bad;
         if (auto stuck = unanswering(s.app()))
@@ -740,7 +747,7 @@ private:
         if (!boxes.empty()) {
             weights.push_back({Type, 20});
             weights.push_back({Retype, 15});
-            weights.push_back({Fill, 5});
+            weights.push_back({Fill, 10});
             weights.push_back({Clear, 5});
         }
         if (!pictures.empty())
@@ -786,11 +793,21 @@ private:
         }
         case Fill: {
             // Usual values in every box, then a button: the way to the results and reports.
+            // Empty boxes get a value, filled ones (the window's defaults) now and then another;
+            // every list gets an item.
             Lines out;
             for (ui::TextBox* b : boxes) {
+                if (!b->text().empty() && !dice_.chance(25))
+                    continue;
                 out.push_back("clear " + b->path());
                 out.push_back("type " + b->path() + " " + word(dice_.chance(90) ? dice_.pick(usualValues()) : dice_.text()));
             }
+            for (ui::ListBox* l : lists)
+                if (l->listIndex() < 0 || dice_.chance(30))
+                    out.push_back("select " + l->path() + " " +
+                                  word(l->list(static_cast<int>(dice_.below(l->listCount())))));
+            if (!options.empty() && dice_.chance(50))
+                out.push_back("option " + dice_.pick(options)->path());
             if (!clickables.empty())
                 out.push_back("click " + dice_.pick(clickables)->path());
             return out;
@@ -923,10 +940,8 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
     if (!session->ok())
         return std::string("no temporary working folder could be made");
     bool afterStartDone = false;
+    std::size_t boxesSeen = 0;
     for (const scenario::Step& step : script.steps) {
-        if (session->app().formCount() == 0 && step.words[0] != "start") {
-            // The program ended; as in a scenario file, the next `start` begins it again.
-        }
         auto outcome = session->run(step.text, step.line, options.dispatchBudget);
         if (step.words[0] == "start" && options.afterStart && !afterStartDone) {
             options.afterStart(session->app());
@@ -944,6 +959,12 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         if (!what)
             if (auto p = session->printer().take(); !p.empty())
                 what = p.front();
+        for (std::size_t i = boxesSeen; i < session->answers().records().size() && !what; ++i) {
+            const std::string& text = session->answers().records()[i].text;
+            if (auto bad = badNumber(text); bad && !session->user().typed(*bad))
+                what = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(text);
+        }
+        boxesSeen = session->answers().records().size();
         if (!what)
             what = badTexts(session->app(), session->user());
         if (!what)

@@ -60,7 +60,7 @@ TEST(ExplorerTextChecks, FindsNumbersThatAreNotPlainDecimals)
 
 // ---------------------------------------------------------------------------------------------
 // A window with one fault at a time; the explorer must find each through random use alone.
-enum class Fault { NotANumber, Throws, Endless, LeftDisabled };
+enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled };
 Fault planted = Fault::NotANumber;
 
 class TesteFalha : public ui::Form {
@@ -93,6 +93,7 @@ private:
             Label1.setCaption(std::string(buf, r.ptr));
             break;
         }
+        case Fault::InfiniteInMessage: app().msgBox("Flecha = 1.#INF cm", ui::mb::OkOnly); break;
         case Fault::Throws: throw std::runtime_error("falha plantada");
         case Fault::Endless: break;
         case Fault::LeftDisabled:
@@ -114,6 +115,7 @@ TEST(Explorer, FindsEachPlantedFaultWithAReplayThatShowsItAgain)
 {
     const FaultCase cases[] = {
         {Fault::NotANumber, "TesteFalha.Label1 shows \"nan\""},
+        {Fault::InfiniteInMessage, "a message box shows \"1.#INF\""},
         {Fault::Throws, "an exception escaped an event: falha plantada"},
         {Fault::Endless, "an event did not finish"},
         {Fault::LeftDisabled, "window Form0 is disabled and no window in front of it takes input"},
