@@ -20,7 +20,7 @@ echo "== usuário aleatório com sanitizers (zirta-explore)"
 # Fixed seeds, so that a failure here replays the same way on any machine (the finding's scenario is
 # printed and written into build-asan/). Sized to about two minutes on two cores.
 explore_seeds=(1 2 3 4)
-explore_actions=12000
+explore_actions=80000
 pids=()
 for seed in "${explore_seeds[@]}"; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
