@@ -154,15 +154,25 @@ public:
             texts_.clear();
         texts_.insert(t);
     }
-    // Whether `piece` (a bad number found in a text) comes from what a user typed.
-    bool typed(const std::string& piece) const
+    // Whether the bad number `piece` found in `text` comes from what a user typed: the text is
+    // a typed one (a box still shows what was typed into it), or the piece is a number with an
+    // exponent that was typed (a report may echo a typed "1e5" inside a line). A NaN or an
+    // infinity in any other text is the program's own, even when a user once typed "nan".
+    bool typed(const std::string& piece, const std::string& text) const
     {
+        if (texts_.count(text) > 0)
+            return true;
+        const bool word = std::any_of(piece.begin(), piece.end(), [](char c) {
+            return (c >= 'a' && c <= 'z' && c != 'e') || (c >= 'A' && c <= 'Z' && c != 'E') || c == '#';
+        });
+        if (word)
+            return false;
+        std::string bare = piece;
+        if (!bare.empty() && (bare[0] == '-' || bare[0] == '+'))
+            bare.erase(0, 1); // the sign may be the program's: "-1e5" shown for a typed "1e5"
         for (const std::string& t : texts_)
-            if (t.find(piece) != std::string::npos)
+            if (t.find(bare) != std::string::npos)
                 return true;
-        // A sign before the piece may be the program's: "-1e5" shown for a typed "1e5".
-        if (!piece.empty() && (piece[0] == '-' || piece[0] == '+'))
-            return typed(piece.substr(1));
         return false;
     }
 
@@ -184,7 +194,7 @@ public:
             for (const ui::DrawOp& op : p->ops) {
                 if (op.type != ui::DrawOp::Type::Text)
                     continue;
-                if (auto bad = badNumber(op.text); bad && !user_.typed(*bad) && problems_.empty())
+                if (auto bad = badNumber(op.text); bad && !user_.typed(*bad, op.text) && problems_.empty())
                     problems_.push_back("printed page " + std::to_string(page) + " shows " + scenario::inQuotes(*bad) +
                                         " in " + scenario::inQuotes(op.text));
             }
@@ -321,7 +331,7 @@ std::optional<std::string> badTexts(ui::Application& app, const UserTexts& user)
 {
     auto check = [&](const ui::Control& c, const std::string& text,
                      const std::string& where) -> std::optional<std::string> {
-        if (auto bad = badNumber(text); bad && !user.typed(*bad))
+        if (auto bad = badNumber(text); bad && !user.typed(*bad, text))
             return c.path() + where + " shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(text);
         return std::nullopt;
     };
@@ -587,7 +597,7 @@ private:
             for (const ui::MessageBoxRecord& box : s.answers().records()) {
                 rec.lines.push_back("expect-msg " + scenario::inQuotes(box.text));
                 failedSave = failedSave || box.text == files::msgNaoGravou;
-                if (auto bad = badNumber(box.text); bad && !boxProblem && !s.user().typed(*bad))
+                if (auto bad = badNumber(box.text); bad && !boxProblem && !s.user().typed(*bad, box.text))
                     boxProblem = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(box.text);
             }
             s.answers().clearRecords();
@@ -961,7 +971,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
                 what = p.front();
         for (std::size_t i = boxesSeen; i < session->answers().records().size() && !what; ++i) {
             const std::string& text = session->answers().records()[i].text;
-            if (auto bad = badNumber(text); bad && !session->user().typed(*bad))
+            if (auto bad = badNumber(text); bad && !session->user().typed(*bad, text))
                 what = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(text);
         }
         boxesSeen = session->answers().records().size();
