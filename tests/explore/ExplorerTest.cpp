@@ -4,6 +4,7 @@
 #include "explore/Explorer.h"
 #include "explore/TextChecks.h"
 
+#include "scenario/Runner.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,35 @@ TEST(Explorer, TheProgramAsBuiltPassesAShortExploration)
     // The actions reach the windows of the modules through the main menu.
     EXPECT_NE(log.str().find("menu "), std::string::npos);
     EXPECT_NE(log.str().find("type "), std::string::npos);
+}
+
+// What the explorer writes is the scenario language: every program run of its trace passes the
+// scenario tool as a file of its own (answers queued before the questions, every box checked).
+TEST(Explorer, ItsTraceRunsAsScenarioFiles)
+{
+    Options o;
+    o.seed = 4;
+    o.actions = 1500;
+    std::ostringstream log;
+    o.log = &log;
+    const Result r = run(o);
+    ASSERT_FALSE(r.finding.has_value()) << r.finding->what;
+    ASSERT_GE(r.starts, 2u);
+
+    std::vector<std::string> files;
+    std::istringstream in(log.str());
+    for (std::string line; std::getline(in, line);) {
+        if (line == "start")
+            files.emplace_back();
+        ASSERT_FALSE(files.empty()) << "the trace does not begin with start";
+        files.back() += line + "\n";
+    }
+    ASSERT_EQ(files.size(), r.starts);
+    scenario::Runner runner;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::ostringstream out;
+        EXPECT_TRUE(runner.runText(files[i], "run" + std::to_string(i + 1) + ".scn", out)) << out.str() << files[i];
+    }
 }
 
 TEST(Explorer, TheSameSeedPlaysTheSameUser)
