@@ -519,6 +519,8 @@ public:
     {
         scenario::registerBuiltinSteps(steps_);
         scenario::registerFileSteps(steps_);
+        if (options_.registerExtraSteps)
+            options_.registerExtraSteps(steps_);
     }
 
     Result run(std::ostream* progress)
@@ -946,6 +948,8 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
     scenario::StepRegistry steps;
     scenario::registerBuiltinSteps(steps);
     scenario::registerFileSteps(steps);
+    if (options.registerExtraSteps)
+        options.registerExtraSteps(steps);
     auto session = std::make_unique<Session>(options, steps, nullptr);
     if (!session->ok())
         return std::string("no temporary working folder could be made");

@@ -30,6 +30,9 @@
 namespace zirta::ui {
 class Application;
 }
+namespace zirta::scenario {
+class StepRegistry;
+}
 
 namespace zirta::explore {
 
@@ -44,6 +47,8 @@ struct Options {
     int messageBoxBudget = 200;
     // Windows registered after the program's own (tests plant faulty windows here).
     std::function<void(ui::Application&)> registerExtraWindows;
+    // Steps added to the scenario language (the scenario tool's `show` of its test windows).
+    std::function<void(scenario::StepRegistry&)> registerExtraSteps;
     // Run right after each `start` (tests show their planted window here).
     std::function<void(ui::Application&)> afterStart;
     // When given, every step run is written there (one scenario line each).

@@ -4,6 +4,7 @@
 //     zirta-explore --seed 7 --actions 100000      explore
 //     zirta-explore --replay finding.scn           run a scenario with the invariants checked
 #include "explore/Explorer.h"
+#include "scenario/TestForms.h"
 
 #include <atomic>
 #include <charconv>
@@ -149,6 +150,9 @@ int main(int argc, char** argv)
             std::cerr << kUsage;
             return 2;
         }
+        // The scenario tool's own test windows and their `show` step, so that any scenario file runs.
+        options.registerExtraWindows = zirta::scenario::registerTestForms;
+        options.registerExtraSteps = zirta::scenario::registerTestSteps;
         int failed = 0;
         for (const std::string& file : replays) {
             std::ifstream in(file, std::ios::binary);
