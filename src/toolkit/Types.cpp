@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace zirta::ui {
@@ -21,9 +22,18 @@ std::vector<Application*>& liveApplications()
 namespace {
 thread_local int dispatchDepth = 0;
 thread_local bool flushing = false;
+thread_local std::uint64_t dispatchCount = 0;
+thread_local std::uint64_t dispatchLimit = 0; // 0: no limit; else the count that may not be passed
 } // namespace
 
-DispatchScope::DispatchScope() { ++dispatchDepth; }
+DispatchScope::DispatchScope()
+{
+    if (dispatchLimit != 0 && dispatchCount >= dispatchLimit)
+        throw DispatchBudgetExceeded("an event did not finish: " + std::to_string(dispatchCount) +
+                                     " dispatches reached the watchdog's limit");
+    ++dispatchCount;
+    ++dispatchDepth;
+}
 
 DispatchScope::~DispatchScope()
 {
@@ -37,6 +47,13 @@ DispatchScope::~DispatchScope()
 }
 
 int DispatchScope::depth() { return dispatchDepth; }
+
+std::uint64_t DispatchScope::dispatches() { return dispatchCount; }
+
+void DispatchScope::setBudget(std::uint64_t maxDispatches)
+{
+    dispatchLimit = maxDispatches == 0 ? 0 : dispatchCount + maxDispatches;
+}
 
 bool isSystemColor(Color c) { return (c & 0x80000000u) != 0; }
 

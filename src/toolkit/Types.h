@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -97,6 +98,21 @@ public:
     DispatchScope(const DispatchScope&) = delete;
     DispatchScope& operator=(const DispatchScope&) = delete;
     static int depth();
+
+    // Dispatches started on this thread since the program began.
+    static std::uint64_t dispatches();
+    // A watchdog for endless chains of events (an event whose handler sets off the event again,
+    // a timer that re-arms itself at once ...): at most `maxDispatches` more dispatches may start
+    // on this thread; the next one throws DispatchBudgetExceeded before its handler runs, so the
+    // chain unwinds instead of running for ever. 0 removes the limit (the default). The explorer
+    // sets it before each user action.
+    static void setBudget(std::uint64_t maxDispatches);
+};
+
+// Thrown by DispatchScope when the budget set by DispatchScope::setBudget runs out.
+class DispatchBudgetExceeded : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // An event slot: assign any callable (`Command1.Click = [this] { Command1_Click(); };`), invoke

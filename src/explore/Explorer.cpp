@@ -1,0 +1,1010 @@
+#include "explore/Explorer.h"
+
+#include "explore/TextChecks.h"
+#include "files/FileDialogs.h"
+#include "program/Program.h"
+#include "scenario/Runner.h"
+#include "scenario/Script.h"
+#include "scenario/Steps.h"
+#include "scenario/Text.h"
+#include "shared/ProgramState.h"
+#include "toolkit/FileLists.h"
+#include "toolkit/Grid.h"
+#include "toolkit/Toolkit.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace zirta::explore {
+
+namespace fs = std::filesystem;
+using ui::Status;
+
+namespace {
+
+constexpr std::string_view kMainWindow = "Form0";
+constexpr std::string_view kOpenDialog = "FormAbrir";
+constexpr std::string_view kSaveDialog = "FormSalvar";
+constexpr std::string_view kWorkFolder = "work";
+
+// ---------------------------------------------------------------------------------------------
+// The temporary folder of one program run: root/work is the working directory and the home
+// folder (so the file dialogs' drives are "/" and that folder); nothing may appear in root besides
+// it.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::error_code ec;
+        previousCwd_ = fs::current_path(ec);
+        if (const char* h = std::getenv("HOME"))
+            previousHome_ = h;
+        std::string pattern = (fs::temp_directory_path(ec) / "zirta-explore-XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data())) {
+            root_ = made;
+            work_ = root_ / kWorkFolder;
+            fs::create_directory(work_, ec);
+            if (!ec) {
+                fs::current_path(work_, ec);
+                ok_ = !ec;
+                ::setenv("HOME", work_.c_str(), 1);
+            }
+        }
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        if (!previousCwd_.empty())
+            fs::current_path(previousCwd_, ec);
+        if (previousHome_)
+            ::setenv("HOME", previousHome_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+        if (!root_.empty())
+            fs::remove_all(root_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    bool ok() const { return ok_; }
+    const fs::path& root() const { return root_; }
+    const fs::path& work() const { return work_; }
+
+private:
+    fs::path previousCwd_;
+    std::optional<std::string> previousHome_;
+    fs::path root_;
+    fs::path work_;
+    bool ok_ = false;
+};
+
+std::string answerWord(int result)
+{
+    switch (result) {
+    case ui::mb::Yes: return "yes";
+    case ui::mb::No: return "no";
+    case ui::mb::Ok: return "ok";
+    case ui::mb::Cancel: return "cancel";
+    default: return {};
+    }
+}
+
+// Answers questions at random (when no answer is queued, as in a replay) and records the words
+// chosen, so that the action's lines in the trace queue the same answers.
+class RandomAnswers : public ui::ScriptedMessageBoxes {
+public:
+    RandomAnswers(std::mt19937_64* rng, int budget) : rng_(rng), budget_(budget) {}
+
+    int show(const std::string& text, int style, const std::string& title) override
+    {
+        if (++boxesThisAction_ > budget_)
+            throw ui::DispatchBudgetExceeded("an event did not finish: " + std::to_string(boxesThisAction_ - 1) +
+                                             " message boxes in one action");
+        if (rng_ && pendingAnswers() == 0) {
+            std::vector<int> sayable;
+            for (int b : ui::messageBoxButtons(style))
+                if (!answerWord(b).empty())
+                    sayable.push_back(b);
+            if (ui::messageBoxButtons(style).size() > 1 && !sayable.empty()) {
+                // Mostly the last button (No, Cancel): questions are mostly "are you sure?", and a
+                // user who always says yes ends the program every few dozen actions.
+                const int r = (*rng_)() % 100 < 70 ? sayable.back() : sayable[(*rng_)() % sayable.size()];
+                queueAnswer(r);
+                chosen_.push_back(answerWord(r));
+            }
+        }
+        return ScriptedMessageBoxes::show(text, style, title);
+    }
+
+    void newAction()
+    {
+        boxesThisAction_ = 0;
+        chosen_.clear();
+    }
+    const std::vector<std::string>& chosen() const { return chosen_; }
+
+private:
+    std::mt19937_64* rng_;
+    int budget_;
+    int boxesThisAction_ = 0;
+    std::vector<std::string> chosen_;
+};
+
+// Texts a user put on the screen (typed into boxes and cells): they may hold anything, so the
+// number checks leave them alone.
+class UserTexts {
+public:
+    void add(const std::string& t)
+    {
+        if (t.empty())
+            return;
+        if (texts_.size() > 4000)
+            texts_.clear();
+        texts_.insert(t);
+    }
+    // Whether the bad number `piece` found in `text` comes from what a user typed: the text is
+    // a typed one (a box still shows what was typed into it), or the piece is a number with an
+    // exponent that was typed (a report may echo a typed "1e5" inside a line). A NaN or an
+    // infinity in any other text is the program's own, even when a user once typed "nan".
+    bool typed(const std::string& piece, const std::string& text) const
+    {
+        if (texts_.count(text) > 0)
+            return true;
+        const bool word = std::any_of(piece.begin(), piece.end(), [](char c) {
+            return (c >= 'a' && c <= 'z' && c != 'e') || (c >= 'A' && c <= 'Z' && c != 'E') || c == '#';
+        });
+        if (word)
+            return false;
+        std::string bare = piece;
+        if (!bare.empty() && (bare[0] == '-' || bare[0] == '+'))
+            bare.erase(0, 1); // the sign may be the program's: "-1e5" shown for a typed "1e5"
+        for (const std::string& t : texts_)
+            if (t.find(bare) != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    std::set<std::string> texts_;
+};
+
+// Prints to nowhere, checking every text drawn on every page.
+class CheckingPrinter : public ui::PrinterBackend {
+public:
+    explicit CheckingPrinter(const UserTexts& user) : user_(user) {}
+    bool print(const ui::PrintDocument& doc) override
+    {
+        int page = 0;
+        for (const auto& p : doc.pages) {
+            ++page;
+            if (!p)
+                continue;
+            for (const ui::DrawOp& op : p->ops) {
+                if (op.type != ui::DrawOp::Type::Text)
+                    continue;
+                if (auto bad = badNumber(op.text); bad && !user_.typed(*bad, op.text) && problems_.empty())
+                    problems_.push_back("printed page " + std::to_string(page) + " shows " + scenario::inQuotes(*bad) +
+                                        " in " + scenario::inQuotes(op.text));
+            }
+        }
+        return true;
+    }
+    std::vector<std::string> take() { return std::exchange(problems_, {}); }
+
+private:
+    const UserTexts& user_;
+    std::vector<std::string> problems_;
+};
+
+std::map<fs::path, std::string> snapshot(const fs::path& folder)
+{
+    std::map<fs::path, std::string> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec))
+            continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        out[it->path()] = s.str();
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One program run: a fresh Application in a fresh temporary folder, driven through the steps of
+// the scenario language.
+std::atomic<std::uint64_t> stepCounter{0};
+
+class Session {
+public:
+    Session(const Options& options, const scenario::StepRegistry& steps, std::mt19937_64* rng)
+        : steps_(steps), ctxHolder_()
+    {
+        shared::programState().reset();
+        app_.setScreen(ui::ScreenMetrics{});
+        app_.dataDirectory().setPath(scenario::Runner::dataDirectory());
+        app_.random().setFixedSeed(1u); // as the scenario runner: replays draw the same tips
+        program::registerProgram(app_);
+        if (options.registerExtraWindows)
+            options.registerExtraWindows(app_);
+        auto answers = std::make_unique<RandomAnswers>(rng, options.messageBoxBudget);
+        answers_ = answers.get();
+        app_.setMessageBoxes(std::move(answers));
+        auto printer = std::make_unique<CheckingPrinter>(user_);
+        printer_ = printer.get();
+        app_.setPrinterBackend(std::move(printer));
+        ctxHolder_.emplace(app_, driver_, folder_.work());
+        for (const auto& setup : steps_.setups())
+            setup(*ctxHolder_);
+    }
+
+    bool ok() const { return folder_.ok(); }
+    ui::Application& app() { return app_; }
+    ui::Driver& driver() { return driver_; }
+    const TempFolder& folder() const { return folder_; }
+    RandomAnswers& answers() { return *answers_; }
+    UserTexts& user() { return user_; }
+    CheckingPrinter& printer() { return *printer_; }
+
+    struct Outcome {
+        Status status;                       // the step's own result (a refusal is no finding)
+        std::optional<std::string> finding;  // an exception or a runaway event
+    };
+
+    Outcome run(const std::string& line, int number, std::uint64_t dispatchBudget)
+    {
+        ++stepCounter;
+        Outcome out;
+        std::string error;
+        auto words = scenario::splitWords(line, &error);
+        if (!words || words->empty()) {
+            out.status = Status::fail("cannot read the step: " + error);
+            return out;
+        }
+        scenario::Step step;
+        step.file = "explore";
+        step.line = number;
+        step.text = line;
+        step.words = std::move(*words);
+        const scenario::StepHandler* handler = steps_.find(step.words[0]);
+        if (!handler) {
+            out.status = Status::fail("there is no step \"" + step.words[0] + "\"");
+            return out;
+        }
+        if (ui::ScriptedMessageBoxes* s = app_.scriptedMessageBoxes())
+            s->takeErrors();
+        ui::DispatchScope::setBudget(dispatchBudget);
+        try {
+            out.status = (*handler)(*ctxHolder_, step);
+            if (out.status)
+                out.status = ctxHolder_->runAfterStep(step);
+        } catch (const ui::DispatchBudgetExceeded& e) {
+            out.finding = e.what();
+        } catch (const std::exception& e) {
+            out.finding = std::string("an exception escaped an event: ") + e.what();
+        } catch (...) {
+            out.finding = "an exception of unknown type escaped an event";
+        }
+        ui::DispatchScope::setBudget(0);
+        if (ui::ScriptedMessageBoxes* s = app_.scriptedMessageBoxes()) {
+            auto errors = s->takeErrors();
+            if (!errors.empty() && out.status)
+                out.status = Status::fail(errors.front());
+        }
+        return out;
+    }
+
+private:
+    TempFolder folder_; // first: the working directory exists before the program starts
+    const scenario::StepRegistry& steps_;
+    ui::Application app_;
+    ui::Driver driver_{app_};
+    UserTexts user_;
+    RandomAnswers* answers_ = nullptr;
+    CheckingPrinter* printer_ = nullptr;
+    std::optional<scenario::Context> ctxHolder_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The invariants, checked after every action.
+
+bool isFileList(const ui::Control& c)
+{
+    return c.kind() == "DriveListBox" || c.kind() == "DirListBox" || c.kind() == "FileListBox";
+}
+
+std::optional<std::string> badTexts(ui::Application& app, const UserTexts& user)
+{
+    auto check = [&](const ui::Control& c, const std::string& text,
+                     const std::string& where) -> std::optional<std::string> {
+        if (auto bad = badNumber(text); bad && !user.typed(*bad, text))
+            return c.path() + where + " shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(text);
+        return std::nullopt;
+    };
+    for (ui::Form* f : app.zOrder()) {
+        for (ui::Control* c : f->controls()) {
+            if (!c->effectiveVisible() || isFileList(*c))
+                continue;
+            std::optional<std::string> bad;
+            if (auto* t = dynamic_cast<ui::TextBox*>(c))
+                bad = check(*c, t->text(), "");
+            else if (auto* l = dynamic_cast<ui::Label*>(c))
+                bad = check(*c, l->caption(), "");
+            else if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
+                for (int i = 0; i < list->listCount() && !bad; ++i)
+                    bad = check(*c, list->list(i), " item " + std::to_string(i));
+            } else if (auto* g = dynamic_cast<ui::Grid*>(c)) {
+                for (int r = 0; r < g->rows() && !bad; ++r)
+                    for (int k = 0; k < g->cols() && !bad; ++k)
+                        bad = check(*c, g->textMatrix(r, k),
+                                    " cell " + std::to_string(r) + " " + std::to_string(k));
+            } else if (auto* p = dynamic_cast<ui::PictureBox*>(c)) {
+                for (const ui::PrintedLine& line : p->canvas().printedLines()) {
+                    if ((bad = check(*c, line.joined(), " printed line")))
+                        break;
+                }
+            }
+            if (bad)
+                return bad;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> unanswering(ui::Application& app)
+{
+    if (app.formCount() == 0)
+        return std::nullopt; // the program ended
+    const std::vector<ui::Form*> z = app.zOrder();
+    if (z.empty()) {
+        std::string names;
+        for (ui::Form* f : app.forms())
+            names += (names.empty() ? "" : ", ") + f->name();
+        return "no window is visible while windows are loaded (" + names + ")";
+    }
+    // A disabled window waits for one in front of it to enable it again.
+    bool enabledInFront = false;
+    for (auto it = z.rbegin(); it != z.rend(); ++it) {
+        ui::Form* f = *it;
+        if (f->enabled())
+            enabledInFront = true;
+        else if (!enabledInFront)
+            return "window " + f->name() + " is disabled and no window in front of it takes input";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> filesOutside(const TempFolder& folder)
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder.root(), ec))
+        if (e.path().filename() != kWorkFolder)
+            return "a file was written outside the working folder: " + e.path().string();
+    const fs::path cwd = fs::current_path(ec);
+    if (!ec && cwd != folder.work())
+        return "the working directory changed to " + cwd.string();
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Random user input.
+
+const std::vector<std::string>& limitTexts()
+{
+    static const std::vector<std::string> v{
+        "0",     "-0",    "0.0",   "00",     "1",      "-1",         "0.0001", "0.001",   "1E-10",  "1e308",
+        "1e309", "-1e309", "99999", "999999999", "2147483648", "32767", "32768", "-32769", "65536", "4.9E-324",
+        "1.7976931348623157E+308", "5", "10", "12", "15", "20", "25", "30", "35", "40", "45", "50", "60", "100",
+        "150",   "200",   "250",   "500",    "1000",   "3000",       "0.5",    "0,5",     "1.5.5",  "--1",
+        "+5",    "5-",    ".5",    "5.",     "e5",     "5e",         ".",      "-",       "+",      "e",
+        "1000000", "0.00001", "-100", "-0.5", "12.5", "7.5", "10000", "90", "89.9", "0.01"};
+    return v;
+}
+
+const std::vector<std::string>& wordTexts()
+{
+    static const std::vector<std::string> v{"abc", "x", "ção", "Ãé", "ç", "São Paulo", "ªº°", "€", "NaN", "inf",
+                                            "Viga V1", "ü", "ñ", "A", "z z"};
+    return v;
+}
+
+const std::vector<std::string>& keyNames()
+{
+    static const std::vector<std::string> v{"Enter", "Escape", "Tab", "Delete", "Backspace", "Left",
+                                            "Right", "Up",     "Down", "Home",  "End"};
+    return v;
+}
+
+class Dice {
+public:
+    explicit Dice(std::mt19937_64& rng) : rng_(rng) {}
+    std::size_t below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng_() % n); }
+    bool chance(int percent) { return static_cast<int>(below(100)) < percent; }
+    template <class T>
+    const T& pick(const std::vector<T>& v) { return v[below(v.size())]; }
+    std::string digits(std::size_t n)
+    {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i)
+            s.push_back(static_cast<char>('0' + below(10)));
+        return s;
+    }
+
+    std::string text()
+    {
+        switch (below(12)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
+            std::string s;
+            if (chance(20))
+                s += chance(50) ? "-" : "+";
+            s += digits(below(6) + (chance(90) ? 1 : 0));
+            if (chance(40))
+                s += "." + digits(below(6));
+            if (chance(10))
+                s += std::string(chance(50) ? "e" : "E") + (chance(50) ? "-" : "") + digits(below(3) + 1);
+            return s;
+        }
+        case 4:
+        case 5:
+        case 6: return pick(limitTexts());
+        case 7: return digits(20 + below(40));                       // very long
+        case 8: return std::string(1, "0123456789.-+e, "[below(16)]); // very short
+        case 9: return " " + digits(below(3) + 1) + (chance(50) ? " " : "");
+        case 10: return pick(wordTexts());
+        default: {
+            std::string s;
+            const std::size_t n = below(8) + 1;
+            for (std::size_t i = 0; i < n; ++i)
+                s.push_back("0123456789.,-+eE "[below(17)]);
+            return s;
+        }
+        }
+    }
+
+private:
+    std::mt19937_64& rng_;
+};
+
+std::string word(const std::string& w)
+{
+    bool plain = !w.empty() && w[0] != '#' && w[0] != '"';
+    for (char c : w)
+        if (c == ' ' || c == '\t' || c == '"' || c == '\\')
+            plain = false;
+    return plain ? w : scenario::inQuotes(w);
+}
+
+// ---------------------------------------------------------------------------------------------
+struct ActionRecord {
+    std::vector<std::string> lines; // answers queued, the action, the message boxes it showed
+};
+
+std::string scenarioText(const std::vector<ActionRecord>& actions, std::size_t from, const std::string& header)
+{
+    std::string out = header;
+    out += "start\n";
+    for (std::size_t i = from; i < actions.size(); ++i)
+        for (const std::string& l : actions[i].lines)
+            out += l + "\n";
+    return out;
+}
+
+// The trace of the running action for a crash report (set while an exploration runs).
+const std::vector<ActionRecord>* liveTrace = nullptr;
+const std::string* liveLine = nullptr;
+const Options* liveOptions = nullptr;
+std::string liveHeader;
+
+class Explorer {
+public:
+    explicit Explorer(const Options& options)
+        : options_(options), rng_(options.seed), dice_(rng_)
+    {
+        scenario::registerBuiltinSteps(steps_);
+        scenario::registerFileSteps(steps_);
+        if (options_.registerExtraSteps)
+            options_.registerExtraSteps(steps_);
+    }
+
+    Result run(std::ostream* progress)
+    {
+        Result result;
+        liveTrace = &trace_;
+        liveOptions = &options_;
+        while (result.actions < options_.actions && !result.finding) {
+            trace_.clear();
+            session_.reset();
+            session_ = std::make_unique<Session>(options_, steps_, &rng_);
+            if (!session_->ok()) {
+                result.finding = Finding{"no temporary working folder could be made", result.actions, {}, false, {}};
+                break;
+            }
+            ++result.starts;
+            liveHeader = "# zirta-explore --seed " + std::to_string(options_.seed) + ": program start " +
+                         std::to_string(result.starts) + "\n";
+            const std::string startLine = "start";
+            liveLine = &startLine;
+            auto started = session_->run(startLine, 1, options_.dispatchBudget);
+            if (started.finding || !started.status) {
+                result.finding = Finding{"the program did not start: " +
+                                             (started.finding ? *started.finding : started.status.reason()),
+                                         result.actions, "start\n", false, "start\n"};
+                break;
+            }
+            session_->answers().clearRecords();
+            if (options_.log)
+                *options_.log << "start\n";
+            if (options_.afterStart)
+                options_.afterStart(session_->app());
+
+            while (result.actions < options_.actions && session_->app().formCount() > 0) {
+                ++result.actions;
+                if (progress && result.actions % 10000 == 0)
+                    *progress << "zirta-explore: seed " << options_.seed << ", " << result.actions << " actions, "
+                              << result.starts << " program starts" << std::endl;
+                if (auto what = step(result.actions)) {
+                    result.finding = makeFinding(*what, result.actions);
+                    break;
+                }
+            }
+        }
+        liveTrace = nullptr;
+        liveLine = nullptr;
+        session_.reset();
+        return result;
+    }
+
+private:
+    // One action and the checks after it; returns the failed invariant.
+    std::optional<std::string> step(std::uint64_t number)
+    {
+        Session& s = *session_;
+        const std::vector<std::string> lines = nextAction();
+        liveLine = &lines.front();
+        const bool saving = s.app().find(kSaveDialog) != nullptr;
+        std::map<fs::path, std::string> before;
+        if (saving)
+            before = snapshot(s.folder().work());
+
+        ActionRecord rec;
+        Session::Outcome outcome;
+        bool failedSave = false;
+        std::optional<std::string> boxProblem;
+        for (const std::string& line : lines) {
+            liveLine = &line;
+            s.answers().newAction();
+            outcome = s.run(line, static_cast<int>(trace_.size()) + 2, options_.dispatchBudget);
+            for (const std::string& a : s.answers().chosen())
+                rec.lines.push_back("answer " + a);
+            rec.lines.push_back(line);
+            if (!outcome.status && !outcome.finding)
+                rec.lines.back() += "  # refused: " + outcome.status.reason();
+            for (const ui::MessageBoxRecord& box : s.answers().records()) {
+                rec.lines.push_back("expect-msg " + scenario::inQuotes(box.text));
+                failedSave = failedSave || box.text == files::msgNaoGravou;
+                if (auto bad = badNumber(box.text); bad && !boxProblem && !s.user().typed(*bad, box.text))
+                    boxProblem = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(box.text);
+            }
+            s.answers().clearRecords();
+            rememberUserText(line);
+            if (outcome.finding || s.app().formCount() == 0)
+                break;
+        }
+        if (options_.log)
+            for (const std::string& l : rec.lines)
+                *options_.log << l << '\n';
+        trace_.push_back(std::move(rec));
+        liveLine = nullptr;
+
+        if (outcome.finding)
+            return outcome.finding;
+        if (auto p = s.printer().take(); !p.empty())
+            return p.front();
+        if (boxProblem)
+            return boxProblem;
+        if (auto bad = badTexts(s.app(), s.user()))
+            return bad;
+        if (auto stuck = unanswering(s.app()))
+            return stuck;
+        if (auto outside = filesOutside(s.folder()))
+            return outside;
+        if (failedSave) {
+            const auto after = snapshot(s.folder().work());
+            for (const auto& [path, content] : before) {
+                auto it = after.find(path);
+                if (it == after.end() || it->second != content)
+                    return "a save that failed changed or removed " + path.string();
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Texts the action typed stay exempt from the number checks wherever they show up.
+    void rememberUserText(const std::string& line)
+    {
+        auto words = scenario::splitWords(line);
+        if (!words || words->size() < 2)
+            return;
+        const std::string& verb = (*words)[0];
+        if (verb != "type" && verb != "key" && verb != "clear")
+            return;
+        if (verb == "type" && words->size() > 2)
+            session_->user().add((*words)[2]);
+        if (ui::Control* c = session_->driver().control((*words)[1]))
+            session_->user().add(c->shownText());
+    }
+
+    // --- choosing the next action ----------------------------------------------------------
+    std::vector<ui::Form*> windowsTakingInput() const
+    {
+        std::vector<ui::Form*> out;
+        for (ui::Form* f : session_->app().zOrder())
+            if (f->enabled() && f->visible())
+                out.push_back(f);
+        return out;
+    }
+
+    std::vector<std::string> nextAction()
+    {
+        ui::Application& app = session_->app();
+        const auto windows = windowsTakingInput();
+        if (windows.empty())
+            return {"advance " + std::to_string(100 * (dice_.below(20) + 1))};
+        ui::Form* front = app.activeForm();
+        ui::Form* f = (front && front->enabled() && dice_.chance(80)) ? front : dice_.pick(windows);
+
+        // A file dialog is answered with a file of the working folder, or left to the random user
+        // (who may type a name, pick a file, cancel or close it), never pointed at another folder.
+        if (f->name() == kSaveDialog && dice_.chance(30))
+            return {"file save " + word(dice_.pick(saveNames()))};
+        if (f->name() == kOpenDialog && dice_.chance(30)) {
+            auto files = existingFiles();
+            if (!files.empty())
+                return {"file open " + word(dice_.pick(files))};
+        }
+        if (dice_.chance(3))
+            return {"advance " + std::to_string(dice_.pick(std::vector<int>{10, 100, 500, 1000, 1800, 5000}))};
+
+        for (int attempt = 0; attempt < 20; ++attempt)
+            if (auto a = actionIn(*f); a && !a->empty())
+                return *a;
+        return {"advance 100"};
+    }
+
+    // Values inside the usual ranges of dimensions (cm), forces, moments and material grades.
+    static const std::vector<std::string>& usualValues()
+    {
+        static const std::vector<std::string> v{"20", "25", "30", "40", "50", "60", "12", "15", "0.5", "1.5", "2",
+                                                "3",  "5",  "8",  "10", "100", "200", "300", "500", "1000", "4", "45"};
+        return v;
+    }
+
+    static const std::vector<std::string>& saveNames()
+    {
+        static const std::vector<std::string> v{"a.zrt", "b.zrt", "viga 1.zrt", "c", "dados.zrt"};
+        return v;
+    }
+
+    std::vector<std::string> existingFiles() const
+    {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(session_->folder().work(), ec))
+            if (e.is_regular_file(ec))
+                out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end()); // directory order is not the same from run to run
+        return out;
+    }
+
+    std::optional<std::vector<std::string>> actionIn(ui::Form& f)
+    {
+        std::vector<ui::TextBox*> boxes;
+        std::vector<ui::Control*> clickables; // buttons and check boxes
+        std::vector<ui::Control*> pictures;   // labels, pictures, images: clickable, rarely useful
+        std::vector<ui::OptionButton*> options;
+        std::vector<ui::ListBox*> lists;
+        std::vector<ui::Grid*> grids;
+        std::vector<ui::Control*> focusables;
+        std::vector<std::pair<ui::Toolbar*, ui::ToolbarButton*>> toolbarButtons;
+        bool firstToolbar = true;
+        for (ui::Control* c : f.controls()) {
+            if (dynamic_cast<ui::MenuItem*>(c) || !c->acceptsInput())
+                continue;
+            if (c->kind() == "DriveListBox" || c->kind() == "DirListBox")
+                continue; // the folder stays the working folder
+            if (auto* t = dynamic_cast<ui::TextBox*>(c))
+                boxes.push_back(t);
+            else if (auto* o = dynamic_cast<ui::OptionButton*>(c))
+                options.push_back(o);
+            else if (auto* l = dynamic_cast<ui::ListBox*>(c)) {
+                if (l->listCount() > 0)
+                    lists.push_back(l);
+            } else if (auto* g = dynamic_cast<ui::Grid*>(c))
+                grids.push_back(g);
+            else if (auto* tb = dynamic_cast<ui::Toolbar*>(c)) {
+                if (firstToolbar) // the toolbar step presses buttons of a window's first toolbar
+                    for (ui::ToolbarButton* b : tb->buttons())
+                        if (!b->isSeparator() && b->enabled() && b->visible() && !b->key().empty())
+                            toolbarButtons.emplace_back(tb, b);
+            } else if (dynamic_cast<ui::CommandButton*>(c) || dynamic_cast<ui::CheckBox*>(c))
+                clickables.push_back(c);
+            else if (dynamic_cast<ui::Label*>(c) || dynamic_cast<ui::PictureBox*>(c) || dynamic_cast<ui::Image*>(c))
+                pictures.push_back(c);
+            if (dynamic_cast<ui::Toolbar*>(c))
+                firstToolbar = false;
+            if (c->canFocus())
+                focusables.push_back(c);
+        }
+        const auto menus = menuEntries(f);
+
+        enum Kind { Type, Retype, Fill, Clear, Key, Click, Picture, Option, Select, Cell, Toolbar, Menu, Close };
+        std::vector<std::pair<Kind, int>> weights;
+        if (!boxes.empty()) {
+            weights.push_back({Type, 20});
+            weights.push_back({Retype, 15});
+            weights.push_back({Fill, 10});
+            weights.push_back({Clear, 5});
+        }
+        if (!pictures.empty())
+            weights.push_back({Picture, 3});
+        if (!focusables.empty())
+            weights.push_back({Key, 12});
+        if (!clickables.empty())
+            weights.push_back({Click, 20});
+        if (!options.empty())
+            weights.push_back({Option, 6});
+        if (!lists.empty())
+            weights.push_back({Select, 6});
+        if (!grids.empty())
+            weights.push_back({Cell, 8});
+        if (!toolbarButtons.empty())
+            weights.push_back({Toolbar, 6});
+        if (!menus.empty())
+            weights.push_back({Menu, boxes.empty() ? 40 : 8});
+        if (f.controlBox() && f.borderStyle() != ui::BorderStyle::None)
+            weights.push_back({Close, 1});
+        int total = 0;
+        for (auto& w : weights)
+            total += w.second;
+        if (total == 0)
+            return std::nullopt;
+        int roll = static_cast<int>(dice_.below(static_cast<std::size_t>(total)));
+        Kind kind = weights.front().first;
+        for (auto& w : weights) {
+            if (roll < w.second) {
+                kind = w.first;
+                break;
+            }
+            roll -= w.second;
+        }
+
+        using Lines = std::vector<std::string>;
+        switch (kind) {
+        case Type: return Lines{"type " + dice_.pick(boxes)->path() + " " + word(dice_.text())};
+        case Retype: {
+            // Over what the box held, as a user who selects it and types anew.
+            const std::string box = dice_.pick(boxes)->path();
+            return Lines{"clear " + box, "type " + box + " " + word(dice_.chance(60) ? dice_.pick(usualValues()) : dice_.text())};
+        }
+        case Fill: {
+            // Usual values in every box, then a button: the way to the results and reports.
+            // Empty boxes get a value, filled ones (the window's defaults) now and then another;
+            // every list gets an item.
+            Lines out;
+            for (ui::TextBox* b : boxes) {
+                if (!b->text().empty() && !dice_.chance(25))
+                    continue;
+                out.push_back("clear " + b->path());
+                out.push_back("type " + b->path() + " " + word(dice_.chance(90) ? dice_.pick(usualValues()) : dice_.text()));
+            }
+            for (ui::ListBox* l : lists)
+                if (l->listIndex() < 0 || dice_.chance(30))
+                    out.push_back("select " + l->path() + " " +
+                                  word(l->list(static_cast<int>(dice_.below(l->listCount())))));
+            if (!options.empty() && dice_.chance(50))
+                out.push_back("option " + dice_.pick(options)->path());
+            if (!clickables.empty())
+                out.push_back("click " + dice_.pick(clickables)->path());
+            return out;
+        }
+        case Clear: return Lines{"clear " + dice_.pick(boxes)->path()};
+        case Key: return Lines{"key " + dice_.pick(focusables)->path() + " " + dice_.pick(keyNames())};
+        case Click: return Lines{"click " + dice_.pick(clickables)->path()};
+        case Picture: return Lines{"click " + dice_.pick(pictures)->path()};
+        case Option: return Lines{"option " + dice_.pick(options)->path()};
+        case Select: {
+            ui::ListBox* l = dice_.pick(lists);
+            return Lines{"select " + l->path() + " " + word(l->list(static_cast<int>(dice_.below(l->listCount()))))};
+        }
+        case Cell: {
+            ui::Grid* g = dice_.pick(grids);
+            if (g->hasFocus() && dice_.chance(60))
+                return Lines{"type " + g->path() + " " + word(dice_.chance(50) ? dice_.pick(usualValues()) : dice_.text())};
+            // Fixed cells (headers) cannot be made current: a click there is refused.
+            if (g->rows() <= g->fixedRows() || g->cols() <= g->fixedCols())
+                return std::nullopt;
+            const int r = g->fixedRows() + static_cast<int>(dice_.below(g->rows() - g->fixedRows()));
+            const int k = g->fixedCols() + static_cast<int>(dice_.below(g->cols() - g->fixedCols()));
+            return Lines{"cell " + g->path() + " " + std::to_string(r) + " " + std::to_string(k)};
+        }
+        case Toolbar: {
+            auto [tb, b] = dice_.pick(toolbarButtons);
+            return Lines{"toolbar " + f.name() + " " + word(b->key())};
+        }
+        case Menu: {
+            std::string out = "menu";
+            for (const std::string& caption : dice_.pick(menus))
+                out += " " + word(caption);
+            return Lines{out};
+        }
+        case Close: return Lines{"close " + f.name()};
+        }
+        return std::nullopt;
+    }
+
+    // Every menu path a user can pick on the window (leaf entries, parents included in the
+    // path). Only the main window's menu can be written in a scenario.
+    std::vector<std::vector<std::string>> menuEntries(ui::Form& f) const
+    {
+        std::vector<std::vector<std::string>> out;
+        if (f.name() != kMainWindow)
+            return out;
+        std::vector<std::string> path;
+        std::function<void(const std::vector<ui::MenuItem*>&)> walk = [&](const std::vector<ui::MenuItem*>& items) {
+            // The step picks the first entry with a caption: later namesakes cannot be reached.
+            std::set<std::string> seen;
+            for (ui::MenuItem* m : items) {
+                const std::string caption = m->plainCaption();
+                if (caption.empty() || caption == "-" || !seen.insert(caption).second)
+                    continue;
+                if (!m->effectiveVisible() || !m->effectiveEnabled())
+                    continue;
+                path.push_back(caption);
+                if (m->items().empty())
+                    out.push_back(path);
+                else
+                    walk(m->items());
+                path.pop_back();
+            }
+        };
+        walk(f.menus());
+        return out;
+    }
+
+    // --- reporting -------------------------------------------------------------------------
+    Finding makeFinding(const std::string& what, std::uint64_t action)
+    {
+        Finding fd;
+        fd.what = what;
+        fd.action = action;
+        const std::string header = "# zirta-explore --seed " + std::to_string(options_.seed) + ", action " +
+                                   std::to_string(action) + ": " + oneLine(what) + "\n";
+        fd.fullTrace = scenarioText(trace_, 0, header);
+        const std::size_t keep = static_cast<std::size_t>(std::max(1, options_.replayActions));
+        const std::size_t from = trace_.size() > keep ? trace_.size() - keep : 0;
+        fd.replay = scenarioText(trace_, from, header);
+        session_.reset(); // the replay runs in a program of its own
+        std::ostringstream quiet;
+        Options alone = options_;
+        fd.replays = replay(fd.replay, "replay", alone, quiet).has_value();
+        if (!fd.replays && from > 0) {
+            // The last actions alone do not lead there: the whole run is the replay.
+            if (replay(fd.fullTrace, "replay", alone, quiet)) {
+                fd.replay = fd.fullTrace;
+                fd.replays = true;
+            }
+        }
+        return fd;
+    }
+
+    static std::string oneLine(std::string s)
+    {
+        std::replace(s.begin(), s.end(), '\n', ' ');
+        std::replace(s.begin(), s.end(), '\r', ' ');
+        return s;
+    }
+
+    Options options_;
+    std::mt19937_64 rng_;
+    Dice dice_;
+    scenario::StepRegistry steps_;
+    std::unique_ptr<Session> session_;
+    std::vector<ActionRecord> trace_;
+};
+
+} // namespace
+
+Result run(const Options& options, std::ostream* progress)
+{
+    Explorer explorer(options);
+    return explorer.run(progress);
+}
+
+std::optional<std::string> replay(std::string_view scenarioText, const std::string& name, const Options& options,
+                                  std::ostream& log)
+{
+    const scenario::Script script = scenario::parseScript(scenarioText, name);
+    if (script.error) {
+        log << name << ':' << script.error->line << ": " << script.error->text << ": " << script.error->reason << '\n';
+        return std::nullopt;
+    }
+    scenario::StepRegistry steps;
+    scenario::registerBuiltinSteps(steps);
+    scenario::registerFileSteps(steps);
+    if (options.registerExtraSteps)
+        options.registerExtraSteps(steps);
+    auto session = std::make_unique<Session>(options, steps, nullptr);
+    if (!session->ok())
+        return std::string("no temporary working folder could be made");
+    bool afterStartDone = false;
+    std::size_t boxesSeen = 0;
+    for (const scenario::Step& step : script.steps) {
+        auto outcome = session->run(step.text, step.line, options.dispatchBudget);
+        if (step.words[0] == "start" && options.afterStart && !afterStartDone) {
+            options.afterStart(session->app());
+            afterStartDone = true;
+        }
+        if (!outcome.status && !outcome.finding)
+            log << name << ':' << step.line << ": " << step.text << ": " << outcome.status.reason() << '\n';
+        if (step.words[0] == "type" || step.words[0] == "key" || step.words[0] == "clear") {
+            if (step.words.size() > 2 && step.words[0] == "type")
+                session->user().add(step.words[2]);
+            if (ui::Control* c = session->driver().control(step.words.size() > 1 ? step.words[1] : ""))
+                session->user().add(c->shownText());
+        }
+        std::optional<std::string> what = outcome.finding;
+        if (!what)
+            if (auto p = session->printer().take(); !p.empty())
+                what = p.front();
+        for (std::size_t i = boxesSeen; i < session->answers().records().size() && !what; ++i) {
+            const std::string& text = session->answers().records()[i].text;
+            if (auto bad = badNumber(text); bad && !session->user().typed(*bad, text))
+                what = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(text);
+        }
+        boxesSeen = session->answers().records().size();
+        if (!what)
+            what = badTexts(session->app(), session->user());
+        if (!what)
+            what = unanswering(session->app());
+        if (!what)
+            what = filesOutside(session->folder());
+        if (what) {
+            log << name << ':' << step.line << ": " << step.text << ": " << *what << '\n';
+            return what;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string replayOfRunningAction()
+{
+    if (!liveTrace)
+        return {};
+    const std::size_t keep = static_cast<std::size_t>(std::max(1, liveOptions ? liveOptions->replayActions : 30));
+    const std::size_t from = liveTrace->size() > keep ? liveTrace->size() - keep : 0;
+    std::string out = scenarioText(*liveTrace, from, liveHeader);
+    if (liveLine)
+        out += *liveLine + "\n";
+    return out;
+}
+
+std::uint64_t stepsStarted() { return stepCounter.load(); }
+
+} // namespace zirta::explore

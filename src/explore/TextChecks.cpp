@@ -1,0 +1,88 @@
+#include "explore/TextChecks.h"
+
+namespace zirta::explore {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// A letter of a word: ASCII letters and the bytes of any UTF-8 sequence (accented letters).
+bool isWordByte(char c) { return isAsciiLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
+
+std::string lower(std::string_view w)
+{
+    std::string out(w);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// The sign written just before position `at`, if any, widening the piece reported.
+std::size_t withSign(std::string_view text, std::size_t at)
+{
+    return at > 0 && (text[at - 1] == '-' || text[at - 1] == '+') ? at - 1 : at;
+}
+
+} // namespace
+
+std::optional<std::string> badNumber(std::string_view text)
+{
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+
+        // The classic spelling of infinities and undefined values: "1.#INF", "-1.#IND", "1.#QNAN".
+        if (c == '#' && i >= 2 && text[i - 1] == '.' && isDigit(text[i - 2])) {
+            std::size_t from = i - 2;
+            while (from > 0 && isDigit(text[from - 1]))
+                --from;
+            std::size_t to = i + 1;
+            while (to < n && isAsciiLetter(text[to]))
+                ++to;
+            from = withSign(text, from);
+            return std::string(text.substr(from, to - from));
+        }
+
+        // NaN and infinities as whole words.
+        if (isAsciiLetter(c) && (i == 0 || !isWordByte(text[i - 1]))) {
+            std::size_t to = i;
+            while (to < n && isAsciiLetter(text[to]))
+                ++to;
+            const bool glued = to < n && static_cast<unsigned char>(text[to]) >= 0x80;
+            const std::string w = lower(text.substr(i, to - i));
+            const bool abbreviation = w == "inf" && to < n && text[to] == '.';
+            if (!glued && !abbreviation && (w == "nan" || w == "inf" || w == "infinity"))
+                return std::string(text.substr(withSign(text, i), to - withSign(text, i)));
+            i = to - 1;
+            continue;
+        }
+
+        // A number with an exponent: digits, maybe a point and digits, then e or E, maybe a sign,
+        // then digits, and no letter glued on either side.
+        if (isDigit(c) && (i == 0 || (!isWordByte(text[i - 1]) && !isDigit(text[i - 1]) && text[i - 1] != '.'))) {
+            std::size_t k = i;
+            while (k < n && isDigit(text[k]))
+                ++k;
+            if (k < n && (text[k] == '.' || text[k] == ',')) {
+                ++k;
+                while (k < n && isDigit(text[k]))
+                    ++k;
+            }
+            if (k < n && (text[k] == 'e' || text[k] == 'E')) {
+                std::size_t m = k + 1;
+                if (m < n && (text[m] == '+' || text[m] == '-'))
+                    ++m;
+                const std::size_t digits = m;
+                while (m < n && isDigit(text[m]))
+                    ++m;
+                if (m > digits && (m == n || !isWordByte(text[m])))
+                    return std::string(text.substr(withSign(text, i), m - withSign(text, i)));
+            }
+            i = k == i ? i : k - 1;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace zirta::explore

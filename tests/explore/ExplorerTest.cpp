@@ -1,0 +1,210 @@
+// The random-user explorer: what it calls a bad number, that it finds faults planted in a window
+// (each kind of invariant once) with a replay that shows the fault again, and that the program
+// as built passes a short exploration.
+#include "explore/Explorer.h"
+#include "explore/TextChecks.h"
+
+#include "scenario/Runner.h"
+#include "toolkit/Toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+namespace zirta::explore {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+struct TextCase {
+    const char* text;
+    const char* bad; // nullptr: nothing wrong
+};
+
+TEST(ExplorerTextChecks, FindsNumbersThatAreNotPlainDecimals)
+{
+    const TextCase cases[] = {
+        {"12.5", nullptr},
+        {"As = 3.14 cm²", nullptr},
+        {"nan", "nan"},
+        {"x = -nan", "-nan"},
+        {"NaN", "NaN"},
+        {"-inf", "-inf"},
+        {"Infinity", "Infinity"},
+        {"1.#INF", "1.#INF"},
+        {"-1.#IND", "-1.#IND"},
+        {"1E+20", "1E+20"},
+        {"d = 2.5e-07 m", "2.5e-07"},
+        {"-3E5", "-3E5"},
+        {"Armadura inferior", nullptr},     // a word that starts with "inf"
+        {"Arm. inf. 2", nullptr},           // an abbreviation
+        {"nano", nullptr},
+        {"5e armadura", nullptr},           // an ordinal, no digits after the e
+        {"3 e 4", nullptr},                 // the conjunction
+        {"CA50E", nullptr},
+        {"V1e2", nullptr},                  // a name glued to letters
+        {"Seção 1e2a", nullptr},
+        {"", nullptr},
+    };
+    for (const TextCase& c : cases) {
+        const auto got = badNumber(c.text);
+        if (c.bad) {
+            ASSERT_TRUE(got.has_value()) << c.text;
+            EXPECT_EQ(*got, c.bad) << c.text;
+        } else {
+            EXPECT_FALSE(got.has_value()) << c.text << " -> " << got.value_or("");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A window with one fault at a time; the explorer must find each through random use alone.
+enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled };
+Fault planted = Fault::NotANumber;
+
+class TesteFalha : public ui::Form {
+public:
+    explicit TesteFalha(ui::Application& app) : Form(app)
+    {
+        setCaption("Falha");
+        move(0, 0, 5000, 3000);
+        Text1.move(200, 200, 1500, 300);
+        Command1.move(200, 800, 1500, 400);
+        Command1.setCaption("&Calcular");
+        Label1.move(2000, 200, 2000, 300);
+        Command1.Click = [this] { Command1_Click(); };
+        Text1.Change = [this] {
+            if (planted == Fault::Endless && Text1.text().size() > 3)
+                Text1.setText(Text1.text() + "0"); // every write fires Change again
+        };
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::Label Label1{*this, "Label1"};
+
+private:
+    void Command1_Click()
+    {
+        switch (planted) {
+        case Fault::NotANumber: {
+            char buf[32];
+            auto r = std::to_chars(buf, buf + sizeof buf, std::numeric_limits<double>::quiet_NaN());
+            Label1.setCaption(std::string(buf, r.ptr));
+            break;
+        }
+        case Fault::InfiniteInMessage: app().msgBox("Flecha = 1.#INF cm", ui::mb::OkOnly); break;
+        case Fault::Throws: throw std::runtime_error("falha plantada");
+        case Fault::Endless: break;
+        case Fault::LeftDisabled:
+            // Disables the main window as a dialog does, then leaves without enabling it again.
+            if (ui::Form* main = app().find("Form0"))
+                main->setEnabled(false);
+            unload();
+            break;
+        }
+    }
+};
+
+struct FaultCase {
+    Fault fault;
+    const char* what; // a piece of the finding's text
+};
+
+TEST(Explorer, FindsEachPlantedFaultWithAReplayThatShowsItAgain)
+{
+    const FaultCase cases[] = {
+        {Fault::NotANumber, "TesteFalha.Label1 shows \"nan\""},
+        {Fault::InfiniteInMessage, "a message box shows \"1.#INF\""},
+        {Fault::Throws, "an exception escaped an event: falha plantada"},
+        {Fault::Endless, "an event did not finish"},
+        {Fault::LeftDisabled, "window Form0 is disabled and no window in front of it takes input"},
+    };
+    for (const FaultCase& c : cases) {
+        planted = c.fault;
+        Options o;
+        o.seed = 3;
+        o.actions = 3000;
+        o.dispatchBudget = 5000;
+        o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteFalha>("TesteFalha"); };
+        o.afterStart = [](ui::Application& app) { app.show("TesteFalha"); };
+        const Result r = run(o);
+        ASSERT_TRUE(r.finding.has_value()) << c.what;
+        EXPECT_NE(r.finding->what.find(c.what), std::string::npos) << r.finding->what;
+        EXPECT_TRUE(r.finding->replays) << r.finding->replay;
+        EXPECT_EQ(r.finding->replay.rfind("# zirta-explore --seed 3, action ", 0), 0u) << r.finding->replay;
+        EXPECT_NE(r.finding->replay.find("\nstart\n"), std::string::npos);
+        EXPECT_NE(r.finding->replay.find("TesteFalha"), std::string::npos);
+
+        // The replay, checked again on its own, shows the same fault.
+        std::ostringstream log;
+        const auto again = replay(r.finding->replay, "replay.scn", o, log);
+        ASSERT_TRUE(again.has_value()) << log.str();
+        EXPECT_NE(again->find(c.what), std::string::npos) << *again;
+    }
+}
+
+TEST(Explorer, TheProgramAsBuiltPassesAShortExploration)
+{
+    Options o;
+    o.seed = 11;
+    o.actions = 3000;
+    std::ostringstream log;
+    o.log = &log;
+    const Result r = run(o);
+    EXPECT_FALSE(r.finding.has_value()) << r.finding->what << "\n" << r.finding->replay;
+    EXPECT_EQ(r.actions, 3000u);
+    EXPECT_GE(r.starts, 1u);
+    // The actions reach the windows of the modules through the main menu.
+    EXPECT_NE(log.str().find("menu "), std::string::npos);
+    EXPECT_NE(log.str().find("type "), std::string::npos);
+}
+
+// What the explorer writes is the scenario language: every program run of its trace passes the
+// scenario tool as a file of its own (answers queued before the questions, every box checked).
+TEST(Explorer, ItsTraceRunsAsScenarioFiles)
+{
+    Options o;
+    o.seed = 4;
+    o.actions = 1500;
+    std::ostringstream log;
+    o.log = &log;
+    const Result r = run(o);
+    ASSERT_FALSE(r.finding.has_value()) << r.finding->what;
+    ASSERT_GE(r.starts, 2u);
+
+    std::vector<std::string> files;
+    std::istringstream in(log.str());
+    for (std::string line; std::getline(in, line);) {
+        if (line == "start")
+            files.emplace_back();
+        ASSERT_FALSE(files.empty()) << "the trace does not begin with start";
+        files.back() += line + "\n";
+    }
+    ASSERT_EQ(files.size(), r.starts);
+    scenario::Runner runner;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::ostringstream out;
+        EXPECT_TRUE(runner.runText(files[i], "run" + std::to_string(i + 1) + ".scn", out)) << out.str() << files[i];
+    }
+}
+
+TEST(Explorer, TheSameSeedPlaysTheSameUser)
+{
+    auto trace = [](std::uint64_t seed) {
+        Options o;
+        o.seed = seed;
+        o.actions = 400;
+        std::ostringstream log;
+        o.log = &log;
+        run(o);
+        return log.str();
+    };
+    const std::string a = trace(5);
+    EXPECT_EQ(a, trace(5));
+    EXPECT_NE(a, trace(6));
+}
+
+} // namespace
+} // namespace zirta::explore
