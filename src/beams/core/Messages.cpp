@@ -152,6 +152,14 @@ std::string_view messageText(CheckId id) {
       return "Esmagamento da biela de compressão. Aumente as dimensões da seção transversal.";
     case CheckId::StirrupLegsExcessive:
       return "O número de ramos dos estribos é excessivo. Revise os dados.";
+    case CheckId::TorsionDPrimeNotPositive:
+      return "Forneça um valor positivo para a distância d'.";
+    case CheckId::TorsionDPrimeNotBelowHalfH:
+      return "A distância d' tem que ser menor que h/2.";
+    case CheckId::TorsionDPrimeNotBelowHalfB:
+      return "A distância d' tem que ser menor que b/2.";
+    case CheckId::TorsionTkZero:
+      return "O momento torçor tem que ser diferente de zero.";
   }
   return {};
 }

@@ -103,6 +103,11 @@ enum class CheckId {
   ShearStrutCrushing,
   // Stirrup arrangement (shear and torsion): more legs than the arrangement can count.
   StirrupLegsExcessive,
+  // Torsion with bending and shear of rectangular sections.
+  TorsionDPrimeNotPositive,
+  TorsionDPrimeNotBelowHalfH,
+  TorsionDPrimeNotBelowHalfB,  // the thin-walled section would have no wall left
+  TorsionTkZero,
 };
 
 struct Message {
