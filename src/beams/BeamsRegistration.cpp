@@ -3,6 +3,7 @@
 #include "beams/reports/CortanteReport.h"
 #include "beams/reports/DetalhamentoReports.h"
 #include "beams/reports/FlexaoReports.h"
+#include "beams/reports/TorcaoReport.h"
 #include "beams/reports/VerificacaoReports.h"
 #include "beams/windows/Form10.h"
 #include "beams/windows/Form10b.h"
@@ -10,6 +11,8 @@
 #include "beams/windows/Form11.h"
 #include "beams/windows/Form11b.h"
 #include "beams/windows/Form5.h"
+#include "beams/windows/Form6.h"
+#include "beams/windows/Form6b.h"
 #include "beams/windows/Form7.h"
 #include "beams/windows/Form8.h"
 #include "beams/windows/Form8b.h"
@@ -33,6 +36,8 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form11>("Form11");
     app.registerForm<Form11b>("Form11b");
     app.registerForm<Form5>("Form5");
+    app.registerForm<Form6>("Form6");
+    app.registerForm<Form6b>("Form6b");
 
     report::registerReport("Form7", &ImprimeFlexaoRetangular);
     report::registerReport("Form10", &ImprimeFlexaoSecaoT);
@@ -41,6 +46,7 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form9", &ImprimeVerificacaoFlexaoRetangular);
     report::registerReport("Form11", &ImprimeVerificacaoFlexaoSecaoT);
     report::registerReport("Form5", &ImprimeCortante);
+    report::registerReport("Form6b", &ImprimeTorcao);
 }
 
 } // namespace zirta::beams
