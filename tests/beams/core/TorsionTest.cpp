@@ -148,7 +148,7 @@ TEST(TorsionBendingCases, WorkedExamples) {
       EXPECT_NEAR(r->asPrime, c.asPrime, c.tol);
     }
   }
-  // Details the Part publishes.
+  // Intermediate values of the same cases, worked by hand.
   const auto m50 = CalculaArmaduraFlexao(valid());
   EXPECT_DOUBLE_EQ(m50->d, 36);
   EXPECT_NEAR(m50->design.muLim, 0.2952, 0.00005);
@@ -312,7 +312,7 @@ TEST(TorsionDesignCases, WorkedExamples) {
   }
 }
 
-// The first worked case step by step, with the values the Part publishes.
+// The first worked case step by step, each value worked by hand.
 TEST(TorsionDesignCases, DefaultsStepByStep) {
   const auto r = DimensionaTorcao(valid());
   ASSERT_TRUE(r.ok());
