@@ -5,6 +5,7 @@
 #include "beams/reports/DetalhamentoReports.h"
 #include "beams/reports/FlexaoReports.h"
 #include "beams/reports/ServiceabilityReport.h"
+#include "beams/reports/TorcaoReport.h"
 #include "beams/reports/VerificacaoReports.h"
 #include "beams/windows/Form10.h"
 #include "beams/windows/Form10b.h"
@@ -28,6 +29,8 @@
 #include "beams/windows/Form39b.h"
 #include "beams/windows/Form39b2.h"
 #include "beams/windows/Form39c.h"
+#include "beams/windows/Form6.h"
+#include "beams/windows/Form6b.h"
 #include "beams/windows/Form7.h"
 #include "beams/windows/Form8.h"
 #include "beams/windows/Form8b.h"
@@ -67,6 +70,8 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form39b>("Form39b");
     app.registerForm<Form39b2>("Form39b2");
     app.registerForm<Form39c>("Form39c");
+    app.registerForm<Form6>("Form6");
+    app.registerForm<Form6b>("Form6b");
 
     report::registerReport("Form7", &ImprimeFlexaoRetangular);
     report::registerReport("Form10", &ImprimeFlexaoSecaoT);
@@ -79,6 +84,7 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form37", &ImprimeAncoragemApoio);
     report::registerReport("Form38", &ImprimeEmendas);
     report::registerReport("Form39", &ImprimeEstadosUtilizacao);
+    report::registerReport("Form6b", &ImprimeTorcao);
 }
 
 } // namespace zirta::beams

@@ -174,6 +174,14 @@ std::string_view messageText(CheckId id) {
       return "Escolha a porcentagem de barras emendadas na mesma seção.";
     case CheckId::ServiceabilityCheck:
       return {};
+    case CheckId::TorsionDPrimeNotPositive:
+      return "Forneça um valor positivo para a distância d'.";
+    case CheckId::TorsionDPrimeNotBelowHalfH:
+      return "A distância d' tem que ser menor que h/2.";
+    case CheckId::TorsionDPrimeNotBelowHalfB:
+      return "A distância d' tem que ser menor que b/2.";
+    case CheckId::TorsionTkZero:
+      return "O momento torçor tem que ser diferente de zero.";
   }
   return {};
 }

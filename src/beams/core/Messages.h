@@ -116,6 +116,11 @@ enum class CheckId {
   NoSpliceShare,
   // Checks of the serviceability module (its texts are kept with its checks).
   ServiceabilityCheck,
+  // Torsion with bending and shear of rectangular sections.
+  TorsionDPrimeNotPositive,
+  TorsionDPrimeNotBelowHalfH,
+  TorsionDPrimeNotBelowHalfB,  // the thin-walled section would have no wall left
+  TorsionTkZero,
 };
 
 struct Message {

@@ -1,0 +1,107 @@
+#include "beams/reports/TorcaoReport.h"
+
+#include <cstdint>
+#include <string>
+
+#include "beams/core/BendingModel.h"
+#include "beams/reports/FlexaoReports.h"
+#include "beams/windows/Form6.h"
+#include "beams/windows/Form6b.h"
+#include "report/FormImprimir.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::beams {
+
+namespace {
+
+// "... Continua" at the foot of the first page, page units.
+constexpr double kContinuaX = 6500;
+constexpr double kContinuaY = 7800;
+
+} // namespace
+
+void ImprimeTorcao(report::FormImprimir& f)
+{
+    // The boxes of both windows as they stand; only d, Beta and xlim/d are formed here.
+    auto& w = f.app().form<Form6>();
+    auto& r = f.app().form<Form6b>();
+    f.TituloExemplo = f.Text2.text();
+    f.TituloModulo = "Dimensionamento à Torção com Flexão de Seções Retangulares";
+    std::int16_t linha = 0;
+    std::int16_t pagina = 0;
+    f.IniciaRelatorio(linha, pagina);
+
+    if (f.PaginaAtual == pagina) {
+        const double d = ui::val(w.Text8.text()) - ui::val(w.Text9.text());
+        const double beta = ui::valSelected(w.List3.items(), w.List3.listIndex());
+        const std::string criterio = w.List2.text();
+        // CEB/90 and NBR-6118 print every digit; the balanced limit is cut to three decimals and has
+        // no number when gamma_s or Es reads 0.
+        const auto xlim = limiteDuctilidadeRelatorio(criterio, beta, ui::val(w.Text1.text()),
+                                                     ui::val(w.Text2.text()), ui::val(w.Text3.text()),
+                                                     ui::val(w.Text5.text()));
+
+        f.printLine({"Propriedades dos materiais:"});
+        f.printLine({"Concreto: fck= ", w.Text1.text(), " MPa"});
+        f.printLine({"Aço: fyk= ", w.Text2.text(), " MPa", ui::spc(5), "Es= ", w.Text3.text(), " GPa"});
+        f.printLine({" "});
+        f.printLine({"Coeficientes parciais de segurança:"});
+        f.printLine({"Gamac= ", w.Text4.text(), ui::spc(5), "Gamas= ", w.Text5.text(), ui::spc(5), "Gamaf= ",
+                     w.Text6.text()});
+        f.printLine({" "});
+        f.printLine({"Dimensões da seção transversal:"});
+        f.printLine({"Largura b= ", w.Text7.text(), " cm", ui::tab(35), "Altura h= ", w.Text8.text(), " cm"});
+        // The number item brings the blanks before and after d.
+        f.printLine({"Altura útil d=", report::numero(d), "cm", ui::tab(35), "Distância d'= ", w.Text9.text(),
+                     " cm"});
+        f.printLine({" "});
+        f.printLine({"Esforços solicitantes de serviço:"});
+        f.printLine({"Momento fletor:", ui::tab(30), "Mk= ", w.Text10.text(), " kNm"});
+        f.printLine({"Esforço cortante:", ui::tab(30), "Vk= ", w.Text11.text(), " kN"});
+        f.printLine({"Momento torçor:", ui::tab(30), "Tk= ", w.Text12.text(), " kNm"});
+        f.printLine({" "});
+        f.printLine({"Coeficiente de redistribuição de momentos: Beta = ", report::numero(beta)});
+        std::vector<ui::PrintItem> criterionLine;
+        if (criterio == kCriterioCeb)
+            criterionLine.push_back("Critério de ductilidade: CEB/90.  xlim/d = ");
+        else if (criterio == kCriterioNbr)
+            criterionLine.push_back("Critério de ductilidade: NBR-6118.  xlim/d = ");
+        else if (criterio == kCriterioBalanceada)
+            criterionLine.push_back("Critério de ductilidade: Condição balanceada. xlim / d = ");
+        if (!criterionLine.empty()) {
+            if (xlim)
+                criterionLine.push_back(report::numero(*xlim));
+            f.printLine(criterionLine);
+        }
+        f.printLine({" "});
+        f.printLine({"SOLUÇÃO:"});
+        f.printLine({" "});
+        f.printLine({"A)ARMADURA LONGITUDINAL"});
+        f.printLine({"Para o momento fletor Md:"});
+        f.printLine({"Armadura tracionada As= ", r.Text1.text(), " cm2", ui::spc(5), "Armadura comprimida As'= ",
+                     r.Text2.text(), " cm2"});
+        f.printLine({" "});
+        f.printLine({"Para o momento torçor Td:", ui::spc(5), "Asl= ", r.Text3.text(), " cm2"});
+        f.printLine({" "});
+        f.printLine({"ARRANJO SUGERIDO:"});
+        f.printLine({"Na face inferior:", ui::tab(35), "As1= ", r.Text4.text(), " cm2"});
+        f.printLine({"Na face superior:", ui::tab(35), "As2= ", r.Text5.text(), " cm2"});
+        f.printLine({"Em cada face lateral:", ui::tab(35), "As3= ", r.Text6.text(), " cm2"});
+        f.printAt(kContinuaX, kContinuaY, "... Continua");
+    }
+
+    if (f.PaginaAtual == 2) {
+        f.printLine({" "});
+        f.printLine({"B)ESTRIBOS VERTICAIS"});
+        f.printLine({"Para o esforço cortante Vd:", ui::tab(40), "Asw,V= ", r.Text7.text(), " cm2/m"});
+        f.printLine({"Para o momento torçor Td:", ui::tab(40), "Asw,T= ", r.Text8.text(), " cm2/m"});
+        f.printLine({" "});
+        f.printLine({"Estribos de ", r.Text9.text(), " mm", ui::spc(5), "Espaçamento = ", r.Text10.text(), " cm",
+                     ui::spc(5), "(", r.Text11.text(), " ramos)"});
+    }
+
+    // Two pages whatever the data: "Avançar" is enabled.
+    f.endReport(2);
+}
+
+} // namespace zirta::beams
