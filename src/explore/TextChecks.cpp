@@ -24,6 +24,19 @@ std::size_t withSign(std::string_view text, std::size_t at)
     return at > 0 && (text[at - 1] == '-' || text[at - 1] == '+') ? at - 1 : at;
 }
 
+// A legend of symbols, "Inf , Linf = inércia e altura do pilar inferior": the word from `from` to
+// `to` stands before the legend's "=" and is followed by a comma, so it names a quantity (the lower
+// column's inertia) rather than showing a value.
+bool namesASymbol(std::string_view text, std::size_t from, std::size_t to)
+{
+    if (text.substr(0, from).find('=') != std::string_view::npos)
+        return false;
+    std::size_t k = to;
+    while (k < text.size() && text[k] == ' ')
+        ++k;
+    return k < text.size() && text[k] == ',' && text.find('=', k) != std::string_view::npos;
+}
+
 } // namespace
 
 std::optional<std::string> badNumber(std::string_view text)
@@ -52,7 +65,7 @@ std::optional<std::string> badNumber(std::string_view text)
             const bool glued = to < n && static_cast<unsigned char>(text[to]) >= 0x80;
             const std::string w = lower(text.substr(i, to - i));
             const bool abbreviation = w == "inf" && to < n && text[to] == '.';
-            if (!glued && !abbreviation && (w == "nan" || w == "inf" || w == "infinity"))
+            if (!glued && !abbreviation && !namesASymbol(text, i, to) && (w == "nan" || w == "inf" || w == "infinity"))
                 return std::string(text.substr(withSign(text, i), to - withSign(text, i)));
             i = to - 1;
             continue;

@@ -40,6 +40,9 @@ TEST(ExplorerTextChecks, FindsNumbersThatAreNotPlainDecimals)
         {"-3E5", "-3E5"},
         {"Armadura inferior", nullptr},     // a word that starts with "inf"
         {"Arm. inf. 2", nullptr},           // an abbreviation
+        {"Inf , Linf = inércia e altura do pilar inferior", nullptr},  // a legend of symbols
+        {"Mk = Inf , Md = 2", "Inf"},       // a value in a list is still a value
+        {"Inf , 3", "Inf"},
         {"nano", nullptr},
         {"5e armadura", nullptr},           // an ordinal, no digits after the e
         {"3 e 4", nullptr},                 // the conjunction
