@@ -1,5 +1,6 @@
 #include "columns/ColumnsRegistration.h"
 
+#include "columns/reports/ColumnReports.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/LayerGridWindow.h"
@@ -27,6 +28,8 @@ void registerWindows(ui::Application& app)
     // Section drawing and interaction diagram.
     app.registerForm<Form12c>("Form12c");
     app.registerForm<Form13c>("Form13c");
+    // The eight calculation reports.
+    registerColumnReports();
 }
 
 } // namespace zirta::columns
