@@ -1,7 +1,10 @@
 #include "columns/ColumnsRegistration.h"
 
+#include "columns/reports/ColumnReports.h"
 #include "columns/windows/ColumnSectionWindow.h"
+#include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/LayerGridWindow.h"
+#include "columns/windows/SectionDrawingWindow.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -22,6 +25,11 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form12e>("Form12e");
     app.registerForm<Form13b>("Form13b");
     app.registerForm<Form13f>("Form13f");
+    // Section drawing and interaction diagram.
+    app.registerForm<Form12c>("Form12c");
+    app.registerForm<Form13c>("Form13c");
+    // The eight calculation reports.
+    registerColumnReports();
 }
 
 } // namespace zirta::columns

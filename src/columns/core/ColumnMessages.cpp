@@ -107,6 +107,12 @@ std::string_view columnMessageText(ColumnCheckId id) {
       return "A seção não suporta o esforço normal dado.";
     case NeutralAxisNotFound:
       return "Não é possível encontrar a linha neutra.";
+    case FckNotPositive:
+      return "Forneça um valor positivo para fck.";
+    case LayersNotPositive:
+      return "Forneça um valor positivo para n.";
+    case AsNegativeLayers:
+      return "Forneça um valor positivo para a área de aço.";
   }
   return {};
 }

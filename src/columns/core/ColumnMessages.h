@@ -78,6 +78,10 @@ enum class ColumnCheckId {
   DiameterAboveH8,
   SectionCannotCarryNd,
   NeutralAxisNotFound,
+  // Interaction diagram.
+  FckNotPositive,
+  LayersNotPositive,
+  AsNegativeLayers,
 };
 
 struct ColumnMessage {

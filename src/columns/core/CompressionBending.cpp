@@ -299,22 +299,52 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   return r;
 }
 
-CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {
+double preparaVerificacao(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e,
+                          const ConstantesVerificacao& c) {
   const ColumnFields& f = columnFields(w);
-  CheckResult r;
   e.ntot = totalBarras(f, in);
   e.delta = in.dPrime / in.h;
-  if (f.shape == ColumnShape::Annulus) e.r = in.ho / in.h;
   preparaEstado(f, in, e);
+  if (c.fatorTensao > 0) e.sigmaCd = c.fatorTensao * e.fcd;
+  camadas(f, in, e);
+  razoesForma(f, in, e);
+  return in.as * e.fyd / (areaConcreto(f.shape, in) * e.sigmaCd);
+}
+
+double nuMaximo(const EstadoSecao& e, double omega, double deformacaoLimite) {
+  const double sigma2 = shared::tensaoAco(e.Es, deformacaoLimite / 1000, e.fyd);
+  return 1 + omega * sigma2 / e.fyd;
+}
+
+MomentoRuina momentoRuina(const EstadoSecao& e, double omega) {
+  MomentoRuina m;
+  const ResultadoBusca b =
+      BuscaLinhaNeutra([&e, omega](double xi) { return EquilibrioVerificacao(e, omega, xi); });
+  m.status = b.status;
+  m.xi = b.xi;
+  if (!b.ok()) return m;
+  const Avaliacao& a = b.ultima;
+  // Moment about mid-depth, with the force sum replaced by ν, which it equals within the tolerance.
+  m.mu = 0.5 * e.nu - a.A * a.B - omega * a.S2 / (e.ntot * e.fyd);
+  return m;
+}
+
+CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {
+  return verificaPilar(w, in, e, ConstantesVerificacao{});
+}
+
+CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e,
+                          const ConstantesVerificacao& c) {
+  const ColumnFields& f = columnFields(w);
+  CheckResult r;
+  const double omega = preparaVerificacao(w, in, e, c);
   const double ac = areaConcreto(f.shape, in);
   r.ac = ac;
   if (ac < kAreaMinima) r.messages.push_back(makeColumnMessage(AreaBelow360));
   e.nu = in.nd / (ac * e.sigmaCd);
-  const double omega = in.as * e.fyd / (ac * e.sigmaCd);
   r.omega = omega;
-  // Largest axial force: the whole section at εc2, every bar at the stress of that strain.
-  const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
-  r.nuMax = 1 + omega * sigma2 / e.fyd;
+  // Largest axial force: the whole section at the limit strain, every bar at the stress of that strain.
+  r.nuMax = nuMaximo(e, omega, c.deformacaoLimite > 0 ? c.deformacaoLimite : e.epsC2);
   if (e.nu > r.nuMax) {
     r.messages.push_back(makeColumnMessage(SectionCannotCarryNd));
     return r;
@@ -324,18 +354,13 @@ CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, Est
     r.complete = true;
     return r;
   }
-  camadas(f, in, e);
-  razoesForma(f, in, e);
-  const ResultadoBusca b =
-      BuscaLinhaNeutra([&e, omega](double xi) { return EquilibrioVerificacao(e, omega, xi); });
-  if (!b.ok()) {
+  const MomentoRuina m = momentoRuina(e, omega);
+  if (!m.ok()) {
     r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
     return r;
   }
-  const Avaliacao& a = b.ultima;
-  r.xi = b.xi;
-  // Moment about mid-depth, with the force sum replaced by ν, which it equals within the tolerance.
-  e.mu = 0.5 * e.nu - a.A * a.B - omega * a.S2 / (e.ntot * e.fyd);
+  r.xi = m.xi;
+  e.mu = m.mu;
   const double md = e.mu * ac * in.h * e.sigmaCd / 100;  // kNm
   r.md = md < 0 ? 0 : md;
   r.complete = true;

@@ -113,6 +113,31 @@ struct CheckResult {
 // The moment of failure of a section whose checks have passed; rewrites `estado` from the input.
 CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& estado);
 
+// Concrete stress factor σcd/fcd and the strain (per mil) at which the bars of the pure-compression
+// limit are stressed. Zero takes the check's own: αc (0.9 αc for circular sections) and εc2.
+struct ConstantesVerificacao {
+  double fatorTensao = 0;
+  double deformacaoLimite = 0;
+};
+// The same check with the given constants.
+CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& estado,
+                          const ConstantesVerificacao& c);
+
+// The pieces of the check. Writes into `estado` everything the check residual reads (materials from
+// fck, fcd, fyd, Es, σcd, δ, the layers, ntot and the shape ratios) and returns ω = As fyd/(Ac σcd).
+double preparaVerificacao(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& estado,
+                          const ConstantesVerificacao& c = {});
+// Relative axial force of pure compression: the whole section at the limit strain (per mil).
+double nuMaximo(const EstadoSecao& estado, double omega, double deformacaoLimite);
+// The relative moment of failure μ (about mid-depth) under the state's ν for the ratio ω.
+struct MomentoRuina {
+  StatusBusca status = StatusBusca::Found;
+  double xi = 0;
+  double mu = 0;
+  bool ok() const { return status == StatusBusca::Found; }
+};
+MomentoRuina momentoRuina(const EstadoSecao& estado, double omega);
+
 // Concrete area of the section, cm2.
 double areaConcreto(ColumnShape shape, const CompressionBendingInput& in);
 // Bar diameters of the design, mm.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/LayerGridWindow.h"
+#include "columns/windows/SectionDrawingWindow.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
 
@@ -70,6 +72,8 @@ bool leuGrade(ColumnCheckId id)
     case NdNegative:
     case AsNegative:
     case GammaBelow1:
+    case AsNegativeLayers:
+    case NeutralAxisNotFound:
     case DimensionBelow14:
     case DimensionBelow19Gammaf:
     case DimensionBelow19Nd:
@@ -570,16 +574,34 @@ void ColumnSectionWindow::Command3_Click()
 
 void ColumnSectionWindow::Command5_Click()
 {
-    // The section drawing window draws this window's section when the program has it.
-    if (app().isRegistered("Form12c"))
-        app::mostraJanela(app(), "Form12c");
+    if (!app().isRegistered("Form12c"))
+        return;
+    // Clearing the picture loads the drawing window hidden (and centred) when it is not loaded.
+    auto& desenho = dynamic_cast<Form12c&>(app().load("Form12c"));
+    desenho.Picture1.canvas().cls();
+    app().hide("FormAjuda");
+    const DesenhoSecao d = desenhaSecao(kind_, leEntrada(), estado_);
+    if (showStops(ColumnCheckList{d.stops}))
+        return;
+    app().show(desenho);
+    desenho.desenha(d);
 }
 
 void ColumnSectionWindow::Diagrama_Click()
 {
-    // The interaction-diagram window charts this window's section when the program has it.
+    app().hide("FormAjuda");
+    const CompressionBendingInput in = leEntrada();
+    DiagramaInteracao d = CalculaDiagramaInteracao(kind_, in, estado_);
+    const ColumnCheckList checks{d.stops};
+    moveGridCursor(checks, in);
+    // A refusal, the axial force beyond the limit or a point whose neutral axis was not found: the
+    // message, and the chart and "Imprimir" stay as they were.
+    if (showStops(checks))
+        return;
+    diagrama_ = std::move(d);
     if (app().isRegistered("Form13c"))
-        app::mostraJanela(app(), "Form13c");
+        MostraDiagramaInteracao(app(), diagrama_);
+    Toolbar1.button("Imprimir").setEnabled(true);
 }
 
 } // namespace zirta::columns

@@ -4,9 +4,8 @@
 // is built from its row of the field table (columns/core/CompressionBending.h): the same frames,
 // labels, fields and buttons, named as the calculation, the drawing and the reports read them.
 //
-// Seams for the drawing and the diagram: "Ver seção" (Command5) shows the section drawing window
-// Form12c and the check windows' "Ver diagrama de interação" (Command6) the diagram window Form13c
-// when the program has them; those windows read this one's fields and `estado()`.
+// "Ver seção" (Command5) draws the section in the drawing window Form12c; the check windows' "Ver
+// diagrama de interação" (Command6) charts the interaction diagram in Form13c.
 
 #include <map>
 #include <memory>
@@ -16,6 +15,7 @@
 
 #include "app/ModuleWindow.h"
 #include "columns/core/CompressionBending.h"
+#include "columns/core/InteractionDiagram.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::columns {
@@ -38,6 +38,8 @@ public:
     // The section state of the last calculation (material parameters, layers, ν, μ).
     const EstadoSecao& estado() const { return estado_; }
     EstadoSecao& estado() { return estado_; }
+    // The points of the last diagram shown (check windows).
+    const DiagramaInteracao& diagrama() const { return diagrama_; }
 
     // The numbers of the fields (and of the layer grid window) as the calculation reads them.
     CompressionBendingInput leEntrada() const;
@@ -70,6 +72,7 @@ private:
 
     ColumnWindow kind_;
     EstadoSecao estado_;
+    DiagramaInteracao diagrama_;
     std::vector<std::unique_ptr<ui::Control>> owned_;
     std::map<std::string, ui::TextBox*, std::less<>> boxes_;
     std::map<std::string, ui::CommandButton*, std::less<>> buttons_;

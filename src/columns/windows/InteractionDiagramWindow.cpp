@@ -1,0 +1,34 @@
+#include "columns/windows/InteractionDiagramWindow.h"
+
+namespace zirta::columns {
+
+Form13c::Form13c(ui::Application& app) : ui::Form(app)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setClientSize(6465, 6465);
+    MSChart1.move(825, 825, 4815, 4815);
+    MSChart1.setTitle("Diagrama de interação na flexo-compressão normal");
+    MSChart1.setAxisTitle(ui::ChartAxisId::X, "Esforço normal de cálculo (kN)");
+    MSChart1.setAxisTitle(ui::ChartAxisId::Y, "Momento fletor de cálculo (kNm)");
+}
+
+void Form13c::Form_Load()
+{
+    app().hide("FormAjuda");
+    centre();
+}
+
+void MostraDiagramaInteracao(ui::Application& app, const DiagramaInteracao& d)
+{
+    auto& w = dynamic_cast<Form13c&>(app.show("Form13c"));
+    ui::Chart& c = w.MSChart1;
+    c.setAxisRange(ui::ChartAxisId::X, d.eixoNMin(), d.eixoNMax());
+    c.setAxisRange(ui::ChartAxisId::Y, d.eixoMMin(), d.eixoMMax());
+    c.setAxisScale(ui::ChartAxisId::X, ui::ChartScale::Linear);
+    c.setAxisScale(ui::ChartAxisId::Y, ui::ChartScale::Linear);
+    c.setUniformAxis(false);
+    c.setData(d.linhas());
+}
+
+} // namespace zirta::columns
