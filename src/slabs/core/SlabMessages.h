@@ -63,6 +63,12 @@ enum class SlabMessageId {
   EcsOutOfRange,          // question
   CreepTooHigh,           // question
   ThicknessBelowMinimum,  // OK / Cancel, text of the analysis windows
+  // Rectangular slab on four edges.
+  GNotPositive,
+  QNotPositive,
+  LxNotPositive,
+  LyNotPositive,
+  ThicknessNotPositive,
 };
 
 struct Message {
