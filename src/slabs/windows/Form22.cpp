@@ -23,11 +23,11 @@ Form22::Form22(ui::Application& app) : app::ModuleWindow(app)
     setCaption(" ZIRTA ");
     setBorderStyle(ui::BorderStyle::FixedSingle);
     setMaxButton(false);
-    setClientSize(9720, 6960);
+    setClientSize(10260, 6960);
     setHelpDocument("C:/zirta/ajuda/Ajuda22.rtf");
     setSubWindows({"Form22b", "Form22c", "Form22d"});
 
-    titleLabel(Label1, 9480,
+    titleLabel(Label1, 10020,
                "      LAJES RETANGULARES APOIADAS NOS QUATRO LADOS            CARGA UNIFORME");
 
     Frame1.move(120, 960, 7200, 780);
@@ -78,13 +78,13 @@ Form22::Form22(ui::Application& app) : app::ModuleWindow(app)
     inputBox(Text8, 1380, 330, 900, 4, "");
 
     sketchLine(Line1, 7500, 960, 7500, 6840);
-    Command1.move(7680, 1860, 1920, 615);
+    Command1.move(7680, 1860, 2400, 615);
     Command1.setCaption("Teoria de Placas");
     Command1.setToolTipText("Calcular a laje pela Teoria de Placas");
-    Command2.move(7680, 2760, 1920, 615);
+    Command2.move(7680, 2760, 2400, 615);
     Command2.setCaption("Teoria das Grelhas");
     Command2.setToolTipText("Calcular a laje pela Teoria das Grelhas tradicional");
-    Command3.move(7680, 3660, 1920, 615);
+    Command3.move(7680, 3660, 2400, 615);
     Command3.setCaption("Grelhas com redistribuição");
     Command3.setToolTipText("Calcular a laje pela Teoria das Grelhas considerando redistribuição de momentos");
 

@@ -106,29 +106,30 @@ void desenhaCasoApoio(ui::Canvas& c, double w, double h, int caso) {
 
 void desenhaPlanoResultados(ui::Canvas& c, double w, double h, int caso, bool momentos) {
   preparaCanvas(c);
-  const double x0 = 600, y0 = 300, x1 = w - 720, y1 = h - 360;
+  const double x0 = 600, y0 = 390, x1 = w - 900, y1 = h - 480;
   contorno(c, x0, y0, x1, y1, caso, 120);
-  texto(c, (x0 + x1) / 2 - 90, y1 + 90, "lx", ui::colors::black);
-  texto(c, x1 + 420, (y0 + y1) / 2 + 60, "ly", ui::colors::black);
+  // Span names clear of the edge names: lx under the left part, ly under the right edge's name.
+  texto(c, x0 + 150, y1 + 120, "lx", ui::colors::black);
+  texto(c, x1 + 180, (y0 + y1) / 2 + 30, "ly", ui::colors::black);
   const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
   const Engastes e = engastes(caso);
   if (momentos) {
     texto(c, xm - 480, ym - 90, "Mx", kAzul);
     texto(c, xm + 150, ym - 90, "My", kVermelho);
-    if (e.esquerda) texto(c, x0 - 540, ym - 90, "Mxe", kAzul);
-    if (e.direita) texto(c, x1 + 60, ym - 300, "Mxe", kAzul);
-    if (e.inferior) texto(c, xm - 180, y1 + 60, "Mye", kVermelho);
-    if (e.superior) texto(c, xm - 180, y0 - 270, "Mye", kVermelho);
+    if (e.esquerda) texto(c, x0 - 570, ym - 90, "Mxe", kAzul);
+    if (e.direita) texto(c, x1 + 180, ym - 300, "Mxe", kAzul);
+    if (e.inferior) texto(c, xm - 180, y1 + 120, "Mye", kVermelho);
+    if (e.superior) texto(c, xm - 180, y0 - 330, "Mye", kVermelho);
     return;
   }
   // Reactions: on the sides of length lx (top, bottom) Rx or Rxe where the opposite side is simply
   // supported; on the sides of length ly (left, right) Ry or Rye likewise.
   const bool rxe = caso == 4 || caso == 5;
   const bool rye = caso == 2 || caso == 4;
-  texto(c, xm - 120, y0 - 270, "Rx", kAzul);
-  texto(c, xm - 180, y1 + 60, rxe ? "Rxe" : "Rx", kAzul);
-  texto(c, x0 - 540, ym - 90, rye ? "Rye" : "Ry", kVermelho);
-  texto(c, x1 + 60, ym - 300, "Ry", kVermelho);
+  texto(c, xm - 120, y0 - 330, "Rx", kAzul);
+  texto(c, xm - 180, y1 + 120, rxe ? "Rxe" : "Rx", kAzul);
+  texto(c, x0 - 570, ym - 90, rye ? "Rye" : "Ry", kVermelho);
+  texto(c, x1 + 180, ym - 300, "Ry", kVermelho);
 }
 
 FrameCaso::FrameCaso(ui::Form& form, const std::string& frameName, int caso, bool momentos, double left,
