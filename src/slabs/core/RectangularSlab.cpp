@@ -333,6 +333,16 @@ CheckList verificaLajeRetangular(const RectangularSlabInput& in) {
   return list;
 }
 
+std::optional<Message> verificaResultadoLajeRetangular(int caso, const RectangularSlabResults& r) {
+  const CaseOutputs o = saidasCaso(caso);
+  const double valores[] = {r.FlechaFinal, r.FlechaAdmissivel, r.Mx, r.My, r.Rx, r.Ry,
+                            o.mxe ? r.Mxe : 0, o.mye ? r.Mye : 0, o.rxe ? r.Rxe : 0, o.rye ? r.Rye : 0};
+  for (double v : valores)
+    if (!std::isfinite(v) || std::abs(v) >= kMaiorResultadoMostravel)
+      return makeMessage(SlabMessageId::ResultTooLarge, "Text8");
+  return std::nullopt;
+}
+
 double rigidezPlaca(const RectangularSlabData& d) {
   const double t = d.Espessura / 100;  // m
   return d.Ecs * t * t * t / (12 * (1 - d.Poisson * d.Poisson));

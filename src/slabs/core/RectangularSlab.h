@@ -10,6 +10,7 @@
 // kN/m2; moments kNm/m, reactions kN/m, deflections mm.
 
 #include <array>
+#include <optional>
 
 #include "slabs/core/SlabMessages.h"
 
@@ -64,6 +65,14 @@ RectangularSlabData dadosLajeRetangular(const RectangularSlabInput& in);
 // modulus of fck), creep coefficient, loads, spans, thickness and its 7 cm minimum. Focus names are
 // the window's boxes Text1 to Text8.
 CheckList verificaLajeRetangular(const RectangularSlabInput& in);
+
+// The largest magnitude a result box writes in plain digits; beyond it a value would need an
+// exponent. Only a deflection can reach it, and only after the modulus and thickness questions were
+// overridden (Ecs and h of thousandths): such a calculation is refused rather than shown.
+inline constexpr double kMaiorResultadoMostravel = 1e21;
+// Every value of the case finite and below that magnitude; otherwise the refusal (focus on the
+// thickness box).
+std::optional<Message> verificaResultadoLajeRetangular(int caso, const RectangularSlabResults& r);
 
 // Plate rigidity D = Ecs t^3 / (12 (1 - nu^2)), kNm, with t the thickness in metres.
 double rigidezPlaca(const RectangularSlabData& d);

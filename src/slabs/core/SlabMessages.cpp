@@ -93,6 +93,9 @@ std::string_view messageText(SlabMessageId id) {
       return "Forneça um valor positivo para o vão ly.";
     case ThicknessNotPositive:
       return "Forneça um valor positivo para a espessura da laje.";
+    case ResultTooLarge:
+      return "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os "
+             "dados da laje.";
   }
   return {};
 }

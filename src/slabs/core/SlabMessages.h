@@ -69,6 +69,7 @@ enum class SlabMessageId {
   LxNotPositive,
   LyNotPositive,
   ThicknessNotPositive,
+  ResultTooLarge,         // a result beyond what a result box can show in plain digits
 };
 
 struct Message {

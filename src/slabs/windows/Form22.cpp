@@ -140,7 +140,14 @@ void Form22::calcula(MetodoLaje metodo)
     const int caso = casoSelecionado();
     if (caso == 0)
         return;
-    calculaLajeRetangular(metodo, caso, Dados, Resultados);
+    RectangularSlabResults r = Resultados;
+    calculaLajeRetangular(metodo, caso, Dados, r);
+    if (const auto refusal = verificaResultadoLajeRetangular(caso, r)) {
+        showMessage(*this, *refusal);
+        focusNamed(*this, refusal->focus);
+        return;
+    }
+    Resultados = r;
 
     hide();
     app::mostraJanela(app(), "Form0b");

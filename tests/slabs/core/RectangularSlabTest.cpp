@@ -410,3 +410,40 @@ TEST(RectangularSlabChecks, DataAsTheRoutinesReadThem) {
 
 }  // namespace
 }  // namespace zirta::slabs
+
+namespace zirta::slabs {
+namespace {
+
+// Ecs and h of thousandths (both questions overridden) with the longest spans and largest loads the
+// boxes hold: the deflection would need an exponent, so the calculation is refused; ordinary data pass.
+TEST(RectangularSlabChecks, ResultsBeyondPlainDigitsAreRefused) {
+  RectangularSlabInput in = valid();
+  in.ecs = 0.0001;
+  in.h = 0.001;
+  in.lx = 9999;
+  in.ly = 9999;
+  in.g = 99999;
+  in.q = 99999;
+  in.phi = 999;
+  const RectangularSlabData d = dadosLajeRetangular(in);
+  for (MetodoLaje m : {MetodoLaje::TeoriaPlacas, MetodoLaje::Grelhas, MetodoLaje::GrelhasRedistribuicao})
+    for (int c = 1; c <= 6; ++c) {
+      RectangularSlabResults r;
+      calculaLajeRetangular(m, c, d, r);
+      const auto refusal = verificaResultadoLajeRetangular(c, r);
+      ASSERT_TRUE(refusal.has_value()) << c;
+      EXPECT_EQ(refusal->id, Id::ResultTooLarge);
+      EXPECT_EQ(refusal->focus, "Text8");
+      RectangularSlabResults ok;
+      calculaLajeRetangular(m, c, dadosLajeRetangular(valid()), ok);
+      EXPECT_FALSE(verificaResultadoLajeRetangular(c, ok).has_value()) << c;
+    }
+  // A value the case does not write is not looked at.
+  RectangularSlabResults r;
+  CalculaPlacaCaso1(dadosLajeRetangular(valid()), r);
+  r.Mxe = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(verificaResultadoLajeRetangular(1, r).has_value());
+}
+
+}  // namespace
+}  // namespace zirta::slabs
