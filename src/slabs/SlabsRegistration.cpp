@@ -1,9 +1,12 @@
 #include "slabs/SlabsRegistration.h"
 
 #include "report/FormImprimir.h"
+#include "slabs/reports/RectangularSlabReport.h"
 #include "slabs/reports/SlabReports.h"
 #include "slabs/windows/Form20.h"
 #include "slabs/windows/Form21.h"
+#include "slabs/windows/Form22.h"
+#include "slabs/windows/Form22b.h"
 #include "toolkit/Application.h"
 
 namespace zirta::slabs {
@@ -12,9 +15,15 @@ void registerWindows(ui::Application& app)
 {
     app.registerForm<Form20>("Form20");
     app.registerForm<Form21>("Form21");
+    app.registerForm<Form22>("Form22");
+    app.registerForm<Form22b>("Form22b");
+    app.registerForm<Form22c>("Form22c");
+    app.registerForm<Form22d>("Form22d");
 
     report::registerReport("Form20", &ImprimeLajesMacicas);
     report::registerReport("Form21", &ImprimeEstribosLajes);
+    for (const char* key : {"Form22b", "Form22c", "Form22d"})
+        report::registerReport(key, &ImprimeLajesQuatroLados);
 }
 
 } // namespace zirta::slabs

@@ -83,6 +83,19 @@ std::string_view messageText(SlabMessageId id) {
     case ThicknessBelowMinimum:
       return "Segundo a NBR-6118, a espessura mínima das lajes maciças é 7 cm, em todos os casos.   Clique "
              "em OK para corrigir a espessura. Clique em CANCELAR para continuar.";
+    case GNotPositive:
+      return "Forneça um valor positivo para a carga permanente.";
+    case QNotPositive:
+      return "Forneça um valor positivo para a carga acidental.";
+    case LxNotPositive:
+      return "Forneça um valor positivo para o vão lx.";
+    case LyNotPositive:
+      return "Forneça um valor positivo para o vão ly.";
+    case ThicknessNotPositive:
+      return "Forneça um valor positivo para a espessura da laje.";
+    case ResultTooLarge:
+      return "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os "
+             "dados da laje.";
   }
   return {};
 }

@@ -63,6 +63,13 @@ enum class SlabMessageId {
   EcsOutOfRange,          // question
   CreepTooHigh,           // question
   ThicknessBelowMinimum,  // OK / Cancel, text of the analysis windows
+  // Rectangular slab on four edges.
+  GNotPositive,
+  QNotPositive,
+  LxNotPositive,
+  LyNotPositive,
+  ThicknessNotPositive,
+  ResultTooLarge,         // a result beyond what a result box can show in plain digits
 };
 
 struct Message {
