@@ -78,6 +78,15 @@ enum class ColumnCheckId {
   DiameterAboveH8,
   SectionCannotCarryNd,
   NeutralAxisNotFound,
+  // Tension members (tension-bending of a rectangular tie section).
+  TieDNotPositive,
+  TieDNotBelowH,
+  TieDPrimeNotBelowD,
+  TieMkNegative,
+  TieNkNotPositive,
+  TieBalancedWithRedistribution,
+  TieDoubleSteelInDomain2,
+  TieEnlargeSection,
 };
 
 struct ColumnMessage {
