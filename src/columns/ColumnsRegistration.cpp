@@ -1,7 +1,9 @@
 #include "columns/ColumnsRegistration.h"
 
+#include "columns/reports/TieReports.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/LayerGridWindow.h"
+#include "columns/windows/TieWindows.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -22,6 +24,12 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form12e>("Form12e");
     app.registerForm<Form13b>("Form13b");
     app.registerForm<Form13f>("Form13f");
+
+    // Tie sections under tension-bending: asymmetric and symmetric reinforcement.
+    app.registerForm<Form18>("Form18");
+    app.registerForm<Form19>("Form19");
+    report::registerReport("Form18", &ImprimeFlexoTracaoAssimetrica);
+    report::registerReport("Form19", &ImprimeFlexoTracaoSimetrica);
 }
 
 } // namespace zirta::columns
