@@ -309,7 +309,7 @@ void Form18::Command6_Click()
 
 Form19::Form19(ui::Application& app) : TieWindow(app)
 {
-    setClientSize(10200, 5880);
+    setClientSize(10200, 6360);
     setReportKey("Form19");
     setHelpDocument("C:/zirta/ajuda/Ajuda19.rtf");
     Label33.setCaption("DIMENSIONAMENTO À FLEXO-TRAÇÃO COM ARMADURAS SIMÉTRICAS");
@@ -324,9 +324,9 @@ Form19::Form19(ui::Application& app) : TieWindow(app)
     fieldLabel(Label18, 1620, 390, 780, "Nk(kN)=");
     inputBox(Text9, 2400, 360, 720, 8, "");
 
-    Command6.move(7320, 2640, 2400, 615);
+    Command6.move(7320, 2880, 2400, 615);
 
-    Frame8.move(120, 4800, 9960, 840);
+    Frame8.move(120, 5280, 9960, 840);
     Frame8.setCaption("RESPOSTA");
     fieldLabel(Label27, 60, 390, 2400, "Armaduras por face:");
     fieldLabel(Label28, 2520, 390, 1200, "As (cm2)=");
