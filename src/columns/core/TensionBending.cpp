@@ -129,8 +129,8 @@ TieEquilibrium FuncaoEquilibrio(double delta, double nu, double mu, double fyd, 
 
 namespace {
 
-// Bounds of the search. Plain false position creeps on small moments (ordinary sections are seen
-// to need some 10^4 rounds), so the bound is far above that; the widening of the bracket stops at
+// Bounds of the search. Plain false position creeps on small moments (random ordinary sections
+// were seen to need up to some 1.4 x 10^5 rounds), so the bound is far above that; the widening of the bracket stops at
 // a depth of 10^15 d, where no section of this program has its equilibrium.
 constexpr long kMaxFalsePositionSteps = 2'000'000;
 constexpr int kMaxWidenings = 15;
