@@ -2,6 +2,7 @@
 
 #include "app/FormAjuda.h"
 #include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
 
 namespace zirta::app {
 
@@ -52,6 +53,17 @@ Materiais leMateriais(ui::Application& app)
     m.formulaEcs = textoDaLista(form0, "List4");
     m.normaEs = textoDaLista(form0, "List5");
     return m;
+}
+
+void copyMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es)
+{
+    const Materiais m = leMateriais(app);
+    if (const double value = ui::val(m.fck); value > 0)
+        fck.setText(ui::plainText(value));
+    if (const auto value = m.fykDemais())
+        fyk.setText(std::to_string(*value));
+    if (const auto value = m.Es())
+        es.setText(std::to_string(*value));
 }
 
 ui::Form* mostraJanela(ui::Application& app, std::string_view name)

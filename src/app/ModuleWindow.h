@@ -69,6 +69,11 @@ std::optional<int> fykDaClasse(std::string_view classe);
 // 210 for "NBR-6118", 200 for "CEB/90" (exact texts); nothing for any other text.
 std::optional<int> esDaNorma(std::string_view norma);
 
+// Copies the start-up material choices into the fck, fyk and Es boxes of a module window: fck when
+// its item reads above 0, fyk of the class of the main bars, Es of the chosen standard; each box
+// keeps its form default when its choice gives no value.
+void copyMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es);
+
 // ---------------------------------------------------------------------------------------------
 // Help viewer: shows FormAjuda and puts it at the top right of the screen (Left = screen width -
 // 1.01 x its width, Top = 0.01 x screen height), also when the user had moved it. Returns it, or

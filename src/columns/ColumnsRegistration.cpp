@@ -1,10 +1,12 @@
 #include "columns/ColumnsRegistration.h"
 
 #include "columns/reports/ColumnReports.h"
+#include "columns/reports/TieReports.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/LayerGridWindow.h"
 #include "columns/windows/SectionDrawingWindow.h"
+#include "columns/windows/TieWindows.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -30,6 +32,12 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form13c>("Form13c");
     // The eight calculation reports.
     registerColumnReports();
+
+    // Tie sections under tension-bending: asymmetric and symmetric reinforcement.
+    app.registerForm<Form18>("Form18");
+    app.registerForm<Form19>("Form19");
+    report::registerReport("Form18", &ImprimeFlexoTracaoAssimetrica);
+    report::registerReport("Form19", &ImprimeFlexoTracaoSimetrica);
 }
 
 } // namespace zirta::columns

@@ -16,21 +16,7 @@ namespace {
 
 using Items = std::vector<ui::PrintItem>;
 
-// The criterion line: the text of the chosen item, then xlim/d (nothing after the text when the
-// value cannot be formed).
-Items criterionLine(std::string_view criterio, std::optional<double> xlim)
-{
-    Items line;
-    if (criterio == kCriterioCeb)
-        line.push_back("Critério de ductilidade: CEB/90.  xlim/d = ");
-    else if (criterio == kCriterioNbr)
-        line.push_back("Critério de ductilidade: NBR-6118.  xlim/d = ");
-    else
-        line.push_back("Critério de ductilidade: Condição balanceada. xlim / d = ");
-    if (xlim)
-        line.push_back(report::numero(*xlim));
-    return line;
-}
+using report::criterionLine;
 
 // The page shared by both reports; `dimensions` are the section lines of the window.
 void printDesignReport(report::FormImprimir& f, const char* titulo, const DesignReportFields& w,
@@ -97,30 +83,6 @@ std::vector<Items> dimensionLines(const Form10& w)
         {"Largura da nervura bw= ", w.Text6.text(), " cm", ui::tab(50), "Altura h= ", w.Text7.text(), " cm"},
         {"Altura útil d= ", w.Text8.text(), " cm", ui::tab(50), "Distância d'= ", w.Text9.text(), " cm"},
     };
-}
-
-std::optional<double> limiteDuctilidadeRelatorio(std::string_view criterio, double beta, double fck,
-                                                 double fyk, double esGpa, double gammaS)
-{
-    // The report makes no check: a balanced criterion with Beta below 1 still prints the balanced
-    // value, so the limits are formed here rather than through the design's refusal.
-    if (criterio == kCriterioCeb)
-        return fck <= 35 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
-    if (criterio == kCriterioNbr)
-        return fck <= 50 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
-    if (criterio != kCriterioBalanceada)
-        return std::nullopt;
-    // Balanced section: concrete at 3.5 per mil when the steel reaches its yield strain
-    // eps_yd = fyd / Es, fyd = 0.1 fyk / gamma_s in kN/cm2 and Es in kN/cm2. A coefficient or
-    // modulus emptied or zeroed after the calculation leaves the quotient undefined: no value.
-    const double es = esGpa * 100;
-    if (gammaS == 0 || es == 0)
-        return std::nullopt;
-    const double fyd = 0.1 * fyk / gammaS;
-    const double xlim = limiteBalanceado(fyd, es);
-    if (!std::isfinite(xlim))
-        return std::nullopt;
-    return ui::arredondaValor(xlim, 1000);
 }
 
 void ImprimeFlexaoRetangular(report::FormImprimir& f)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/DuctilityReportLine.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::report {
@@ -47,10 +48,7 @@ void ImprimeFlexaoRetangular(report::FormImprimir& f);
 // Report of the T-section design window (key "Form10").
 void ImprimeFlexaoSecaoT(report::FormImprimir& f);
 
-// xlim/d as the reports print it, from the numbers of the fields as they stand (fck, fyk in MPa,
-// Es in GPa). The balanced limit is rounded to three decimals; it has no value when gamma_s or Es
-// reads zero. A criterion text other than the three items has no value either.
-std::optional<double> limiteDuctilidadeRelatorio(std::string_view criterio, double beta, double fck,
-                                                 double fyk, double esGpa, double gammaS);
+// xlim/d as the reports print it, from the fields as they stand (shared with the tie reports).
+using report::limiteDuctilidadeRelatorio;
 
 } // namespace zirta::beams

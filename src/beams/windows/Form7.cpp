@@ -72,17 +72,6 @@ void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&))
         app.beep();
 }
 
-void copyMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es)
-{
-    const app::Materiais m = app::leMateriais(app);
-    if (const double value = ui::val(m.fck); value > 0)
-        fck.setText(ui::plainText(value));
-    if (const auto value = m.fykDemais())
-        fyk.setText(std::to_string(*value));
-    if (const auto value = m.Es())
-        es.setText(std::to_string(*value));
-}
-
 void handResults(ui::Form& design, std::string_view target, const std::string& as,
                  const std::string& asPrime)
 {

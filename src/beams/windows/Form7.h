@@ -130,8 +130,8 @@ void showRefusal(ui::Form& form, const Message& refusal);
 // Runs a key filter of a numeric box and sounds the beep the filter asks for.
 void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&));
 // Copies the start-up material choices into the fck, fyk and Es boxes of a design window (each box
-// keeps its form default when its choice gives no value).
-void copyMaterials(ui::Application& app, ui::TextBox& fck, ui::TextBox& fyk, ui::TextBox& es);
+// keeps its form default when its choice gives no value); shared by every module window.
+using app::copyMaterials;
 // "Detalhamento": the bar-arrangement window `target` takes the place of `design` (help viewer
 // hidden, backdrop shown) and receives the two result texts as shown in its boxes Text1 and Text2.
 // Without that window in the program the design window stays where it is.

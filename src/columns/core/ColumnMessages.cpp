@@ -113,6 +113,22 @@ std::string_view columnMessageText(ColumnCheckId id) {
       return "Forneça um valor positivo para n.";
     case AsNegativeLayers:
       return "Forneça um valor positivo para a área de aço.";
+    case TieDNotPositive:
+      return "Forneça um valor positivo para d.";
+    case TieDNotBelowH:
+      return "A altura útil tem que ser menor que a altura h.";
+    case TieDPrimeNotBelowD:
+      return "A distância d' deve ser menor que a altura útil d.";
+    case TieMkNegative:
+      return "Forneça um valor positivo (ou nulo) para Mk.";
+    case TieNkNotPositive:
+      return "Forneça um valor positivo para Nk.";
+    case TieBalancedWithRedistribution:
+      return "Na condição Balanceada não há redistribuição de momentos. Neste caso, deve-se adotar Beta=1.";
+    case TieDoubleSteelInDomain2:
+      return "Resultou armadura dupla no domínio 2. Aumente as dimensões da seção transversal";
+    case TieEnlargeSection:
+      return "Aumente as dimensões da seção transversal";
   }
   return {};
 }

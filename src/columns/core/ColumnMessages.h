@@ -82,6 +82,15 @@ enum class ColumnCheckId {
   FckNotPositive,
   LayersNotPositive,
   AsNegativeLayers,
+  // Tension members (tension-bending of a rectangular tie section).
+  TieDNotPositive,
+  TieDNotBelowH,
+  TieDPrimeNotBelowD,
+  TieMkNegative,
+  TieNkNotPositive,
+  TieBalancedWithRedistribution,
+  TieDoubleSteelInDomain2,
+  TieEnlargeSection,
 };
 
 struct ColumnMessage {

@@ -1,0 +1,132 @@
+// The one-page reports of the tie windows: the whole page line by line, drawn twice (every call
+// prints every line), and a golden dump of the page.
+#include "columns/reports/TieReports.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program/Program.h"
+#include "report/FormImprimir.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Driver.h"
+
+namespace zirta::columns {
+namespace {
+
+// Compares a text with a golden file of tests/golden/columns; with ZIRTA_UPDATE_GOLDEN=1 in the
+// environment the file is written instead.
+void expectGolden(const std::string& name, const std::string& actual)
+{
+    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "columns" / name;
+    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
+}
+
+std::vector<std::string> joinedLines(const ui::Canvas& c)
+{
+    std::vector<std::string> out;
+    for (const ui::PrintedLine& l : c.printedLines())
+        out.push_back(l.joined());
+    return out;
+}
+
+const std::vector<std::string> kHeadAndData = {
+    "",
+    "",
+    "RELATÓRIO DE CÁLCULO - ZIRTA",
+    "", // module line, filled per report
+    "Denominação: Tirante T1",
+    "",
+    "",
+    "Propriedades dos materiais:",
+    "Concreto: fck= 20 MPa",
+    "Aço: fyk= 500 MPa     Es= 200 GPa",
+    "",
+    "Coeficientes parciais de segurança:",
+    "Gamac= 1.4     Gamas= 1.15     Gamaf= 1.4",
+    "",
+    "Dimensões da seção transversal:",
+    "Largura b= 20 cm\tAltura h= 40 cm",
+    "Altura útil d= 36 cm\tDistância d'= 4 cm",
+    "",
+    "Momento fletor de serviço Mk= 100 kNm",
+    "Esforço normal de serviço Nk= 50 kN",
+    "",
+};
+
+struct TieReport : ::testing::Test {
+    ui::Application app;
+    ui::Driver d{app};
+
+    TieReport()
+    {
+        shared::programState().reset();
+        program::registerProgram(app);
+    }
+    ~TieReport() override { shared::programState().reset(); }
+
+    report::FormImprimir& preview(const std::string& window)
+    {
+        app.show(window);
+        EXPECT_TRUE(d.type(window + ".Text8", "100"));
+        EXPECT_TRUE(d.type(window + ".Text9", "50"));
+        EXPECT_TRUE(d.click(window + ".Command6"));
+        EXPECT_EQ(d.uncheckedMessages(), 0);
+        EXPECT_TRUE(d.toolbar(window, "Imprimir"));
+        EXPECT_TRUE(d.type("FormImprimir.Text2", "Tirante T1"));
+        EXPECT_TRUE(d.click("FormImprimir.Command1"));
+        return app.form<report::FormImprimir>();
+    }
+};
+
+TEST_F(TieReport, AsymmetricPage)
+{
+    auto& f = preview("Form18");
+    std::vector<std::string> expected = kHeadAndData;
+    expected[3] = "Módulo: Dimensionamento à Flexo-Tração com Armadura Assimétrica";
+    for (const char* line : {"Coeficiente de redistribuição de momentos: Beta =  1",
+                             "Critério de ductilidade: CEB/90.  xlim/d =  .45", "", "SOLUÇÃO:", "",
+                             "Armadura tracionada exclusivamente pelo momento: As= 11.43 cm2",
+                             "Armadura comprimida exclusivamente pelo momento: As'= 2.58 cm2"})
+        expected.push_back(line);
+    EXPECT_EQ(joinedLines(f.Picture1.canvas()), expected);
+    EXPECT_EQ(f.NumeroPaginas, 1);
+    EXPECT_EQ(f.Text22.text(), "1");
+    EXPECT_FALSE(f.Command5.enabled());
+    // Drawn again (back, then "Visualizar" once more): the same page.
+    EXPECT_TRUE(d.click("FormImprimir.Command6"));
+    EXPECT_TRUE(d.click("FormImprimir.Command1"));
+    EXPECT_EQ(joinedLines(f.Picture1.canvas()), expected);
+    expectGolden("tie_form18.txt", f.Picture1.canvas().dump());
+}
+
+TEST_F(TieReport, SymmetricPage)
+{
+    auto& f = preview("Form19");
+    std::vector<std::string> expected = kHeadAndData;
+    expected[3] = "Módulo: Dimensionamento à Flexo-Tração com Armadura Simétrica";
+    for (const char* line : {"", "SOLUÇÃO:", "", "Armadura por face: As= 10.76 cm2"})
+        expected.push_back(line);
+    EXPECT_EQ(joinedLines(f.Picture1.canvas()), expected);
+    EXPECT_EQ(f.NumeroPaginas, 1);
+    EXPECT_EQ(f.Text22.text(), "1");
+    EXPECT_FALSE(f.Command5.enabled());
+    expectGolden("tie_form19.txt", f.Picture1.canvas().dump());
+}
+
+} // namespace
+} // namespace zirta::columns
