@@ -1,6 +1,7 @@
 #include "beams/BeamsRegistration.h"
 
 #include "beams/reports/CortanteReport.h"
+#include "beams/reports/ContinuousBeamReport.h"
 #include "beams/reports/AnchorageReports.h"
 #include "beams/reports/DetalhamentoReports.h"
 #include "beams/reports/FlexaoReports.h"
@@ -69,6 +70,7 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form36", &ImprimeAncoragemVao);
     report::registerReport("Form37", &ImprimeAncoragemApoio);
     report::registerReport("Form38", &ImprimeEmendas);
+    report::registerReport("Form34", &ImprimeVigasContinuas);
 }
 
 } // namespace zirta::beams
