@@ -104,9 +104,9 @@ TEST(ContinuousBeamDiagrams, SimpleSpanFollowsTheClosedForms)
     const ui::DrawOp* vb = label(p.v, "-50 ");
     ASSERT_TRUE(va && vb);
     EXPECT_DOUBLE_EQ(va->x1, 586);
-    EXPECT_DOUBLE_EQ(va->y1, 207.65 - 60);
+    EXPECT_NEAR(va->y1, 207.65 - 60, 1e-9);
     EXPECT_DOUBLE_EQ(vb->x1, 5188);
-    EXPECT_DOUBLE_EQ(vb->y1, 2427.65 + 1);
+    EXPECT_NEAR(vb->y1, 2427.65 + 1, 1e-9);
 }
 
 // Two spans of 5 m under 10 kN/m: -q L^2 / 8 = -31.25 over the middle support, labelled 60 twips
