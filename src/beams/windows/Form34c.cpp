@@ -51,8 +51,9 @@ Form34c::Form34c(ui::Application& app) : ui::Form(app)
 
     for (ui::Grid* g : {&Grade1, &Grade2, &Grade3}) {
         g->setFixedCols(0);
+        const double larguras3[] = {660, 1560, 1560}, larguras4[] = {600, 960, 1040, 1240};
         for (int c = 0; c < g->cols(); ++c)
-            g->setColWidth(c, c == 0 ? 660 : (g->cols() == 3 ? 1560 : 1040));
+            g->setColWidth(c, g->cols() == 3 ? larguras3[c] : larguras4[c]);
         gradesviga::ligaEdicao(*g, shared::FiltraDecimalComSinal);
     }
 

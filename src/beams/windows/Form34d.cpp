@@ -47,9 +47,9 @@ Form34d::Form34d(ui::Application& app) : ui::Form(app)
     rotulo(Label6, 2160, 300, 3360, "Esforços cortantes nas extremidades:");
     rotulo(Label7, 2400, 570, 3120, "Va : positivo para cima");
     rotulo(Label8, 2400, 840, 3120, "Vb: positivo para baixo");
-    rotulo(Label9, 5640, 300, 4200, "Momentos fletores nas extremidades:");
-    rotulo(Label10, 5880, 570, 3960, "Ma , Mb");
-    rotulo(Label11, 5880, 840, 3960, "(O momento é positivo quando traciona a face inferior)");
+    rotulo(Label9, 5160, 300, 4680, "Momentos fletores nas extremidades:");
+    rotulo(Label10, 5400, 570, 4440, "Ma , Mb");
+    rotulo(Label11, 5400, 840, 4440, "(O momento é positivo quando traciona a face inferior)");
     rotulo(Label12, 2160, 1170, 960, "Reações:");
     rotulo(Label13, 3120, 1170, 6720,
            "força positiva é dirigida para cima;  momento positivo gira no sentido anti-horário");
