@@ -1,6 +1,7 @@
 #include "beams/BeamsRegistration.h"
 
 #include "beams/reports/CortanteReport.h"
+#include "beams/reports/ContinuousBeamReport.h"
 #include "beams/reports/AnchorageReports.h"
 #include "beams/reports/DetalhamentoReports.h"
 #include "beams/reports/FlexaoReports.h"
@@ -85,6 +86,7 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form38", &ImprimeEmendas);
     report::registerReport("Form39", &ImprimeEstadosUtilizacao);
     report::registerReport("Form6b", &ImprimeTorcao);
+    report::registerReport("Form34", &ImprimeVigasContinuas);
 }
 
 } // namespace zirta::beams

@@ -576,3 +576,41 @@ std::optional<ContinuousBeamRefusal> VerificaCarregamento(const ContinuousBeamSn
 }
 
 }  // namespace zirta::beams
+
+namespace zirta::beams {
+
+ContinuousDeflection CalculaDeformada(const ContinuousBeamModel& model, const ContinuousBeamResults& r)
+{
+  ContinuousDeflection d;
+  const int n = model.NumeroVaos;
+  const std::size_t total = static_cast<std::size_t>(n) * kContinuousPointsPerSpan;
+  d.AbscissaDeformada.reserve(total);
+  d.FlechaDeformada.reserve(total);
+  for (int i = 0; i < n; ++i) {
+    const std::size_t iu = static_cast<std::size_t>(i);
+    if (iu >= model.ComprimentoVao.size() || 2 * iu + 1 >= r.Deslocamentos.size())
+      break;
+    const double h = model.ComprimentoVao[iu] / 100;
+    const double EI = model.rigidezVao(i);
+    double w = r.Deslocamentos[2 * iu];
+    double theta = r.Deslocamentos[2 * iu + 1];
+    const std::size_t base = 3 + static_cast<std::size_t>(kContinuousPointsPerSpan) * iu;
+    if (base + kContinuousPointsPerSpan > r.AbscissaDiagrama.size())
+      break;
+    d.AbscissaDeformada.push_back(r.AbscissaDiagrama[base]);
+    d.FlechaDeformada.push_back(1000 * w);
+    for (std::size_t p = 1; p < static_cast<std::size_t>(kContinuousPointsPerSpan); ++p) {
+      const double M = r.MomentoDiagrama[base + p];
+      const double V = r.CortanteDiagrama[base + p];
+      const double w1 = w + theta * h + (h * h * h / (3 * EI)) * (V - 1.5 * M / h);
+      const double theta1 = (h / 4) * (-M / EI - 6 * w / (h * h) - 2 * theta / h + 6 * w1 / (h * h));
+      d.AbscissaDeformada.push_back(r.AbscissaDiagrama[base + p]);
+      d.FlechaDeformada.push_back(1000 * w1);
+      w = w1;
+      theta = theta1;
+    }
+  }
+  return d;
+}
+
+}  // namespace zirta::beams

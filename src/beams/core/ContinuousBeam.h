@@ -197,6 +197,19 @@ bool MomentosVaosEngastados(const ContinuousBeamModel& model, shared::BandSolver
 // the design values per span and per support.
 void TabelaDimensionamento(const ContinuousBeamModel& model, ContinuousBeamResults& r);
 
+// The deflected shape: points of every span integrated from the nodal displacements of the analysis.
+// Entry k (0-based) is point p = k mod 101 + 1 of span k / 101 + 1; 101 n entries.
+struct ContinuousDeflection {
+  std::vector<double> AbscissaDeformada;  // m from the left end of the beam
+  std::vector<double> FlechaDeformada;    // mm, positive downward
+};
+
+// Integrates w'' = -M / EI span by span over the 100 steps of the diagram points. Each span starts
+// from the deflection and rotation of its left node; a step takes the moment as linear, ending at the
+// point's M with slope V (the point's shear), which gives w exactly for that moment, and the end slope
+// of the cubic through w, theta, w' with curvature -M / EI at its end.
+ContinuousDeflection CalculaDeformada(const ContinuousBeamModel& model, const ContinuousBeamResults& r);
+
 // Fill and analysis together: the calculation of "&CALCULAR".
 struct ContinuousBeamCalculation {
   ContinuousBeamModel model;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beams/windows/BeamLoadSymbols.h"
@@ -210,6 +211,171 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
     for (std::size_t i = 0; i < a.L.size(); ++i)
         imprimeValor(c, X(a.no[i] + 0.4 * a.L[i]), 2800, ui::arredondaValor(a.L[i], 100), forma);
     c.setForeColor(ui::colors::black);
+}
+
+} // namespace zirta::beams
+
+namespace zirta::beams {
+
+namespace {
+
+// A range below this is taken as no range at all (a flat diagram on its axis).
+constexpr double kFaixaMinima = 1e-8;
+
+void rotulo(ui::Canvas& c, double x, double y, double valor)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.print({ui::num(ui::reportNumber(valor))});
+}
+
+// Lines joining point b to point b + 1 of a diagram: the first two (the beam axis) black, the rest blue.
+void poligono(ui::Canvas& c, const std::vector<double>& x, const std::vector<double>& y)
+{
+    for (std::size_t b = 0; b + 1 < x.size() && b + 1 < y.size(); ++b)
+        c.line(x[b], y[b], x[b + 1], y[b + 1], b < 2 ? ui::colors::black : ui::colors::blue);
+}
+
+double lido(double v) { return ui::val(ui::ArredondaResultado(v)); }
+
+} // namespace
+
+std::vector<std::string> textosPontosMomentoNulo(const ContinuousSpanResult& v)
+{
+    std::vector<std::string> t{" ", " "};
+    for (std::size_t k = 0; k < 2 && k < v.zeros.size(); ++k)
+        t[k] = ui::ArredondaResultado(v.zeros[k]);
+    return t;
+}
+
+std::string textoPontoMomentoMaximo(const ContinuousSpanResult& v)
+{
+    return v.MomentoPositivo > 0 ? ui::ArredondaResultado(v.AbscissaMomentoMaximo) : std::string(" ");
+}
+
+ValoresExtremidadeVao valoresExtremidade(const ContinuousSpanResult& v)
+{
+    return {lido(v.Ma), lido(v.Mb), lido(v.Va), lido(v.Vb)};
+}
+
+void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const ContinuousBeamModel& modelo,
+                      const ContinuousBeamResults& resultados)
+{
+    momentos.cls();
+    cortantes.cls();
+    const std::vector<double>& S = resultados.AbscissaDiagrama;
+    const std::vector<double>& M = resultados.MomentoDiagrama;
+    const std::vector<double>& V = resultados.CortanteDiagrama;
+    const std::size_t pontos = std::min({S.size(), M.size(), V.size()});
+    if (pontos == 0 || !(modelo.ComprimentoTotal > 0))
+        return;
+
+    double mMin = M[0], mMax = M[0], vMin = V[0], vMax = V[0];
+    for (std::size_t b = 1; b < pontos; ++b) {
+        mMin = std::min(mMin, M[b]);
+        mMax = std::max(mMax, M[b]);
+        vMin = std::min(vMin, V[b]);
+        vMax = std::max(vMax, V[b]);
+    }
+    const double rM = std::max(std::abs(mMax - mMin), kFaixaMinima);
+    const double rV = std::max(std::abs(vMax - vMin), kFaixaMinima);
+    const double total = modelo.ComprimentoTotal;
+    auto X = [total](double s) { return 586 + 4602 * s / total; };
+    const double y0M = 1317.65 - 2220 * (mMax + mMin) / (2 * rM);
+    auto yM = [y0M, rM](double m) { return y0M + 2220 * m / rM; };
+    const double y0V = 1317.65 + 2220 * (vMax + vMin) / (2 * rV);
+    auto yV = [y0V, rV](double v) { return y0V - 2220 * v / rV; };
+
+    std::vector<double> px(pontos), py(pontos);
+    for (std::size_t b = 0; b < pontos; ++b) {
+        px[b] = X(S[b]);
+        py[b] = yM(M[b]);
+    }
+    poligono(momentos, px, py);
+
+    // Support moments: hogging ends beyond 0.1 kNm; the right end of the last span is written to the
+    // left of the node so that it stays inside the picture.
+    const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
+    double si = 0;
+    for (int i = 0; i < n; ++i) {
+        const double L = modelo.ComprimentoVao[static_cast<std::size_t>(i)];
+        const ValoresExtremidadeVao e = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
+        if (e.Ma < -0.1)
+            rotulo(momentos, X(si) + 60, yM(e.Ma) - 60, e.Ma);
+        if (e.Mb < -0.1)
+            rotulo(momentos, i == n - 1 ? X(si + L) - 160 : X(si + L) + 60, yM(e.Mb) - 60, e.Mb);
+        si += L;
+    }
+    si = 0;
+    for (int i = 0; i < n; ++i) {
+        const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i)];
+        const double m = ui::arredondaValor(v.MomentoPositivo, 100);
+        if (m > 0)
+            rotulo(momentos, X(si + v.AbscissaMomentoMaximo) + 20, yM(m) + 1, m);
+        si += modelo.ComprimentoVao[static_cast<std::size_t>(i)];
+    }
+
+    for (std::size_t b = 0; b < pontos; ++b)
+        py[b] = yV(V[b]);
+    poligono(cortantes, px, py);
+    si = 0;
+    for (int i = 0; i < n; ++i) {
+        const double L = modelo.ComprimentoVao[static_cast<std::size_t>(i)];
+        const ValoresExtremidadeVao e = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
+        for (const auto& [x, v] : {std::pair{X(si), e.Va}, std::pair{X(si + L), e.Vb}}) {
+            if (v < 0)
+                rotulo(cortantes, x, yV(v) + 1, v);
+            else if (v > 0)
+                rotulo(cortantes, x, yV(v) - 60, v);
+        }
+        si += L;
+    }
+}
+
+ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& modelo,
+                                      const ContinuousBeamResults& resultados)
+{
+    c.cls();
+    ContinuousDeflection d = CalculaDeformada(modelo, resultados);
+    const std::vector<double>& S = d.AbscissaDeformada;
+    const std::vector<double>& D = d.FlechaDeformada;
+    if (D.empty() || !(modelo.ComprimentoTotal > 0))
+        return d;
+    const auto [menor, maior] = std::minmax_element(D.begin(), D.end());
+    const double dMin = *menor, dMax = *maior;
+    const double r = std::max(std::abs(dMax - dMin), kFaixaMinima);
+    const double total = modelo.ComprimentoTotal;
+    auto X = [total](double s) { return 721 + 8172 * s / total; };
+    const double y0 = 1387 - 1387 * (dMax + dMin) / (2 * r);
+    auto Y = [y0, r](double v) { return y0 + 1387 * v / r; };
+
+    c.line(721, y0, 8893, y0, ui::colors::black);
+
+    c.setFillStyle(0);
+    c.setFillColor(ui::colors::red);
+    c.circle(X(0), y0, 50, ui::colors::red);
+    double s = 0;
+    const int n = static_cast<int>(D.size()) / kContinuousPointsPerSpan;
+    for (int i = 0; i < n; ++i) {
+        s += modelo.ComprimentoVao[static_cast<std::size_t>(i)];
+        c.circle(X(s), y0, 50, ui::colors::red);
+    }
+    c.setFillStyle(1);
+    c.setFillColor(ui::colors::black);
+
+    for (std::size_t k = 0; k + 1 < D.size(); ++k)
+        c.line(X(S[k]), Y(D[k]), X(S[k + 1]), Y(D[k + 1]), ui::colors::blue);
+
+    for (int i = 0; i < n; ++i) {
+        const std::size_t base = static_cast<std::size_t>(i) * kContinuousPointsPerSpan;
+        std::size_t pico = base;
+        for (std::size_t k = base + 1; k < base + kContinuousPointsPerSpan; ++k)
+            if (std::abs(D[k]) > std::abs(D[pico]))
+                pico = k;
+        if (D[pico] != 0)
+            rotulo(c, X(S[pico]), Y(D[pico]) + 50, ui::arredondaValor(D[pico], 10));
+    }
+    return d;
 }
 
 } // namespace zirta::beams

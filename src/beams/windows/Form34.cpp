@@ -1,5 +1,6 @@
 #include "beams/windows/Form34.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "beams/windows/Form34d.h"
 #include "beams/windows/Form34e.h"
 #include "beams/windows/Form34f.h"
+#include "beams/windows/Form34g.h"
 #include "beams/windows/Form7.h"
 #include "files/FileDialogs.h"
 #include "shared/BandSolverKit.h"
@@ -148,16 +150,8 @@ Form34::Form34(ui::Application& app) : app::ModuleWindow(app)
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
     for (ui::TextBox* box : {&Text3, &Text4, &Text5, &Text6, &Text7})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraInteiro); };
-    Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) {
-        if (b.key() == "Imprimir") {
-            // The report copies the loading and the diagrams: their windows are loaded first.
-            this->app().show("Form34c2");
-            this->app().hide("Form34c2");
-            this->app().show("Form34e");
-            this->app().hide("Form34e");
-        }
-        Toolbar1_ButtonClick(b);
-    };
+    // The report draws its pictures from the last calculation: "Imprimir" loads no window.
+    Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
 }
 
 void Form34::Form_Load()
@@ -352,13 +346,13 @@ void Form34::Command3_Click()
     }
     modelo = std::move(novo);
     resultados = std::move(std::get<ContinuousBeamResults>(analise));
+    dadosCalculo = dados;
 
     app::mostraJanela(app(), "Form0b");
     hide();
     app().show("Form34d");
-    app().show("Form34e");
+    app().load("Form34e");
     escreveResultados();
-    app().hide("Form34e");
     if (resultados.falhaEngastada) {
         // The results of the continuous beam stay on show; the design values are missing.
         calculado = false;
@@ -367,10 +361,9 @@ void Form34::Command3_Click()
     }
     calculado = true;
 
-    for (const char* janela : {"Form34c", "Form34e", "Form34g"}) {
-        app().show(janela);
-        app().hide(janela);
-    }
+    // The drawings go to their windows, loaded and left hidden.
+    for (const char* janela : {"Form34e", "Form34g", "Form34c2"})
+        app().load(janela);
     DesenhaDiagramas();
     DesenhaDeformada();
     DesenhaCarregamento();
@@ -384,14 +377,7 @@ void Form34::escreveResultados()
     const int n = modelo.NumeroVaos;
     auto texto = [](double v) { return ui::ArredondaResultado(v); };
 
-    Form34e& e = app().form<Form34e>();
-    gradesviga::dimensiona(e.Grade1, n, 3, true);
-    gradesviga::dimensiona(e.Grade2, n, 2, true);
-    for (int r = 1; r <= n; ++r) {
-        e.Grade1.setTextMatrix(r, 1, " ");
-        e.Grade1.setTextMatrix(r, 2, " ");
-        e.Grade2.setTextMatrix(r, 1, " ");
-    }
+    escreveTabelasDiagramas();
 
     Form34d& d = app().form<Form34d>();
     gradesviga::dimensiona(d.Grade2, n, 3, true);
@@ -402,15 +388,7 @@ void Form34::escreveResultados()
         d.Grade2.setTextMatrix(i, 2, texto(v.Vb));
         d.Grade3.setTextMatrix(i, 1, texto(v.Ma));
         d.Grade3.setTextMatrix(i, 2, texto(v.Mb));
-        if (v.MomentoPositivo > 0) {
-            d.Grade3.setTextMatrix(i, 3, texto(v.MomentoPositivo));
-            e.Grade2.setTextMatrix(i, 1, texto(v.AbscissaMomentoMaximo));
-        } else {
-            d.Grade3.setTextMatrix(i, 3, "Não há");
-            e.Grade2.setTextMatrix(i, 1, " ");
-        }
-        for (std::size_t k = 0; k < 2 && k < v.zeros.size(); ++k)
-            e.Grade1.setTextMatrix(i, static_cast<int>(k) + 1, texto(v.zeros[k]));
+        d.Grade3.setTextMatrix(i, 3, v.MomentoPositivo > 0 ? texto(v.MomentoPositivo) : std::string("Não há"));
     }
 
     const int m = static_cast<int>(resultados.reacoes.size());
@@ -436,25 +414,56 @@ void Form34::escreveResultados()
     }
 }
 
+void Form34::escreveTabelasDiagramas()
+{
+    const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
+    Form34e& e = app().form<Form34e>();
+    gradesviga::dimensiona(e.Grade1, n, 3, true);
+    gradesviga::dimensiona(e.Grade2, n, 2, true);
+    for (int i = 1; i <= n; ++i) {
+        const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i - 1)];
+        const std::vector<std::string> pontos = textosPontosMomentoNulo(v);
+        e.Grade1.setTextMatrix(i, 1, pontos[0]);
+        e.Grade1.setTextMatrix(i, 2, pontos[1]);
+        e.Grade2.setTextMatrix(i, 1, textoPontoMomentoMaximo(v));
+    }
+}
+
+void Form34::DesenhaDiagramas()
+{
+    Form34e& e = app().form<Form34e>();
+    beams::DesenhaDiagramas(e.Picture1.canvas(), e.Picture2.canvas(), modelo, resultados);
+}
+
+void Form34::DesenhaDeformada()
+{
+    deformada = beams::DesenhaDeformada(app().form<Form34g>().Picture1.canvas(), modelo, resultados);
+}
+
 void Form34::DesenhaCarregamento()
 {
     Form34c2& janela = app().form<Form34c2>();
-    beams::DesenhaCarregamento(janela.Picture1.canvas(), leDados(), FormaValor::Numero);
+    beams::DesenhaCarregamento(janela.Picture1.canvas(), dadosCalculo, FormaValor::Numero);
 }
 
 void Form34::Command10_Click()
 {
-    // The diagrams are drawn by the last calculation on the hidden diagram window.
+    app().hide("FormAjuda");
     app::mostraJanela(app(), "Form0b");
     hide();
     app().show("Form34e");
+    // A diagram window closed by its close box comes back empty: its tables are written again.
+    escreveTabelasDiagramas();
+    DesenhaDiagramas();
 }
 
 void Form34::Command1_Click()
 {
+    app().hide("FormAjuda");
     app::mostraJanela(app(), "Form0b");
     hide();
     app().show("Form34g");
+    DesenhaDeformada();
 }
 
 // ---------------------------------------------------------------------------------------------

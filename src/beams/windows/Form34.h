@@ -98,9 +98,12 @@ public:
     ui::Label Label15{Frame5, "Label15"};
     ui::Label Label16{Frame5, "Label16"};
 
-    // The model and results of the last complete calculation.
+    // The model and results of the last complete calculation, the numbers it read (the report draws
+    // its loading from them) and the deflected shape last drawn.
     ContinuousBeamModel modelo;
     ContinuousBeamResults resultados;
+    ContinuousBeamSnapshot dadosCalculo;
+    ContinuousDeflection deformada;
     bool calculado = false;
 
     void Form_Load() override;
@@ -115,11 +118,10 @@ public:
     // The numbers of the boxes and data grids as they stand now.
     ContinuousBeamSnapshot leDados();
 
-    // Drawings made at the end of a calculation on their hidden windows. The moment and shear
-    // diagrams and the deflected shape are drawn by their own windows; these hooks stay empty
-    // until then.
-    void DesenhaDiagramas() {}
-    void DesenhaDeformada() {}
+    // Drawings of the last calculation on their windows (loaded, not shown): the moment and shear
+    // diagrams on Form34e, the deflected shape on Form34g.
+    void DesenhaDiagramas();
+    void DesenhaDeformada();
     // Draws the loading on Form34c2 (loaded, not shown) for the report.
     void DesenhaCarregamento();
 
@@ -131,6 +133,8 @@ private:
     // Shows a refusal and moves the focus to the control it names.
     void mostraRecusa(const ContinuousBeamRefusal& r);
     void escreveResultados();
+    // The tables of zero and largest-moment points of Form34e.
+    void escreveTabelasDiagramas();
 };
 
 } // namespace zirta::beams

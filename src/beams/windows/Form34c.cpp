@@ -15,47 +15,53 @@ namespace zirta::beams {
 Form34c::Form34c(ui::Application& app) : ui::Form(app)
 {
     setCaption(" ZIRTA");
-    setClientSize(10080, 6360);
+    setClientSize(8685, 6735);
+    // The grids are the only way to give loads: "&OK" is the way back.
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
 
-    Frame1.move(120, 120, 4080, 2880);
+    Label3.move(120, 60, 8445, 255);
+    Label3.setCaption("Utilize as setas do teclado para se deslocar dentro das grades");
+
+    Frame1.move(120, 360, 4200, 2400);
     Frame1.setCaption("Cargas nodais");
-    Grade1.move(120, 300, 3840, 2460);
+    Grade1.move(120, 270, 3960, 2010);
     Grade1.setFormatString("Nó | Força (kN) | Momento (kNm) ");
     Grade1.setToolTipText("Entre com as forças e momentos aplicados diretamente nos nós (extremidades das barras)");
 
-    Frame2.move(4320, 120, 5640, 2880);
+    Frame4.move(4440, 360, 4125, 2400);
+    Frame4.setCaption("Convenção para o carregamento");
+    Label1.move(120, 600, 3885, 255);
+    Label1.setCaption("Forças positivas: dirigidas para baixo ");
+    Label2.move(120, 1020, 3885, 255);
+    Label2.setCaption("Momentos positivos: sentido horário");
+
+    Frame2.move(120, 2880, 4200, 2940);
     Frame2.setCaption("Cargas nas barras");
-    Grade2.move(120, 300, 5400, 2460);
+    Grade2.move(120, 270, 3960, 2550);
     Grade2.setFormatString("Vão |  a (m)  |  Força (kN) | Momento (kNm)");
     Grade2.setToolTipText("Entre com as cargas concentradas e momentos aplicados nas barras");
 
-    Frame3.move(4320, 3120, 5640, 2520);
+    Frame3.move(4440, 2880, 4125, 2940);
     Frame3.setCaption("Cargas uniformes");
-    Grade3.move(120, 300, 5400, 2100);
+    Grade3.move(120, 270, 3885, 2550);
     Grade3.setFormatString(" Vão |   b (m)   |   c (m)   |  p (kN/m)   ");
     Grade3.setToolTipText("Entre com as cargas distribuídas nas barras");
 
     for (ui::Grid* g : {&Grade1, &Grade2, &Grade3}) {
         g->setFixedCols(0);
+        const double larguras3[] = {660, 1560, 1560}, larguras4[] = {600, 960, 1040, 1240};
         for (int c = 0; c < g->cols(); ++c)
-            g->setColWidth(c, c == 0 ? 780 : 1500);
+            g->setColWidth(c, g->cols() == 3 ? larguras3[c] : larguras4[c]);
         gradesviga::ligaEdicao(*g, shared::FiltraDecimalComSinal);
     }
 
-    Frame4.move(120, 3120, 4080, 1020);
-    Frame4.setCaption("Convenção para o carregamento");
-    Label1.move(120, 330, 3840, 255);
-    Label1.setCaption("Forças positivas: dirigidas para baixo ");
-    Label2.move(120, 630, 3840, 255);
-    Label2.setCaption("Momentos positivos: sentido horário");
-    Label3.move(120, 4320, 4080, 495);
-    Label3.setCaption("Utilize as setas do teclado para se deslocar dentro das grades");
-    Label3.setWordWrap(true);
-
-    Command1.move(120, 5040, 1920, 495);
+    Line1.setPoints(120, 5940, 8565, 5940);
+    Command1.move(2280, 6120, 1920, 495);
     Command1.setCaption("Ver carregamento");
     Command1.setToolTipText("Ver o desenho da viga com as cargas");
-    Command2.move(2280, 5040, 1920, 495);
+    Command2.move(4485, 6120, 1920, 495);
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo da viga");
 
@@ -63,7 +69,12 @@ Form34c::Form34c(ui::Application& app) : ui::Form(app)
     Command2.Click = [this] { Command2_Click(); };
 }
 
-void Form34c::Form_Load() { centre(); }
+void Form34c::Form_Load()
+{
+    app::mostraJanela(app(), "Form0b");
+    app().hide("FormAjuda");
+    centre();
+}
 
 void Form34c::LimitaTextosGrades()
 {
@@ -100,6 +111,8 @@ void Form34c::Command2_Click()
     principal.show();
     principal.Command3.setEnabled(true);
     principal.Command12.setEnabled(true);
+    // Values of more than 10 characters keep their first 10; the numbers in column 0 stay whole.
+    LimitaTextosGrades();
 }
 
 } // namespace zirta::beams

@@ -20,7 +20,8 @@ public:
     ui::Frame Frame4{*this, "Frame4"}; // "Convenção para o carregamento"
     ui::Label Label1{Frame4, "Label1"};
     ui::Label Label2{Frame4, "Label2"};
-    ui::Label Label3{*this, "Label3"};
+    ui::Label Label3{*this, "Label3"}; // the hint on the arrow keys
+    ui::Line Line1{*this, "Line1"};    // above the buttons
     ui::CommandButton Command1{*this, "Command1"}; // "Ver carregamento"
     ui::CommandButton Command2{*this, "Command2"}; // "&OK"
 

@@ -1,6 +1,7 @@
 #include "beams/windows/Form34g.h"
 
 #include "app/ModuleWindow.h"
+#include "beams/windows/ContinuousBeamDrawings.h"
 #include "beams/windows/Form34.h"
 
 namespace zirta::beams {
@@ -12,7 +13,7 @@ Form34g::Form34g(ui::Application& app) : ui::Form(app)
     Label1.move(240, 120, 9615, 255);
     Label1.setFontBold(true);
     Label1.setCaption("Deformada da viga. Flechas em mm");
-    Picture1.move(240, 480, 9615, 2775);
+    Picture1.move(240, 480, kLarguraDeformada, kAlturaDeformada);
     Picture1.setAutoRedraw(true);
     Picture1.setBackColor(ui::colors::white);
     // No close box: "&OK" is the way back.

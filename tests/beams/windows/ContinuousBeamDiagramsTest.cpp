@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "beams/core/ContinuousBeam.h"
+#include "beams/windows/ContinuousBeamDrawings.h"
+#include "shared/BandSolverKit.h"
+#include "toolkit/Application.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::beams {
+namespace {
+
+// E = 10^7 kN/m2 (Ecs 25000 MPa, phi 1.5); an inertia of 10^6 cm4 gives EI = 10^5 kNm2.
+ContinuousBeamCalculation calcula(std::vector<std::array<double, 2>> spans, std::vector<std::array<double, 3>> supports,
+                                  std::vector<std::array<double, 4>> seg, std::vector<std::array<double, 3>> nodal = {})
+{
+    ContinuousBeamSnapshot s;
+    s.fck = 25;
+    s.ecs = 25000;
+    s.phi = 1.5;
+    s.spans = std::move(spans);
+    s.supports = std::move(supports);
+    s.segments = std::move(seg);
+    s.nodalLoads = std::move(nodal);
+    s.vaos = static_cast<double>(s.spans.size());
+    s.apoios = static_cast<double>(s.supports.size());
+    s.segmentos = static_cast<double>(s.segments.size());
+    s.nodais = static_cast<double>(s.nodalLoads.size());
+    s.initialMoments.assign(s.spans.size(), {0, 0});
+    auto out = calculaVigaContinua(s, shared::bandSolverKit());
+    if (auto* r = std::get_if<ContinuousBeamRefusal>(&out)) {
+        ADD_FAILURE() << r->text;
+        return {};
+    }
+    return std::get<ContinuousBeamCalculation>(out);
+}
+
+std::vector<ui::DrawOp> of(const ui::Canvas& c, ui::DrawOp::Type t)
+{
+    std::vector<ui::DrawOp> out;
+    for (const ui::DrawOp& op : c.ops())
+        if (op.type == t)
+            out.push_back(op);
+    return out;
+}
+
+const ui::DrawOp* label(const ui::Canvas& c, const std::string& text)
+{
+    for (const ui::DrawOp& op : c.ops())
+        if (op.type == ui::DrawOp::Type::Text && op.text == text)
+            return &op;
+    return nullptr;
+}
+
+struct Pictures {
+    ui::Application app;
+    ui::Canvas m{&app.textMetrics()};
+    ui::Canvas v{&app.textMetrics()};
+};
+
+// Simple span L = 10 m, q = 10 kN/m: M = q x (L - x) / 2 below the axis, V = q (L / 2 - x).
+TEST(ContinuousBeamDiagrams, SimpleSpanFollowsTheClosedForms)
+{
+    const auto c = calcula({{10, 1e6}}, {{1, 1, 0}, {2, 1, 0}}, {{1, 0, 10, 10}});
+    Pictures p;
+    DesenhaDiagramas(p.m, p.v, c.model, c.results);
+    const auto linhas = of(p.m, ui::DrawOp::Type::Line);
+    ASSERT_EQ(linhas.size(), static_cast<std::size_t>(c.model.NumeroPontos - 1));
+    // The axis black from 586 to 5188 at y = 207.65 (Mmin = 0), the rest blue.
+    EXPECT_EQ(linhas[0].color, ui::colors::black);
+    EXPECT_EQ(linhas[1].color, ui::colors::black);
+    EXPECT_DOUBLE_EQ(linhas[0].y1, 207.65);
+    EXPECT_DOUBLE_EQ(linhas[0].x2, 5188);
+    const double Mmax = 10 * 100 / 8.0;
+    for (std::size_t b = 2; b < linhas.size(); ++b) {
+        EXPECT_EQ(linhas[b].color, ui::colors::blue);
+        const double x = (linhas[b].x2 - 586) * 10 / 4602;
+        EXPECT_NEAR(linhas[b].y2, 207.65 + 2220 * (10 * x * (10 - x) / 2) / Mmax, 1e-6);
+    }
+    // The peak at midspan, labelled just below.
+    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [](const ui::DrawOp& l) {
+        return std::abs(l.x2 - 2887) < 1e-9 && std::abs(l.y2 - 2427.65) < 1e-9;
+    }));
+    const auto textos = of(p.m, ui::DrawOp::Type::Text);
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0].text, " 125 ");
+    EXPECT_NEAR(textos[0].x1, 2907, 1e-9);
+    EXPECT_NEAR(textos[0].y1, 2428.65, 1e-9);
+
+    // Shears from +50 at the top to -50 at the bottom, end labels above and below their points.
+    const auto cortes = of(p.v, ui::DrawOp::Type::Line);
+    EXPECT_DOUBLE_EQ(cortes[2].y2, 207.65);
+    EXPECT_DOUBLE_EQ(cortes[cortes.size() - 2].y2, 2427.65);
+    for (std::size_t b = 3; b + 1 < cortes.size(); ++b) {
+        const double x = (cortes[b].x2 - 586) * 10 / 4602;
+        EXPECT_NEAR(cortes[b].y2, 1317.65 - 2220 * 10 * (5 - x) / 100, 1e-6);
+    }
+    const ui::DrawOp* va = label(p.v, " 50 ");
+    const ui::DrawOp* vb = label(p.v, "-50 ");
+    ASSERT_TRUE(va && vb);
+    EXPECT_DOUBLE_EQ(va->x1, 586);
+    EXPECT_NEAR(va->y1, 207.65 - 60, 1e-9);
+    EXPECT_DOUBLE_EQ(vb->x1, 5188);
+    EXPECT_NEAR(vb->y1, 2427.65 + 1, 1e-9);
+}
+
+// Two spans of 5 m under 10 kN/m: -q L^2 / 8 = -31.25 over the middle support, labelled 60 twips
+// right of it and above the axis; each label reads as the result table shows its value, and the
+// polygons reach the extremes of the tables.
+TEST(ContinuousBeamDiagrams, LabelsReadAsTheTablesAndPolygonsReachTheirExtremes)
+{
+    const auto c = calcula({{5, 1e6}, {5, 1e6}}, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {{1, 0, 5, 10}, {2, 0, 5, 10}});
+    Pictures p;
+    DesenhaDiagramas(p.m, p.v, c.model, c.results);
+    const ui::DrawOp* apoio = label(p.m, "-31.25 ");
+    ASSERT_NE(apoio, nullptr);
+    EXPECT_DOUBLE_EQ(apoio->x1, 2947);
+    const double y0 = of(p.m, ui::DrawOp::Type::Line)[0].y1;
+    EXPECT_LT(apoio->y1, y0);
+
+    std::vector<std::string> esperados;
+    double maiorM = -1e300, menorM = 1e300, maiorV = -1e300, menorV = 1e300;
+    for (const ContinuousSpanResult& v : c.results.vaos) {
+        const double ma = ui::val(ui::ArredondaResultado(v.Ma)), mb = ui::val(ui::ArredondaResultado(v.Mb));
+        const double va = ui::val(ui::ArredondaResultado(v.Va)), vb = ui::val(ui::ArredondaResultado(v.Vb));
+        const double mp = ui::val(ui::ArredondaResultado(v.MomentoPositivo));
+        maiorM = std::max(maiorM, mp);
+        menorM = std::min({menorM, ma, mb});
+        maiorV = std::max({maiorV, va});
+        menorV = std::min({menorV, vb});
+        EXPECT_NE(label(p.m, ui::reportNumber(mp)), nullptr);
+        EXPECT_NE(label(p.v, ui::reportNumber(va)), nullptr);
+        EXPECT_NE(label(p.v, ui::reportNumber(vb)), nullptr);
+    }
+    auto extremos = [](const ui::Canvas& c) {
+        double lo = 1e300, hi = -1e300;
+        for (const ui::DrawOp& l : of(c, ui::DrawOp::Type::Line)) {
+            lo = std::min({lo, l.y1, l.y2});
+            hi = std::max({hi, l.y1, l.y2});
+        }
+        return std::array<double, 2>{lo, hi};
+    };
+    const double rM = maiorM - menorM, rV = maiorV - menorV;
+    // Largest sagging moment at the bottom, the support moment at the top; shears the other way.
+    EXPECT_NEAR(extremos(p.m)[1], 2427.65, 2220 * 0.005 / rM);
+    EXPECT_NEAR(extremos(p.m)[0], 207.65, 2220 * 0.005 / rM);
+    EXPECT_NEAR(extremos(p.v)[0], 207.65, 2220 * 0.005 / rV);
+    EXPECT_NEAR(extremos(p.v)[1], 2427.65, 2220 * 0.005 / rV);
+    // 9 q L^2 / 128 at 3 L / 8, between the points 1.85 m and 1.9 m of the span.
+    EXPECT_NEAR(maiorM, 9 * 10 * 25 / 128.0, 0.01);
+}
+
+// Support moments are labelled below -0.1 kNm as the table rounds them; the right end of the last
+// span is written 160 twips left of the beam's end.
+TEST(ContinuousBeamDiagrams, SupportMomentLabelsAndTheirThreshold)
+{
+    struct Case {
+        double mb;
+        bool rotulado;
+    };
+    const std::vector<Case> cases = {{-0.1, false}, {-0.05, false}, {-0.104, false}, {-0.11, true}, {-20, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mb);
+        auto c = calcula({{5, 1e6}}, {{1, 1, 0}, {2, 1, 0}}, {{1, 0, 5, 10}});
+        c.results.vaos[0].Mb = k.mb;
+        Pictures p;
+        DesenhaDiagramas(p.m, p.v, c.model, c.results);
+        const ui::DrawOp* t = label(p.m, ui::reportNumber(ui::arredondaValor(k.mb, 100)));
+        EXPECT_EQ(t != nullptr, k.rotulado);
+        if (t)
+            EXPECT_DOUBLE_EQ(t->x1, 5188 - 160);
+    }
+}
+
+// Deflected shape of the simple span: 13 mm at midspan, labelled below the lowest point.
+TEST(ContinuousBeamDeflectedShape, SimpleSpanLabelAndScale)
+{
+    const auto c = calcula({{10, 1e6}}, {{1, 1, 0}, {2, 1, 0}}, {{1, 0, 10, 10}});
+    ui::Application app;
+    ui::Canvas canvas(&app.textMetrics());
+    const ContinuousDeflection d = DesenhaDeformada(canvas, c.model, c.results);
+    ASSERT_EQ(d.FlechaDeformada.size(), 101u);
+    const auto linhas = of(canvas, ui::DrawOp::Type::Line);
+    ASSERT_EQ(linhas.size(), 101u);  // the axis and 100 pieces
+    EXPECT_EQ(linhas[0].color, ui::colors::black);
+    EXPECT_DOUBLE_EQ(linhas[0].x1, 721);
+    EXPECT_DOUBLE_EQ(linhas[0].x2, 8893);
+    const auto nos = of(canvas, ui::DrawOp::Type::Circle);
+    ASSERT_EQ(nos.size(), 2u);
+    for (const ui::DrawOp& no : nos) {
+        EXPECT_EQ(no.fillColor, ui::colors::red);
+        EXPECT_EQ(no.fillStyle, 0);
+        EXPECT_DOUBLE_EQ(no.radius, 50);
+        EXPECT_DOUBLE_EQ(no.y1, linhas[0].y1);
+    }
+    EXPECT_DOUBLE_EQ(nos[1].x1, 8893);
+    const auto textos = of(canvas, ui::DrawOp::Type::Text);
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0].text, " 13 ");
+    EXPECT_DOUBLE_EQ(textos[0].x1, 4807);
+    EXPECT_DOUBLE_EQ(textos[0].y1, 2130.5);
+    EXPECT_EQ(canvas.fillStyle(), 1);
+    EXPECT_EQ(canvas.fillColor(), ui::colors::black);
+}
+
+// A beam that does not bend (a clamped span whose load sits on a clamp): flat diagrams on their
+// axes, no label. Later a 3-span beam and then a 2-span one: the drawing follows the last.
+TEST(ContinuousBeamDeflectedShape, FlatBeamAndSpanCount)
+{
+    const auto flat = calcula({{4, 1e6}}, {{1, 2, 0}, {2, 2, 0}}, {}, {{1, 10, 0}});
+    ui::Application app;
+    ui::Canvas canvas(&app.textMetrics());
+    DesenhaDeformada(canvas, flat.model, flat.results);
+    EXPECT_DOUBLE_EQ(of(canvas, ui::DrawOp::Type::Line)[0].y1, 1387);
+    EXPECT_TRUE(of(canvas, ui::DrawOp::Type::Text).empty());
+    Pictures p;
+    DesenhaDiagramas(p.m, p.v, flat.model, flat.results);
+    EXPECT_DOUBLE_EQ(of(p.m, ui::DrawOp::Type::Line)[0].y1, 1317.65);
+    EXPECT_TRUE(of(p.m, ui::DrawOp::Type::Text).empty());
+    EXPECT_TRUE(of(p.v, ui::DrawOp::Type::Text).empty());
+
+    const auto three = calcula({{3, 1e6}, {3, 1e6}, {3, 1e6}}, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}},
+                               {{1, 0, 3, 5}, {2, 0, 3, 5}, {3, 0, 3, 5}});
+    DesenhaDeformada(canvas, three.model, three.results);
+    EXPECT_EQ(of(canvas, ui::DrawOp::Type::Circle).size(), 4u);
+    const auto two = calcula({{3, 1e6}, {3, 1e6}}, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {{1, 0, 3, 5}});
+    const ContinuousDeflection d = DesenhaDeformada(canvas, two.model, two.results);
+    EXPECT_EQ(d.FlechaDeformada.size(), 202u);
+    EXPECT_EQ(of(canvas, ui::DrawOp::Type::Line).size(), 202u);  // the axis and 201 pieces
+    EXPECT_EQ(of(canvas, ui::DrawOp::Type::Circle).size(), 3u);
+}
+
+} // namespace
+} // namespace zirta::beams
