@@ -1,0 +1,59 @@
+#include "frames/core/PlaneFrameDataChecks.h"
+
+#include <cmath>
+
+#include "frames/core/PlaneFrameModel.h"
+
+namespace zirta::frames {
+
+double planeFrameReferenceModulus(double fck) { return 18275.0 * std::cbrt((fck + 8.0) / 10.0); }
+
+PlaneFrameColumnsCheck checaPilares(double fck, double ecs, int p, int v) {
+  PlaneFrameColumnsCheck out;
+  // The strength bounds 20 and 90 MPa and the factors 0.7 and 1.3 are accepted themselves.
+  if (fck < 20.0) {
+    out.materialStop = makePlaneFrameMessage(PlaneFrameCheck::FckBelow20);
+    return out;
+  }
+  if (fck > 90.0) {
+    out.materialStop = makePlaneFrameMessage(PlaneFrameCheck::FckAbove90);
+    return out;
+  }
+  if (ecs <= 0.0) {
+    out.materialStop = makePlaneFrameMessage(PlaneFrameCheck::EcsNotPositive);
+    return out;
+  }
+  const double e = planeFrameReferenceModulus(fck);
+  if (ecs < 0.7 * e || ecs > 1.3 * e) {
+    out.materialStop = makePlaneFrameMessage(PlaneFrameCheck::EcsOutOfRange);
+    out.materialStop->style = kPlaneFrameQuestionStyle;
+  }
+  if (p < 2)
+    out.sizeStop = makePlaneFrameMessage(PlaneFrameCheck::TooFewColumnLines);
+  else if (p > kMaxPlaneFrameColumnLines)
+    out.sizeStop = makePlaneFrameMessage(PlaneFrameCheck::TooManyColumnLines);
+  else if (v < 1)
+    out.sizeStop = makePlaneFrameMessage(PlaneFrameCheck::NoLevel);
+  else if (v > kMaxPlaneFrameLevels)
+    out.sizeStop = makePlaneFrameMessage(PlaneFrameCheck::TooManyLevels);
+  return out;
+}
+
+std::optional<PlaneFrameMessage> checaVigas(int p, int v) {
+  if (v > kMaxPlaneFrameLevels) return makePlaneFrameMessage(PlaneFrameCheck::TooManyLevels);
+  if (p > kMaxPlaneFrameColumnLines) return makePlaneFrameMessage(PlaneFrameCheck::TooManyColumnLines);
+  return std::nullopt;
+}
+
+std::optional<PlaneFrameMessage> checaCargas(int p, int v, int rowsStoreyHeights, int rowsColumnSections,
+                                             int rowsBaySpans, int rowsBeamSections) {
+  if (v > kMaxPlaneFrameLevels) return makePlaneFrameMessage(PlaneFrameCheck::TooManyLevels);
+  if (rowsStoreyHeights - 1 != v) return makePlaneFrameMessage(PlaneFrameCheck::StoreyGridOutdated);
+  if (rowsColumnSections - 1 != p) return makePlaneFrameMessage(PlaneFrameCheck::ColumnSectionGridOutdated);
+  // The span grid has p - 1 data rows and its header: p rows in all.
+  if (rowsBaySpans != p) return makePlaneFrameMessage(PlaneFrameCheck::BayGridOutdated);
+  if (rowsBeamSections - 1 != v) return makePlaneFrameMessage(PlaneFrameCheck::BeamSectionGridOutdated);
+  return std::nullopt;
+}
+
+}  // namespace zirta::frames
