@@ -1,5 +1,8 @@
 #include "frames/FramesRegistration.h"
 
+#include "frames/windows/Form33.h"
+#include "frames/windows/Form33e.h"
+#include "frames/windows/PlaneFrameDataWindows.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -7,7 +10,13 @@ namespace zirta::frames {
 
 void registerWindows(ui::Application& app)
 {
-    (void)app;
+    // Plane frames under horizontal forces: module window, data windows, results.
+    app.registerForm<Form33>("Form33");
+    app.registerForm<Form33b>("Form33b");
+    app.registerForm<Form33c>("Form33c");
+    app.registerForm<Form33d>("Form33d");
+    app.registerForm<Form33i>("Form33i");
+    app.registerForm<Form33e>("Form33e");
 }
 
 } // namespace zirta::frames
