@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "frames/core/PlaneFrameModel.h"
+#include "shared/ConcreteModulus.h"
 
 namespace zirta::frames {
 
-double planeFrameReferenceModulus(double fck) { return 18275.0 * std::cbrt((fck + 8.0) / 10.0); }
+double planeFrameReferenceModulus(double fck) {
+  return shared::ecsInicial(fck, shared::FormulaModulo::Ceb90);
+}
 
 PlaneFrameColumnsCheck checaPilares(double fck, double ecs, int p, int v) {
   PlaneFrameColumnsCheck out;

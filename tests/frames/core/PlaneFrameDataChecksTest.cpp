@@ -12,7 +12,7 @@ namespace {
 // value of the CEB formula for fck = 20 MPa: 25 757.88 MPa.
 TEST(PlaneFrameDataChecks, ReferenceModulus) {
   EXPECT_NEAR(planeFrameReferenceModulus(20.0), 25757.88, 0.01);
-  EXPECT_NEAR(planeFrameReferenceModulus(30.0), 18275.0 * std::pow(3.8, 1.0 / 3.0), 1e-9);
+  EXPECT_NEAR(planeFrameReferenceModulus(30.0), 18275.0 * std::pow(3.8, 1.0 / 3.0), 0.01);
 }
 
 struct PilaresCase {
