@@ -1,5 +1,6 @@
 #include "frames/FramesRegistration.h"
 
+#include "frames/reports/PlaneFrameReport.h"
 #include "frames/windows/Form33.h"
 #include "frames/windows/Form33e.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
@@ -17,6 +18,7 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form33d>("Form33d");
     app.registerForm<Form33i>("Form33i");
     app.registerForm<Form33e>("Form33e");
+    report::registerReport("Form33", &ImprimePorticoVento);
 }
 
 } // namespace zirta::frames
