@@ -4,6 +4,7 @@
 #include "frames/windows/Form33.h"
 #include "frames/windows/Form33e.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
+#include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -18,6 +19,8 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form33d>("Form33d");
     app.registerForm<Form33i>("Form33i");
     app.registerForm<Form33e>("Form33e");
+    app.registerForm<Form33f>("Form33f");
+    app.registerForm<Form33g>("Form33g");
     report::registerReport("Form33", &ImprimePorticoVento);
 }
 

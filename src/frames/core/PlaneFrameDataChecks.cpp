@@ -59,4 +59,28 @@ std::optional<PlaneFrameMessage> checaCargas(int p, int v, int rowsStoreyHeights
   return std::nullopt;
 }
 
+std::optional<PlaneFrameMessage> checaDesenho(int p, int v, int rowsStoreyHeights, int rowsColumnSections,
+                                              int rowsBaySpans, int rowsBeamSections,
+                                              const std::vector<double>& storeyHeights,
+                                              const std::vector<double>& baySpans) {
+  using enum PlaneFrameCheck;
+  if (v > kMaxPlaneFrameLevels) return makePlaneFrameMessage(TooManyLevels);
+  if (p > kMaxPlaneFrameColumnLines) return makePlaneFrameMessage(TooManyColumnLines);
+  if (rowsStoreyHeights != v + 1) return makePlaneFrameMessage(StoreyGridOutdated);
+  if (rowsColumnSections != p + 1) return makePlaneFrameMessage(ColumnSectionGridOutdated);
+  if (rowsBaySpans != p) return makePlaneFrameMessage(BayGridOutdated);
+  if (rowsBeamSections != v + 1) return makePlaneFrameMessage(BeamSectionGridOutdated);
+  // A frame with no storey or no bay has nothing to draw: its grids were laid out for no row.
+  if (v < 1 || p < 2) return makePlaneFrameMessage(StoreyGridOutdated);
+  if ((v + 1) * p > kMaxPlaneFrameNodes) return makePlaneFrameMessage(TooManyNodes);
+  auto at = [](const std::vector<double>& xs, int i) {
+    return i < static_cast<int>(xs.size()) ? xs[static_cast<std::size_t>(i)] : 0.0;
+  };
+  for (int i = 0; i < v; ++i)
+    if (!(at(storeyHeights, i) > 0.0)) return makePlaneFrameMessage(StoreyHeightNotPositive);
+  for (int j = 0; j < p - 1; ++j)
+    if (!(at(baySpans, j) > 0.0)) return makePlaneFrameMessage(BaySpanNotPositive);
+  return std::nullopt;
+}
+
 }  // namespace zirta::frames

@@ -6,6 +6,7 @@
 // modulus question answered No (the window then asks for the rest with `afterModulusQuestion`).
 
 #include <optional>
+#include <vector>
 
 #include "frames/core/PlaneFrameMessages.h"
 
@@ -34,5 +35,13 @@ std::optional<PlaneFrameMessage> checaVigas(int p, int v);
 // "Cargas": the row counts of the column and beam grids, header row included.
 std::optional<PlaneFrameMessage> checaCargas(int p, int v, int rowsStoreyHeights, int rowsColumnSections,
                                              int rowsBaySpans, int rowsBeamSections);
+
+// "Ver desenho" (and the load drawing): the frame size, the layout of the column and beam grids, the
+// node limit, then the storey heights (m, rows 1 to v) and the bay spans (m, rows 1 to p - 1), each
+// stopping at its first value that is not positive. Missing values read as 0.
+std::optional<PlaneFrameMessage> checaDesenho(int p, int v, int rowsStoreyHeights, int rowsColumnSections,
+                                              int rowsBaySpans, int rowsBeamSections,
+                                              const std::vector<double>& storeyHeights,
+                                              const std::vector<double>& baySpans);
 
 }  // namespace zirta::frames

@@ -7,6 +7,7 @@
 #include "frames/core/PlaneFrameAnalysis.h"
 #include "frames/core/PlaneFrameDataChecks.h"
 #include "frames/windows/Form33e.h"
+#include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameGrid.h"
 #include "shared/BandSolverKit.h"
@@ -332,11 +333,7 @@ void Form33::Command1_Click()
 
 void Form33::Command12_Click()
 {
-    // The geometry drawing, when the program has it.
-    if (app().isRegistered("Form33f")) {
-        app().hide("FormAjuda");
-        app().show("Form33f");
-    }
+    app().form<Form33f>().desenha();
 }
 
 PlaneFrameInput Form33::leEntrada()

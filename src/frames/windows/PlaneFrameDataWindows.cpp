@@ -1,6 +1,7 @@
 #include "frames/windows/PlaneFrameDataWindows.h"
 
 #include "frames/core/PlaneFrameModel.h"
+#include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "frames/windows/PlaneFrameGrid.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
@@ -190,9 +191,8 @@ Form33d::Form33d(ui::Application& app) : PlaneFrameDataWindow(app)
     Command5.Click = [this] { repeteUltimaLinha(Grade2, vigas(), {1}, true); };
     Command1.Click = [this] { limpaUltimaLinha(Grade2, vigas(), {1}, true); };
     Command12.Click = [this] {
-        // The horizontal-load drawing, when the program has it; this window stays enabled.
-        if (this->app().isRegistered("Form33g"))
-            this->app().show("Form33g");
+        // The horizontal-load drawing; this window stays enabled.
+        this->app().form<Form33g>().desenha();
     };
     Command2.Click = [this] { Command2_Click(); };
 }

@@ -89,3 +89,36 @@ TEST(PlaneFrameDataChecks, BeamsAndLoadsButtons) {
 
 }  // namespace
 }  // namespace zirta::frames
+
+namespace zirta::frames {
+namespace {
+
+TEST(PlaneFrameDataChecks, DrawingButtonInOrder) {
+  using enum PlaneFrameCheck;
+  struct Case {
+    int p, v, rH, rC, rS, rB;
+    std::vector<double> h, l;
+    std::optional<PlaneFrameCheck> stop;
+  };
+  const Case cases[] = {
+      {2, 1, 2, 3, 2, 2, {3}, {5}, std::nullopt},
+      {41, 101, 102, 42, 41, 102, {}, {}, TooManyLevels},
+      {41, 8, 9, 42, 41, 9, {}, {}, TooManyColumnLines},
+      {3, 8, 8, 4, 3, 9, {}, {}, StoreyGridOutdated},
+      {3, 8, 9, 5, 3, 9, {}, {}, ColumnSectionGridOutdated},
+      {3, 8, 9, 4, 4, 9, {}, {}, BayGridOutdated},
+      {3, 8, 9, 4, 3, 8, {}, {}, BeamSectionGridOutdated},
+      {20, 24, 25, 21, 20, 25, std::vector<double>(24, 3.0), std::vector<double>(19, 5.0), std::nullopt},
+      {40, 12, 13, 41, 40, 13, {}, {}, TooManyNodes},
+      {3, 3, 4, 4, 3, 4, {3, 3, 0}, {0, 0}, StoreyHeightNotPositive},  // heights before spans
+      {3, 3, 4, 4, 3, 4, {3, 3, 3}, {5}, BaySpanNotPositive},
+  };
+  for (const Case& c : cases) {
+    const auto r = checaDesenho(c.p, c.v, c.rH, c.rC, c.rS, c.rB, c.h, c.l);
+    ASSERT_EQ(r.has_value(), c.stop.has_value()) << c.p << " " << c.v;
+    if (c.stop) EXPECT_EQ(r->id, *c.stop) << c.p << " " << c.v;
+  }
+}
+
+}  // namespace
+}  // namespace zirta::frames
