@@ -3,6 +3,7 @@
 #include "frames/reports/PlaneFrameReport.h"
 #include "frames/windows/Form33.h"
 #include "frames/windows/Form33e.h"
+#include "frames/windows/Form33h.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "report/FormImprimir.h"
@@ -21,6 +22,7 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form33e>("Form33e");
     app.registerForm<Form33f>("Form33f");
     app.registerForm<Form33g>("Form33g");
+    app.registerForm<Form33h>("Form33h");
     report::registerReport("Form33", &ImprimePorticoVento);
 }
 

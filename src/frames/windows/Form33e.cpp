@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "frames/windows/Form33.h"
+#include "frames/windows/Form33h.h"
+#include "frames/windows/PlaneFrameGrid.h"
 #include "toolkit/ClassicText.h"
 
 namespace zirta::frames {
@@ -103,17 +106,12 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
     Command2.setToolTipText("Volta para o cálculo do pórtico");
     setCancelButton(&Command2);
 
-    Command1.Click = [this] {
-        if (this->app().isRegistered("Form33h")) {
-            this->app().unload("Form33h");
-            this->app().show("Form33h");
-        }
-    };
+    Command1.Click = [this] { this->app().form<Form33h>().DesenhaDiagramasViga(); };
     Command3.Click = [this] {
-        if (this->app().isRegistered("Form33h")) {
-            this->app().unload("Form33h");
-            this->app().show("Form33h");
-        }
+        const int v = gridwindow::inteiroDoTexto(
+            dynamic_cast<ui::TextBox*>(this->app().form<Form33>().control("Text4"))->text());
+        const double pontos = v <= 10 ? 8 : v <= 20 ? 7 : v <= 30 ? 6 : 5;
+        this->app().form<Form33h>().DesenhaDiagramasPilar(1, v, pontos, v < 10, true);
     };
     Command2.Click = [this] { Command2_Click(); };
 }

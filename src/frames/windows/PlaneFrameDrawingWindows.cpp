@@ -69,6 +69,7 @@ Form33f::Form33f(ui::Application& app) : ui::Form(app)
     prepara(*this, 7425, 6225);
     Picture1.move(165, 45, 7095, 6135);
     Picture1.canvas().setBackColor(ui::rgb(255, 255, 255));
+    Picture1.canvas().setForeColor(ui::rgb(0, 0, 0));
     Picture1.canvas().setDrawWidth(2);
 }
 
@@ -107,6 +108,7 @@ Form33g::Form33g(ui::Application& app) : ui::Form(app)
     prepara(*this, 7845, 6825);
     Picture1.move(120, 0, 7575, 6135);
     Picture1.canvas().setBackColor(ui::rgb(255, 255, 255));
+    Picture1.canvas().setForeColor(ui::rgb(0, 0, 0));
     Picture1.canvas().setDrawWidth(2);
     Command1.move(3000, 6240, 615, 495);
     Command1.setCaption("");
