@@ -189,7 +189,7 @@ void Form33::esboco()
         l->setBackStyle(0);
         sketch_.push_back(std::move(l));
     };
-    const double x0 = 960, dx = 900, yBase = 4560, dy = 1080;
+    const double x0 = 840, dx = 800, yBase = 4560, dy = 1080;
     const double xs[] = {x0, x0 + dx, x0 + 2 * dx, x0 + 3 * dx};
     const double ys[] = {yBase, yBase - dy, yBase - 2 * dy, yBase - 3 * dy};
     for (double x : xs)
@@ -201,11 +201,11 @@ void Form33::esboco()
     const char* alturas[] = {"H1", "H2", "Hv"};
     const char* niveis[] = {"1", "2", "v"};
     for (int i = 1; i <= 3; ++i) {
-        linha(xs[0] - 720, ys[i], xs[0], ys[i]);  // force arrow
+        linha(xs[0] - 600, ys[i], xs[0], ys[i]);  // force arrow
         linha(xs[0] - 120, ys[i] - 60, xs[0], ys[i]);
         linha(xs[0] - 120, ys[i] + 60, xs[0], ys[i]);
-        texto(xs[0] - 840, ys[i] - 300, forcas[i - 1]);
-        texto(xs[0] - 360, ys[i] - 300, niveis[i - 1]);
+        texto(xs[0] - 600, ys[i] - 300, forcas[i - 1]);
+        texto(xs[0] - 240, ys[i] - 300, niveis[i - 1]);
         texto(xs[3] + 240, (ys[i] + ys[i - 1]) / 2 - 120, alturas[i - 1]);
     }
     const char* vaos[] = {"L1", "L2", "Lp"};

@@ -66,10 +66,10 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
     Frame1.setCaption("Esforços nos pilares");
     grade(Grade2, "Pilar | Andar |   N (kN)   | M,base (kNm) | M,topo (kNm) | V (kN)  ");
     Grade2.move(120, 300, 5535, 1455);
-    legenda(Label5, 120, 1860, 2700, "N = esforço normal");
-    legenda(Label6, 2880, 1860, 2800, "M,base = momento fletor na base do pilar");
-    legenda(Label7, 2880, 2115, 2800, "M,topo = momento fletor no topo do pilar");
-    legenda(Label8, 120, 2115, 2700, "V = esforço cortante");
+    legenda(Label5, 120, 1800, 5535, "N = esforço normal");
+    legenda(Label6, 120, 2025, 5535, "M,base = momento fletor na base do pilar");
+    legenda(Label7, 120, 2250, 5535, "M,topo = momento fletor no topo do pilar");
+    legenda(Label8, 120, 2475, 5535, "V = esforço cortante");
     Frame7.move(120, 2760, 5295, 75);
     legenda(Label11, 120, 2880, 5535, "Pilar para visualizar diagramas");
     List2.move(1800, 3120, 735, 450);
