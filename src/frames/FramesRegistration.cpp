@@ -1,5 +1,11 @@
 #include "frames/FramesRegistration.h"
 
+#include "frames/reports/PlaneFrameReport.h"
+#include "frames/windows/Form33.h"
+#include "frames/windows/Form33e.h"
+#include "frames/windows/Form33h.h"
+#include "frames/windows/PlaneFrameDataWindows.h"
+#include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -7,7 +13,17 @@ namespace zirta::frames {
 
 void registerWindows(ui::Application& app)
 {
-    (void)app;
+    // Plane frames under horizontal forces: module window, data windows, results.
+    app.registerForm<Form33>("Form33");
+    app.registerForm<Form33b>("Form33b");
+    app.registerForm<Form33c>("Form33c");
+    app.registerForm<Form33d>("Form33d");
+    app.registerForm<Form33i>("Form33i");
+    app.registerForm<Form33e>("Form33e");
+    app.registerForm<Form33f>("Form33f");
+    app.registerForm<Form33g>("Form33g");
+    app.registerForm<Form33h>("Form33h");
+    report::registerReport("Form33", &ImprimePorticoVento);
 }
 
 } // namespace zirta::frames

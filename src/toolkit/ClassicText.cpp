@@ -226,6 +226,12 @@ std::string reportNumber(double x) {
   return out;
 }
 
+std::string signedNumber(double x) {
+  std::string out = reportNumber(x);
+  out.pop_back();
+  return out;
+}
+
 double arredondaValor(double x, double factor) {
   double t = factor * x;
   if (std::fabs(t) < 32766.0) {

@@ -44,6 +44,9 @@ std::string plainText(double x);
 // any other, the plain decimal text of the magnitude without the zero before the point when the
 // magnitude is below 1 (".45"), and one blank after: " .45 ", " 1 ", "-12 ".
 std::string reportNumber(double x);
+// The same without the blank after: the text of a number written into a cell or a drawing
+// (" 2.8", " .5", "-3").
+std::string signedNumber(double x);
 
 // Display rounding of result boxes with a given factor (100 for two decimals, 10 for one,
 // 1000 for three): t = factor x; when |t| < 32766, t is rounded to the nearest integer with

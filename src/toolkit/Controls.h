@@ -65,6 +65,10 @@ public:
     // MaxLength in characters; 0 is no limit.
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);
+    // Whether SetText from the program is cut to MaxLength too (the default). A result box whose
+    // limit binds typing only (a long computed value must stand whole) turns it off.
+    bool cutsProgramText() const { return cutsProgramText_; }
+    void setCutsProgramText(bool v) { cutsProgramText_ = v; }
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
     bool locked() const { return locked_; }
@@ -99,6 +103,7 @@ private:
     std::string text_;
     std::u32string chars_;
     int maxLength_ = 0;
+    bool cutsProgramText_ = true;
     Alignment alignment_ = Alignment::Left;
     bool locked_ = false;
     bool multiLine_ = false;

@@ -46,6 +46,13 @@ enum class PlaneFrameCheck {
   SingularMatrix,
   NoConvergence,             // warning: P-delta iteration stopped at 50 solutions
   NoPanelLeft,               // warning: every panel dropped by the strut checks
+  // Module window, before a data window opens.
+  FckBelow20,                // fck < 20 MPa (no focus)
+  FckAbove90,                // fck > 90 MPa
+  EcsNotPositive,            // Ecs <= 0
+  EcsOutOfRange,             // question: Ecs outside 0.7 E .. 1.3 E
+  TooFewColumnLines,         // p < 2
+  NoLevel,                   // v < 1
 };
 
 struct PlaneFrameMessage {

@@ -1,0 +1,486 @@
+#include "frames/windows/Form33.h"
+
+#include <algorithm>
+#include <string>
+
+#include "files/FileDialogs.h"
+#include "frames/core/PlaneFrameAnalysis.h"
+#include "frames/core/PlaneFrameDataChecks.h"
+#include "frames/windows/Form33e.h"
+#include "frames/windows/PlaneFrameDrawingWindows.h"
+#include "frames/windows/PlaneFrameDataWindows.h"
+#include "frames/windows/PlaneFrameGrid.h"
+#include "shared/BandSolverKit.h"
+#include "shared/KeyFilters.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::frames {
+
+using namespace gridwindow;
+
+namespace {
+
+void campo(ui::Label& l, ui::TextBox& t, double top, const char* caption, int maxLength)
+{
+    l.move(120, top + 30, 2160, 255);
+    l.setCaption(caption);
+    l.setAlignment(ui::Alignment::Right);
+    t.move(2400, top, 855, 285);
+    t.setAlignment(ui::Alignment::Center);
+    t.setMaxLength(maxLength);
+}
+
+void botao(ui::CommandButton& b, double top, const char* caption, const char* tip)
+{
+    b.move(7920, top, 2160, 495);
+    b.setCaption(caption);
+    b.setToolTipText(tip);
+}
+
+// The values of a grid's column, rows 1 to the last.
+std::vector<double> coluna(const ui::Grid& g, int c)
+{
+    std::vector<double> out;
+    for (int r = 1; r < g.rows(); ++r)
+        out.push_back(valorCelula(g, r, c));
+    return out;
+}
+
+// The texts of the value columns of every data row, for the data file.
+constexpr int kMaxLevelRows = kMaxPlaneFrameLevels;
+constexpr int kMaxPanelRows = (kMaxPlaneFrameColumnLines - 1) * kMaxPlaneFrameLevels;
+
+struct GradeLida {
+    std::vector<std::vector<std::string>> linhas;  // per data row, the texts of columns first..last
+};
+
+GradeLida leGrade(files::ModuleDataReader& in, int primeira, int colunas, int maxLinhas)
+{
+    GradeLida g;
+    const double n = in.numero();
+    if (!(n >= 0 && n <= maxLinhas) || n != static_cast<int>(n))
+        throw files::ErroLeitura("Número de linhas de grade fora dos limites.");
+    for (int r = 0; r < static_cast<int>(n); ++r) {
+        std::vector<std::string> linha;
+        for (int c = primeira; c < colunas; ++c)
+            linha.push_back(in.texto());
+        g.linhas.push_back(std::move(linha));
+    }
+    return g;
+}
+
+void gravaGrade(files::ModuleDataWriter& out, const ui::Grid& g, int primeira)
+{
+    out.registro({static_cast<double>(g.rows() - 1)});
+    for (int r = 1; r < g.rows(); ++r) {
+        std::vector<ui::WriteItem> linha;
+        for (int c = primeira; c < g.cols(); ++c)
+            linha.emplace_back(g.textMatrix(r, c));
+        out.registro(linha);
+    }
+}
+
+void escreveGrade(ui::Grid& g, const GradeLida& lida, int primeira, bool numera)
+{
+    g.setRows(static_cast<int>(lida.linhas.size()) + 1);
+    for (int c = 0; c < g.cols(); ++c)
+        g.setColAlignment(c, ui::GridAlignment::Center);
+    for (std::size_t r = 0; r < lida.linhas.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        if (numera)
+            g.setTextMatrix(row, 0, std::to_string(row));
+        for (std::size_t c = 0; c < lida.linhas[r].size(); ++c)
+            g.setTextMatrix(row, primeira + static_cast<int>(c), lida.linhas[r][c]);
+    }
+    celulaInicial(g);
+}
+
+}  // namespace
+
+Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setMinButton(false);
+    setClientSize(10200, 6960);
+    setReportKey("Form33");
+    setHelpDocument("C:/zirta/ajuda/Ajuda33.rtf");
+    setUnloadOrder({"FormAjuda", "FormAbrir", "FormSalvar", "Form33f", "Form33g", "Form33h", "Form33e", "Form33d",
+                    "Form33c", "Form33b", "Form33", "Form0b", "Form33i"});
+
+    Label1.move(120, 540, 9960, 300);
+    Label1.setCaption(" ESFORÇOS EM PÓRTICOS PLANOS DEVIDOS AO VENTO");
+    Label1.setFontBold(true);
+    Label1.setBorderStyle(1);
+
+    Frame1.move(120, 960, 3480, 1080);
+    Frame1.setCaption("Dados iniciais");
+    campo(Label2, Text3, 300, "Número de pilares:  p=", 2);
+    Text3.setText("3");
+    campo(Label3, Text4, 660, "Número de vigas: v=", 2);
+    Text4.setText("8");
+
+    Frame2.move(120, 2160, 3480, 1080);
+    Frame2.setCaption("Concreto");
+    campo(Label4, Text1, 300, "fck(MPa)=", 2);
+    campo(Label5, Text2, 660, "Ecs(MPa)=", 5);
+    // The limits bind typing only: the start-up fck and the unrounded Ecs stand whole.
+    Text1.setCutsProgramText(false);
+    Text2.setCutsProgramText(false);
+
+    Frame3.move(120, 3360, 3480, 1440);
+    Frame3.setCaption("Carga vertical de cálculo");
+    Label6.move(120, 300, 3240, 495);
+    Label6.setWordWrap(true);
+    Label6.setCaption("Resultante das forças verticais de cálculo atribuídas a este pórtico: ");
+    campo(Label7, Text7, 960, "Ptot,d (kN)=", 7);
+    Text7.setCutsProgramText(false);
+
+    Frame4.move(3720, 960, 4080, 5760);
+    Frame4.setCaption("Geometria do pórtico");
+    esboco();
+
+    botao(Command8, 1080, "Pilares", "Entrar com dados dos pilares");
+    botao(Command4, 1800, "Vigas", "Entrar com dados das vigas");
+    botao(Command10, 2520, "Cargas", "Entrar com as forças do vento");
+    botao(Command1, 3240, "Alvenaria", "Entrar com os painéis de alvenaria de preenchimento do pórtico");
+    botao(Command12, 3960, "Ver desenho", "Ver o desenho do pórtico");
+    botao(Command3, 4920, "&CALCULAR", "Resolver o pórtico");
+    setDefaultButton(&Command3);
+
+    for (ui::TextBox* t : {&Text1, &Text2, &Text7})
+        t->KeyPress = [this](int& k) {
+            if (shared::FiltraDecimal(k))
+                this->app().beep();
+        };
+    for (ui::TextBox* t : {&Text3, &Text4})
+        t->KeyPress = [this](int& k) {
+            if (shared::FiltraInteiro(k))
+                this->app().beep();
+        };
+    Command8.Click = [this] { Command8_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command10.Click = [this] { Command10_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command12.Click = [this] { Command12_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+}
+
+Form33::~Form33()
+{
+    while (!sketch_.empty())
+        sketch_.pop_back();
+}
+
+void Form33::esboco()
+{
+    // A three-bay, three-level frame: F at the levels, H at the right, L under the bays, the column
+    // lines numbered under the base and the levels beside the forces.
+    auto linha = [this](double x1, double y1, double x2, double y2) {
+        auto l = std::make_unique<ui::Line>(Frame4, "Line" + std::to_string(sketch_.size() + 1));
+        l->setPoints(x1, y1, x2, y2);
+        sketch_.push_back(std::move(l));
+    };
+    auto texto = [this](double x, double y, const std::string& caption) {
+        auto l = std::make_unique<ui::Label>(Frame4, "Label" + std::to_string(100 + sketch_.size()));
+        l->move(x, y, 480, 255);
+        l->setCaption(caption);
+        l->setBackStyle(0);
+        sketch_.push_back(std::move(l));
+    };
+    const double x0 = 840, dx = 800, yBase = 4560, dy = 1080;
+    const double xs[] = {x0, x0 + dx, x0 + 2 * dx, x0 + 3 * dx};
+    const double ys[] = {yBase, yBase - dy, yBase - 2 * dy, yBase - 3 * dy};
+    for (double x : xs)
+        linha(x, ys[3], x, yBase);
+    for (int i = 1; i <= 3; ++i)
+        linha(xs[0], ys[i], xs[3], ys[i]);
+    linha(xs[0] - 240, yBase, xs[3] + 240, yBase);  // ground
+    const char* forcas[] = {"F1", "F2", "Fv"};
+    const char* alturas[] = {"H1", "H2", "Hv"};
+    const char* niveis[] = {"1", "2", "v"};
+    for (int i = 1; i <= 3; ++i) {
+        linha(xs[0] - 600, ys[i], xs[0], ys[i]);  // force arrow
+        linha(xs[0] - 120, ys[i] - 60, xs[0], ys[i]);
+        linha(xs[0] - 120, ys[i] + 60, xs[0], ys[i]);
+        texto(xs[0] - 600, ys[i] - 300, forcas[i - 1]);
+        texto(xs[0] - 240, ys[i] - 300, niveis[i - 1]);
+        texto(xs[3] + 240, (ys[i] + ys[i - 1]) / 2 - 120, alturas[i - 1]);
+    }
+    const char* vaos[] = {"L1", "L2", "Lp"};
+    const char* pilares[] = {"1", "2", "3", "p"};
+    for (int j = 0; j < 3; ++j)
+        texto((xs[j] + xs[j + 1]) / 2 - 120, yBase + 360, vaos[j]);
+    for (int j = 0; j < 4; ++j)
+        texto(xs[j] - 60, yBase + 60, pilares[j]);
+}
+
+void Form33::Form_Load()
+{
+    ModuleWindow::Form_Load();
+    // The data windows exist, hidden, from the start; their grids begin with the header alone.
+    auto& b = app().form<Form33b>();
+    auto& c = app().form<Form33c>();
+    auto& d = app().form<Form33d>();
+    b.Grade1.setRows(1);
+    b.Grade2.setRows(1);
+    c.Grade1.setRows(1);
+    c.Grade2.setRows(1);
+    d.Grade1.setRows(1);
+
+    const app::Materiais m = app::leMateriais(app());
+    Text1.setText(ui::plainText(ui::val(m.fck)));
+    Text2.setText(ui::plainText(m.EcsInicial));
+
+    for (ui::CommandButton* bt : {&Command4, &Command10, &Command3, &Command12, &Command1})
+        bt->setEnabled(false);
+    Toolbar1.button("Salvar").setEnabled(false);
+    Toolbar1.button("Imprimir").setEnabled(false);
+}
+
+void Form33::foco(const std::string& name)
+{
+    if (name.empty())
+        return;
+    if (ui::Control* c = control(name))
+        if (c->enabled() && c->visible())
+            c->setFocus();
+}
+
+void Form33::Command8_Click()
+{
+    app().hide("FormAjuda");
+    const int p = inteiroDoTexto(Text3.text());
+    const int v = inteiroDoTexto(Text4.text());
+    const PlaneFrameColumnsCheck chk = checaPilares(ui::val(Text1.text()), ui::val(Text2.text()), p, v);
+    if (chk.materialStop) {
+        const PlaneFrameMessage& m = *chk.materialStop;
+        const int answer = app().msgBox(m.text, m.style, std::string(kPlaneFrameMessageTitle));
+        // The modulus question answered No goes on with p and v.
+        if (m.id != PlaneFrameCheck::EcsOutOfRange || answer == ui::mb::Yes) {
+            foco(m.focus);
+            return;
+        }
+    }
+    if (chk.sizeStop) {
+        app().msgBox(chk.sizeStop->text, chk.sizeStop->style, std::string(kPlaneFrameMessageTitle));
+        foco(chk.sizeStop->focus);
+        return;
+    }
+    setEnabled(false);
+    auto& w = app().form<Form33b>();
+    app().show(w);
+    dispoeGrade(w.Grade1, v);
+    dispoeGrade(w.Grade2, p);
+    celulaInicial(w.Grade1);
+    celulaInicial(w.Grade2);
+}
+
+void Form33::Command4_Click()
+{
+    app().hide("FormAjuda");
+    const int p = inteiroDoTexto(Text3.text());
+    const int v = inteiroDoTexto(Text4.text());
+    if (const auto m = checaVigas(p, v)) {
+        app().msgBox(m->text, m->style, std::string(kPlaneFrameMessageTitle));
+        foco(m->focus);
+        return;
+    }
+    setEnabled(false);
+    auto& w = app().form<Form33c>();
+    app().show(w);
+    dispoeGrade(w.Grade1, p - 1);
+    dispoeGrade(w.Grade2, v);
+    dispoeGrade(w.Grade3, v);
+    celulaInicial(w.Grade1);
+    celulaInicial(w.Grade2);
+    celulaInicial(w.Grade3);
+}
+
+void Form33::Command10_Click()
+{
+    app().hide("FormAjuda");
+    const int v = inteiroDoTexto(Text4.text());
+    const int p = inteiroDoTexto(Text3.text());
+    auto& b = app().form<Form33b>();
+    auto& c = app().form<Form33c>();
+    if (const auto m = checaCargas(p, v, b.Grade1.rows(), b.Grade2.rows(), c.Grade1.rows(), c.Grade2.rows())) {
+        app().msgBox(m->text, m->style, std::string(kPlaneFrameMessageTitle));
+        foco(m->focus);
+        return;
+    }
+    setEnabled(false);
+    auto& w = app().form<Form33d>();
+    app().show(w);
+    dispoeGrade(w.Grade1, v);
+    dispoeGrade(w.Grade2, v);
+    celulaInicial(w.Grade1);
+    celulaInicial(w.Grade2);
+}
+
+void Form33::Command1_Click()
+{
+    app().hide("FormAjuda");
+    setEnabled(false);
+    const int p = inteiroDoTexto(Text3.text());
+    const int v = inteiroDoTexto(Text4.text());
+    auto& w = app().form<Form33i>();
+    w.dispoePaineis(p, v);
+    w.mostraQuadros();
+    app().show(w);
+}
+
+void Form33::Command12_Click()
+{
+    app().form<Form33f>().desenha();
+}
+
+PlaneFrameInput Form33::leEntrada()
+{
+    PlaneFrameInput in;
+    in.ecs = ui::val(Text2.text());
+    in.p = ui::val(Text3.text());
+    in.v = ui::val(Text4.text());
+    auto& b = app().form<Form33b>();
+    auto& c = app().form<Form33c>();
+    auto& d = app().form<Form33d>();
+    auto& m = app().form<Form33i>();
+    in.rowsStoreyHeights = b.Grade1.rows();
+    in.rowsColumnSections = b.Grade2.rows();
+    in.rowsBaySpans = c.Grade1.rows();
+    in.rowsBeamSections = c.Grade2.rows();
+    in.rowsRotationReduction = c.Grade3.rows();
+    in.rowsHorizontalForces = d.Grade1.rows();
+    in.rowsPanels = m.Grade1.rows();
+    in.storeyHeights = coluna(b.Grade1, 1);
+    in.columnAreas = coluna(b.Grade2, 1);
+    in.columnInertias = coluna(b.Grade2, 2);
+    in.baySpans = coluna(c.Grade1, 1);
+    in.beamAreas = coluna(c.Grade2, 1);
+    in.beamInertias = coluna(c.Grade2, 2);
+    in.rotationReductions = coluna(c.Grade3, 1);
+    in.horizontalForces = coluna(d.Grade1, 1);
+    // The vertical loads of the levels that the frame has (the sum is Ptot,d).
+    const int v = inteiroDoTexto(Text4.text());
+    for (int r = 1; r <= v && r < d.Grade2.rows(); ++r)
+        in.verticalLoads.push_back(valorCelula(d.Grade2, r, 1));
+    in.pDelta = d.Option1.value();
+    in.masonry = m.Option2.value();
+    in.allPanels = m.Option4.value();
+    in.masonryModulus = ui::val(m.Text1.text());
+    in.masonryStrength = ui::val(m.Text2.text());
+    in.wallThickness = ui::val(m.Text4.text());
+    for (int r = 1; r < m.Grade1.rows(); ++r)
+        in.panels.push_back({valorCelula(m.Grade1, r, 0), valorCelula(m.Grade1, r, 1), valorCelula(m.Grade1, r, 2)});
+    in.mortar = m.List1.text();
+    return in;
+}
+
+void Form33::Command3_Click()
+{
+    app().hide("FormAjuda");
+    const PlaneFrameInput in = leEntrada();
+    const PlaneFrameOutcome out = calculaPortico(in, shared::bandSolverKit());
+    for (const PlaneFrameMessage& m : out.messages)
+        app().msgBox(m.text, m.style, std::string(kPlaneFrameMessageTitle));
+    if (!out.ok()) {
+        if (const PlaneFrameMessage* stop = out.stop())
+            foco(stop->focus);
+        return;
+    }
+    const PlaneFrameModel& model = *out.model;
+    setEnabled(false);
+    auto& e = app().form<Form33e>();
+    app().show(e);
+    e.escreveResultados(*out.results, model.p, model.v);
+    Text7.setText(ui::plainText(out.results->totalVerticalLoad));
+    // Summing the loads leaves the load grid's current cell on the last level.
+    auto& d = app().form<Form33d>();
+    if (model.v < d.Grade2.rows()) {
+        d.Grade2.setRow(model.v);
+        d.Grade2.setCol(1);
+    }
+}
+
+void Form33::Abrir()
+{
+    files::abrirArquivo(app(), "Form33", [this](files::ModuleDataReader& in) {
+        // Everything is read and checked before any window changes.
+        std::vector<std::string> campos;
+        for (int i = 0; i < 5; ++i)
+            campos.push_back(in.texto());
+        const int p = inteiroDoTexto(campos[2]);
+        const int v = inteiroDoTexto(campos[3]);
+        if (p < 2 || p > kMaxPlaneFrameColumnLines || v < 1 || v > kMaxPlaneFrameLevels)
+            throw files::ErroLeitura("Número de pilares ou de vigas fora dos limites.");
+        const GradeLida alturas = leGrade(in, 1, 2, kMaxLevelRows);
+        const GradeLida secoesPilares = leGrade(in, 1, 3, kMaxPlaneFrameColumnLines);
+        const GradeLida vaos = leGrade(in, 1, 2, kMaxPlaneFrameColumnLines - 1);
+        const GradeLida secoesVigas = leGrade(in, 1, 3, kMaxLevelRows);
+        const GradeLida rotacoes = leGrade(in, 1, 2, kMaxLevelRows);
+        const GradeLida forcas = leGrade(in, 1, 2, kMaxLevelRows);
+        const GradeLida cargas = leGrade(in, 1, 2, kMaxLevelRows);
+        const GradeLida paineis = leGrade(in, 0, 3, kMaxPanelRows);
+        const double pDelta = in.numero();
+        const double alvenaria = in.numero();
+        const double selecionar = in.numero();
+        const std::string espessura = in.texto();
+        const std::string ea = in.texto();
+        const std::string fk = in.texto();
+        const std::string argamassa = in.texto();
+
+        Text1.setText(campos[0]);
+        Text2.setText(campos[1]);
+        Text3.setText(campos[2]);
+        Text4.setText(campos[3]);
+        Text7.setText(campos[4]);
+        auto& b = app().form<Form33b>();
+        auto& c = app().form<Form33c>();
+        auto& d = app().form<Form33d>();
+        auto& m = app().form<Form33i>();
+        escreveGrade(b.Grade1, alturas, 1, true);
+        escreveGrade(b.Grade2, secoesPilares, 1, true);
+        escreveGrade(c.Grade1, vaos, 1, true);
+        escreveGrade(c.Grade2, secoesVigas, 1, true);
+        escreveGrade(c.Grade3, rotacoes, 1, true);
+        escreveGrade(d.Grade1, forcas, 1, true);
+        escreveGrade(d.Grade2, cargas, 1, true);
+        escreveGrade(m.Grade1, paineis, 0, false);
+        (pDelta != 0 ? d.Option1 : d.Option2).setValue(true);
+        (alvenaria != 0 ? m.Option2 : m.Option1).setValue(true);
+        (selecionar != 0 ? m.Option3 : m.Option4).setValue(true);
+        m.Text4.setText(espessura);
+        m.Text1.setText(ea);
+        m.Text2.setText(fk);
+        const int item = m.List1.findItem(argamassa);
+        m.List1.setListIndex(item >= 0 ? item : 0);
+        m.mostraQuadros();
+        // The data windows are all filled: every button of the chain is open.
+        for (ui::CommandButton* bt : {&Command4, &Command10, &Command1, &Command12, &Command3})
+            bt->setEnabled(true);
+    });
+}
+
+void Form33::Salvar()
+{
+    files::salvarArquivo(app(), "Form33", [this](files::ModuleDataWriter& out) {
+        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text7.text()});
+        auto& b = app().form<Form33b>();
+        auto& c = app().form<Form33c>();
+        auto& d = app().form<Form33d>();
+        auto& m = app().form<Form33i>();
+        gravaGrade(out, b.Grade1, 1);
+        gravaGrade(out, b.Grade2, 1);
+        gravaGrade(out, c.Grade1, 1);
+        gravaGrade(out, c.Grade2, 1);
+        gravaGrade(out, c.Grade3, 1);
+        gravaGrade(out, d.Grade1, 1);
+        gravaGrade(out, d.Grade2, 1);
+        gravaGrade(out, m.Grade1, 0);
+        out.registro({d.Option1.value() ? 1.0 : 0.0, m.Option2.value() ? 1.0 : 0.0, m.Option3.value() ? 1.0 : 0.0});
+        out.registro({m.Text4.text(), m.Text1.text(), m.Text2.text(), m.List1.text()});
+    });
+}
+
+}  // namespace zirta::frames

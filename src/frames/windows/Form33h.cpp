@@ -1,0 +1,284 @@
+#include "frames/windows/Form33h.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frames/windows/Form33e.h"
+#include "frames/windows/PlaneFrameDataWindows.h"
+#include "frames/windows/PlaneFrameGrid.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::frames {
+
+using gridwindow::inteiroDoTexto;
+using gridwindow::valorCelula;
+
+namespace {
+
+const ui::Color kAzul = ui::rgb(0, 0, 255);
+const ui::Color kVermelho = ui::rgb(255, 0, 0);
+const ui::Color kPreto = ui::rgb(0, 0, 0);
+
+// Beam panels: the level spans x = 946.5 to 6627.5; bands of 1800 twips.
+constexpr double kXViga = 946.5, kLarguraViga = 5681;
+constexpr double kBanda = 1800, kCentroMomento = 1615, kCentroCortante = 4592.3;
+// Column panels: heights from y = 5360.3 (bottom) to 160.3 (top).
+constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
+
+void escreve(ui::Canvas& c, double x, double y, const std::string& texto)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.print({texto});
+}
+
+std::string numero(double x) { return ui::signedNumber(x); }
+
+int inteiroDe(ui::Application& app, const char* form, const char* box)
+{
+    if (ui::Form* f = app.find(form))
+        if (auto* t = dynamic_cast<ui::TextBox*>(f->control(box)))
+            return inteiroDoTexto(t->text());
+    return 0;
+}
+
+double tamanhoLetra(int v)
+{
+    if (v <= 10)
+        return 8;
+    if (v <= 20)
+        return 7;
+    if (v <= 30)
+        return 6;
+    return 5;
+}
+
+}  // namespace
+
+FaixaDiagrama faixaDiagrama(const std::vector<EstacaoDiagrama>& estacoes)
+{
+    FaixaDiagrama f;
+    for (const EstacaoDiagrama& e : estacoes) {
+        f.min = std::min(f.min, e.valor);
+        f.max = std::max(f.max, e.valor);
+    }
+    f.R = std::max(f.max - f.min, 0.00001);
+    return f;
+}
+
+Form33h::Form33h(ui::Application& app) : ui::Form(app)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMinButton(false);
+    setMaxButton(false);
+    setClientSize(7845, 6825);
+    Picture1.move(120, 0, 7575, 6135);
+    Picture1.canvas().setBackColor(ui::rgb(255, 255, 255));
+    Picture1.canvas().setForeColor(ui::rgb(0, 0, 0));
+    List1.move(4200, 6240, 735, 450);
+    List1.setVisible(false);
+    Command1.move(3000, 6240, 615, 495);
+    Command1.setCaption("");
+    Command1.setToolTipText("Mostrar a partir do andar");
+    Command1.setVisible(false);
+    Command1.Click = [this] { Command1_Click(); };
+}
+
+void Form33h::Form_Load() { centre(); }
+
+void Form33h::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    Command1.setVisible(false);
+    List1.setVisible(false);
+}
+
+void Form33h::DesenhaDiagramasViga()
+{
+    show();
+    ui::Canvas& cv = Picture1.canvas();
+    cv.cls();
+    auto& e = app().form<Form33e>();
+    auto& c = app().form<Form33c>();
+    const int k = inteiroDoTexto(e.List1.text());
+    const int p = inteiroDe(app(), "Form33", "Text3");
+    if (p < 2 || k < 1)
+        return;
+    std::vector<double> L, a;
+    double soma = 0;
+    for (int j = 1; j <= p - 1; ++j) {
+        L.push_back(valorCelula(c.Grade1, j, 1));
+        soma += L.back();
+        a.push_back(soma);
+    }
+    const double Lt = soma > 0 ? soma : 1;
+    std::vector<EstacaoDiagrama> M{{0, 0}}, V{{0, 0}};
+    std::vector<double> vj;
+    for (int j = 1; j <= p - 1; ++j) {
+        const int r = (k - 1) * (p - 1) + j;
+        const double x0 = j == 1 ? 0 : a[static_cast<std::size_t>(j - 2)];
+        const double x1 = a[static_cast<std::size_t>(j - 1)];
+        const double ma = valorCelula(e.Grade1, r, 2), mb = valorCelula(e.Grade1, r, 3);
+        const double v = valorCelula(e.Grade1, r, 4);
+        M.push_back({x0, ma});
+        M.push_back({x1, mb});
+        V.push_back({x0, v});
+        V.push_back({x1, v});
+        vj.push_back(v);
+    }
+    M.push_back({Lt, 0});
+    V.push_back({Lt, 0});
+    const FaixaDiagrama fm = faixaDiagrama(M), fv = faixaDiagrama(V);
+    auto X = [&](double pos) { return kXViga + kLarguraViga * pos / Lt; };
+
+    // Moments: positive (bottom face in tension) below the axis.
+    const double y0M = kCentroMomento - kBanda * (fm.max + fm.min) / (2 * fm.R);
+    auto YM = [&](double m) { return y0M + kBanda * m / fm.R; };
+    escreve(cv, 75, 75, "Momentos fletores (kNm)");
+    cv.line(kXViga, y0M, kXViga + kLarguraViga, y0M, kPreto);
+    for (std::size_t i = 0; i + 1 < M.size(); ++i)
+        cv.line(X(M[i].pos), YM(M[i].valor), X(M[i + 1].pos), YM(M[i + 1].valor), kAzul);
+    for (const EstacaoDiagrama& s : M) {
+        if (s.valor < -0.1)
+            escreve(cv, X(s.pos) + 60, YM(s.valor) - 60, numero(s.valor));
+        else if (s.valor > 0)
+            escreve(cv, X(s.pos) + 20, YM(s.valor) + 1, numero(s.valor));
+    }
+
+    // Shears: positive above the axis; one value per bay.
+    const double y0V = kCentroCortante + kBanda * (fv.max + fv.min) / (2 * fv.R);
+    auto YV = [&](double v) { return y0V - kBanda * v / fv.R; };
+    escreve(cv, 75, 3015, "Esforços cortantes(kN)");
+    cv.line(kXViga, y0V, kXViga + kLarguraViga, y0V, kPreto);
+    for (std::size_t i = 0; i + 1 < V.size(); ++i)
+        cv.line(X(V[i].pos), YV(V[i].valor), X(V[i + 1].pos), YV(V[i + 1].valor), kAzul);
+    for (std::size_t j = 0; j < vj.size(); ++j) {
+        const double x = X(a[j] - L.front() / 2);
+        if (vj[j] < 0)
+            escreve(cv, x, YV(vj[j]) + 60, numero(vj[j]));
+        else if (vj[j] > 0)
+            escreve(cv, x, YV(vj[j]) - 200, numero(vj[j]));
+    }
+}
+
+void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, bool marcas, bool alturaToda)
+{
+    ui::Canvas& cv = Picture1.canvas();
+    if (alturaToda)
+        show();
+    cv.cls();
+    const int v = inteiroDe(app(), "Form33", "Text4");
+    const int p = inteiroDe(app(), "Form33", "Text3");
+    if (alturaToda) {
+        const int q = static_cast<int>(ui::intFloor(v / 10.0 + 1));
+        if (q > 1) {
+            Command1.setVisible(true);
+            List1.setVisible(true);
+            List1.clear();
+            for (int i = 1; i <= q; ++i)
+                List1.addItem(i == 1 ? "1" : std::to_string((i - 1) * 10));
+            List1.setListIndex(0);
+        }
+    }
+    cv.setFontSize(pontos);
+    auto& e = app().form<Form33e>();
+    auto& b = app().form<Form33b>();
+    const int c = inteiroDoTexto(e.List2.text());
+    if (c < 1 || p < 1 || primeiro < 1 || ultimo < primeiro)
+        return;
+    std::vector<double> h, z;
+    double soma = 0;
+    std::vector<EstacaoDiagrama> M{{0, 0}}, V{{0, 0}}, N{{0, 0}};
+    std::vector<double> vs, ns;
+    for (int i = primeiro; i <= ultimo; ++i) {
+        h.push_back(valorCelula(b.Grade1, i, 1));
+        const double z0 = soma;
+        soma += h.back();
+        z.push_back(soma);
+        const int r = (c - 1) * v + i;
+        const double n = valorCelula(e.Grade2, r, 2), mb = valorCelula(e.Grade2, r, 3);
+        const double mt = valorCelula(e.Grade2, r, 4), vv = valorCelula(e.Grade2, r, 5);
+        M.push_back({z0, mb});
+        M.push_back({soma, mt});
+        V.push_back({z0, vv});
+        V.push_back({soma, vv});
+        N.push_back({z0, n});
+        N.push_back({soma, n});
+        vs.push_back(vv);
+        ns.push_back(n);
+    }
+    const double Ht = soma > 0 ? soma : 1;
+    M.push_back({Ht, 0});
+    V.push_back({Ht, 0});
+    N.push_back({Ht, 0});
+    auto Y = [&](double zz) { return kBaseY - kAlturaPilar * zz / Ht; };
+
+    // Panel separators.
+    cv.setDrawWidth(2);
+    cv.line(2525, 0, 2525, 6135, kVermelho);
+    cv.line(5050, 0, 5050, 6135, kVermelho);
+    cv.setDrawWidth(1);
+
+    // Moments: the smallest at x = 382.5, the largest 1760 twips to its right.
+    const FaixaDiagrama fm = faixaDiagrama(M);
+    const double x0M = 382.5 - 1760 * fm.min / fm.R;
+    auto XM = [&](double m) { return x0M + 1760 * m / fm.R; };
+    escreve(cv, 150, 5660.3, "Momentos fletores (kNm)");
+    cv.line(x0M, kBaseY, x0M, kBaseY - kAlturaPilar, kPreto);
+    for (std::size_t i = 0; i + 1 < M.size(); ++i)
+        cv.line(XM(M[i].valor), Y(M[i].pos), XM(M[i + 1].valor), Y(M[i + 1].pos), kAzul);
+    const double menor = std::min(std::fabs(fm.min), std::fabs(fm.max));
+    for (const EstacaoDiagrama& s : M) {
+        if (s.valor < -0.2 * menor)
+            escreve(cv, x0M - 700, Y(s.pos) - 60, numero(s.valor));
+        else if (s.valor > 0.2 * menor)
+            escreve(cv, x0M + 200, Y(s.pos) - 60, numero(s.valor));
+    }
+
+    // Shears and axial forces: one value per storey, at z(m) - h(s)/2.
+    auto painel = [&](const std::vector<EstacaoDiagrama>& est, const std::vector<double>& valores, double esquerda,
+                      double tituloX, const char* titulo) {
+        const FaixaDiagrama f = faixaDiagrama(est);
+        const double x0 = esquerda - 1010 * f.min / f.R;
+        auto X = [&](double val) { return x0 + 1010 * val / f.R; };
+        escreve(cv, tituloX, 5660.3, titulo);
+        cv.line(x0, kBaseY, x0, kBaseY - kAlturaPilar, kPreto);
+        for (std::size_t i = 0; i + 1 < est.size(); ++i)
+            cv.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), kAzul);
+        for (std::size_t m = 0; m < valores.size(); ++m) {
+            const double y = Y(z[m] - h.front() / 2);
+            if (valores[m] < 0)
+                escreve(cv, X(valores[m]) + 60, y, numero(valores[m]));
+            else if (valores[m] > 0)
+                escreve(cv, X(valores[m]), y, numero(valores[m]));
+        }
+    };
+    painel(V, vs, 3282.5, 3000, "Esforços cortantes(kN)");
+    painel(N, ns, 5807.5, 5525, "Esforços normais(kN)");
+
+    if (!marcas)
+        return;
+    // Floor ticks and storey numbers in each panel.
+    cv.setDrawWidth(1);
+    for (double x0 : {0.0, 2525.0, 5050.0}) {
+        cv.line(x0 + 100, Y(0), x0, Y(0));
+        for (double zz : z)
+            cv.line(x0 + 100, Y(zz), x0, Y(zz));
+    }
+    cv.setForeColor(kVermelho);
+    for (double x0 : {0.0, 2525.0, 5050.0})
+        for (std::size_t m = 0; m < h.size(); ++m)
+            escreve(cv, x0 + 10, Y(z[m] - h[m] / 2), numero(primeiro + static_cast<int>(m)));
+    cv.setForeColor(kPreto);
+}
+
+void Form33h::Command1_Click()
+{
+    const int v = inteiroDe(app(), "Form33", "Text4");
+    const int s = std::max(1, inteiroDoTexto(List1.text()));
+    DesenhaDiagramasPilar(s, std::min(s + 9, v), 8, true, false);
+}
+
+}  // namespace zirta::frames

@@ -1,0 +1,138 @@
+#include "frames/windows/PlaneFrameGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shared/KeyFilters.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::frames::gridwindow {
+
+namespace {
+
+bool filtra(Teclas t, int& k)
+{
+    switch (t) {
+    case Teclas::Decimal:
+        return shared::FiltraDecimal(k);
+    case Teclas::DecimalComSinal:
+        return shared::FiltraDecimalComSinal(k);
+    case Teclas::Painel:
+        if (k == '0' || k == '1')
+            return false;
+        k = 0;
+        return true;
+    }
+    return false;
+}
+
+bool preenchida(const ui::Grid& grid, int r, const std::vector<int>& cols)
+{
+    return std::any_of(cols.begin(), cols.end(), [&](int c) { return valorCelula(grid, r, c) != 0.0; });
+}
+
+}  // namespace
+
+void preparaGrade(ui::Form& form, ui::Grid& grid, const char* format, int fixedCols, Teclas teclas)
+{
+    grid.setFormatString(format);
+    grid.setFixedRows(1);
+    grid.setFixedCols(fixedCols);
+    grid.KeyPress = [&form, &grid, teclas](int& k) {
+        if (filtra(teclas, k))
+            form.app().beep();
+        // No in-cell editor: an accepted key goes to the end of the cell's text.
+        if (k != 0 && grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols())
+            grid.setText(grid.text() + static_cast<char>(k));
+    };
+    grid.KeyDown = [&grid](int code, int) {
+        if (code == ui::keys::Delete && grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols())
+            grid.setText(" ");
+    };
+}
+
+void dispoeGrade(ui::Grid& grid, int n)
+{
+    const int dados = std::max(n, 0);
+    grid.setRows(dados + 1);
+    for (int c = 0; c < grid.cols(); ++c)
+        grid.setColAlignment(c, ui::GridAlignment::Center);
+    for (int i = 1; i <= dados; ++i)
+        grid.setTextMatrix(i, 0, std::to_string(i));
+}
+
+void celulaInicial(ui::Grid& grid)
+{
+    if (grid.rows() > 1 && grid.cols() > grid.fixedCols()) {
+        grid.setRow(1);
+        grid.setCol(grid.fixedCols());
+    }
+}
+
+double valorCelula(const ui::Grid& grid, int r, int c) { return ui::val(grid.textMatrix(r, c)); }
+
+void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent)
+{
+    // Only the rows the grid has: p or v may have changed since the grid was laid out.
+    n = std::min(n, grid.rows() - 1);
+    if (moveCurrent && grid.rows() > 1 && !cols.empty())
+        grid.setCol(cols.front());
+    for (int r = n - 1; r >= 1; --r) {
+        if (moveCurrent)
+            grid.setRow(r);
+        if (!preenchida(grid, r, cols))
+            continue;
+        for (int c : cols)
+            grid.setTextMatrix(r + 1, c, ui::signedNumber(valorCelula(grid, r, c)));
+        if (moveCurrent)
+            grid.setRow(r + 1);
+        if (grid.topRow() < n)
+            grid.setTopRow(grid.topRow() + 1);
+        return;
+    }
+}
+
+void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent)
+{
+    n = std::min(n, grid.rows() - 1);
+    if (moveCurrent && grid.rows() > 1 && !cols.empty())
+        grid.setCol(cols.front());
+    for (int r = n; r >= 1; --r) {
+        if (moveCurrent)
+            grid.setRow(r);
+        if (!preenchida(grid, r, cols))
+            continue;
+        for (int c : cols)
+            grid.setTextMatrix(r, c, " ");
+        if (grid.topRow() > 1)
+            grid.setTopRow(grid.topRow() - 1);
+        return;
+    }
+}
+
+void cortaCelulas(ui::Grid& grid, int limit)
+{
+    for (int r = 1; r < grid.rows(); ++r)
+        for (int c = grid.fixedCols(); c < grid.cols(); ++c) {
+            const std::string& t = grid.textMatrix(r, c);
+            if (ui::charCount(t) > static_cast<std::size_t>(limit))
+                grid.setTextMatrix(r, c, ui::leftChars(t, limit));
+        }
+}
+
+void botaoLinha(ui::CommandButton& b, double left, double top, const char* tip)
+{
+    b.move(left, top, 375, 375);
+    b.setCaption("");
+    b.setToolTipText(tip);
+}
+
+int inteiroDoTexto(const std::string& text)
+{
+    const double x = std::nearbyint(ui::val(text));
+    if (!(x > -1e9 && x < 1e9))
+        return 0;
+    return static_cast<int>(x);
+}
+
+}  // namespace zirta::frames::gridwindow

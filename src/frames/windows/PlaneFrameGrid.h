@@ -1,0 +1,50 @@
+#pragma once
+// The data grids of the plane-frame windows: one fixed header row, fixed label columns, keys appended
+// to the current cell through a filter, Delete leaving a single blank, and the two row buttons
+// "Repetir a última linha" and "Limpar a última linha".
+
+#include <string>
+#include <vector>
+
+#include "toolkit/Toolkit.h"
+
+namespace zirta::frames::gridwindow {
+
+// Which keys a grid takes.
+enum class Teclas {
+    Decimal,        // digits and the point; a comma becomes a point
+    DecimalComSinal,// the same and the minus sign (forces and loads may point either way)
+    Painel,         // the digits 0 and 1 only (panel taken or left out)
+};
+
+// The look and behaviour of one data grid: format string, fixed columns, key filter, Delete.
+void preparaGrade(ui::Form& form, ui::Grid& grid, const char* format, int fixedCols, Teclas teclas);
+
+// Lays a grid out for n data rows: n + 1 rows (the cells of the rows kept stay, new rows are empty, a
+// negative n leaves the header alone), every column centred, the row numbers in column 0.
+void dispoeGrade(ui::Grid& grid, int n);
+// Row 1, column 1 becomes the current cell when the grid has a data row.
+void celulaInicial(ui::Grid& grid);
+
+// The value of a cell: the leading number of its text, 0 when it holds none.
+double valorCelula(const ui::Grid& grid, int r, int c);
+
+// "Repetir a última linha": the last filled row among rows 1 to n - 1 (a row is filled when a value
+// column is not 0) is copied into the row below it, each value as its sign-blank number text; the
+// first visible row then moves down by one while it is above n. n is taken no further than the rows
+// the grid has. With `moveCurrent` the current cell follows the rows visited.
+void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false);
+// "Limpar a última linha": the last filled row among rows 1 to n gets a single blank in its value
+// columns; the first visible row then moves up by one while it is below row 1.
+void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false);
+
+// "&OK": every cell of the value columns longer than `limit` characters keeps its first `limit`.
+void cortaCelulas(ui::Grid& grid, int limit);
+
+// A small row button identified by its tool tip.
+void botaoLinha(ui::CommandButton& b, double left, double top, const char* tip);
+
+// The leading number of a box, taken to the nearest integer (ties to even); 0 beyond the int range.
+int inteiroDoTexto(const std::string& text);
+
+}  // namespace zirta::frames::gridwindow

@@ -1,0 +1,222 @@
+// The frame drawings: scale and placement against the closed forms of the drawing rules, the figures,
+// the storey list of tall frames, the arrows, and golden dumps of the two pictures.
+#include "frames/windows/PlaneFrameDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frames/windows/Form33.h"
+#include "frames/windows/PlaneFrameDataWindows.h"
+#include "frames/windows/PlaneFrameDrawingWindows.h"
+#include "program/Program.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Driver.h"
+
+namespace zirta::frames {
+namespace {
+
+void expectGolden(const std::string& name, const std::string& actual)
+{
+    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "frames" / name;
+    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
+}
+
+// A frame 12 m wide (two bays of 6 m) and 30 m high (ten storeys of 3 m): the height sets the scale,
+// S = 5214 / 30 = 173.8 twips per m; the frame stands 2085.6 wide, centred at (3427, 2767).
+TEST(PlaneFrameDrawing, ScaleOfATallAndOfAWideFrame)
+{
+    const EscalaDesenho alto = escalaDesenho(std::vector<double>(10, 3.0), {6.0, 6.0}, kCentroXGeometria);
+    EXPECT_NEAR(alto.S, 173.8, 1e-9);
+    EXPECT_NEAR(alto.w, 2085.6, 1e-9);
+    EXPECT_NEAR(alto.y0, 5374, 1e-9);
+    EXPECT_NEAR(alto.y0 - alto.h, 160, 1e-9);
+    EXPECT_NEAR(alto.x0, 3427 - 1042.8, 1e-9);
+    // 30 m wide and 12 m high in the load drawing: the arrows run from x0 - 1000 = 181 to 881.
+    const EscalaDesenho largo = escalaDesenho({6.0, 6.0}, {10.0, 10.0, 10.0}, kCentroXCargas);
+    EXPECT_NEAR(largo.x0 - 1000, 181, 1e-9);
+    EXPECT_NEAR(largo.x0 - 300, 881, 1e-9);
+    // A square frame: either side gives the same scale.
+    EXPECT_NEAR(escalaDesenho({4.0}, {4.0}, kCentroXGeometria).S, 5214 / 4.0, 1e-9);
+}
+
+TEST(PlaneFrameDrawing, FiguresAndTheirWidths)
+{
+    const double c = 850.0 / 9.0;
+    struct Case {
+        double L;
+        double width;
+        const char* text;
+    };
+    const Case cases[] = {{9.99, 4 * c, " 9.99"}, {10, 5 * c, " 10"},  {100, 6 * c, " 100"},
+                          {1000, 7 * c, " 1000"}, {4.5, 4 * c, " 4.5"}, {2.125, 4 * c, " 2.12"},
+                          {2.375, 4 * c, " 2.38"}, {0, 4 * c, " 0"}};
+    for (const Case& k : cases) {
+        EXPECT_DOUBLE_EQ(larguraFigura(k.L, c), k.width) << k.L;
+        EXPECT_EQ(figura(k.L), k.text) << k.L;
+    }
+    EXPECT_EQ(figura(-12.5), "-12.5");
+    struct Letra {
+        int v;
+        double pontos, c;
+    };
+    for (const Letra& l : {Letra{10, 8, 850.0 / 9}, Letra{11, 7, 750.0 / 9}, Letra{30, 6, 650.0 / 9},
+                           Letra{31, 5, 600.0 / 9}}) {
+        EXPECT_EQ(letraDesenho(l.v).pontos, l.pontos) << l.v;
+        EXPECT_DOUBLE_EQ(letraDesenho(l.v).c, l.c) << l.v;
+    }
+}
+
+struct DrawingWindows : ::testing::Test {
+    ui::Application app;
+    ui::Driver d{app};
+    DrawingWindows()
+    {
+        shared::programState().reset();
+        program::registerProgram(app);
+    }
+    ~DrawingWindows() override { shared::programState().reset(); }
+    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
+    void set(const std::string& target, const std::string& text)
+    {
+        ok(d.clear(target));
+        ok(d.type(target, text));
+    }
+    // p column lines, v storeys of 3 m, bays of 5 m, forces as given (kN) by level.
+    void frame(int p, int v, const std::vector<std::string>& forces)
+    {
+        app.show("Form33");
+        set("Form33.Text1", "20");
+        set("Form33.Text2", "25000");
+        set("Form33.Text3", std::to_string(p));
+        set("Form33.Text4", std::to_string(v));
+        ok(d.click("Form33.Command8"));
+        for (int i = 1; i <= v; ++i)
+            app.form<Form33b>().Grade1.setTextMatrix(i, 1, "3");
+        ok(d.click("Form33b.Command2"));
+        ok(d.click("Form33.Command4"));
+        for (int j = 1; j <= p - 1; ++j)
+            app.form<Form33c>().Grade1.setTextMatrix(j, 1, "5");
+        ok(d.click("Form33c.Command2"));
+        ok(d.click("Form33.Command10"));
+        for (int i = 1; i <= v && i <= static_cast<int>(forces.size()); ++i)
+            app.form<Form33d>().Grade1.setTextMatrix(i, 1, forces[static_cast<std::size_t>(i - 1)]);
+    }
+    static std::vector<const ui::DrawOp*> texts(const ui::Canvas& c)
+    {
+        std::vector<const ui::DrawOp*> out;
+        for (const ui::DrawOp& op : c.ops())
+            if (op.type == ui::DrawOp::Type::Text)
+                out.push_back(&op);
+        return out;
+    }
+};
+
+TEST_F(DrawingWindows, StoreyListOfTallFrames)
+{
+    app.show("Form33");
+    // The box takes two digits; 100 levels reach the drawing only from code.
+    app.form<Form33>().Text4.setMaxLength(3);
+    struct Case {
+        int v;
+        std::vector<std::string> items;
+    };
+    std::vector<std::string> cem{"1"};
+    for (int i = 10; i <= 100; i += 10)
+        cem.push_back(std::to_string(i));
+    const Case cases[] = {{9, {}}, {10, {"1", "10"}}, {19, {"1", "10"}}, {20, {"1", "10", "20"}}, {100, cem}};
+    for (const Case& c : cases) {
+        app.unload("Form33g");
+        app.form<Form33>().Text4.setText(std::to_string(c.v));
+        auto& g = app.form<Form33g>();
+        g.desenha();  // the grids are not laid out: the drawing stops, the list is filled before
+        EXPECT_EQ(g.List1.items(), c.items) << c.v;
+        EXPECT_EQ(g.List1.visible(), !c.items.empty()) << c.v;
+        EXPECT_EQ(g.Command1.visible(), !c.items.empty()) << c.v;
+        if (!c.items.empty())
+            EXPECT_EQ(g.List1.listIndex(), 0);
+    }
+}
+
+TEST_F(DrawingWindows, GeometryPicture)
+{
+    frame(3, 2, {});
+    ok(d.click("Form33d.Command2"));
+    ok(d.click("Form33.Command12"));
+    auto& f = app.form<Form33f>();
+    ASSERT_TRUE(f.visible());
+    EXPECT_FALSE(app.form<Form33>().enabled());
+    // Blue bars: 2 storeys of 3 columns and 2 beams.
+    int bars = 0, supports = 0, marks = 0;
+    for (const ui::DrawOp& op : f.Picture1.canvas().ops()) {
+        if (op.type != ui::DrawOp::Type::Line)
+            continue;
+        if (op.color == ui::rgb(0, 0, 255))
+            ++bars;
+        if (op.color == ui::rgb(255, 0, 0) && op.width == 3)
+            ++supports;
+        if (op.width == 4 && op.x1 == op.x2 && op.y1 == op.y2)
+            ++marks;
+    }
+    EXPECT_EQ(bars, 10);
+    EXPECT_EQ(supports, 3);
+    EXPECT_EQ(marks, 3 + 3);
+    expectGolden("geometry_p3_v2.txt", f.Picture1.canvas().dump());
+    ok(d.close("Form33f"));
+    EXPECT_TRUE(app.form<Form33>().enabled());
+}
+
+TEST_F(DrawingWindows, LoadPictureArrowsAndSlice)
+{
+    frame(2, 12, {"10", "-12.5", "0"});
+    ok(d.click("Form33d.Command12"));
+    auto& g = app.form<Form33g>();
+    ASSERT_TRUE(g.visible());
+    EXPECT_TRUE(app.form<Form33d>().enabled());
+    const EscalaDesenho e = escalaDesenho(std::vector<double>(12, 3.0), {5.0}, kCentroXCargas);
+    bool negative = false, zero = false;
+    for (const ui::DrawOp* t : texts(g.Picture1.canvas())) {
+        if (t->text == "-12.5") {
+            negative = true;
+            EXPECT_NEAR(t->x1, e.x0 - 1000 + 80, 1e-6);
+        }
+        if (t->text == " 0" && std::abs(t->x1 - (e.x0 - 1000)) < 1e-6)
+            zero = true;
+    }
+    EXPECT_TRUE(negative);
+    EXPECT_TRUE(zero);
+    expectGolden("loads_p2_v12.txt", g.Picture1.canvas().dump());
+    // The slice from storey 10: storeys 10 to 12, no supports, numbers 10 to 12.
+    ok(d.select("Form33g.List1", "10"));
+    ok(d.click("Form33g.Command1"));
+    std::vector<std::string> numbers;
+    int supports = 0;
+    for (const ui::DrawOp& op : g.Picture1.canvas().ops()) {
+        if (op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(255, 0, 0))
+            numbers.push_back(op.text);
+        if (op.type == ui::DrawOp::Type::Line && op.width == 3)
+            ++supports;
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{" 10", " 11", " 12"}));
+    EXPECT_EQ(supports, 0);
+    // "&OK" of the load window closes the drawing.
+    ok(d.click("Form33d.Command2"));
+    EXPECT_FALSE(app.isLoaded("Form33g"));
+}
+
+}  // namespace
+}  // namespace zirta::frames
