@@ -78,6 +78,20 @@ enum class ColumnCheckId {
   DiameterAboveH8,
   SectionCannotCarryNd,
   NeutralAxisNotFound,
+  // Design situations of a column (slenderness and eccentricities).
+  EcsNotPositive,
+  EcsUnusual,                 // question
+  CreepAbove5,                // question
+  SituationHxNotPositive,     // after the 14 cm question answered No
+  SituationHyNotPositive,
+  InertiaZero,
+  SectionAreaZero,
+  LexZero,
+  LeyZero,
+  FkZero,
+  SlenderColumn,              // no focus
+  FkNotBelowCriticalLoad,
+  FkNearCriticalLoad,
 };
 
 struct ColumnMessage {
