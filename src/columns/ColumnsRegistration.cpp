@@ -1,6 +1,8 @@
 #include "columns/ColumnsRegistration.h"
 
+#include "columns/reports/DesignSituationsReport.h"
 #include "columns/windows/ColumnSectionWindow.h"
+#include "columns/windows/DesignSituationsWindows.h"
 #include "columns/windows/LayerGridWindow.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
@@ -22,6 +24,12 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form12e>("Form12e");
     app.registerForm<Form13b>("Form13b");
     app.registerForm<Form13f>("Form13f");
+    // Design situations of a column: module, section types, results, diagram; report "Form35".
+    app.registerForm<Form35>("Form35");
+    app.registerForm<Form35b>("Form35b");
+    app.registerForm<Form35c>("Form35c");
+    app.registerForm<Form35d>("Form35d");
+    report::registerReport("Form35", &ImprimeSituacoesPilares);
 }
 
 } // namespace zirta::columns
