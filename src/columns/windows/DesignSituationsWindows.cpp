@@ -245,8 +245,13 @@ void Form35::Form_Load()
     const double fck = ui::val(m.fck);
     if (fck > 0) {
         Text1.setText(m.fck);
-        if (const auto ecs = ecsSituacoes(fck, m.formulaEcs))
+        // The modulus goes in whole (15 significant digits): the box's length limit is for typing, and a
+        // cut "25757.8" would feed the calculation a different Ecs than the one computed.
+        if (const auto ecs = ecsSituacoes(fck, m.formulaEcs)) {
+            Text2.setMaxLength(0);
             Text2.setText(ui::plainText(*ecs));
+            Text2.setMaxLength(5);
+        }
     }
     Option1_Click();
 }
