@@ -121,9 +121,11 @@ TEST_F(SituationsReport, MomentsInTheReportNumberFormat)
     // The six situations, numbered by the loop: 1 to 6.
     int situacoes = 0;
     const std::string prefixo = "Situação de cálculo = ";
-    for (const std::string& l : p2)
-        if (l.rfind(prefixo, 0) == 0)
+    for (const std::string& l : p2) {
+        if (l.rfind(prefixo, 0) == 0) {
             EXPECT_EQ(l.substr(prefixo.size(), 3), " " + std::to_string(++situacoes) + " ");
+        }
+    }
     EXPECT_EQ(situacoes, 6);
 }
 
