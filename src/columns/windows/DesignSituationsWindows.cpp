@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <tuple>
+#include <utility>
 
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
@@ -160,16 +161,17 @@ Form35::Form35(ui::Application& a) : app::ModuleWindow(a)
     Frame5.move(6960, 960, 3240, 5880);
     Frame5.setCaption("Esforços de serviço");
     label(Frame5, 120, 300, 3000, "Momentos iniciais", false);
-    label(Frame5, 120, 3060, 1560, "Max (kNm)=");
-    inputBox(Text10, 1800, 3030, 7, "");
-    label(Frame5, 120, 3420, 1560, "Mbx (kNm)=");
-    inputBox(Text11, 1800, 3390, 7, "");
-    label(Frame5, 120, 3780, 1560, "May (kNm)=");
-    inputBox(Text12, 1800, 3750, 7, "");
-    label(Frame5, 120, 4140, 1560, "Mby (kNm)=");
-    inputBox(Text13, 1800, 4110, 7, "");
-    label(Frame5, 120, 4500, 1680, "Força normal:  Fk (kN)=");
-    inputBox(Text14, 1800, 4470, 7, "");
+    // Labels right-aligned up to 2040, boxes from 2100 (the label of Fk is the longest).
+    const std::pair<const char*, ui::TextBox*> esforcos[] = {{"Max (kNm)=", &Text10}, {"Mbx (kNm)=", &Text11},
+                                                             {"May (kNm)=", &Text12}, {"Mby (kNm)=", &Text13},
+                                                             {"Força normal:  Fk (kN)=", &Text14}};
+    double topo = 3030;
+    for (const auto& [legenda, caixa] : esforcos) {
+        label(Frame5, 60, topo + 30, 1980, legenda);
+        inputBox(*caixa, 2100, topo, 7, "");
+        caixa->setWidth(1020);
+        topo += 360;
+    }
     auto& n1 = label(Frame5, 120, 4920, 3000, "Momentos segundo a direção x: em torno de y", false);
     n1.setWordWrap(true);
     n1.move(120, 4920, 3000, 390);
