@@ -4,6 +4,9 @@
 #include "columns/reports/TieReports.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/InteractionDiagramWindow.h"
+#include "columns/reports/DesignSituationsReport.h"
+#include "columns/windows/ColumnSectionWindow.h"
+#include "columns/windows/DesignSituationsWindows.h"
 #include "columns/windows/LayerGridWindow.h"
 #include "columns/windows/SectionDrawingWindow.h"
 #include "columns/windows/TieWindows.h"
@@ -38,6 +41,12 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form19>("Form19");
     report::registerReport("Form18", &ImprimeFlexoTracaoAssimetrica);
     report::registerReport("Form19", &ImprimeFlexoTracaoSimetrica);
+    // Design situations of a column: module, section types, results, diagram; report "Form35".
+    app.registerForm<Form35>("Form35");
+    app.registerForm<Form35b>("Form35b");
+    app.registerForm<Form35c>("Form35c");
+    app.registerForm<Form35d>("Form35d");
+    report::registerReport("Form35", &ImprimeSituacoesPilares);
 }
 
 } // namespace zirta::columns

@@ -129,6 +129,35 @@ std::string_view columnMessageText(ColumnCheckId id) {
       return "Resultou armadura dupla no domínio 2. Aumente as dimensões da seção transversal";
     case TieEnlargeSection:
       return "Aumente as dimensões da seção transversal";
+    case EcsNotPositive:
+      return "Forneça um valor positivo para Ecs.";
+    case EcsUnusual:
+      return "O módulo secante do concreto está fora dos limites razoáveis. VOCÊ QUER CORRIGIR O MÓDULO?";
+    case CreepAbove5:
+      return "O coeficiente de fluência é muito alto e pode ter havido um erro em sua avaliação. VOCÊ QUER "
+             "ALTERAR O COEFICIENTE DE FLUÊNCIA?";
+    case SituationHxNotPositive:
+      return "Forneça um valor positivo para hx.";
+    case SituationHyNotPositive:
+      return "Forneça um valor positivo para hy.";
+    case InertiaZero:
+      return "O momento de inércia não pode ser nulo.";
+    case SectionAreaZero:
+      return "A área da seção não pode ser nula.";
+    case LexZero:
+      return "O comprimento de flambagem lex não pode ser nulo.";
+    case LeyZero:
+      return "O comprimento de flambagem ley não pode ser nulo.";
+    case FkZero:
+      return "A força normal Fk não pode ser nula.";
+    case SlenderColumn:
+      return "O pilar é esbelto e não pode ser dimensionado através de processos simplificados.";
+    case FkNotBelowCriticalLoad:
+      return "A força normal de serviço Fk é igual ou superior à carga crítica de flambagem do pilar. Revise "
+             "os dados.";
+    case FkNearCriticalLoad:
+      return "A força normal de serviço Fk está muito próxima da carga crítica de flambagem do pilar. Revise "
+             "os dados.";
   }
   return {};
 }
@@ -141,6 +170,8 @@ int columnMessageStyle(ColumnCheckId id) {
     case DimensionBelow14:
     case DimensionBelow19Gammaf:
     case DimensionBelow19Nd:
+    case EcsUnusual:
+    case CreepAbove5:
       return kStyleQuestion;
     default:
       return kStyleExclamation;

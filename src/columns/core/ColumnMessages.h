@@ -91,6 +91,20 @@ enum class ColumnCheckId {
   TieBalancedWithRedistribution,
   TieDoubleSteelInDomain2,
   TieEnlargeSection,
+  // Design situations of a column (slenderness and eccentricities).
+  EcsNotPositive,
+  EcsUnusual,                 // question
+  CreepAbove5,                // question
+  SituationHxNotPositive,     // after the 14 cm question answered No
+  SituationHyNotPositive,
+  InertiaZero,
+  SectionAreaZero,
+  LexZero,
+  LeyZero,
+  FkZero,
+  SlenderColumn,              // no focus
+  FkNotBelowCriticalLoad,
+  FkNearCriticalLoad,
 };
 
 struct ColumnMessage {

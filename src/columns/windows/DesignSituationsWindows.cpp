@@ -1,0 +1,653 @@
+#include "columns/windows/DesignSituationsWindows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <tuple>
+#include <utility>
+
+#include "shared/KeyFilters.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::columns {
+
+namespace {
+
+constexpr double kBoxWidth = 1095;
+constexpr double kBoxHeight = 285;
+
+void inputBox(ui::TextBox& box, double left, double top, int maxLength, const char* text)
+{
+    box.move(left, top, kBoxWidth, kBoxHeight);
+    box.setAlignment(ui::Alignment::Center);
+    box.setMaxLength(maxLength);
+    box.setText(text);
+}
+
+void resultBox(ui::TextBox& box, double left, double top, double width = kBoxWidth)
+{
+    box.move(left, top, width, kBoxHeight);
+    box.setAlignment(ui::Alignment::Center);
+    box.setLocked(true);
+}
+
+template <class T>
+T& make(std::vector<std::unique_ptr<ui::Control>>& owned, ui::Container& parent, std::string name)
+{
+    auto c = std::make_unique<T>(parent, std::move(name));
+    T& ref = *c;
+    owned.push_back(std::move(c));
+    return ref;
+}
+
+ui::Label& makeLabel(std::vector<std::unique_ptr<ui::Control>>& owned, ui::Container& parent, double left,
+                     double top, double width, const std::string& caption, bool right)
+{
+    auto& l = make<ui::Label>(owned, parent, "Label" + std::to_string(100 + owned.size()));
+    l.move(left, top, width, 255);
+    l.setCaption(caption);
+    l.setBackStyle(0);
+    if (right)
+        l.setAlignment(ui::Alignment::Right);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Form35
+
+ui::Label& Form35::label(ui::Container& parent, double left, double top, double width, const std::string& caption,
+                         bool right)
+{
+    return makeLabel(owned_, parent, left, top, width, caption, right);
+}
+
+ui::Line& Form35::line(ui::Container& parent, double x1, double y1, double x2, double y2)
+{
+    auto& l = make<ui::Line>(owned_, parent, "Line" + std::to_string(100 + owned_.size()));
+    l.setPoints(x1, y1, x2, y2);
+    return l;
+}
+
+Form35::~Form35()
+{
+    // Newest first: the labels and lines go before the frames that hold them.
+    while (!owned_.empty())
+        owned_.pop_back();
+}
+
+Form35::Form35(ui::Application& a) : app::ModuleWindow(a)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setClientSize(10320, 7080);
+    setReportKey("Form35");
+    setHelpDocument("C:/zirta/ajuda/Ajuda35.rtf");
+    // The diagram goes with the module too, after the result window.
+    setUnloadOrder({"FormAjuda", "Form35b", "Form35c", "Form35d", "Form35", "Form0b"});
+
+    Label1.move(120, 540, 10080, 300);
+    Label1.setCaption(" SITUAÇÕES DE CÁLCULO DOS PILARES");
+    Label1.setFontName("Arial");
+    Label1.setFontSize(9);
+    Label1.setFontBold(true);
+    Label1.setBorderStyle(1);
+
+    for (ui::Frame* f : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5})
+        f->setFontBold(true);
+
+    Frame1.move(120, 960, 3120, 1500);
+    Frame1.setCaption("Concreto");
+    label(Frame1, 120, 330, 1500, "fck(MPa)=");
+    inputBox(Text1, 1800, 300, 2, "20");
+    label(Frame1, 120, 690, 1500, "Ecs(MPa)=");
+    inputBox(Text2, 1800, 660, 5, "25757");
+    auto& phi = label(Frame1, 120, 1020, 1500, "φ =");
+    phi.setFontName("Arial");
+    phi.setFontSize(10);
+    inputBox(Text17, 1800, 1020, 3, "2.5");
+
+    Option1.move(240, 2540, 2880, 255);
+    Option1.setCaption("Seção retangular");
+    Option2.move(240, 2840, 2880, 255);
+    Option2.setCaption("Outro tipo de seção");
+    Option1.setValue(true);
+
+    Frame2.move(120, 3240, 3120, 1140);
+    Frame2.setCaption("Coeficientes parciais");
+    auto gamma = [&](double top, const char* index, ui::TextBox& box) {
+        auto& g = label(Frame2, 1200, top - 30, 210, "γ", false);
+        g.setFontName("Arial");
+        g.setFontSize(11);
+        auto& i = label(Frame2, 1410, top + 90, 150, index, false);
+        i.setFontName("Arial");
+        i.setFontSize(7);
+        label(Frame2, 1575, top, 150, "=", false);
+        inputBox(box, 1800, top, 4, "1.4");
+    };
+    gamma(300, "c", Text3);
+    gamma(660, "f", Text4);
+
+    Frame3.move(3360, 960, 3480, 3420);
+    Frame3.setCaption("Seção");
+    Frame3.setToolTipText("Clique em \"Tipos de seção\" para ver outras formas de seção");
+    label(Frame3, 120, 1710, 1500, "hx (cm)=");
+    inputBox(Text5, 1740, 1680, 6, "20");
+    label(Frame3, 120, 2040, 1500, "hy (cm)=");
+    inputBox(Text6, 1740, 2010, 6, "20");
+    Label29.move(120, 2370, 1500, 255);
+    Label29.setCaption("Ix (cm4)=");
+    Label29.setAlignment(ui::Alignment::Right);
+    inputBox(Text15, 1740, 2340, 9, "");
+    Label30.move(120, 2700, 1500, 255);
+    Label30.setCaption("Iy (cm4)=");
+    Label30.setAlignment(ui::Alignment::Right);
+    inputBox(Text16, 1740, 2670, 9, "");
+    Label13.move(120, 3030, 1500, 255);
+    Label13.setCaption("Área (cm2)=");
+    Label13.setAlignment(ui::Alignment::Right);
+    inputBox(Text7, 1740, 3000, 8, "");
+
+    Frame4.move(120, 4500, 3120, 1140);
+    Frame4.setCaption("Comprimentos de flambagem");
+    label(Frame4, 120, 330, 1500, "lex (m)=");
+    inputBox(Text8, 1800, 300, 6, "4");
+    label(Frame4, 120, 690, 1500, "ley (m)=");
+    inputBox(Text9, 1800, 660, 6, "4");
+
+    Frame5.move(6960, 960, 3240, 5880);
+    Frame5.setCaption("Esforços de serviço");
+    label(Frame5, 120, 300, 3000, "Momentos iniciais", false);
+    // Labels right-aligned up to 2040, boxes from 2100 (the label of Fk is the longest).
+    const std::pair<const char*, ui::TextBox*> esforcos[] = {{"Max (kNm)=", &Text10}, {"Mbx (kNm)=", &Text11},
+                                                             {"May (kNm)=", &Text12}, {"Mby (kNm)=", &Text13},
+                                                             {"Força normal:  Fk (kN)=", &Text14}};
+    double topo = 3030;
+    for (const auto& [legenda, caixa] : esforcos) {
+        label(Frame5, 60, topo + 30, 1980, legenda);
+        inputBox(*caixa, 2100, topo, 7, "");
+        caixa->setWidth(1020);
+        topo += 360;
+    }
+    auto& n1 = label(Frame5, 120, 4920, 3000, "Momentos segundo a direção x: em torno de y", false);
+    n1.setWordWrap(true);
+    n1.move(120, 4920, 3000, 390);
+    auto& n2 = label(Frame5, 120, 5340, 3000, "Momentos segundo a direção y: em torno de x", false);
+    n2.setWordWrap(true);
+    n2.move(120, 5340, 3000, 390);
+
+    Command8.move(3360, 4500, 3480, 495);
+    Command8.setCaption("Tipos de seção");
+    Command8.setToolTipText("Ver definições de hx e hy para outras formas de seção");
+    Command3.move(3360, 5760, 3480, 600);
+    Command3.setCaption("&CALCULAR");
+    Command3.setToolTipText("Determina as situações de cálculo");
+    Command3.setFontBold(true);
+    setDefaultButton(&Command3);
+
+    sketches();
+
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
+    Command3.Click = [this] { DeterminaSituacoesCalculo(); };
+    for (ui::TextBox* box : {&Text1, &Text2, &Text17, &Text3, &Text4, &Text5, &Text6, &Text15, &Text16, &Text7,
+                             &Text8, &Text9, &Text14})
+        box->KeyPress = [this](int& k) {
+            if (shared::FiltraDecimal(k))
+                app().beep();
+        };
+    // The initial moments carry their sign.
+    for (ui::TextBox* box : {&Text10, &Text11, &Text12, &Text13})
+        box->KeyPress = [this](int& k) {
+            if (shared::FiltraDecimalComSinal(k))
+                app().beep();
+        };
+}
+
+void Form35::sketches()
+{
+    // The rectangular section on its axes: hx along x, hy along y.
+    line(Frame3, 900, 900, 2400, 900);    // top
+    line(Frame3, 900, 1500, 2400, 1500);  // bottom
+    line(Frame3, 900, 900, 900, 1500);
+    line(Frame3, 2400, 900, 2400, 1500);
+    line(Frame3, 600, 1200, 2760, 1200);  // axis x
+    line(Frame3, 1650, 360, 1650, 1620);  // axis y
+    label(Frame3, 2790, 1080, 200, "x", false);
+    label(Frame3, 1700, 300, 200, "y", false);
+    line(Frame3, 900, 660, 2400, 660);    // dimension hx above
+    label(Frame3, 1200, 420, 400, "hx", false);
+    line(Frame3, 2640, 900, 2640, 1500);  // dimension hy at the right
+    label(Frame3, 2790, 1350, 400, "hy", false);
+
+    // The column in each direction with its two end moments.
+    label(Frame5, 120, 600, 1440, "(Direção x)", false);
+    label(Frame5, 1680, 600, 1440, "(Direção y)", false);
+    for (double x : {720.0, 2280.0}) {
+        line(Frame5, x - 90, 1080, x - 90, 2580);
+        line(Frame5, x + 90, 1080, x + 90, 2580);
+        line(Frame5, x - 90, 1080, x + 90, 1080);
+        line(Frame5, x - 90, 2580, x + 90, 2580);
+    }
+    label(Frame5, 120, 1020, 420, "Max", false);
+    label(Frame5, 120, 2460, 420, "Mbx", false);
+    label(Frame5, 1680, 1020, 420, "May", false);
+    label(Frame5, 1680, 2460, 420, "Mby", false);
+}
+
+void Form35::Form_Load()
+{
+    ModuleWindow::Form_Load();
+    // The module's own secant modulus from the main window's choices (not the start-up value).
+    const app::Materiais m = app::leMateriais(app());
+    const double fck = ui::val(m.fck);
+    if (fck > 0) {
+        Text1.setText(m.fck);
+        // The modulus goes in whole (15 significant digits): the box's length limit is for typing, and a
+        // cut "25757.8" would feed the calculation a different Ecs than the one computed.
+        if (const auto ecs = ecsSituacoes(fck, m.formulaEcs)) {
+            Text2.setMaxLength(0);
+            Text2.setText(ui::plainText(*ecs));
+            Text2.setMaxLength(5);
+        }
+    }
+    Option1_Click();
+}
+
+void Form35::Option1_Click()
+{
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label29, &Label30, &Label13, &Text15, &Text16, &Text7})
+        c->setVisible(false);
+}
+
+void Form35::Option2_Click()
+{
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label29, &Label30, &Label13, &Text15, &Text16, &Text7})
+        c->setVisible(true);
+}
+
+void Form35::Command8_Click()
+{
+    app().hide("FormAjuda");
+    app::mostraJanela(app(), "Form35b");
+}
+
+SituacoesInput Form35::leDados() const
+{
+    SituacoesInput in;
+    in.fck = ui::val(Text1.text());
+    in.ecs = ui::val(Text2.text());
+    in.phi = ui::val(Text17.text());
+    in.gammaC = ui::val(Text3.text());
+    in.gammaF = ui::val(Text4.text());
+    in.hx = ui::val(Text5.text());
+    in.hy = ui::val(Text6.text());
+    in.outraSecao = Option2.value();
+    in.ac = ui::val(Text7.text());
+    in.ix = ui::val(Text15.text());
+    in.iy = ui::val(Text16.text());
+    in.lex = ui::val(Text8.text());
+    in.ley = ui::val(Text9.text());
+    in.max = ui::val(Text10.text());
+    in.mbx = ui::val(Text11.text());
+    in.may = ui::val(Text12.text());
+    in.mby = ui::val(Text13.text());
+    in.fk = ui::val(Text14.text());
+    return in;
+}
+
+void Form35::focus(const std::string& name)
+{
+    if (name.empty())
+        return;
+    if (ui::Control* c = control(name))
+        c->setFocus();
+}
+
+void Form35::DeterminaSituacoesCalculo()
+{
+    app().hide("FormAjuda");
+    const SituacoesInput in = leDados();
+    for (const ColumnMessage& m : checkSituacoesInputs(in).stops) {
+        const int answer = app().msgBox(m.text, m.style, m.title);
+        if (isSituacoesWarning(m)) {
+            focus(m.focus);
+            continue;
+        }
+        if (m.isQuestion() && answer == kAnswerNo)
+            continue;
+        focus(m.focus);
+        return;
+    }
+
+    const SituacoesRun run = columns::DeterminaSituacoesCalculo(in);
+    Form35c& resultados = app().form<Form35c>();
+    resultados.preparaGrade(run.tipo);
+    if (run.refusal) {
+        app().msgBox(run.refusal->text, run.refusal->style, run.refusal->title);
+        focus(run.refusal->focus);
+        return;
+    }
+    app().show(resultados);
+    resultados.escreveResultados(run.result);
+    Toolbar1.button("Imprimir").setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form35b
+
+Form35b::Form35b(ui::Application& a) : ui::Form(a)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setClientSize(9360, 4560);
+    Picture1.move(120, 120, 9120, 3480);
+    Picture1.setAutoRedraw(true);
+    Picture1.setBackColor(ui::colors::white);
+    Label1.move(120, 3720, 9120, 255);
+    Label1.setCaption("Ix = momento de inércia segundo a direção x: em torno de y");
+    Label2.move(120, 4080, 9120, 255);
+    Label2.setCaption("Iy = momento de inércia segundo a direção y: em torno de x");
+
+    ui::Canvas& c = Picture1.canvas();
+    c.setFontBold(true);
+    c.setCurrentX(2400);
+    c.setCurrentY(120);
+    c.print({"SEÇÕES COM DUPLA SIMETRIA"});
+    c.setFontBold(false);
+    // Four sections of 1200 twips overall, centred at y = 1800, each on its axes with hx and hy.
+    const double cy = 1800;
+    const double h = 600;  // half the overall size
+    auto axes = [&](double cx) {
+        c.line(cx - h - 300, cy, cx + h + 300, cy, ui::colors::blue);
+        c.line(cx, cy + h + 300, cx, cy - h - 300, ui::colors::blue);
+        c.setForeColor(ui::colors::blue);
+        c.setCurrentX(cx + h + 320);
+        c.setCurrentY(cy - 120);
+        c.print({"x"});
+        c.setCurrentX(cx + 60);
+        c.setCurrentY(cy - h - 420);
+        c.print({"y"});
+        c.setForeColor(ui::colors::black);
+        // hx under the section, hy at its right.
+        c.line(cx - h, cy + h + 150, cx + h, cy + h + 150);
+        c.setCurrentX(cx - 120);
+        c.setCurrentY(cy + h + 180);
+        c.print({"hx"});
+        c.line(cx + h + 150, cy - h, cx + h + 150, cy + h);
+        c.setCurrentX(cx + h + 180);
+        c.setCurrentY(cy + 240);
+        c.print({"hy"});
+    };
+    // Circle: hx = hy = D.
+    double cx = 1200;
+    c.circle(cx, cy, h);
+    axes(cx);
+    c.setCurrentX(cx - 900);
+    c.setCurrentY(cy + h + 480);
+    c.print({"hx = hy = D"});
+    // Octagon.
+    cx = 3400;
+    const double k = h * std::tan(std::numbers::pi / 8);
+    const double px[] = {-k, k, h, h, k, -k, -h, -h, -k};
+    const double py[] = {-h, -h, -k, k, h, h, k, -k, -h};
+    for (int i = 0; i < 8; ++i)
+        c.line(cx + px[i], cy + py[i], cx + px[i + 1], cy + py[i + 1]);
+    axes(cx);
+    // I section: flanges 150 thick, web 150 wide.
+    cx = 5600;
+    const double t = 150;
+    const double ix[] = {-h, h, h, t / 2, t / 2, h, h, -h, -h, -t / 2, -t / 2, -h, -h};
+    const double iy[] = {-h, -h, -h + t, -h + t, h - t, h - t, h, h, h - t, h - t, -h + t, -h + t, -h};
+    for (int i = 0; i < 12; ++i)
+        c.line(cx + ix[i], cy + iy[i], cx + ix[i + 1], cy + iy[i + 1]);
+    axes(cx);
+    // Hollow square: walls 200 thick.
+    cx = 7800;
+    c.line(cx - h, cy - h, cx + h, cy + h, std::nullopt, ui::LineKind::Box);
+    c.line(cx - h + 200, cy - h + 200, cx + h - 200, cy + h - 200, std::nullopt, ui::LineKind::Box);
+    axes(cx);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form35c
+
+ui::Label& Form35c::label(ui::Container& parent, double left, double top, double width,
+                          const std::string& caption, bool right)
+{
+    return makeLabel(owned_, parent, left, top, width, caption, right);
+}
+
+Form35c::~Form35c()
+{
+    while (!owned_.empty())
+        owned_.pop_back();
+}
+
+Form35c::Form35c(ui::Application& a) : ui::Form(a)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setClientSize(7440, 6600);
+
+    resultBox(Text1, 120, 120, 7200);
+    Text1.setFontBold(true);
+
+    Frame1.move(120, 540, 7200, 720);
+    Frame1.setCaption("Esbeltez");
+    auto lambda = [&](double left, const char* index, ui::TextBox& box) {
+        auto& l = label(Frame1, left, 300, 210, "λ", false);
+        l.setFontName("Arial");
+        l.setFontSize(11);
+        auto& i = label(Frame1, left + 210, 390, 150, index, false);
+        i.setFontName("Arial");
+        i.setFontSize(7);
+        label(Frame1, left + 360, 300, 150, "=", false);
+        resultBox(box, left + 600, 270);
+    };
+    lambda(600, "x", Text12);
+    lambda(4200, "y", Text13);
+
+    auto direcao = [&](ui::Frame& f, double left, const char* caption, const char* d,
+                       std::array<ui::TextBox*, 4> boxes) {
+        f.move(left, 1380, 3540, 1860);
+        f.setCaption(caption);
+        label(f, 120, 270, 3000, "Excentricidades (cm):", false);
+        const std::string dd = d;
+        const std::string names[] = {"ea" + dd + "=", "e1" + dd + ",min=", "e2" + dd + "=", "ec" + dd + "="};
+        for (int i = 0; i < 4; ++i) {
+            label(f, 120, 630 + i * 300, 1500, names[i]);
+            resultBox(*boxes[static_cast<std::size_t>(i)], 1800, 600 + i * 300);
+        }
+    };
+    direcao(Frame2, 120, "Direção x", "x", {&Text2, &Text3, &Text5, &Text6});
+    direcao(Frame3, 3780, "Direção y", "y", {&Text7, &Text8, &Text10, &Text11});
+
+    Frame4.move(120, 3360, 7200, 2580);
+    Frame4.setCaption("Situações de cálculo");
+    label(Frame4, 120, 270, 6000, "Excentricidades totais nas situações de cálculo", false);
+    Grade1.move(120, 600, 4200, 1860);
+    Grade1.setFormatString("Situação | ex (cm) | ey (cm) ");
+    Grade1.setFixedCols(0);
+    for (int c = 0; c < 3; ++c)
+        Grade1.setColWidth(c, 1320);
+    Command1.move(4560, 1200, 2400, 495);
+    Command1.setCaption("Ver diagrama");
+    Command1.setToolTipText("Ver as situações de cálculo em um diagrama (ey/hy,ex/hx)");
+    Command1.Click = [this] { DesenhaDiagramaSituacoes(); };
+
+    auto& nota = label(*this, 120, 6060, 7200,
+                       "Utilize uma das opções do módulo \"Pilares / Flexo-compressão\" para realizar os "
+                       "dimensionamentos",
+                       false);
+    nota.setWordWrap(true);
+    nota.move(120, 6060, 7200, 450);
+}
+
+void Form35c::preparaGrade(int tipo)
+{
+    const int n = numeroSituacoes(tipo);
+    Grade1.setRows(n + 1);
+    for (int c = 0; c < 3; ++c)
+        Grade1.setColAlignment(c, ui::GridAlignment::Center);
+    for (int i = 1; i <= n; ++i)
+        Grade1.setTextMatrix(i, 0, std::to_string(i));
+}
+
+void Form35c::escreveResultados(const SituacoesResult& r)
+{
+    Text1.setText(std::string(textoTipoPilar(r.tipo)));
+    Text12.setText(ui::ArredondaResultado(r.x.lambda));
+    Text13.setText(ui::ArredondaResultado(r.y.lambda));
+    Text2.setText(ui::ArredondaResultado(r.x.ea));
+    Text3.setText(ui::ArredondaResultado(r.x.e1min));
+    Text5.setText(ui::ArredondaResultado(r.x.e2));
+    Text6.setText(ui::ArredondaResultado(r.x.ec));
+    Text7.setText(ui::ArredondaResultado(r.y.ea));
+    Text8.setText(ui::ArredondaResultado(r.y.e1min));
+    Text10.setText(ui::ArredondaResultado(r.y.e2));
+    Text11.setText(ui::ArredondaResultado(r.y.ec));
+    const int n = std::min<int>(static_cast<int>(r.situacoes.size()), Grade1.rows() - 1);
+    for (int i = 1; i <= n; ++i) {
+        const auto& s = r.situacoes[static_cast<std::size_t>(i - 1)];
+        Grade1.setTextMatrix(i, 1, ui::ArredondaResultado(s[0]));
+        Grade1.setTextMatrix(i, 2, ui::ArredondaResultado(s[1]));
+    }
+}
+
+void Form35c::DesenhaDiagramaSituacoes()
+{
+    Form35* modulo = app().find<Form35>();
+    if (!modulo)
+        return;
+    // hx and hy as they stand now (an edit after the run counts).
+    const double hx = ui::val(modulo->Text5.text());
+    const double hy = ui::val(modulo->Text6.text());
+    for (auto [h, id, campo] : {std::tuple{hx, ColumnCheckId::SituationHxNotPositive, "Text5"},
+                                std::tuple{hy, ColumnCheckId::SituationHyNotPositive, "Text6"}}) {
+        if (h > 0)
+            continue;
+        const ColumnMessage m = makeColumnMessage(id, campo);
+        app().msgBox(m.text, m.style, m.title);
+        if (ui::Control* c = modulo->control(campo))
+            c->setFocus();
+        return;
+    }
+    const int n = std::clamp(Grade1.rows() - 1, 0, 6);
+    std::vector<double> relX, relY, res;
+    for (int i = 1; i <= n; ++i) {
+        Grade1.setRow(i);
+        Grade1.setCol(1);
+        ExcentricidadeRelativaX[static_cast<std::size_t>(i)] = ui::val(Grade1.text()) / hx;
+        Grade1.setCol(2);
+        ExcentricidadeRelativaY[static_cast<std::size_t>(i)] = ui::val(Grade1.text()) / hy;
+    }
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        ExcentricidadeResultante[k] = ui::arredondaValor(
+            std::sqrt(ExcentricidadeRelativaY[k] * ExcentricidadeRelativaY[k] +
+                      ExcentricidadeRelativaX[k] * ExcentricidadeRelativaX[k]),
+            100);
+        relX.push_back(ExcentricidadeRelativaX[k]);
+        relY.push_back(ExcentricidadeRelativaY[k]);
+        res.push_back(ExcentricidadeResultante[k]);
+    }
+    Form35d& diagrama = app().form<Form35d>();
+    desenhaDiagramaSituacoes(diagrama.Picture1.canvas(), relX, relY, res);
+    app().show(diagrama);
+}
+
+void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, const std::vector<double>& relY,
+                              const std::vector<double>& resultante)
+{
+    const double H = c.surfaceHeight();
+    const double W = c.surfaceWidth();
+    c.cls();
+    const double x0 = 800;
+    const double y0 = H - 800;
+    const double ytop = 400;
+    const double xmax = W - 400;
+    c.setDrawWidth(2);
+    c.setDrawStyle(0);
+    c.line(x0, y0, xmax, y0, ui::colors::blue);
+    c.line(x0, y0, x0, ytop, ui::colors::blue);
+    c.setFontBold(true);
+    c.setForeColor(ui::colors::blue);
+    c.setCurrentX(xmax - 200);
+    c.setCurrentY(y0 + 50);
+    c.print({"ex/hx"});
+    c.setCurrentX(200);
+    c.setCurrentY(400);
+    c.print({"ey/hy"});
+    c.setForeColor(ui::colors::red);
+    c.setFontBold(false);
+
+    // The largest relative eccentricity reaches L from the origin along its axis.
+    double L = std::min(H, W) - 2400;
+    const double Lmax = std::max(H, W) - 2400;
+    const std::size_t n = std::min({relX.size(), relY.size(), resultante.size()});
+    double ax = 0;
+    double ay = 0;
+    if (n > 0) {
+        ax = std::abs(*std::max_element(relX.begin(), relX.begin() + static_cast<long>(n)));
+        ay = std::abs(*std::max_element(relY.begin(), relY.begin() + static_cast<long>(n)));
+    }
+    const double s = std::max(ax, ay);
+    if (ax > ay)
+        L = ay > 0 ? std::min(Lmax, L * ax / ay) : Lmax;
+
+    c.setFillStyle(0);
+    c.setFillColor(ui::colors::red);
+    // Without a non-zero eccentricity there is nothing to scale: the axes and the grid alone.
+    for (std::size_t i = 0; s > 0 && i < n; ++i) {
+        const double xi = x0 + L * relX[i] / s;
+        const double yi = y0 - L * relY[i] / s;
+        c.circle(xi, yi, 35, ui::colors::red);
+        c.setCurrentX(xi + 50);
+        c.setCurrentY(yi + 50);
+        c.print({ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
+                 ui::num(ui::reportNumber(resultante[i])), ")"});
+        c.line(x0, y0, xi, yi, ui::colors::blue);
+    }
+
+    c.setDrawWidth(1);
+    c.setDrawStyle(1);
+    for (int k = 1; k <= 5; ++k) {
+        const double x = x0 + k * (xmax - x0) / 5;
+        c.line(x, y0, x, ytop, ui::colors::black);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const double y = y0 - k * (y0 - ytop) / 5;
+        c.line(x0, y, xmax, y, ui::colors::black);
+    }
+    c.setFillStyle(1);
+    c.setDrawWidth(2);
+    c.setDrawStyle(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form35d
+
+Form35d::Form35d(ui::Application& a) : ui::Form(a)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setClientSize(7740, 8340);
+    Picture1.setBorderStyle(0);
+    Picture1.move(120, 120, 7500, 7500);
+    Picture1.setAutoRedraw(true);
+    Picture1.setBackColor(ui::colors::white);
+    Command1.move(3120, 7740, 1500, 420);
+    Command1.setCaption("&OK");
+    Command1.setToolTipText("Fechar a janela");
+    Command1.Click = [this] { hide(); };
+}
+
+} // namespace zirta::columns

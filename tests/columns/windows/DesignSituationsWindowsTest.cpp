@@ -1,0 +1,172 @@
+// The column design situations windows: what the scenarios cannot see (the toolbar's "Imprimir", the
+// closing order with the diagram, the diagram's display list and its scale).
+#include "columns/windows/DesignSituationsWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "program/Program.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Driver.h"
+#include "toolkit/Observer.h"
+
+namespace zirta::columns {
+namespace {
+
+struct UnloadLog : ui::Observer {
+    std::vector<std::string> names;
+    void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
+};
+
+std::vector<const ui::DrawOp*> opsOf(const ui::Canvas& c, ui::DrawOp::Type t)
+{
+    std::vector<const ui::DrawOp*> out;
+    for (const ui::DrawOp& op : c.ops())
+        if (op.type == t)
+            out.push_back(&op);
+    return out;
+}
+
+struct SituationsWindows : ::testing::Test {
+    ui::Application app;
+    ui::Driver d{app};
+
+    SituationsWindows()
+    {
+        shared::programState().reset();
+        program::registerProgram(app);
+        app.show("Form35");
+    }
+    ~SituationsWindows() override { shared::programState().reset(); }
+
+    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
+    void set(const std::string& target, const std::string& text)
+    {
+        ok(d.clear(target));
+        ok(d.type(target, text));
+    }
+    bool imprimir() { return app.form<Form35>().Toolbar1.button("Imprimir").enabled(); }
+};
+
+TEST_F(SituationsWindows, ImprimirEnabledByTheFirstCompleteRunOnly)
+{
+    EXPECT_FALSE(imprimir());
+    ok(d.click("Form35.Command3"));  // Fk empty: a stop
+    ASSERT_EQ(d.uncheckedMessages(), 1);
+    EXPECT_EQ(d.nextUncheckedMessage()->text, "A força normal Fk não pode ser nula.");
+    d.markMessageChecked();
+    EXPECT_FALSE(imprimir());
+    set("Form35.Text14", "1000");
+    ok(d.click("Form35.Command3"));
+    EXPECT_EQ(d.uncheckedMessages(), 0);
+    EXPECT_TRUE(imprimir());
+    set("Form35.Text8", "9.5");  // too slender: stops, "Imprimir" stays enabled
+    ok(d.click("Form35.Command3"));
+    ASSERT_EQ(d.uncheckedMessages(), 1);
+    EXPECT_EQ(d.nextUncheckedMessage()->text,
+              "O pilar é esbelto e não pode ser dimensionado através de processos simplificados.");
+    d.markMessageChecked();
+    EXPECT_TRUE(imprimir());
+}
+
+TEST_F(SituationsWindows, NovoClosesTheDiagramAfterTheResults)
+{
+    set("Form35.Text14", "1000");
+    ok(d.click("Form35.Command3"));
+    ok(d.click("Form35.Command8"));
+    ok(d.click("Form35c.Command1"));
+    UnloadLog log;
+    app.addObserver(&log);
+    ok(d.toolbar("Form35", "Novo"));
+    app.removeObserver(&log);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"Form35b", "Form35c", "Form35d", "Form35", "Form0b"}));
+}
+
+TEST_F(SituationsWindows, DiagramOfTheWorkedExampleAndAfterAnEditOfHx)
+{
+    set("Form35.Text14", "1000");
+    ok(d.click("Form35.Command3"));
+    ok(d.click("Form35c.Command1"));
+    auto& pic = app.form<Form35d>().Picture1.canvas();
+    ASSERT_DOUBLE_EQ(pic.surfaceWidth(), 7500);
+    ASSERT_DOUBLE_EQ(pic.surfaceHeight(), 7500);
+    // Origin (800, 6700); rows (11.81, 0) and (0, 11.81) over 20 cm: both reach 5100 twips.
+    auto circles = opsOf(pic, ui::DrawOp::Type::Circle);
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_NEAR(circles[0]->x1, 800 + 5100, 1e-9);
+    EXPECT_NEAR(circles[0]->y1, 6700, 1e-9);
+    EXPECT_NEAR(circles[1]->x1, 800, 1e-9);
+    EXPECT_NEAR(circles[1]->y1, 6700 - 5100, 1e-9);
+    EXPECT_EQ(circles[0]->color, ui::colors::red);
+    EXPECT_TRUE(circles[0]->filled);
+    EXPECT_TRUE(pic.hasPrintedLine(" 1 (R= .59 )"));
+    EXPECT_TRUE(pic.hasPrintedLine("ex/hx"));
+    EXPECT_TRUE(pic.hasPrintedLine("ey/hy"));
+    int dashed = 0;
+    for (const ui::DrawOp* l : opsOf(pic, ui::DrawOp::Type::Line))
+        dashed += l->style == 1 ? 1 : 0;
+    EXPECT_EQ(dashed, 10);  // the 5 × 5 grid
+
+    // hx 40 without a new run: ex/hx halves, ey/hy (0.59) now sets the scale.
+    set("Form35.Text5", "40");
+    ok(d.click("Form35c.Command1"));
+    circles = opsOf(pic, ui::DrawOp::Type::Circle);
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_NEAR(circles[0]->x1, 800 + 2550, 1e-9);
+    EXPECT_NEAR(circles[1]->y1, 6700 - 5100, 1e-9);
+    EXPECT_TRUE(pic.hasPrintedLine(" 1 (R= .3 )"));
+    EXPECT_NEAR(app.form<Form35c>().ExcentricidadeRelativaX[1], 11.81 / 40, 1e-12);
+}
+
+TEST(SituationsDiagram, ScaleOnTheLongerSideAndWithoutAnyEy)
+{
+    struct Case {
+        double w, h;
+        std::vector<double> x, y;
+        double x1, y1;  // centre of the first point, twips
+        std::size_t points;
+    };
+    const std::vector<Case> cases = {
+        // No ey at all: L = Lmax (no division by ay = 0).
+        {7500, 7500, {0.5, 0.2}, {0, 0}, 800 + 5100, 6700, 2},
+        // A wide picture: L = min(Lmax, L·ax/ay) = min(6600, 5100·2) = 6600.
+        {9000, 7500, {1.0, 0.1}, {0.5, 0.5}, 800 + 6600, 6700 - 3300, 2},
+        // Nothing to scale: axes and grid only.
+        {7500, 7500, {0, 0}, {0, 0}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(c.w, c.h);
+        std::vector<double> r;
+        for (std::size_t i = 0; i < c.x.size(); ++i)
+            r.push_back(std::round(std::hypot(c.x[i], c.y[i]) * 100) / 100);
+        desenhaDiagramaSituacoes(canvas, c.x, c.y, r);
+        const auto circles = opsOf(canvas, ui::DrawOp::Type::Circle);
+        ASSERT_EQ(circles.size(), c.points);
+        if (c.points) {
+            EXPECT_NEAR(circles[0]->x1, c.x1, 1e-9);
+            EXPECT_NEAR(circles[0]->y1, c.y1, 1e-9);
+        }
+        for (const ui::DrawOp& op : canvas.ops()) {
+            EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
+        }
+    }
+}
+
+TEST_F(SituationsWindows, DiagramRefusesADimensionOfZero)
+{
+    set("Form35.Text14", "1000");
+    ok(d.click("Form35.Command3"));
+    ok(d.clear("Form35.Text6"));
+    ok(d.click("Form35c.Command1"));
+    ASSERT_EQ(d.uncheckedMessages(), 1);
+    EXPECT_EQ(d.nextUncheckedMessage()->text, "Forneça um valor positivo para hy.");
+    d.markMessageChecked();
+    EXPECT_EQ(app.find("Form35d"), nullptr);
+}
+
+} // namespace
+} // namespace zirta::columns
