@@ -105,7 +105,7 @@ Form32::Form32(ui::Application& app) : app::ModuleWindow(app)
         l.setCaption(texto);
     };
     nota(Label10, 4900, 1800, "x");
-    nota(Label11, 480, 60, "y");
+    nota(Label11, 300, 300, "y");
     nota(Label12, 2500, 1950, "A");
     nota(Label13, 300, 1100, "B");
     nota(Label14, 1300, 1450, "1");
