@@ -6,6 +6,10 @@
 #include "frames/windows/Form33h.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameDrawingWindows.h"
+#include "frames/reports/WindPanelsReport.h"
+#include "frames/windows/Form32.h"
+#include "frames/windows/Form32b.h"
+#include "frames/windows/Form32c.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -24,6 +28,11 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form33g>("Form33g");
     app.registerForm<Form33h>("Form33h");
     report::registerReport("Form33", &ImprimePorticoVento);
+    app.registerForm<Form32>("Form32");
+    app.registerForm<Form32b>("Form32b");
+    app.registerForm<Form32c>("Form32c");
+
+    report::registerReport("Form32", &ImprimeVentoPaineis);
 }
 
 } // namespace zirta::frames

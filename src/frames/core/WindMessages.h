@@ -1,0 +1,75 @@
+#pragma once
+
+// Messages of the wind module: every input check of the wind-force calculation, the two questions on
+// the NBR-6123 minimum factors, the refusals of the drag-coefficient charts and of the floor system,
+// and the two refusals of the panel-data button. Each is one WindMessage value (which check, its exact
+// text, the message-box style and the control of the module window that receives the focus). The
+// window shows them; the core never touches a window.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zirta::frames {
+
+inline constexpr int kWindStyleExclamation = 48;  // OK button, exclamation icon
+inline constexpr int kWindStyleQuestion = 36;     // Yes and No buttons, question icon
+inline constexpr int kWindAnswerYes = 6;
+inline constexpr int kWindAnswerNo = 7;
+inline constexpr std::string_view kWindMessageTitle = "ZIRTA";
+
+enum class WindCheck {
+  // The run, in the order it checks.
+  NoPanels,               // n <= 0
+  PanelDataOutdated,      // n differs from the data rows of the panel grid
+  FacadeANotPositive,
+  FacadeBNotPositive,
+  HeightNotPositive,
+  PanelStiffnessZero,     // K <= 0 in a panel row
+  PanelAngleAbove90,      // alpha > 90 degrees
+  FloorLevelNotPositive,  // Z <= 0
+  LowerStoreyNotPositive, // hi <= 0
+  UpperStoreyNotPositive, // hs <= 0
+  LowerStoreyAboveFloor,  // hi > Z
+  BasicSpeedNotPositive,  // Vo <= 0
+  WindAngleAbove360,
+  S1NotPositive,
+  S1BelowMinimum,         // question, S1 < 0.9
+  S3NotPositive,
+  S3BelowMinimum,         // question, S3 < 0.83
+  NoCategory,
+  NoBuildingClass,
+  // Drag coefficients.
+  ChartRatioPlan,         // l1/l2 outside the chart
+  ChartRatioHeight,       // h/l1 outside the chart
+  TypedCoefficientZero,
+  // The floor system.
+  SingularFloor,
+  // The panel-data button of the module window.
+  PanelCountBelowOne,     // n < 1
+  PanelCountAbove50,      // n > 50
+};
+
+struct WindMessage {
+  WindCheck id{};
+  std::string text;  // exact text of the box, UTF-8
+  int style = kWindStyleExclamation;
+  std::string focus; // control of the module window that gets the focus ("" leaves it); for a
+                     // question, the focus on Yes
+
+  bool isQuestion() const { return style == kWindStyleQuestion; }
+};
+
+std::string_view windMessageText(WindCheck id);
+// "Text1" to "Text4" of the module window, "Command8" (panel data), "Command4" (wind data) or "".
+std::string_view windMessageFocus(WindCheck id);
+WindMessage makeWindMessage(WindCheck id);
+
+// Shows the stops in order through `show`, which returns the message-box answer. Returns the stop that
+// ends the calculation (an exclamation, or a question answered Yes), or nullptr when every question was
+// answered No and the calculation goes on.
+const WindMessage* walkWindStops(const std::vector<WindMessage>& stops,
+                                 const std::function<int(const WindMessage&)>& show);
+
+}  // namespace zirta::frames

@@ -1,0 +1,326 @@
+#include "frames/windows/Form32.h"
+
+#include <cmath>
+
+#include "files/FileDialogs.h"
+#include "files/ModuleDataFile.h"
+#include "frames/windows/Form32b.h"
+#include "frames/windows/Form32c.h"
+#include "frames/windows/WindWindowParts.h"
+#include "shared/KeyFilters.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::frames {
+
+using namespace ventowindow;
+
+namespace {
+
+constexpr const char* kChaveArquivo = "Form32";
+
+void botao(ui::CommandButton& b, double left, double top, const char* legenda, const char* dica)
+{
+    b.move(left, top, 2880, 495);
+    b.setCaption(legenda);
+    b.setToolTipText(dica);
+}
+
+// The number of panels as typed: the nearest integer, ties to even.
+double numeroPaineis(const ui::TextBox& box) { return std::nearbyint(ui::val(box.text())); }
+
+} // namespace
+
+Form32::Form32(ui::Application& app) : app::ModuleWindow(app)
+{
+    setCaption(" ZIRTA ");
+    setClientSize(10200, 7200);
+    setReportKey("Form32");
+    setHelpDocument("C:/zirta/ajuda/Ajuda32.rtf");
+    setSubWindows({"Form32b", "Form32c"});
+    setUnloadOrder({"FormAjuda", "FormAbrir", "FormSalvar", "Form32b", "Form32c", "Form32", "Form0b"});
+
+    Label1.move(120, app::kAlturaToolbar + 120, 9960, 300);
+    Label1.setFontBold(true);
+    Label1.setAlignment(ui::Alignment::Center);
+    Label1.setCaption(" DISTRIBUIÇÃO DAS FORÇAS DO VENTO PARA OS PAINÉIS DE CONTRAVENTAMENTO");
+
+    const double topo = app::kAlturaToolbar + 540;
+    Frame1.move(120, topo, 4200, 2280);
+    Frame1.setCaption("Dados gerais");
+    auto rotulo = [](ui::Label& l, double left, double top, double largura, const char* texto) {
+        l.move(left, top + 30, largura, 255);
+        l.setCaption(texto);
+    };
+    auto caixa = [](ui::TextBox& t, double top, const char* texto) {
+        t.move(3000, top, 1000, 315);
+        t.setText(texto);
+    };
+    rotulo(Label2, 120, 360, 2000, "Número de painéis:");
+    rotulo(Label3, 2160, 360, 800, "n =");
+    caixa(Text1, 360, "4");
+    rotulo(Label4, 120, 840, 2000, "Fachadas:");
+    rotulo(Label5, 2160, 840, 800, "A (m) =");
+    caixa(Text2, 840, "10");
+    rotulo(Label6, 2160, 1260, 800, "B (m) =");
+    caixa(Text3, 1260, "");
+    rotulo(Label7, 120, 1740, 2000, "Altura do edifício");
+    rotulo(Label8, 2160, 1740, 800, "H (m) =");
+    caixa(Text4, 1740, "");
+
+    botao(Command8, 120, topo + 2400, "Dados do contraventamento", "Fornecer dados dos painéis de contraventamento");
+    botao(Command4, 120, topo + 3000, "Dados do vento", "Fornecer parâmetros para cálculo do vento");
+    botao(Command3, 120, topo + 3600, "&CALCULAR", "Resolver o sistema");
+
+    Frame5.move(4440, topo + 2400, 5640, 3180);
+    Frame5.setCaption("FORÇA NOS PAINÉIS");
+    Label9.move(120, 390, 1800, 255);
+    Label9.setCaption("No nível  Z (m) =");
+    Text5.move(1980, 360, 1000, 315);
+    Text5.setLocked(true);
+    Grade1.move(120, 840, 5400, 2220);
+    Grade1.setFormatString("Painel|   Força (kN)   ");
+    Grade1.setFixedCols(1);
+    Grade1.setColWidth(0, 1200);
+    Grade1.setColWidth(1, 2400);
+
+    for (ui::TextBox* t : {&Text6, &Text7, &Text8, &Text9}) {
+        t->move(0, 0, 900, 315);
+        t->setVisible(false);
+    }
+
+    // The plan: x along facade A, y along facade B from the corner, panels 1, 2, 3 ... n and a
+    // panel i at the angle alpha to x.
+    Frame6.move(4440, topo, 5640, 2280);
+    Frame6.setCaption("Geometria do sistema");
+    Line1.setPoints(600, 1920, 4800, 1920);  // x axis, facade A
+    Line2.setPoints(600, 1920, 600, 300);    // y axis, facade B
+    Line3.setPoints(4500, 1920, 4500, 420);
+    Line4.setPoints(600, 420, 4500, 420);
+    Line5.setPoints(900, 1700, 1800, 1700);  // panel 1
+    Line6.setPoints(4200, 1500, 4200, 700);  // panel 2
+    Line7.setPoints(1200, 700, 2100, 700);   // panel 3
+    Line8.setPoints(2700, 1500, 3400, 900);  // panel i, inclined
+    auto nota = [](ui::Label& l, double left, double top, const char* texto) {
+        l.move(left, top, 300, 255);
+        l.setCaption(texto);
+    };
+    nota(Label10, 4900, 1800, "x");
+    nota(Label11, 300, 300, "y");
+    nota(Label12, 2500, 1950, "A");
+    nota(Label13, 300, 1100, "B");
+    nota(Label14, 1300, 1450, "1");
+    nota(Label15, 3900, 1000, "2");
+    nota(Label16, 1600, 450, "3");
+    nota(Label17, 3000, 600, "n");
+    nota(Label18, 2900, 1250, "i");
+    nota(Label19, 3300, 1300, "α");
+    Label17.setCaption("n");
+
+    Command8.Click = [this] { Command8_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command3.Click = [this] { CalculaForcasPaineis(); };
+    Text1.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraInteiro); };
+    for (ui::TextBox* box : {&Text2, &Text3, &Text4})
+        box->KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraDecimal); };
+}
+
+void Form32::Form_Load()
+{
+    ModuleWindow::Form_Load();
+    // Both data windows are loaded hidden: the panel grid with its heading row only, one blank in the
+    // basic speed.
+    app().form<Form32b>().Grade1.setRows(1);
+    app().form<Form32c>().Text1.setText(" ");
+    Command3.setEnabled(false);
+    Toolbar1.button("Salvar").setEnabled(false);
+    Toolbar1.button("Imprimir").setEnabled(false);
+    Frame5.setVisible(false);
+}
+
+void Form32::Command8_Click()
+{
+    app().hide("FormAjuda");
+    const double n = numeroPaineis(Text1);
+    if (n < 1 || n > kMaxWindPanels) {
+        mostra(app(), makeWindMessage(n < 1 ? WindCheck::PanelCountBelowOne : WindCheck::PanelCountAbove50));
+        Text1.setFocus();
+        return;
+    }
+    const int linhas = static_cast<int>(n);
+    setEnabled(false);
+    auto& dados = static_cast<Form32b&>(app().show("Form32b"));
+    ui::Grid& g = dados.Grade1;
+    g.setRows(linhas + 1);
+    for (int c = 0; c < g.cols(); ++c)
+        g.setColAlignment(c, ui::GridAlignment::Center);
+    for (int r = 1; r <= linhas; ++r)
+        g.setTextMatrix(r, 0, std::to_string(r));
+    g.setRow(1);
+    g.setCol(1);
+}
+
+void Form32::Command4_Click()
+{
+    app().hide("FormAjuda");
+    setEnabled(false);
+    app().show("Form32c");
+}
+
+WindPanelsInput Form32::leDados()
+{
+    WindPanelsInput in;
+    in.n = ui::val(Text1.text());
+    in.A = ui::val(Text2.text());
+    in.B = ui::val(Text3.text());
+    in.H = ui::val(Text4.text());
+    const Form32b& b = app().form<Form32b>();
+    for (int r = 1; r < b.Grade1.rows(); ++r) {
+        auto cell = [&](int c) { return c < b.Grade1.cols() ? ui::val(b.Grade1.textMatrix(r, c)) : 0.0; };
+        in.rows.push_back({cell(1), cell(2), cell(3), cell(4)});
+    }
+    in.Z = ui::val(b.Text1.text());
+    in.hi = ui::val(b.Text2.text());
+    in.hs = ui::val(b.Text3.text());
+    const Form32c& c = app().form<Form32c>();
+    in.Vo = ui::val(c.Text1.text());
+    in.theta = ui::val(c.Text2.text());
+    in.S1 = ui::val(c.Text3.text());
+    in.S3 = ui::val(c.Text4.text());
+    in.category = static_cast<int>(ui::valSelected(c.List1.items(), c.List1.listIndex()));
+    in.buildingClass = c.List2.text();
+    in.source = c.Option3.value()   ? DragCoefficientSource::Typed
+                : c.Option2.value() ? DragCoefficientSource::HighTurbulence
+                                    : DragCoefficientSource::LowTurbulence;
+    in.typedCax = ui::val(c.Text5.text());
+    in.typedCay = ui::val(c.Text6.text());
+    in.eaPercent = ui::val(c.List3.text());
+    in.ebPercent = ui::val(c.List4.text());
+    return in;
+}
+
+void Form32::CalculaForcasPaineis()
+{
+    Frame5.setVisible(false);
+    const WindPanelsRun run = frames::CalculaForcasPaineis(leDados());
+    if (const WindMessage* fim =
+            walkWindStops(run.stops, [this](const WindMessage& m) { return mostra(app(), m); })) {
+        foca(*this, fim->focus);
+        return;
+    }
+    if (!run.result)
+        return;
+    const WindPanelsResult& r = *run.result;
+    // The coefficients, drag forces and panel forces are written together, so the report never shows
+    // the coefficients of one run beside the forces of another.
+    Text6.setText(ui::ArredondaResultado(r.Cax));
+    Text7.setText(ui::ArredondaResultado(r.Cay));
+    Text8.setText(ui::ArredondaResultado(r.Fx));
+    Text9.setText(ui::ArredondaResultado(r.Fy));
+    Grade1.setRows(r.n + 1);
+    Grade1.setColAlignment(0, ui::GridAlignment::Center);
+    Grade1.setColAlignment(1, ui::GridAlignment::Center);
+    for (int i = 1; i <= r.n; ++i) {
+        Grade1.setTextMatrix(i, 0, std::to_string(i));
+        Grade1.setTextMatrix(i, 1, ui::ArredondaResultado(r.panelForces[static_cast<std::size_t>(i - 1)]));
+    }
+    Text5.setText(ui::plainText(ui::val(app().form<Form32b>().Text1.text())));
+    Toolbar1.button("Salvar").setEnabled(true);
+    Toolbar1.button("Imprimir").setEnabled(true);
+    Frame5.setVisible(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Module data file: Text1 to Text4; the number of panel rows, then K, x, y, alpha of each row; Z, hi,
+// hs; the six wind boxes; the selected index of List1 to List4; the coefficient option.
+
+DadosArquivoVento leArquivoVento(files::ModuleDataReader& in)
+{
+    DadosArquivoVento d;
+    for (std::string& t : d.caixas)
+        t = in.texto();
+    const double linhas = in.numero();
+    if (!(linhas >= 0 && linhas <= kMaxWindPanels) || linhas != std::floor(linhas))
+        throw files::ErroLeitura("panel row count out of range");
+    d.paineis.resize(static_cast<std::size_t>(linhas));
+    for (auto& linha : d.paineis)
+        for (std::string& celula : linha)
+            celula = in.texto();
+    for (std::string& t : d.piso)
+        t = in.texto();
+    for (std::string& t : d.vento)
+        t = in.texto();
+    const int itens[4] = {5, 3, 7, 7};
+    for (int k = 0; k < 4; ++k) {
+        const double indice = in.numero();
+        if (!(indice >= -1 && indice < itens[k]) || indice != std::floor(indice))
+            throw files::ErroLeitura("list index out of range");
+        d.listas[static_cast<std::size_t>(k)] = static_cast<int>(indice);
+    }
+    const double opcao = in.numero();
+    if (opcao != 1 && opcao != 2 && opcao != 3)
+        throw files::ErroLeitura("coefficient option out of range");
+    d.opcao = static_cast<int>(opcao);
+    return d;
+}
+
+void Form32::Salvar()
+{
+    setEnabled(false);
+    auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
+    files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
+        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text()});
+        const Form32b& b = app().form<Form32b>();
+        out.registro({static_cast<double>(b.Grade1.rows() - 1)});
+        for (int r = 1; r < b.Grade1.rows(); ++r) {
+            std::vector<ui::WriteItem> celulas;
+            for (int c = 1; c <= 4; ++c)
+                celulas.emplace_back(c < b.Grade1.cols() ? b.Grade1.textMatrix(r, c) : std::string());
+            out.registro(celulas);
+        }
+        out.registro({b.Text1.text(), b.Text2.text(), b.Text3.text()});
+        const Form32c& c = app().form<Form32c>();
+        out.registro({c.Text1.text(), c.Text2.text(), c.Text3.text(), c.Text4.text(), c.Text5.text(), c.Text6.text()});
+        out.registro({static_cast<double>(c.List1.listIndex()), static_cast<double>(c.List2.listIndex()),
+                      static_cast<double>(c.List3.listIndex()), static_cast<double>(c.List4.listIndex())});
+        out.registro({static_cast<double>(c.Option3.value() ? 3 : c.Option2.value() ? 2 : 1)});
+    }, volta);
+}
+
+void Form32::Abrir()
+{
+    setEnabled(false);
+    auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
+    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
+        // Everything is read before any window changes: a damaged file changes nothing.
+        const DadosArquivoVento d = leArquivoVento(in);
+        ui::TextBox* caixas[] = {&Text1, &Text2, &Text3, &Text4};
+        for (std::size_t k = 0; k < d.caixas.size(); ++k)
+            caixas[k]->setText(d.caixas[k]);
+        Form32b& b = app().form<Form32b>();
+        const int linhas = static_cast<int>(d.paineis.size());
+        b.Grade1.setRows(linhas + 1);
+        for (int c = 0; c < b.Grade1.cols(); ++c)
+            b.Grade1.setColAlignment(c, ui::GridAlignment::Center);
+        for (int r = 1; r <= linhas; ++r) {
+            b.Grade1.setTextMatrix(r, 0, std::to_string(r));
+            for (int c = 1; c <= 4; ++c)
+                b.Grade1.setTextMatrix(r, c, d.paineis[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+        }
+        b.Text1.setText(d.piso[0]);
+        b.Text2.setText(d.piso[1]);
+        b.Text3.setText(d.piso[2]);
+        Form32c& c = app().form<Form32c>();
+        ui::TextBox* vento[] = {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6};
+        for (std::size_t k = 0; k < d.vento.size(); ++k)
+            vento[k]->setText(d.vento[k]);
+        ui::ListBox* listas[] = {&c.List1, &c.List2, &c.List3, &c.List4};
+        for (std::size_t k = 0; k < 4; ++k)
+            listas[k]->setListIndex(d.listas[k]);
+        (d.opcao == 3 ? c.Option3 : d.opcao == 2 ? c.Option2 : c.Option1).setValue(true);
+        c.mostraCoeficientes(d.opcao == 3);
+        Frame5.setVisible(false);
+        Command3.setEnabled(true);
+    }, volta);
+}
+
+}  // namespace zirta::frames

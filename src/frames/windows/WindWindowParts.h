@@ -1,0 +1,28 @@
+#pragma once
+// Small layout and input helpers shared by the three wind windows (Form32, Form32b, Form32c).
+
+#include <string>
+
+#include "frames/core/WindMessages.h"
+#include "toolkit/Toolkit.h"
+
+namespace zirta::frames::ventowindow {
+
+// A caption at (left, top) and its box to the right of it.
+void campo(ui::Label& rotulo, ui::TextBox& box, double left, double top, double larguraRotulo,
+           double larguraCaixa, const std::string& legenda, const std::string& texto);
+
+// Runs a key filter on a box or grid key and sounds the beep the filter asks for.
+void filtra(ui::Application& app, int& keyAscii, bool (*filter)(int&));
+
+// Grid cell editing: a key that passes `filter` is appended to the current cell, a refused key adds
+// nothing; Delete leaves one blank in the cell.
+void ligaEdicaoGrade(ui::Grid& grade, bool (*filter)(int&));
+
+// Shows one wind message in a "ZIRTA" box; returns the answer.
+int mostra(ui::Application& app, const WindMessage& m);
+
+// Moves the focus to the control of `form` named `nome` ("" leaves it).
+void foca(ui::Form& form, const std::string& nome);
+
+}  // namespace zirta::frames::ventowindow
