@@ -83,6 +83,14 @@ std::string_view messageText(SlabMessageId id) {
     case ThicknessBelowMinimum:
       return "Segundo a NBR-6118, a espessura mínima das lajes maciças é 7 cm, em todos os casos.   Clique "
              "em OK para corrigir a espessura. Clique em CANCELAR para continuar.";
+    case CircularGNotPositive:
+      return "Forneça um valor positivo para a carga permanente.";
+    case CircularQNotPositive:
+      return "Forneça um valor positivo para a carga acidental.";
+    case CircularRadiusNotPositive:
+      return "Forneça um valor positivo para o raio.";
+    case CircularThicknessNotPositive:
+      return "Forneça um valor positivo para a espessura da laje.";
   }
   return {};
 }

@@ -63,6 +63,11 @@ enum class SlabMessageId {
   EcsOutOfRange,          // question
   CreepTooHigh,           // question
   ThicknessBelowMinimum,  // OK / Cancel, text of the analysis windows
+  // Circular slab: loads, radius and thickness.
+  CircularGNotPositive,
+  CircularQNotPositive,
+  CircularRadiusNotPositive,
+  CircularThicknessNotPositive,
 };
 
 struct Message {
