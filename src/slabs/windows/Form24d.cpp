@@ -1,5 +1,9 @@
 #include "slabs/windows/Form24d.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 #include "shared/KeyFilters.h"
 #include "slabs/windows/Form24e.h"
 #include "slabs/windows/SlabWindowParts.h"
@@ -8,6 +12,29 @@
 namespace zirta::slabs {
 
 using namespace slabwindow;
+
+namespace {
+
+// A result box shows its value with the display rounding as plain decimal text. Absurd but admitted
+// data (a radius of 9999 m on a slab 0.01 cm thick, with the minimum-thickness and modulus questions
+// answered to go on) give deflections beyond 1E+21 mm, where the plain text of the toolkit switches to
+// an exponent; those are written out in full: 15 significant digits, then zeros to the units.
+std::string textoResultado(double x)
+{
+    const double v = ui::arredondaValor(x, 100);
+    if (!(std::abs(v) >= 1e21) || !std::isfinite(v))
+        return ui::ArredondaResultado(x);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::abs(v), std::chars_format::scientific, 14);
+    const std::string sci(buf, r.ptr);  // "d.dddddddddddddde+XX"
+    const std::size_t e = sci.find('e');
+    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+    const int expoente = std::stoi(sci.substr(e + 1));
+    digits.append(static_cast<std::size_t>(expoente + 1) - digits.size(), '0');
+    return (v < 0 ? "-" : "") + digits;
+}
+
+} // namespace
 
 Form24d::Form24d(ui::Application& app) : app::ModuleWindow(app)
 {
@@ -27,9 +54,9 @@ Form24d::Form24d(ui::Application& app) : app::ModuleWindow(app)
     inputBox(Text1, 2340, 300, 1095, 2, "");
     fieldLabel(Label3, 120, 750, 2100, "Ecs (MPa)=");
     inputBox(Text2, 2340, 720, 1095, 5, "");
-    fieldLabel(Label4, 120, 1170, 1860, "coeficiente de fluência:");
+    fieldLabel(Label4, 120, 1170, 1680, "coeficiente de fluência:");
     // The Greek phi of the creep coefficient.
-    sketchLabel(Label5, 1980, 1170, 360, "φ=");
+    sketchLabel(Label5, 1890, 1170, 360, "φ=");
     inputBox(Text3, 2340, 1140, 1095, 3, "2.5");
 
     Frame2.move(120, 2700, 3960, 1620);
@@ -105,11 +132,11 @@ void Form24d::Command1_Click()
         auto& r = app().form<Form24e>();
         r.show();
         r.Frame1.setVisible(true);
-        r.Text1.setText(ui::ArredondaResultado(Laje.Mr));
-        r.Text2.setText(ui::ArredondaResultado(Laje.Mc));
-        r.Text3.setText(ui::ArredondaResultado(Laje.Mres));
-        r.Text8.setText(ui::ArredondaResultado(Laje.W));
-        r.Text9.setText(ui::ArredondaResultado(Laje.Wadm));
+        r.Text1.setText(textoResultado(Laje.Mr));
+        r.Text2.setText(textoResultado(Laje.Mc));
+        r.Text3.setText(textoResultado(Laje.Mres));
+        r.Text8.setText(textoResultado(Laje.W));
+        r.Text9.setText(textoResultado(Laje.Wadm));
     }
     if (Option2.value()) {
         CalculaLajeCircularEngastada(Laje);
@@ -117,12 +144,12 @@ void Form24d::Command1_Click()
         auto& r = app().form<Form24e>();
         r.show();
         r.Frame3.setVisible(true);
-        r.Text6.setText(ui::ArredondaResultado(Laje.Mr));
-        r.Text5.setText(ui::ArredondaResultado(Laje.Mc));
-        r.Text4.setText(ui::ArredondaResultado(Laje.Mres));
-        r.Text7.setText(ui::ArredondaResultado(Laje.Mer));
-        r.Text8.setText(ui::ArredondaResultado(Laje.W));
-        r.Text9.setText(ui::ArredondaResultado(Laje.Wadm));
+        r.Text6.setText(textoResultado(Laje.Mr));
+        r.Text5.setText(textoResultado(Laje.Mc));
+        r.Text4.setText(textoResultado(Laje.Mres));
+        r.Text7.setText(textoResultado(Laje.Mer));
+        r.Text8.setText(textoResultado(Laje.W));
+        r.Text9.setText(textoResultado(Laje.Wadm));
     }
 }
 

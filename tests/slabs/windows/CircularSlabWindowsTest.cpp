@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::slabs {
@@ -104,6 +106,37 @@ TEST_F(CircularSlabProgram, ResultWindowAndPrintButton)
     EXPECT_FALSE(r->Frame1.visible());
     EXPECT_FALSE(r->Frame3.visible());
     EXPECT_FALSE(w.Toolbar1.button("Imprimir").enabled());
+}
+
+// Absurd data admitted after the questions: the deflection is far beyond 1E+21 mm and is still
+// written as plain decimal digits, the moments as usual.
+TEST_F(CircularSlabProgram, HugeDeflectionWrittenWithoutExponent)
+{
+    app.show("Form24d");
+    retype("Form24d.Text1", "20");
+    retype("Form24d.Text2", "1");
+    retype("Form24d.Text3", "999");
+    retype("Form24d.Text4", "99999");
+    retype("Form24d.Text5", "99999");
+    retype("Form24d.Text6", "9999");
+    retype("Form24d.Text8", ".001");
+    for (const char* a : {"no", "no", "cancel"})
+        ASSERT_TRUE(d.answer(a));
+    for (const char* option : {"Form24d.Option1", "Form24d.Option2"}) {
+        SCOPED_TRACE(option);
+        ASSERT_TRUE(d.option(option));
+        ASSERT_TRUE(d.click("Form24d.Command1"));
+        auto& w = app.form<Form24d>();
+        auto& r = app.form<Form24e>();
+        const std::string text = r.Text8.text();
+        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(std::floor(std::log10(w.Laje.W))) + 1) << text;
+        EXPECT_NEAR(ui::val(text), w.Laje.W, 1e-14 * w.Laje.W) << text;
+        EXPECT_EQ(text.substr(15).find_first_not_of('0'), std::string::npos) << text;
+        ASSERT_TRUE(d.click("Form24e.Command1"));
+        for (const char* a : {"no", "no", "cancel"})
+            ASSERT_TRUE(d.answer(a));
+    }
 }
 
 }  // namespace
