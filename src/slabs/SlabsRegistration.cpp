@@ -7,6 +7,12 @@
 #include "slabs/windows/Form21.h"
 #include "slabs/windows/Form22.h"
 #include "slabs/windows/Form22b.h"
+#include "slabs/reports/CircularSlabReport.h"
+#include "slabs/reports/SlabReports.h"
+#include "slabs/windows/Form20.h"
+#include "slabs/windows/Form21.h"
+#include "slabs/windows/Form24d.h"
+#include "slabs/windows/Form24e.h"
 #include "toolkit/Application.h"
 
 namespace zirta::slabs {
@@ -24,6 +30,12 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form21", &ImprimeEstribosLajes);
     for (const char* key : {"Form22b", "Form22c", "Form22d"})
         report::registerReport(key, &ImprimeLajesQuatroLados);
+    app.registerForm<Form24d>("Form24d");
+    app.registerForm<Form24e>("Form24e");
+
+    report::registerReport("Form20", &ImprimeLajesMacicas);
+    report::registerReport("Form21", &ImprimeEstribosLajes);
+    report::registerReport("Form24e", &ImprimeLajesCirculares);
 }
 
 } // namespace zirta::slabs

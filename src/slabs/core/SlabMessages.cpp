@@ -96,6 +96,14 @@ std::string_view messageText(SlabMessageId id) {
     case ResultTooLarge:
       return "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os "
              "dados da laje.";
+    case CircularGNotPositive:
+      return "Forneça um valor positivo para a carga permanente.";
+    case CircularQNotPositive:
+      return "Forneça um valor positivo para a carga acidental.";
+    case CircularRadiusNotPositive:
+      return "Forneça um valor positivo para o raio.";
+    case CircularThicknessNotPositive:
+      return "Forneça um valor positivo para a espessura da laje.";
   }
   return {};
 }

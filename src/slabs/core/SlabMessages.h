@@ -70,6 +70,11 @@ enum class SlabMessageId {
   LyNotPositive,
   ThicknessNotPositive,
   ResultTooLarge,         // a result beyond what a result box can show in plain digits
+  // Circular slab: loads, radius and thickness.
+  CircularGNotPositive,
+  CircularQNotPositive,
+  CircularRadiusNotPositive,
+  CircularThicknessNotPositive,
 };
 
 struct Message {
