@@ -61,6 +61,19 @@ std::string_view stiffnessMessageText(StiffnessCheck id) {
     case StiffnessCheck::SegmentInertiaZero:
       // The text of the box, as the users know it ("do segmentos").
       return "Você está fornecendo uma inércia nula para a seção do segmentos. Revise os dados.";
+    case StiffnessCheck::FckBelow20:
+      return "A menor resistência admitida na NBR-6118 é igual a 20 MPa. Aumente o valor de fck.";
+    case StiffnessCheck::FckAbove90:
+      return "A maior resistência admitida na NBR-6118 é igual a 90 MPa. Os modelos de cálculo não se aplicam ao "
+             "concreto considerado.";
+    case StiffnessCheck::EcsNotPositive:
+      return "Forneça um valor positivo para Ecs.";
+    case StiffnessCheck::EcsOutOfRange:
+      return "O módulo secante do concreto está fora dos limites razoáveis. VOCÊ QUER CORRIGIR O MÓDULO?";
+    case StiffnessCheck::TooFewSegments:
+      return "O número mínimo de segmentos é igual a 2.";
+    case StiffnessCheck::TooManySegments:
+      return "Este programa está limitado a um máximo de 40 segmentos.";
   }
   return {};
 }
@@ -87,16 +100,84 @@ std::string_view stiffnessMessageFocus(StiffnessCheck id) {
     case StiffnessCheck::BeamAreaZero:
     case StiffnessCheck::BeamInertiaZero:
       return "Command4";
+    case StiffnessCheck::FckAbove90:
+      return "Text1";
+    case StiffnessCheck::EcsNotPositive:
+    case StiffnessCheck::EcsOutOfRange:
+      return "Text2";
+    case StiffnessCheck::TooFewSegments:
+    case StiffnessCheck::TooManySegments:
+      return "Text3";
     case StiffnessCheck::TooManyNodes:
     case StiffnessCheck::Singular:
+    case StiffnessCheck::FckBelow20:
       return "";
   }
   return "";
 }
 
 StiffnessMessage makeStiffnessMessage(StiffnessCheck id) {
-  return StiffnessMessage{id, std::string(stiffnessMessageText(id)), kStiffnessStyle,
+  return StiffnessMessage{id, std::string(stiffnessMessageText(id)),
+                          id == StiffnessCheck::EcsOutOfRange ? kStiffnessQuestionStyle : kStiffnessStyle,
                           std::string(stiffnessMessageFocus(id))};
+}
+
+namespace {
+
+// fck and Ecs: the strength range of the standard, a positive modulus, the modulus question.
+bool verificaConcreto(double fck, double ecs, std::vector<StiffnessMessage>& stops) {
+  if (fck < 20.0) {
+    stops.push_back(stop(StiffnessCheck::FckBelow20));
+    return false;
+  }
+  if (fck > 90.0) {
+    stops.push_back(stop(StiffnessCheck::FckAbove90));
+    return false;
+  }
+  if (ecs <= 0.0) {
+    stops.push_back(stop(StiffnessCheck::EcsNotPositive));
+    return false;
+  }
+  const double eref = 18275.0 * std::cbrt((fck + 8.0) / 10.0);
+  if (ecs < 0.7 * eref || ecs > 1.3 * eref) stops.push_back(stop(StiffnessCheck::EcsOutOfRange));
+  return true;
+}
+
+}  // namespace
+
+std::vector<StiffnessMessage> verificaDadosPortico(double fck, double ecs, int p, int v) {
+  std::vector<StiffnessMessage> stops;
+  if (!verificaConcreto(fck, ecs, stops)) return stops;
+  if (p < 2) {
+    stops.push_back(stop(StiffnessCheck::TooFewColumnLines));
+  } else if (p > kMaxPilares) {
+    stops.push_back(stop(StiffnessCheck::TooManyColumnLines));
+  } else if (v <= 0) {
+    stops.push_back(stop(StiffnessCheck::TooFewBeamLevels));
+  } else if (v > kMaxVigas) {
+    stops.push_back(stop(StiffnessCheck::TooManyBeamLevels));
+  }
+  return stops;
+}
+
+std::vector<StiffnessMessage> verificaDadosPilarVariavel(double fck, double ecs, int n) {
+  std::vector<StiffnessMessage> stops;
+  if (!verificaConcreto(fck, ecs, stops)) return stops;
+  if (n < kMinSegmentos) {
+    stops.push_back(stop(StiffnessCheck::TooFewSegments));
+  } else if (n > kMaxSegmentos) {
+    stops.push_back(stop(StiffnessCheck::TooManySegments));
+  }
+  return stops;
+}
+
+std::optional<StiffnessMessage> verificaVigasPortico(int p, int v) {
+  if (v > kMaxVigas) return stop(StiffnessCheck::TooManyBeamLevels);
+  if (p > kMaxPilares) return stop(StiffnessCheck::TooManyColumnLines);
+  // Counts edited below the limits of "Pilares" after the column data were entered.
+  if (p < 2) return stop(StiffnessCheck::TooFewColumnLines);
+  if (v < 1) return stop(StiffnessCheck::TooFewBeamLevels);
+  return std::nullopt;
 }
 
 int semiBanda(const ModeloBarras& modelo) {

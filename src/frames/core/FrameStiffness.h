@@ -66,6 +66,13 @@ enum class StiffnessCheck {
   SegmentHeightZero,
   SegmentAreaZero,
   SegmentInertiaZero,
+  // Concrete data and counts, checked before a data window opens.
+  FckBelow20,              // focus left where it is
+  FckAbove90,
+  EcsNotPositive,
+  EcsOutOfRange,           // question: Yes corrects the modulus, No goes on
+  TooFewSegments,          // n < 2
+  TooManySegments,         // n > 40
 };
 
 struct StiffnessMessage {
@@ -78,6 +85,18 @@ struct StiffnessMessage {
 std::string_view stiffnessMessageText(StiffnessCheck id);
 std::string_view stiffnessMessageFocus(StiffnessCheck id);
 StiffnessMessage makeStiffnessMessage(StiffnessCheck id);
+
+// Answer of a Yes/No question that lets the checks go on.
+inline constexpr int kStiffnessAnswerNo = 7;
+
+// The stops of a button that opens a data window, in the order they are shown: at most the modulus
+// question, then at most one exclamation that ends the handler. Empty: the window opens.
+// fck and Ecs in MPa; the reference modulus is 18275 ((fck + 8) / 10)^(1/3), and an Ecs outside
+// 0.7 to 1.3 times it is questioned.
+std::vector<StiffnessMessage> verificaDadosPortico(double fck, double ecs, int p, int v);       // "Pilares"
+std::vector<StiffnessMessage> verificaDadosPilarVariavel(double fck, double ecs, int n);       // "Entrar com dados"
+// "Vigas": the upper limits of v and p, then the lower ones (a grid without data rows is refused).
+std::optional<StiffnessMessage> verificaVigasPortico(int p, int v);
 
 enum class ModeloCarga { Concentrada, Uniforme };
 

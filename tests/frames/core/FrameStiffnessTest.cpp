@@ -435,3 +435,48 @@ TEST(FrameStiffnessColumn, ChecksInTheWindowsOrder) {
 
 }  // namespace
 }  // namespace zirta::frames::stiffness
+
+namespace zirta::frames::stiffness {
+namespace {
+
+TEST(FrameStiffnessInput, DataWindowChecksInOrder) {
+  const double eref25 = 18275.0 * std::cbrt(3.3);
+  struct Case {
+    const char* name;
+    std::vector<StiffnessMessage> stops;
+    std::vector<StiffnessCheck> expected;
+  };
+  const Case cases[] = {
+      {"fck 15", verificaDadosPilarVariavel(15, 25000, 2), {StiffnessCheck::FckBelow20}},
+      {"fck 95", verificaDadosPortico(95, 25000, 3, 2), {StiffnessCheck::FckAbove90}},
+      {"Ecs 0", verificaDadosPilarVariavel(25, 0, 50), {StiffnessCheck::EcsNotPositive}},
+      {"Ecs just above 0.7 Eref", verificaDadosPilarVariavel(25, 0.7 * eref25 + 1e-6, 3), {}},
+      {"Ecs just below 0.7 Eref", verificaDadosPilarVariavel(25, 0.7 * eref25 - 1e-6, 3), {StiffnessCheck::EcsOutOfRange}},
+      {"Ecs above 1.3 Eref, then n", verificaDadosPilarVariavel(25, 1.3 * eref25 + 1e-6, 1),
+       {StiffnessCheck::EcsOutOfRange, StiffnessCheck::TooFewSegments}},
+      {"n 41", verificaDadosPilarVariavel(25, eref25, 41), {StiffnessCheck::TooManySegments}},
+      {"n 40", verificaDadosPilarVariavel(25, eref25, 40), {}},
+      {"p 1", verificaDadosPortico(25, eref25, 1, 3), {StiffnessCheck::TooFewColumnLines}},
+      {"p 41", verificaDadosPortico(25, eref25, 41, 3), {StiffnessCheck::TooManyColumnLines}},
+      {"v 0", verificaDadosPortico(25, eref25, 40, 0), {StiffnessCheck::TooFewBeamLevels}},
+      {"p 40 v 1", verificaDadosPortico(25, eref25, 40, 1), {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<StiffnessCheck> got;
+    for (const StiffnessMessage& m : c.stops) got.push_back(m.id);
+    EXPECT_EQ(got, c.expected) << c.name;
+  }
+  const StiffnessMessage q = makeStiffnessMessage(StiffnessCheck::EcsOutOfRange);
+  EXPECT_EQ(q.style, 36);
+  EXPECT_EQ(q.focus, "Text2");
+  EXPECT_EQ(makeStiffnessMessage(StiffnessCheck::FckBelow20).focus, "");
+  // "Vigas": limits of the tables first, then counts that leave a grid without data rows.
+  EXPECT_EQ(verificaVigasPortico(41, 101)->id, StiffnessCheck::TooManyBeamLevels);
+  EXPECT_EQ(verificaVigasPortico(41, 3)->id, StiffnessCheck::TooManyColumnLines);
+  EXPECT_EQ(verificaVigasPortico(1, 3)->text, "O número mínimo de pilares é igual a 2.");
+  EXPECT_EQ(verificaVigasPortico(3, 0)->text, "O número mínimo de vigas é igual a 1.");
+  EXPECT_FALSE(verificaVigasPortico(3, 2));
+}
+
+}  // namespace
+}  // namespace zirta::frames::stiffness
