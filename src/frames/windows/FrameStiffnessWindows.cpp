@@ -87,6 +87,28 @@ DesenhoPortico layoutDesenhoPortico(const std::vector<double>& alturas, const st
     return d;
 }
 
+DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in)
+{
+    DadosArquivoPortico d;
+    for (int k = 0; k < 4; ++k)
+        d.caixas.push_back(in.texto());
+    d.concentrada = in.numero() != 0;
+    const int colunasDados[4] = {1, 2, 1, 2};
+    d.grades.resize(4);
+    for (int g = 0; g < 4; ++g) {
+        const double n = in.numero();
+        if (!(n >= 0 && n <= kMaxLinhasArquivo) || n != static_cast<int>(n))
+            throw files::ErroLeitura("contagem de linhas fora dos limites");
+        for (int r = 0; r < static_cast<int>(n); ++r) {
+            std::vector<std::string> linha;
+            for (int c = 0; c < colunasDados[g]; ++c)
+                linha.push_back(in.texto());
+            d.grades[static_cast<std::size_t>(g)].push_back(std::move(linha));
+        }
+    }
+    return d;
+}
+
 // ---- Form30 -----------------------------------------------------------------------------------
 
 Form30::Form30(ui::Application& app) : app::ModuleWindow(app)
@@ -387,29 +409,15 @@ void Form30::Abrir()
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
         // Everything is read before any window changes: a damaged file changes nothing.
-        std::vector<std::string> caixas;
-        for (int k = 0; k < 4; ++k)
-            caixas.push_back(in.texto());
-        const double opcao = in.numero();
-        const int colunasDados[4] = {1, 2, 1, 2};
-        std::vector<std::vector<std::vector<std::string>>> grades(4);
-        for (int g = 0; g < 4; ++g) {
-            const double n = in.numero();
-            if (!(n >= 0 && n <= kMaxLinhasArquivo) || n != static_cast<int>(n))
-                throw files::ErroLeitura("contagem de linhas fora dos limites");
-            for (int r = 0; r < static_cast<int>(n); ++r) {
-                std::vector<std::string> linha;
-                for (int c = 0; c < colunasDados[g]; ++c)
-                    linha.push_back(in.texto());
-                grades[static_cast<std::size_t>(g)].push_back(std::move(linha));
-            }
-        }
+        const DadosArquivoPortico dados = leArquivoPortico(in);
+        const auto& caixas = dados.caixas;
+        const auto& grades = dados.grades;
 
         app::fechaJanela(app(), "Form30d");
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4};
         for (int k = 0; k < 4; ++k)
             destino[k]->setText(caixas[static_cast<std::size_t>(k)]);
-        if (opcao != 0)
+        if (dados.concentrada)
             Option1.setValue(true);
         else
             Option2.setValue(true);

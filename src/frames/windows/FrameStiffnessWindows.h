@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ModuleWindow.h"
+#include "files/ModuleDataFile.h"
 #include "frames/core/FrameStiffness.h"
 #include "toolkit/Toolkit.h"
 
@@ -41,6 +42,18 @@ DesenhoPortico layoutDesenhoPortico(const std::vector<double>& alturas, const st
 // Label text of a dimension: the two-decimal display rounding, printed as a report number (" 5 ",
 // " 5.12 ", " .75 ").
 std::string textoCota(double value);
+
+// The records of a frame data file after its key line: the four boxes as typed, the load option
+// (1 concentrated, 0 uniform), then each grid (storeys, column lines, bays, beam levels) as its
+// count of data rows and one record per row with the texts of its data cells. A count that is not a
+// whole number from 0 to 99 (the count boxes take two digits) marks the file as damaged
+// (files::ErroLeitura), as does a file that ends early.
+struct DadosArquivoPortico {
+    std::vector<std::string> caixas;  // Text1 to Text4
+    bool concentrada = true;
+    std::vector<std::vector<std::vector<std::string>>> grades;  // four grids, rows of data cells
+};
+DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in);
 
 class Form30 : public app::ModuleWindow {
 public:
