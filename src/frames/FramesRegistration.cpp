@@ -10,6 +10,9 @@
 #include "frames/windows/Form32.h"
 #include "frames/windows/Form32b.h"
 #include "frames/windows/Form32c.h"
+#include "frames/reports/FrameStiffnessReports.h"
+#include "frames/windows/FrameStiffnessWindows.h"
+#include "frames/windows/VariableColumnWindows.h"
 #include "report/FormImprimir.h"
 #include "toolkit/Application.h"
 
@@ -33,6 +36,14 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form32c>("Form32c");
 
     report::registerReport("Form32", &ImprimeVentoPaineis);
+    // Equivalent stiffness of plane frames and of variable-section columns.
+    app.registerForm<Form30>("Form30");
+    app.registerForm<Form30b>("Form30b");
+    app.registerForm<Form30c>("Form30c");
+    app.registerForm<Form30d>("Form30d");
+    app.registerForm<Form31>("Form31");
+    app.registerForm<Form31b>("Form31b");
+    registerFrameStiffnessReports();
 }
 
 } // namespace zirta::frames

@@ -1,0 +1,230 @@
+// Windows and reports of the equivalent-stiffness modules: drawing layout and labels, the editing
+// buttons of the data grids, the data file limits and the paging of both reports.
+#include "frames/windows/FrameStiffnessWindows.h"
+#include "frames/windows/FrameStiffnessWindowParts.h"
+#include "frames/windows/VariableColumnWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ModuleWindow.h"
+#include "files/ModuleDataFile.h"
+#include "program/Program.h"
+#include "report/FormImprimir.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Driver.h"
+
+namespace zirta::frames {
+namespace {
+
+TEST(FrameStiffnessDrawing, ScaleCentreAndLabels)
+{
+    // 12 m wide, 30 m high: the height is drawn 5214 twips, the width 2085.6.
+    const DesenhoPortico tall = layoutDesenhoPortico(std::vector<double>(10, 3.0), {6, 6});
+    EXPECT_NEAR(tall.Hd, 5214, 1e-9);
+    EXPECT_NEAR(tall.W, 2085.6, 1e-9);
+    EXPECT_NEAR(tall.x0 + tall.W / 2, 3427, 1e-9);
+    EXPECT_NEAR(tall.y0 - tall.Hd / 2, 2767, 1e-9);
+    EXPECT_EQ(tall.fontSize, 8);
+    const DesenhoPortico wide = layoutDesenhoPortico({3, 3}, {10, 10});
+    EXPECT_NEAR(wide.W, 5214, 1e-9);
+
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{5, " 5 "}, Case{5.125, " 5.12 "}, Case{5.375, " 5.38 "}, Case{0.75, " .75 "}})
+        EXPECT_EQ(textoCota(c.value), c.text) << c.value;
+    // A span below 10 m is centred with four characters.
+    const DesenhoPortico one = layoutDesenhoPortico({3}, {5});
+    EXPECT_NEAR(one.vaos[0].x, one.X(2.5) - 4 * 850.0 / 9 / 2, 1e-9);
+    EXPECT_NEAR(one.vaos[0].y, one.y0 + 300, 1e-9);
+    // Type size by the number of levels.
+    for (auto [v, size] : {std::pair{10, 8.0}, {11, 7.0}, {25, 6.0}, {31, 5.0}})
+        EXPECT_EQ(layoutDesenhoPortico(std::vector<double>(static_cast<std::size_t>(v), 3.0), {5}).fontSize, size) << v;
+}
+
+TEST(FrameStiffnessGrids, RepeatAndClearTheLastRow)
+{
+    using namespace stiffnesswindow;
+    EXPECT_EQ(textoRepetido(0.75), " .75");
+    EXPECT_EQ(textoRepetido(2.5), " 2.5");
+    EXPECT_EQ(textoRepetido(0), " 0");
+
+    ui::Application app;
+    ui::Form form(app);
+    ui::Grid g(form, "G");
+    g.setFormatString("Pilar|  Área (cm2)  | Inércia (cm4)");
+    preparaGrade(g, 3);
+    // Frame windows: nothing without a source; the source is searched from row n - 1.
+    repeteUltimaLinha(g, 3, 2, false, false);
+    EXPECT_EQ(g.textMatrix(2, 1), "");
+    g.setTextMatrix(1, 1, "0.75");
+    repeteUltimaLinha(g, 3, 2, false, false);
+    EXPECT_EQ(g.textMatrix(2, 1), " .75");
+    EXPECT_EQ(g.textMatrix(2, 2), " 0");
+    repeteUltimaLinha(g, 3, 2, false, false);
+    repeteUltimaLinha(g, 3, 2, false, false);
+    EXPECT_EQ(g.textMatrix(3, 1), " .75");
+    // Clear: a row holding 0 is passed over; with no value left nothing changes in the frame windows.
+    g.setTextMatrix(3, 1, "0");
+    g.setTextMatrix(3, 2, "");
+    limpaUltimaLinha(g, 3, 2, false);
+    EXPECT_EQ(g.textMatrix(2, 1), " ");
+    EXPECT_EQ(g.textMatrix(3, 1), "0");
+    // The column grid: plain text and row 1 as the fallback.
+    ui::Grid c(form, "C");
+    c.setFormatString("Segmento| Altura H (m) |  Área (cm2)  | Inércia (cm4)");
+    preparaGrade(c, 4);
+    repeteUltimaLinha(c, 4, 3, true, true);
+    EXPECT_EQ(c.textMatrix(2, 1), "0");
+    c.setTextMatrix(1, 1, "2.50");
+    limpaUltimaLinha(c, 4, 3, true);
+    EXPECT_EQ(c.textMatrix(1, 1), " ");
+    // A count larger than the grid never reaches a missing row.
+    repeteUltimaLinha(c, 40, 3, true, true);
+    limpaUltimaLinha(c, 40, 3, true);
+    // Cut on "&OK": more than 10 characters keep 10.
+    c.setTextMatrix(1, 1, "123456789012");
+    c.setTextMatrix(2, 1, "1234567890");
+    cortaCelulas(c);
+    EXPECT_EQ(c.textMatrix(1, 1), "1234567890");
+    EXPECT_EQ(c.textMatrix(2, 1), "1234567890");
+}
+
+struct StiffnessProgram : ::testing::Test {
+    ui::Application app;
+    ui::Driver d{app};
+
+    StiffnessProgram()
+    {
+        shared::programState().reset();
+        program::registerProgram(app);
+    }
+    ~StiffnessProgram() override { shared::programState().reset(); }
+
+    // The report lines below the heading over all pages, and the page count.
+    std::pair<int, int> reportLines(const std::string& key)
+    {
+        app::pedeRelatorio(app, key);
+        EXPECT_TRUE(d.click("FormImprimir.Command1"));
+        report::FormImprimir& f = app.form<report::FormImprimir>();
+        int total = static_cast<int>(f.Picture1.canvas().printedLines().size()) - 7;
+        const int pages = f.NumeroPaginas;
+        while (f.PaginaAtual < pages) {
+            EXPECT_TRUE(d.click("FormImprimir.Command5"));
+            total += static_cast<int>(f.Picture1.canvas().printedLines().size()) - 1;
+        }
+        return {total, pages};
+    }
+    std::vector<std::string> currentPage()
+    {
+        std::vector<std::string> out;
+        for (const ui::PrintedLine& l : app.form<report::FormImprimir>().Picture1.canvas().printedLines())
+            out.push_back(l.joined());
+        return out;
+    }
+
+    void frame(int p, int v)
+    {
+        app.show("Form30");
+        auto& w = dynamic_cast<Form30&>(*app.find("Form30"));
+        w.Text3.setText(std::to_string(p));
+        w.Text4.setText(std::to_string(v));
+        auto& b = dynamic_cast<FrameDataWindow&>(*app.find("Form30b"));
+        auto& c = dynamic_cast<FrameDataWindow&>(*app.find("Form30c"));
+        b.Grade1.setRows(v + 1);
+        b.Grade2.setRows(p + 1);
+        c.Grade1.setRows(p);
+        c.Grade2.setRows(v + 1);
+    }
+    void column(int n)
+    {
+        app.show("Form31");
+        auto& w = dynamic_cast<Form31&>(*app.find("Form31"));
+        w.Text3.setText(std::to_string(n));
+        dynamic_cast<Form31b&>(*app.find("Form31b")).Grade1.setRows(n + 1);
+    }
+};
+
+TEST_F(StiffnessProgram, FrameReportPaging)
+{
+    struct Case {
+        int p, v, lines, pages;
+    };
+    for (const Case& c : {Case{2, 1, 30, 2}, Case{4, 20, 72, 3}}) {
+        frame(c.p, c.v);
+        EXPECT_EQ(reportLines("Form30"), std::make_pair(c.lines, c.pages)) << c.p << " x " << c.v;
+        if (c.p == 2) {
+            const auto last = currentPage();
+            ASSERT_EQ(last.size(), 3u);
+            EXPECT_EQ(last[1], "Rigidez equivalente EIeq=  kNm2");
+            EXPECT_EQ(last[2], "Inércia equivalente Ieq=  m4");
+        }
+        app.unload("FormImprimir");
+    }
+    // Counts raised after the grids were sized: only the rows present are listed.
+    frame(2, 1);
+    auto& w = dynamic_cast<Form30&>(*app.find("Form30"));
+    w.Text3.setText("9");
+    w.Text4.setText("9");
+    EXPECT_EQ(reportLines("Form30").first, 30);
+}
+
+TEST_F(StiffnessProgram, ColumnReportPaging)
+{
+    struct Case {
+        int n, lines, pages;
+    };
+    for (const Case& c : {Case{3, 20, 1}, Case{14, 31, 1}, Case{15, 32, 2}}) {
+        column(c.n);
+        EXPECT_EQ(reportLines("Form31"), std::make_pair(c.lines, c.pages)) << c.n;
+        app.unload("FormImprimir");
+    }
+    column(3);
+    dynamic_cast<Form31&>(*app.find("Form31")).Text3.setText("30");
+    EXPECT_EQ(reportLines("Form31").first, 20);
+}
+
+TEST(FrameStiffnessFile, RowCountsBeyondTheBoxesMeanDamaged)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_frame_file_test";
+    std::filesystem::create_directories(dir);
+    const auto write = [&](const char* name, double count) {
+        const auto path = dir / name;
+        EXPECT_FALSE(files::gravaArquivoDados(path, "Form30", [&](files::ModuleDataWriter& out) {
+            out.registro({std::string("20"), std::string("25757"), std::string("2"), std::string("1"), 1.0});
+            out.registro({count});
+            for (int r = 0; r < static_cast<int>(count); ++r)
+                out.registro({std::string("3")});
+            for (int g = 0; g < 3; ++g)
+                out.registro({0.0});
+        }));
+        return path;
+    };
+    struct Case {
+        const char* name;
+        double count;
+        bool damaged;
+    };
+    for (const Case& c : {Case{"ok.zrt", 99, false}, Case{"many.zrt", 100, true}, Case{"neg.zrt", -1, true},
+                          Case{"frac.zrt", 1.5, true}}) {
+        DadosArquivoPortico lido;
+        const files::LeituraArquivo r = files::leArquivoDados(write(c.name, c.count), "Form30",
+                                                              [&](files::ModuleDataReader& in) { lido = leArquivoPortico(in); });
+        EXPECT_EQ(r.situacao == files::LeituraArquivo::Situacao::Danificado, c.damaged) << c.name;
+        if (!c.damaged) {
+            EXPECT_EQ(lido.caixas, (std::vector<std::string>{"20", "25757", "2", "1"}));
+            EXPECT_TRUE(lido.concentrada);
+            ASSERT_EQ(lido.grades[0].size(), 99u);
+            EXPECT_EQ(lido.grades[0][98], std::vector<std::string>{"3"});
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zirta::frames
