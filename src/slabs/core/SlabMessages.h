@@ -70,6 +70,21 @@ enum class SlabMessageId {
   LyNotPositive,
   ThicknessNotPositive,
   ResultTooLarge,         // a result beyond what a result box can show in plain digits
+  // Polygonal slab by grid analogy.
+  PolygonalNoFineness,
+  PolygonalRefineWithoutStart,
+  PolygonalTooFewVertices,
+  PolygonalTooManyVertices,
+  PolygonalUpdateVertices,
+  PolygonalBadOutline,
+  PolygonalRepeatedVertices,
+  PolygonalUnstableMesh,
+  PolygonalCannotRefine,
+  PolygonalBadSideType,
+  PolygonalBandTooWide,
+  PolygonalSingular,
+  PolygonalTorsionNotPositive,
+  PolygonalTorsionAboveOne,
 };
 
 struct Message {
