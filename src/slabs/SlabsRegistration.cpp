@@ -1,12 +1,14 @@
 #include "slabs/SlabsRegistration.h"
 
 #include "report/FormImprimir.h"
+#include "slabs/reports/PolygonalSlabReport.h"
 #include "slabs/reports/RectangularSlabReport.h"
 #include "slabs/reports/SlabReports.h"
 #include "slabs/windows/Form20.h"
 #include "slabs/windows/Form21.h"
 #include "slabs/windows/Form22.h"
 #include "slabs/windows/Form22b.h"
+#include "slabs/windows/Form24f.h"
 #include "toolkit/Application.h"
 
 namespace zirta::slabs {
@@ -19,11 +21,16 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form22b>("Form22b");
     app.registerForm<Form22c>("Form22c");
     app.registerForm<Form22d>("Form22d");
+    app.registerForm<Form24f>("Form24f");
+    app.registerForm<Form24g>("Form24g");
+    app.registerForm<Form24h>("Form24h");
+    app.registerForm<Form24j>("Form24j");
 
     report::registerReport("Form20", &ImprimeLajesMacicas);
     report::registerReport("Form21", &ImprimeEstribosLajes);
     for (const char* key : {"Form22b", "Form22c", "Form22d"})
         report::registerReport(key, &ImprimeLajesQuatroLados);
+    report::registerReport("Form24f", &ImprimeLajesPoligonais);
 }
 
 } // namespace zirta::slabs
