@@ -1,6 +1,7 @@
 #include "slabs/SlabsRegistration.h"
 
 #include "report/FormImprimir.h"
+#include "slabs/reports/PolygonalSlabReport.h"
 #include "slabs/reports/RectangularSlabReport.h"
 #include "slabs/reports/SlabReports.h"
 #include "slabs/windows/Form20.h"
@@ -13,6 +14,7 @@
 #include "slabs/windows/Form21.h"
 #include "slabs/windows/Form24d.h"
 #include "slabs/windows/Form24e.h"
+#include "slabs/windows/Form24f.h"
 #include "toolkit/Application.h"
 
 namespace zirta::slabs {
@@ -25,6 +27,10 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form22b>("Form22b");
     app.registerForm<Form22c>("Form22c");
     app.registerForm<Form22d>("Form22d");
+    app.registerForm<Form24f>("Form24f");
+    app.registerForm<Form24g>("Form24g");
+    app.registerForm<Form24h>("Form24h");
+    app.registerForm<Form24j>("Form24j");
 
     report::registerReport("Form20", &ImprimeLajesMacicas);
     report::registerReport("Form21", &ImprimeEstribosLajes);
@@ -36,6 +42,7 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form20", &ImprimeLajesMacicas);
     report::registerReport("Form21", &ImprimeEstribosLajes);
     report::registerReport("Form24e", &ImprimeLajesCirculares);
+    report::registerReport("Form24f", &ImprimeLajesPoligonais);
 }
 
 } // namespace zirta::slabs

@@ -104,6 +104,34 @@ std::string_view messageText(SlabMessageId id) {
       return "Forneça um valor positivo para o raio.";
     case CircularThicknessNotPositive:
       return "Forneça um valor positivo para a espessura da laje.";
+    case PolygonalNoFineness:
+      return "Escolha uma discretização.";
+    case PolygonalRefineWithoutStart:
+      return "É necessário escolher uma discretização inicial antes de refinar a malha.";
+    case PolygonalTooFewVertices:
+      return "O número de vértices da poligonal deve ser maior ou igual a 3.";
+    case PolygonalTooManyVertices:
+      return "Este programa está limitado a lajes poligonais com um máximo de 29 vértices.";
+    case PolygonalUpdateVertices:
+      return "Atualize as coordenadas dos vértices da poligonal.";
+    case PolygonalBadOutline:
+      return "Erro! Verifique as coordenadas dos vértices da poligonal.";
+    case PolygonalRepeatedVertices:
+      return "Erro! Verifique as coordenadas dos vértices da poligonal. (Vértices repetidos)";
+    case PolygonalUnstableMesh:
+      return "O gerador apresenta instabilidade numérica. Utilize uma malha mais grossa.";
+    case PolygonalCannotRefine:
+      return "Impossível refinar mais.";
+    case PolygonalBadSideType:
+      return "Lado com condição de contorno inválida.";
+    case PolygonalBandTooWide:
+      return "Impossível resolver com essa malha. Escolha uma malha mais grosseira.";
+    case PolygonalSingular:
+      return "A matriz de rigidez é singular. Revise os dados.";
+    case PolygonalTorsionNotPositive:
+      return "Forneça um valor positivo para a relação J/J1.";
+    case PolygonalTorsionAboveOne:
+      return "A relação J/J1 deve ser menor ou igual a 1.";
   }
   return {};
 }

@@ -75,6 +75,21 @@ enum class SlabMessageId {
   CircularQNotPositive,
   CircularRadiusNotPositive,
   CircularThicknessNotPositive,
+  // Polygonal slab by grid analogy.
+  PolygonalNoFineness,
+  PolygonalRefineWithoutStart,
+  PolygonalTooFewVertices,
+  PolygonalTooManyVertices,
+  PolygonalUpdateVertices,
+  PolygonalBadOutline,
+  PolygonalRepeatedVertices,
+  PolygonalUnstableMesh,
+  PolygonalCannotRefine,
+  PolygonalBadSideType,
+  PolygonalBandTooWide,
+  PolygonalSingular,
+  PolygonalTorsionNotPositive,
+  PolygonalTorsionAboveOne,
 };
 
 struct Message {
