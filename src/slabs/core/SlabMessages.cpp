@@ -96,6 +96,22 @@ std::string_view messageText(SlabMessageId id) {
     case ResultTooLarge:
       return "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os "
              "dados da laje.";
+    case LoadOutsideAx:
+      return "A carga está fora da laje. Revise a posição ax.";
+    case LoadOutsideAy:
+      return "A carga está fora da laje. Revise a posição ay.";
+    case LoadValueMissing:
+      return "Forneça o valor da carga.";
+    case LoadCentreMissing:
+      return "Forneça a posição do centro da carga.";
+    case LoadSizeMissing:
+      return "Forneça a dimensão da área carregada.";
+    case LoadOutsideSlab:
+      return "A carga está fora da laje.";
+    case RatioRaisedTo03:
+      return "Valores calculados para relação ly/lx=0,3.";
+    case RatioLoweredTo2:
+      return "Valores calculados para relação ly/lx=2.";
   }
   return {};
 }
