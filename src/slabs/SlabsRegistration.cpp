@@ -7,6 +7,11 @@
 #include "slabs/windows/Form21.h"
 #include "slabs/windows/Form22.h"
 #include "slabs/windows/Form22b.h"
+#include "slabs/windows/Form23.h"
+#include "slabs/windows/Form23b.h"
+#include "slabs/windows/Form24.h"
+#include "slabs/windows/Form24b.h"
+#include "slabs/reports/SlabLoadsReport.h"
 #include "toolkit/Application.h"
 
 namespace zirta::slabs {
@@ -19,11 +24,19 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form22b>("Form22b");
     app.registerForm<Form22c>("Form22c");
     app.registerForm<Form22d>("Form22d");
+    app.registerForm<Form23>("Form23");
+    app.registerForm<Form23b>("Form23b");
+    app.registerForm<Form24>("Form24");
+    app.registerForm<Form24b>("Form24b");
+    app.registerForm<Form24c>("Form24c");
 
     report::registerReport("Form20", &ImprimeLajesMacicas);
     report::registerReport("Form21", &ImprimeEstribosLajes);
     for (const char* key : {"Form22b", "Form22c", "Form22d"})
         report::registerReport(key, &ImprimeLajesQuatroLados);
+    report::registerReport("Form23b", &ImprimeLajesCargasDiversas);
+    for (const char* key : {"Form24b", "Form24c"})
+        report::registerReport(key, &ImprimeLajesBordoLivre);
 }
 
 } // namespace zirta::slabs

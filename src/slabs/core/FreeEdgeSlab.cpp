@@ -152,6 +152,13 @@ FreeEdgeSlabData dadosLajeBordoLivre(const RectangularSlabInput& in) {
   return d;
 }
 
+std::optional<Message> verificaResultadoBordoLivre(const FreeEdgeSlabResults& r) {
+  for (double v : {r.Mx, r.My, r.Mxo, r.Mxe, r.Mxeo, r.Mye, r.Rx, r.Ry, r.Wtot, r.Wtoto, r.Wadm})
+    if (!std::isfinite(v) || std::abs(v) >= kMaiorResultadoMostravel)
+      return makeMessage(SlabMessageId::ResultTooLarge, "Text8");
+  return std::nullopt;
+}
+
 const char* ladosEngastadosBordoLivre(int caso) {
   switch (caso) {
     case 2: return "Lado com y = 0";

@@ -65,6 +65,8 @@ AjusteRelacao calculaLajeBordoLivre(int caso, const FreeEdgeSlabData& d, FreeEdg
 // so the same checks apply.
 inline CheckList verificaLajeBordoLivre(const RectangularSlabInput& in) { return verificaLajeRetangular(in); }
 FreeEdgeSlabData dadosLajeBordoLivre(const RectangularSlabInput& in);
+// A result a box cannot show in plain digits refuses the calculation (focus on the thickness box).
+std::optional<Message> verificaResultadoBordoLivre(const FreeEdgeSlabResults& r);
 
 // The clamped edges of a case, in the report's words.
 const char* ladosEngastadosBordoLivre(int caso);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shared/ConcreteModulus.h"
+#include "slabs/core/RectangularSlab.h"
 
 namespace zirta::slabs {
 
@@ -167,6 +168,13 @@ SlabLoadsState calculaLajeCargasDiversas(const SlabLoadsInput& in) {
       break;
   }
   return s;
+}
+
+std::optional<Message> verificaResultadoCargasDiversas(const SlabLoadsState& s) {
+  for (double v : {s.W, s.Wadm, s.Mx, s.My})
+    if (!std::isfinite(v) || std::abs(v) >= kMaiorResultadoMostravel)
+      return makeMessage(SlabMessageId::ResultTooLarge, "Text6");
+  return std::nullopt;
 }
 
 }  // namespace zirta::slabs

@@ -7,6 +7,8 @@
 // Plane: x along lx, y along ly, origin at a corner. Units: spans and positions m, loads kN, kN/m or
 // kN/m2, thickness cm, modulus kN/m2 in the state; moments kNm/m, deflections mm.
 
+#include <optional>
+
 #include "slabs/core/SlabMessages.h"
 
 namespace zirta::slabs {
@@ -66,5 +68,9 @@ CheckList verificaLajeCargasDiversas(const SlabLoadsInput& in);
 // Writes the state from the accepted input (Ecs to kN/m2, Poisson 0.2) and runs the routine of the
 // load type.
 SlabLoadsState calculaLajeCargasDiversas(const SlabLoadsInput& in);
+
+// A result a box cannot show in plain digits (a deflection after the modulus and thickness questions
+// were overridden with thousandths) refuses the calculation (focus on the thickness box).
+std::optional<Message> verificaResultadoCargasDiversas(const SlabLoadsState& s);
 
 }  // namespace zirta::slabs
