@@ -149,3 +149,22 @@ TEST(FreeEdgeSlab, ScalingWithLoadSpanAndStiffness) {
 
 }  // namespace
 }  // namespace zirta::slabs
+
+namespace zirta::slabs {
+namespace {
+
+TEST(FreeEdgeSlab, ResultsTooLargeToShowAreRefused)
+{
+    FreeEdgeSlabData d = dados(4, 4);
+    FreeEdgeSlabResults r;
+    CalculaBordoLivreCaso1(d, r);
+    EXPECT_FALSE(verificaResultadoBordoLivre(r));
+    d.Ecs = 0.1, d.Espessura = 0.001;
+    CalculaBordoLivreCaso1(d, r);
+    const auto m = verificaResultadoBordoLivre(r);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->focus, "Text8");
+}
+
+}  // namespace
+}  // namespace zirta::slabs

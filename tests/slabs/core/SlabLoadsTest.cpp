@@ -234,3 +234,22 @@ TEST(SlabLoads, CalculationFromTheWindowNumbers) {
 
 }  // namespace
 }  // namespace zirta::slabs
+
+namespace zirta::slabs {
+namespace {
+
+// Modulus and thickness of the smallest typable sizes (questions overridden) give deflections beyond plain digits.
+TEST(SlabLoads, ResultsTooLargeToShowAreRefused)
+{
+    SlabLoadsInput in = entrada(TipoCargaLaje::Concentrada);
+    EXPECT_FALSE(verificaResultadoCargasDiversas(calculaLajeCargasDiversas(in)));
+    in.ecs = 0.0001;
+    in.h = 0.0001;
+    const auto m = verificaResultadoCargasDiversas(calculaLajeCargasDiversas(in));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->id, SlabMessageId::ResultTooLarge);
+    EXPECT_EQ(m->focus, "Text6");
+}
+
+}  // namespace
+}  // namespace zirta::slabs
