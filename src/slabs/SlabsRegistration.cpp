@@ -15,6 +15,11 @@
 #include "slabs/windows/Form24d.h"
 #include "slabs/windows/Form24e.h"
 #include "slabs/windows/Form24f.h"
+#include "slabs/windows/Form23.h"
+#include "slabs/windows/Form23b.h"
+#include "slabs/windows/Form24.h"
+#include "slabs/windows/Form24b.h"
+#include "slabs/reports/SlabLoadsReport.h"
 #include "toolkit/Application.h"
 
 namespace zirta::slabs {
@@ -31,6 +36,11 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form24g>("Form24g");
     app.registerForm<Form24h>("Form24h");
     app.registerForm<Form24j>("Form24j");
+    app.registerForm<Form23>("Form23");
+    app.registerForm<Form23b>("Form23b");
+    app.registerForm<Form24>("Form24");
+    app.registerForm<Form24b>("Form24b");
+    app.registerForm<Form24c>("Form24c");
 
     report::registerReport("Form20", &ImprimeLajesMacicas);
     report::registerReport("Form21", &ImprimeEstribosLajes);
@@ -43,6 +53,9 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form21", &ImprimeEstribosLajes);
     report::registerReport("Form24e", &ImprimeLajesCirculares);
     report::registerReport("Form24f", &ImprimeLajesPoligonais);
+    report::registerReport("Form23b", &ImprimeLajesCargasDiversas);
+    for (const char* key : {"Form24b", "Form24c"})
+        report::registerReport(key, &ImprimeLajesBordoLivre);
 }
 
 } // namespace zirta::slabs

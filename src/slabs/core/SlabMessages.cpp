@@ -132,6 +132,22 @@ std::string_view messageText(SlabMessageId id) {
       return "Forneça um valor positivo para a relação J/J1.";
     case PolygonalTorsionAboveOne:
       return "A relação J/J1 deve ser menor ou igual a 1.";
+    case LoadOutsideAx:
+      return "A carga está fora da laje. Revise a posição ax.";
+    case LoadOutsideAy:
+      return "A carga está fora da laje. Revise a posição ay.";
+    case LoadValueMissing:
+      return "Forneça o valor da carga.";
+    case LoadCentreMissing:
+      return "Forneça a posição do centro da carga.";
+    case LoadSizeMissing:
+      return "Forneça a dimensão da área carregada.";
+    case LoadOutsideSlab:
+      return "A carga está fora da laje.";
+    case RatioRaisedTo03:
+      return "Valores calculados para relação ly/lx=0,3.";
+    case RatioLoweredTo2:
+      return "Valores calculados para relação ly/lx=2.";
   }
   return {};
 }

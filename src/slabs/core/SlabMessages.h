@@ -90,6 +90,16 @@ enum class SlabMessageId {
   PolygonalSingular,
   PolygonalTorsionNotPositive,
   PolygonalTorsionAboveOne,
+  // Simply supported slab under a point, line or patch load.
+  LoadOutsideAx,          // point or line load not strictly inside 0 < ax < lx
+  LoadOutsideAy,          // point load not strictly inside 0 < ay < ly
+  LoadValueMissing,       // load value zero or empty
+  LoadCentreMissing,      // patch centre not positive
+  LoadSizeMissing,        // patch side not positive
+  LoadOutsideSlab,        // patch crosses an edge of the slab
+  // Slab with one free edge: span ratio brought into the range of the fitted coefficients.
+  RatioRaisedTo03,
+  RatioLoweredTo2,
 };
 
 struct Message {

@@ -1,0 +1,157 @@
+#include "slabs/windows/Form24.h"
+
+#include "shared/KeyFilters.h"
+#include "slabs/windows/Form24b.h"
+#include "slabs/windows/SlabLoadsWindowParts.h"
+#include "slabs/windows/SlabWindowParts.h"
+#include "toolkit/ClassicText.h"
+
+namespace zirta::slabs {
+
+using namespace slabwindow;
+
+namespace {
+// A support-case cell of the option frame: option at the left, sketch beside it (two rows of two).
+constexpr double kCelulaLargura = 2040;
+constexpr double kCelulaAltura = 1500;
+constexpr double kSketchLargura = 1560;
+constexpr double kSketchAltura = 1320;
+} // namespace
+
+Form24::Form24(ui::Application& app) : app::ModuleWindow(app)
+{
+    setCaption(" ZIRTA");
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setClientSize(10260, 5760);
+    setHelpDocument("C:/zirta/ajuda/Ajuda24.rtf");
+    setUnloadOrder({"Form24b", "Form24c", "FormAjuda", "Form24", "Form0b"});
+
+    titleLabel(Label1, 10020,
+               "                LAJES RETANGULARES COM UM BORDO LIVRE                      CARGA UNIFORME");
+
+    Frame1.move(120, 960, 7200, 780);
+    Frame1.setCaption("Concreto");
+    fieldLabel(Label2, 60, 360, 900, "fck(MPa)=");
+    inputBox(Text1, 1020, 330, 480, 2, "20");
+    fieldLabel(Label3, 1560, 360, 1020, "Ecs (MPa)=");
+    inputBox(Text2, 2640, 330, 780, 5, "25757");
+    fieldLabel(Label4, 3480, 360, 1980, "coeficiente de fluência:");
+    Label5.move(5500, 330, 420, 300);
+    Label5.setCaption("φ =");
+    Label5.setFontName("Arial");
+    Label5.setFontSize(10);
+    inputBox(Text3, 5940, 330, 600, 3, "2.5");
+
+    Frame2.move(120, 1860, 4320, 3420);
+    Frame2.setCaption("Condições de contorno");
+    ui::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4};
+    ui::PictureBox* pictures[] = {&Picture1, &Picture2, &Picture3, &Picture4};
+    for (int i = 0; i < kCasosBordoLivre; ++i) {
+        const double x = 120 + (i % 2) * kCelulaLargura;
+        const double y = 300 + (i / 2) * (kCelulaAltura + 60);
+        options[i]->move(x, y + 540, 300, 255);
+        pictures[i]->move(x + 360, y, kSketchLargura, kSketchAltura);
+        pictures[i]->setBorderStyle(0);
+        loadswindow::desenhaBordoLivre(pictures[i]->canvas(), kSketchLargura, kSketchAltura, i + 1, false, false);
+    }
+    Option1.setValue(true);
+
+    Frame3.move(4560, 1860, 2760, 1500);
+    Frame3.setCaption("Cargas (kN/m2)");
+    fieldLabel(Label6, 60, 360, 1260, "Permanente=");
+    inputBox(Text4, 1380, 330, 900, 5, "");
+    fieldLabel(Label7, 60, 780, 1260, "Acidental=");
+    inputBox(Text5, 1380, 750, 900, 5, "");
+    sketchLabel(Label8, 240, 1140, 2400, "(Incluir o peso próprio)");
+
+    Frame4.move(4560, 3420, 2760, 1200);
+    Frame4.setCaption("Vãos (m)");
+    fieldLabel(Label9, 60, 360, 1260, "lx=");
+    inputBox(Text6, 1380, 330, 900, 4, "4");
+    fieldLabel(Label10, 60, 780, 1260, "ly=");
+    inputBox(Text7, 1380, 750, 900, 4, "4");
+
+    Frame5.move(4560, 4680, 2760, 780);
+    Frame5.setCaption("Espessura da laje");
+    fieldLabel(Label11, 60, 360, 1260, "h (cm)=");
+    inputBox(Text8, 1380, 330, 900, 4, "");
+
+    sketchLine(Line1, 7500, 960, 7500, 5640);
+    Command1.move(7800, 3000, 2280, 615);
+    Command1.setCaption("&CALCULAR");
+    Command1.setToolTipText("Calcular esforços, reações e flecha");
+
+    int tab = 0;
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8})
+        box->setTabIndex(tab++);
+    Command1.setTabIndex(tab++);
+
+    Command1.Click = [this] { Command1_Click(); };
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8})
+        box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
+}
+
+void Form24::Form_Load()
+{
+    ModuleWindow::Form_Load();
+    const app::Materiais m = app::leMateriais(app());
+    if (const double fck = ui::val(m.fck); fck > 0)
+        Text1.setText(ui::plainText(fck));
+    // The box keeps the first five characters: the integer part of the modulus.
+    if (m.EcsInicial > 0)
+        Text2.setText(ui::plainText(m.EcsInicial));
+}
+
+int Form24::casoSelecionado() const
+{
+    const ui::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4};
+    for (int i = 0; i < kCasosBordoLivre; ++i)
+        if (options[i]->value())
+            return i + 1;
+    return 1;
+}
+
+RectangularSlabInput Form24::entrada() const
+{
+    RectangularSlabInput in;
+    in.fck = ui::val(Text1.text());
+    in.ecs = ui::val(Text2.text());
+    in.phi = ui::val(Text3.text());
+    in.g = ui::val(Text4.text());
+    in.q = ui::val(Text5.text());
+    in.lx = ui::val(Text6.text());
+    in.ly = ui::val(Text7.text());
+    in.h = ui::val(Text8.text());
+    return in;
+}
+
+void Form24::Command1_Click()
+{
+    const RectangularSlabInput in = entrada();
+    if (showStops(*this, verificaLajeBordoLivre(in)))
+        return;
+    const int caso = casoSelecionado();
+    const FreeEdgeSlabData d = dadosLajeBordoLivre(in);
+    FreeEdgeSlabResults r = Resultados;
+    const AjusteRelacao ajuste = calculaLajeBordoLivre(caso, d, r);
+    if (const auto refusal = verificaResultadoBordoLivre(r)) {
+        showMessage(*this, *refusal);
+        focusNamed(*this, refusal->focus);
+        return;
+    }
+    // The ratio message over the module window, before the result window.
+    if (const auto aviso = mensagemAjusteRelacao(ajuste))
+        showMessage(*this, *aviso);
+    Dados = d;
+    Resultados = r;
+
+    hide();
+    app::mostraJanela(app(), "Form0b");
+    auto* janela = dynamic_cast<FormResultadosBordoLivre*>(
+        app::mostraJanela(app(), casoBordoLivreJanela(caso).janela));
+    if (janela)
+        janela->mostraCaso(caso, Resultados);
+}
+
+} // namespace zirta::slabs
