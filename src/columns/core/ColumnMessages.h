@@ -91,6 +91,17 @@ enum class ColumnCheckId {
   TieBalancedWithRedistribution,
   TieDoubleSteelInDomain2,
   TieEnlargeSection,
+  // Oblique compression-bending of a polygonal section.
+  ObliqueVerticesBelow3,
+  ObliqueVerticesAbove299,
+  ObliqueBarsNotPositive,
+  ObliqueBarsAbove299,
+  ObliqueVertexGridOutdated,
+  ObliqueBarGridOutdated,
+  ObliqueMxkNegative,
+  ObliqueMykNegative,
+  ObliqueVerticesInvalid,
+  ObliqueNotSymmetric,
 };
 
 struct ColumnMessage {
