@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "shared/SteelStress.h"
 
@@ -423,6 +424,69 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
   r.showAsEf = true;
   r.complete = true;
   return r;
+}
+
+DesenhoObliquo desenhaSecaoObliqua(const ObliqueInput& in) {
+  using enum ColumnCheckId;
+  DesenhoObliquo d;
+  const int nv = contagemObliqua(in.nv);
+  const int nb = contagemObliqua(in.nb);
+  auto stop = [&](ColumnCheckId id, const char* focus) {
+    d.stops.push_back(makeColumnMessage(id, focus));
+    return d;
+  };
+  if (nv < 3) return stop(ObliqueVerticesBelow3, "Text4");
+  if (nv > kObliqueMaxVertices) return stop(ObliqueVerticesAbove299, "Text4");
+  if (nb <= 0) return stop(ObliqueBarsNotPositive, "Text5");
+  if (nb > kObliqueMaxBars) return stop(ObliqueBarsAbove299, "Text5");
+  if (in.vertexGridRows != nv + 1) return stop(ObliqueVertexGridOutdated, "Command3");
+  if (in.barGridRows != nb + 1) return stop(ObliqueBarGridOutdated, "Command3");
+  SecaoObliqua s;
+  s.carrega(linhas(in.xv, nv), linhas(in.yv, nv), linhas(in.xb, nb), linhas(in.yb, nb));
+  if (!CalculaPropriedadesSecao(s)) return stop(ObliqueVerticesInvalid, "Command3");
+  if (!VerificaSimetria(s)) return stop(ObliqueNotSymmetric, "Command3");
+
+  double xmin = s.xv[1], xmax = s.xv[1], ymin = s.yv[1], ymax = s.yv[1];
+  for (int i = 2; i <= nv + 1; ++i) {
+    xmin = std::min(xmin, s.xv[i]);
+    xmax = std::max(xmax, s.xv[i]);
+    ymin = std::min(ymin, s.yv[i]);
+    ymax = std::max(ymax, s.yv[i]);
+  }
+  const double bx = std::abs(xmax - xmin);
+  const double by = std::abs(ymax - ymin);
+  const double e = kDesenhoVao / std::max(bx, by);
+  d.escala = e;
+  const double x0 = kDesenhoCentroX - 0.5 * bx * e;
+  const double y0 = kDesenhoCentroY - 0.5 * by * e;
+  auto px = [&](double x) { return x0 + (x - xmin) * e; };
+  auto py = [&](double y) { return y0 + (ymax - y) * e; };
+  for (int i = 1; i <= nv; ++i)
+    d.contorno.push_back({px(s.xv[i]), py(s.yv[i]), px(s.xv[i + 1]), py(s.yv[i + 1])});
+  for (int j = 1; j <= nb; ++j) {
+    FiguraSecao f;
+    f.tipo = FiguraSecao::Tipo::Circulo;
+    f.cheia = true;
+    f.x0 = px(s.xb[j]);
+    f.y0 = py(s.yb[j]);
+    f.r = kRaioBarraCm * e;
+    d.barras.push_back(f);
+  }
+  return d;
+}
+
+std::string listaDesenhoObliquo(const DesenhoObliquo& d) {
+  std::string out;
+  char buf[160];
+  for (const LinhaDesenho& l : d.contorno) {
+    std::snprintf(buf, sizeof buf, "linha %.1f %.1f %.1f %.1f\n", l.x0, l.y0, l.x1, l.y1);
+    out += buf;
+  }
+  for (const FiguraSecao& f : d.barras) {
+    std::snprintf(buf, sizeof buf, "barra %.1f %.1f %.1f\n", f.x0, f.y0, f.r);
+    out += buf;
+  }
+  return out;
 }
 
 }  // namespace zirta::columns

@@ -15,6 +15,7 @@
 
 #include "columns/core/ColumnMessages.h"
 #include "columns/core/ColumnSection.h"
+#include "columns/core/SectionDrawing.h"
 
 namespace zirta::columns {
 
@@ -135,5 +136,22 @@ struct ObliqueResult {
 };
 // The run after the checks have passed (or been answered No).
 ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in);
+
+// The drawing of "Ver seção": the count and grid checks, the section and symmetry refusals, then
+// the outline edge by edge and one filled circle of 0.8 cm (at the drawing's scale) per bar, the
+// larger extent 2560 twips long and the bounding box centred on (2467, 1507) of the picture.
+struct LinhaDesenho {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // twips
+};
+struct DesenhoObliquo {
+  std::vector<ColumnMessage> stops;
+  double escala = 0;  // twips per cm
+  std::vector<LinhaDesenho> contorno;
+  std::vector<FiguraSecao> barras;
+  bool ok() const { return stops.empty(); }
+};
+DesenhoObliquo desenhaSecaoObliqua(const ObliqueInput& in);
+// Text dump of the drawing, one figure a line ("linha x0 y0 x1 y1", "barra x y r"), to 0.1 twip.
+std::string listaDesenhoObliquo(const DesenhoObliquo& d);
 
 }  // namespace zirta::columns

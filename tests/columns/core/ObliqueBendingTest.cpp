@@ -467,5 +467,38 @@ TEST(ObliqueBendingTest, ResultsAndRefusalsOfTheRun) {
   EXPECT_TRUE(r.complete);
 }
 
+TEST(ObliqueBendingTest, DrawingScaleAndCentre) {
+  struct Case {
+    double b, h, width, height;
+  };
+  for (const Case& c : {Case{40, 40, 2560, 2560}, Case{20, 80, 640, 2560}}) {
+    ObliqueInput in = rectangle(c.b, c.h, {4, c.b - 4}, {4, c.h - 4});
+    const DesenhoObliquo d = desenhaSecaoObliqua(in);
+    ASSERT_TRUE(d.ok());
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    for (const LinhaDesenho& l : d.contorno) {
+      xmin = std::min({xmin, l.x0, l.x1});
+      xmax = std::max({xmax, l.x0, l.x1});
+      ymin = std::min({ymin, l.y0, l.y1});
+      ymax = std::max({ymax, l.y0, l.y1});
+    }
+    EXPECT_NEAR(xmax - xmin, c.width, 1e-9);
+    EXPECT_NEAR(ymax - ymin, c.height, 1e-9);
+    EXPECT_NEAR(0.5 * (xmin + xmax), 2467, 1e-9);
+    EXPECT_NEAR(0.5 * (ymin + ymax), 1507, 1e-9);
+    ASSERT_EQ(d.barras.size(), 4u);
+    EXPECT_NEAR(d.barras[0].r, 0.8 * 2560 / c.h, 1e-9);
+    // Bar (4, 4) is at the bottom left: y grows upwards in the section, downwards on screen.
+    EXPECT_NEAR(d.barras[0].x0, xmin + 4 * d.escala, 1e-9);
+    EXPECT_NEAR(d.barras[0].y0, ymax - 4 * d.escala, 1e-9);
+  }
+  ObliqueInput in = sample();
+  in.vertexGridRows = 1;
+  EXPECT_EQ(desenhaSecaoObliqua(in).stops.at(0).id, ColumnCheckId::ObliqueVertexGridOutdated);
+  in = sample();
+  in.nv = 2;
+  EXPECT_EQ(desenhaSecaoObliqua(in).stops.at(0).focus, "Text4");
+}
+
 }  // namespace
 }  // namespace zirta::columns
