@@ -1,10 +1,12 @@
 #include "columns/ColumnsRegistration.h"
 
 #include "columns/reports/ColumnReports.h"
+#include "columns/reports/ObliqueBendingReport.h"
 #include "columns/reports/TieReports.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/LayerGridWindow.h"
+#include "columns/windows/ObliqueBendingWindows.h"
 #include "columns/windows/SectionDrawingWindow.h"
 #include "columns/windows/TieWindows.h"
 #include "report/FormImprimir.h"
@@ -38,6 +40,11 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form19>("Form19");
     report::registerReport("Form18", &ImprimeFlexoTracaoAssimetrica);
     report::registerReport("Form19", &ImprimeFlexoTracaoSimetrica);
+
+    // Oblique compression-bending of doubly symmetric polygonal sections.
+    app.registerForm<Form16>("Form16");
+    app.registerForm<Form16b>("Form16b");
+    report::registerReport("Form16", &ImprimeFlexaoObliquaSimetrica);
 }
 
 } // namespace zirta::columns
