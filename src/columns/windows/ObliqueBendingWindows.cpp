@@ -165,16 +165,16 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
     setCaption(" ZIRTA ");
     setBorderStyle(ui::BorderStyle::FixedSingle);
     setMaxButton(false);
-    setClientSize(10200, 7200);
+    setClientSize(10800, 6120);
     setReportKey("Form16");
     setHelpDocument("C:/zirta/ajuda/Ajuda16.rtf");
     setUnloadOrder({"Form16b", "Form12c", "FormAjuda", "FormAbrir", "FormSalvar", "Form16", "Form0b"});
 
-    Label34.move(120, 540, 9960, 300);
+    Label34.move(120, 540, 10560, 300);
     Label34.setCaption(
         " DIMENSIONAMENTO À FLEXO-COMPRESSÃO OBLÍQUA DE SEÇÕES POLIGONAIS COM DOIS EIXOS DE SIMETRIA");
     Label34.setFontName("Arial");
-    Label34.setFontSize(9);
+    Label34.setFontSize(8);
     Label34.setFontBold(true);
     Label34.setBorderStyle(1);
 
@@ -232,17 +232,17 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
     resultBox(Text19, 2400, 1620, 1200);
     fieldLabel(Label26, 3720, 1650, 480, "cm2");
 
-    Line1.setPoints(8100, 960, 8100, 5820);
-    Command3.move(8280, 1200, 1800, 735);
+    Line1.setPoints(7980, 960, 7980, 5820);
+    Command3.move(8100, 1200, 2580, 735);
     Command3.setCaption("Entrar com as coordenadas");
     Command3.setToolTipText("Fornecer coordenadas dos vértices e das barras da armadura");
-    Command5.move(8280, 2400, 1800, 735);
+    Command5.move(8100, 2400, 2580, 735);
     Command5.setCaption("Ver seção");
     Command5.setToolTipText("Ver um desenho da seção com as armaduras");
-    Command4.move(8280, 3600, 1800, 735);
+    Command4.move(8100, 3600, 2580, 735);
     Command4.setCaption("&CALCULAR");
     Command4.setToolTipText("Realizar o dimensionamento");
-    Command11.move(8280, 4800, 1800, 495);
+    Command11.move(8100, 4800, 2580, 495);
     Command11.setVisible(false);
 
     // Typing order: fck, fyk, Es, the gammas, the counts, the forces, then the three buttons.
