@@ -1,6 +1,7 @@
 #include "columns/ColumnsRegistration.h"
 
 #include "columns/reports/ColumnReports.h"
+#include "columns/reports/ObliqueBendingReport.h"
 #include "columns/reports/TieReports.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/InteractionDiagramWindow.h"
@@ -8,6 +9,7 @@
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/DesignSituationsWindows.h"
 #include "columns/windows/LayerGridWindow.h"
+#include "columns/windows/ObliqueBendingWindows.h"
 #include "columns/windows/SectionDrawingWindow.h"
 #include "columns/windows/TieWindows.h"
 #include "report/FormImprimir.h"
@@ -47,6 +49,11 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form35c>("Form35c");
     app.registerForm<Form35d>("Form35d");
     report::registerReport("Form35", &ImprimeSituacoesPilares);
+
+    // Oblique compression-bending of doubly symmetric polygonal sections.
+    app.registerForm<Form16>("Form16");
+    app.registerForm<Form16b>("Form16b");
+    report::registerReport("Form16", &ImprimeFlexaoObliquaSimetrica);
 }
 
 } // namespace zirta::columns

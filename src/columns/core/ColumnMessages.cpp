@@ -158,6 +158,26 @@ std::string_view columnMessageText(ColumnCheckId id) {
     case FkNearCriticalLoad:
       return "A força normal de serviço Fk está muito próxima da carga crítica de flambagem do pilar. Revise "
              "os dados.";
+    case ObliqueVerticesBelow3:
+      return "O número de vértices da seção deve ser maior ou igual a 3.";
+    case ObliqueVerticesAbove299:
+      return "Este programa está limitado a seções com um máximo de 299 vértices.";
+    case ObliqueBarsNotPositive:
+      return "Forneça um valor positivo para o número de barras de aço.";
+    case ObliqueBarsAbove299:
+      return "Este programa está limitado a 299 barras de aço.";
+    case ObliqueVertexGridOutdated:
+      return "Atualize as coordenadas dos vértices da seção.";
+    case ObliqueBarGridOutdated:
+      return "Atualize as coordenadas das barras da armadura.";
+    case ObliqueMxkNegative:
+      return "Forneça um valor positivo (ou nulo) para Mxk.";
+    case ObliqueMykNegative:
+      return "Forneça um valor positivo (ou nulo) para Myk.";
+    case ObliqueVerticesInvalid:
+      return "Erro!   Verifique as coordenadas dos vértices da seção.";
+    case ObliqueNotSymmetric:
+      return "Falta a dupla simetria. Verifique as coordenadas.";
   }
   return {};
 }

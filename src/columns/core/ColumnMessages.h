@@ -105,6 +105,17 @@ enum class ColumnCheckId {
   SlenderColumn,              // no focus
   FkNotBelowCriticalLoad,
   FkNearCriticalLoad,
+  // Oblique compression-bending of a polygonal section.
+  ObliqueVerticesBelow3,
+  ObliqueVerticesAbove299,
+  ObliqueBarsNotPositive,
+  ObliqueBarsAbove299,
+  ObliqueVertexGridOutdated,
+  ObliqueBarGridOutdated,
+  ObliqueMxkNegative,
+  ObliqueMykNegative,
+  ObliqueVerticesInvalid,
+  ObliqueNotSymmetric,
 };
 
 struct ColumnMessage {
