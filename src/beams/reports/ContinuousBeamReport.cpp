@@ -9,8 +9,6 @@
 #include "beams/windows/ContinuousBeamDrawings.h"
 #include "beams/windows/Form34.h"
 #include "beams/windows/Form34b.h"
-#include "beams/windows/Form34d.h"
-#include "beams/windows/Form34e.h"
 #include "beams/windows/Form34f.h"
 #include "report/FormImprimir.h"
 #include "toolkit/ClassicText.h"
@@ -39,9 +37,7 @@ int inteiroDoTexto(const std::string& t) { return ui::cInt(ui::val(t)).value_or(
 // A cell of a point table holds a point when it reads a number other than 0; " " holds none.
 bool temPonto(const std::string& t) { return ui::val(t) != 0; }
 
-// The texts of the result tables as their windows hold them now. A result window that is not
-// loaded (closed by its close box after the calculation) has no cells: its lines print without
-// values and its lists of points are left out.
+// The texts of the result tables, as the windows show them after the calculation.
 struct TextosResultados {
     std::vector<std::array<std::string, 2>> zeros; // per span: x1, x2
     std::vector<std::string> maximo;               // per span: x
@@ -49,21 +45,21 @@ struct TextosResultados {
     std::vector<std::string> negativo;             // per support row: M(-)
 };
 
-TextosResultados textosResultados(const ui::Application& app)
+TextosResultados textosResultados(const Form34& w)
 {
     TextosResultados t;
-    if (const Form34e* e = app.find<Form34e>()) {
-        for (int r = 1; r < e->Grade1.rows(); ++r)
-            t.zeros.push_back({celula(e->Grade1, r, 1), celula(e->Grade1, r, 2)});
-        for (int r = 1; r < e->Grade2.rows(); ++r)
-            t.maximo.push_back(celula(e->Grade2, r, 1));
+    if (!w.calculado)
+        return t;
+    for (const ContinuousSpanResult& v : w.resultados.vaos) {
+        const auto z = textosPontosMomentoNulo(v);
+        t.zeros.push_back({z[0], z[1]});
+        t.maximo.push_back(textoPontoMomentoMaximo(v));
     }
-    if (const Form34d* d = app.find<Form34d>()) {
-        for (int r = 1; r < d->Grade4.rows(); ++r) {
-            t.cortante.push_back(celula(d->Grade4, r, 1));
-            t.positivo.push_back(celula(d->Grade4, r, 2));
-            t.negativo.push_back(celula(d->Grade4, r, 4));
-        }
+    // The design table has max(spans, supports) rows; a row without a value holds " ".
+    for (const ContinuousDesignRow& row : w.resultados.dimensionamento) {
+        t.cortante.push_back(row.shear ? ui::ArredondaResultado(*row.shear) : " ");
+        t.positivo.push_back(row.positive ? ui::ArredondaResultado(*row.positive) : " ");
+        t.negativo.push_back(row.negative ? ui::ArredondaResultado(*row.negative) : " ");
     }
     return t;
 }
@@ -200,7 +196,7 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
     pagina = static_cast<std::int16_t>(pagina + 1);
 
     // Results of the last calculation, written as their tables show them.
-    const TextosResultados r = textosResultados(app);
+    const TextosResultados r = textosResultados(w);
     escreve({" "});
     escreve({"RESULTADOS:"});
     bool zeros = false, maximos = false;
