@@ -70,6 +70,20 @@ enum class SlabMessageId {
   LyNotPositive,
   ThicknessNotPositive,
   ResultTooLarge,         // a result beyond what a result box can show in plain digits
+  // Flat slab on rigid edge beams.
+  FlatThicknessBelow16,       // OK / Cancel
+  FlatColumnCountChanged,
+  FlatColumnOutsideSlab,      // text of the calculate button
+  FlatColumnNotInterior,      // text of the column-data window
+  FlatColumnsSamePosition,    // title "VE VIRUZU"
+  FlatColumnsOverlap,         // title "VE VIRUZU"
+  FlatColumnZeroSide,         // title "VE VIRUZU"
+  FlatColumnSideBelow19,      // OK / Cancel
+  FlatColumnAreaBelow360,     // OK / Cancel
+  FlatNoColumns,
+  FlatTooManyColumns,
+  FlatNotCalculated,
+  FlatSingular,
 };
 
 struct Message {
