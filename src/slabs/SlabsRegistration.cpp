@@ -7,6 +7,8 @@
 #include "slabs/windows/Form21.h"
 #include "slabs/windows/Form22.h"
 #include "slabs/windows/Form22b.h"
+#include "slabs/windows/Form40.h"
+#include "slabs/windows/Form40b.h"
 #include "toolkit/Application.h"
 
 namespace zirta::slabs {
@@ -19,6 +21,9 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form22b>("Form22b");
     app.registerForm<Form22c>("Form22c");
     app.registerForm<Form22d>("Form22d");
+    app.registerForm<Form40>("Form40");
+    app.registerForm<Form40b>("Form40b");
+    app.registerForm<Form40c>("Form40c");
 
     report::registerReport("Form20", &ImprimeLajesMacicas);
     report::registerReport("Form21", &ImprimeEstribosLajes);
