@@ -2,6 +2,7 @@
 
 #include "shared/KeyFilters.h"
 #include "slabs/windows/Form40b.h"
+#include "slabs/windows/Form40d.h"
 #include "slabs/windows/SlabWindowParts.h"
 #include "toolkit/ClassicText.h"
 
@@ -236,8 +237,7 @@ void Form40::Command2_Click()
         mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::FlatNotCalculated));
         return;
     }
-    if (app().isRegistered("Form40d"))
-        app().show("Form40d");
+    app().form<Form40d>().abre();
 }
 
 } // namespace zirta::slabs
