@@ -1,5 +1,9 @@
 #include "slabs/windows/Form40.h"
 
+#include <array>
+#include <cmath>
+
+#include "files/FileDialogs.h"
 #include "shared/KeyFilters.h"
 #include "slabs/windows/Form40b.h"
 #include "slabs/windows/Form40d.h"
@@ -238,6 +242,70 @@ void Form40::Command2_Click()
         return;
     }
     app().form<Form40d>().abre();
+}
+
+namespace {
+constexpr const char* kChaveArquivo = "Form40";
+constexpr int kCaracteresCelula = 5;  // what a cell of the column grids holds
+} // namespace
+
+void Form40::Salvar()
+{
+    setEnabled(false);
+    auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
+    files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
+        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
+                      Text7.text(), Text8.text(), Text9.text()});
+        // The column rows as "Dados dos pilares" last laid them out for the typed n (none otherwise).
+        const int n = numeroDigitado();
+        Form40b* dados = app().find<Form40b>();
+        const bool comPilares = dados && n >= 1 && n <= kLajeLisaMaxPilares && dados->Grade1.rows() - 1 == n &&
+                                dados->Grade2.rows() - 1 == n;
+        out.registro({static_cast<double>(comPilares ? n : 0)});
+        if (!comPilares)
+            return;
+        for (int i = 1; i <= n; ++i)
+            out.registro({dados->Grade1.textMatrix(i, 1), dados->Grade1.textMatrix(i, 2), dados->Grade2.textMatrix(i, 1),
+                          dados->Grade2.textMatrix(i, 2)});
+    }, volta);
+}
+
+void Form40::Abrir()
+{
+    setEnabled(false);
+    auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
+    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
+        // Everything is read before any window changes: a damaged file changes nothing.
+        std::vector<std::string> caixas;
+        for (int k = 0; k < 9; ++k)
+            caixas.push_back(in.texto());
+        const double nLido = in.numero();
+        if (!(nLido >= 0 && nLido <= kLajeLisaMaxPilares) || nLido != std::floor(nLido))
+            throw files::ErroLeitura("número de pilares fora de 0 a 40");
+        const int n = static_cast<int>(nLido);
+        std::vector<std::array<std::string, 4>> linhas(static_cast<std::size_t>(n));
+        for (auto& l : linhas)
+            for (auto& celula : l) {
+                celula = in.texto();
+                if (ui::charCount(celula) > kCaracteresCelula)
+                    throw files::ErroLeitura("célula com mais de 5 caracteres");
+            }
+
+        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
+        for (std::size_t k = 0; k < caixas.size(); ++k)
+            destino[k]->setText(caixas[k]);
+        auto& dados = app().form<Form40b>();
+        dados.preparaGrades(n);
+        for (int i = 1; i <= n; ++i) {
+            const auto& l = linhas[static_cast<std::size_t>(i - 1)];
+            dados.Grade1.setTextMatrix(i, 1, l[0]);
+            dados.Grade1.setTextMatrix(i, 2, l[1]);
+            dados.Grade2.setTextMatrix(i, 1, l[2]);
+            dados.Grade2.setTextMatrix(i, 2, l[3]);
+        }
+        LajeCalculada = 0;
+        Toolbar1.button("Imprimir").setEnabled(false);
+    }, volta);
 }
 
 } // namespace zirta::slabs

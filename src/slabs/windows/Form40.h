@@ -76,6 +76,11 @@ public:
     // n as typed: the number in Text7 rounded to the nearest integer, ties to even.
     int numeroDigitado() const;
 
+protected:
+    // Data file "Form40": Text1..Text9, the number of column rows n, then n records x, y, hx, hy.
+    void Abrir() override;
+    void Salvar() override;
+
 private:
     void desenhaPlanta();
 };
