@@ -146,7 +146,10 @@ void ModuleWindow::Form_QueryUnload(int& cancel, int unloadMode)
     // Closed while "Novo" or "Início" is already closing the module: nothing more to do.
     if (fechando_)
         return;
-    fechaModulo("Form0");
+    if (!closeBoxOrder_.empty())
+        fechaModulo("Form0", closeBoxOrder_);
+    else
+        fechaModulo("Form0");
 }
 
 std::string ModuleWindow::reportKey() const
@@ -186,13 +189,15 @@ std::vector<std::string> ModuleWindow::unloadOrder() const
     return order;
 }
 
-void ModuleWindow::fechaModulo(std::string_view next)
+void ModuleWindow::fechaModulo(std::string_view next) { fechaModulo(next, unloadOrder()); }
+
+void ModuleWindow::fechaModulo(std::string_view next, const std::vector<std::string>& order)
 {
     // Closing may be started from code outside any event: keep this window alive until the whole
     // closing order has run, since it unloads itself half-way through.
     ui::DispatchScope scope;
     fechando_ = true;
-    for (const std::string& janela : unloadOrder()) {
+    for (const std::string& janela : order) {
         if (janela == name())
             app().unload(*this); // inside our own closing this is the closing already under way
         else

@@ -135,6 +135,9 @@ protected:
     // The whole closing order when it differs from the default (the window's own name stands
     // for the window itself).
     void setUnloadOrder(std::vector<std::string> names);
+    // The closing order of the window's close box when it differs from that of "Novo" (a data
+    // window that keeps its contents hidden across a close and reopen of the module).
+    void setCloseBoxOrder(std::vector<std::string> names) { closeBoxOrder_ = std::move(names); }
 
     // "Abrir" and "Salvar": module data files; nothing unless the module overrides them.
     virtual void Abrir() {}
@@ -145,11 +148,13 @@ protected:
 private:
     // Closes the module's windows in order, then shows `next` ("Form0" or "FormAviso").
     void fechaModulo(std::string_view next);
+    void fechaModulo(std::string_view next, const std::vector<std::string>& order);
 
     std::string reportKey_;
     std::string helpDocument_;
     std::vector<std::string> subWindows_;
     std::vector<std::string> unloadOrder_;
+    std::vector<std::string> closeBoxOrder_;
     bool fechando_ = false;
 };
 

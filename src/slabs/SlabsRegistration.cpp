@@ -2,6 +2,7 @@
 
 #include "report/FormImprimir.h"
 #include "slabs/reports/PolygonalSlabReport.h"
+#include "slabs/reports/FlatSlabReport.h"
 #include "slabs/reports/RectangularSlabReport.h"
 #include "slabs/reports/SlabReports.h"
 #include "slabs/windows/Form20.h"
@@ -20,6 +21,9 @@
 #include "slabs/windows/Form24.h"
 #include "slabs/windows/Form24b.h"
 #include "slabs/reports/SlabLoadsReport.h"
+#include "slabs/windows/Form40.h"
+#include "slabs/windows/Form40b.h"
+#include "slabs/windows/Form40d.h"
 #include "toolkit/Application.h"
 
 namespace zirta::slabs {
@@ -41,6 +45,10 @@ void registerWindows(ui::Application& app)
     app.registerForm<Form24>("Form24");
     app.registerForm<Form24b>("Form24b");
     app.registerForm<Form24c>("Form24c");
+    app.registerForm<Form40>("Form40");
+    app.registerForm<Form40b>("Form40b");
+    app.registerForm<Form40c>("Form40c");
+    app.registerForm<Form40d>("Form40d");
 
     report::registerReport("Form20", &ImprimeLajesMacicas);
     report::registerReport("Form21", &ImprimeEstribosLajes);
@@ -56,6 +64,7 @@ void registerWindows(ui::Application& app)
     report::registerReport("Form23b", &ImprimeLajesCargasDiversas);
     for (const char* key : {"Form24b", "Form24c"})
         report::registerReport(key, &ImprimeLajesBordoLivre);
+    report::registerReport("Form40", &ImprimeLajesLisas);
 }
 
 } // namespace zirta::slabs

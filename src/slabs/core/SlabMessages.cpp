@@ -148,6 +148,37 @@ std::string_view messageText(SlabMessageId id) {
       return "Valores calculados para relação ly/lx=0,3.";
     case RatioLoweredTo2:
       return "Valores calculados para relação ly/lx=2.";
+    case FlatThicknessBelow16:
+      return "Segundo a NBR-6118, a espessura mínima das lajes lisas é 16 cm.   Clique em OK para corrigir a "
+             "espessura. Clique em CANCELAR para continuar.";
+    case FlatColumnCountChanged:
+      return "Você alterou o número de pilares. Clique no botão 'Dados dos pilares' para atualização dos dados.";
+    case FlatColumnOutsideSlab:
+      return "Há um ou mais pilares fora da laje. Revise as coordenadas dos pilares.";
+    case FlatColumnNotInterior:
+      return "Há um ou mais pilares fora da laje. Todos os pilares devem ser internos. Revise as coordenadas "
+             "dos pilares.";
+    case FlatColumnsSamePosition:
+      return "Há um ou mais pilares na mesma posição. Revise as coordenadas dos pilares.";
+    case FlatColumnsOverlap:
+      return "Há pilares com seções sobrepostas. Revise as coordenadas e as dimensões dos pilares.";
+    case FlatColumnZeroSide:
+      return "Há um ou mais pilares com dimensão nula. Revise as dimensões dos pilares.";
+    case FlatColumnSideBelow19:
+      return "Segundo a NBR-6118, a menor dimensão dos pilares é 19 cm.   Clique em OK para corrigir as "
+             "dimensões dos pilares. Clique em CANCELAR para continuar.";
+    case FlatColumnAreaBelow360:
+      return "Segundo a NBR-6118, a área mínima da seção transversal dos pilares é de 360 cm2.   Clique em OK "
+             "para corrigir as dimensões dos pilares. Clique em CANCELAR para continuar.";
+    case FlatNoColumns:
+      return "Não há pilares no pavimento. A laje será calculada como uma laje retangular simplesmente apoiada "
+             "nos quatro lados. Clique no botão CALCULAR ou forneça o número de pilares.";
+    case FlatTooManyColumns:
+      return "Este programa é limitado ao máximo de 40 pilares.";
+    case FlatNotCalculated:
+      return "Clique no botão 'CALCULAR' para resolver a estrutura.";
+    case FlatSingular:
+      return "Matriz singular. Revise os dados.";
   }
   return {};
 }
@@ -165,6 +196,9 @@ int messageStyle(SlabMessageId id) {
       return kStyleQuestion;
     case HBelowMinimum:
     case ThicknessBelowMinimum:
+    case FlatThicknessBelow16:
+    case FlatColumnSideBelow19:
+    case FlatColumnAreaBelow360:
       return kStyleOkCancel;
     default:
       return kStyleExclamation;

@@ -100,6 +100,20 @@ enum class SlabMessageId {
   // Slab with one free edge: span ratio brought into the range of the fitted coefficients.
   RatioRaisedTo03,
   RatioLoweredTo2,
+  // Flat slab on rigid edge beams.
+  FlatThicknessBelow16,       // OK / Cancel
+  FlatColumnCountChanged,
+  FlatColumnOutsideSlab,      // text of the calculate button
+  FlatColumnNotInterior,      // text of the column-data window
+  FlatColumnsSamePosition,    // title "VE VIRUZU"
+  FlatColumnsOverlap,         // title "VE VIRUZU"
+  FlatColumnZeroSide,         // title "VE VIRUZU"
+  FlatColumnSideBelow19,      // OK / Cancel
+  FlatColumnAreaBelow360,     // OK / Cancel
+  FlatNoColumns,
+  FlatTooManyColumns,
+  FlatNotCalculated,
+  FlatSingular,
 };
 
 struct Message {
