@@ -156,8 +156,9 @@ public:
     }
     // Whether the bad number `piece` found in `text` comes from what a user typed: the text is
     // a typed one (a box still shows what was typed into it), or the piece is a number with an
-    // exponent that was typed (a report may echo a typed "1e5" inside a line). A NaN or an
-    // infinity in any other text is the program's own, even when a user once typed "nan".
+    // exponent that was typed (a report may echo a typed "1e5" inside a line), or a whole typed
+    // text stands in the line. A NaN or an infinity in any other text is the program's own, even
+    // when a user once typed "nan".
     bool typed(const std::string& piece, const std::string& text) const
     {
         if (texts_.count(text) > 0)
@@ -165,8 +166,15 @@ public:
         const bool word = std::any_of(piece.begin(), piece.end(), [](char c) {
             return (c >= 'a' && c <= 'z' && c != 'e') || (c >= 'A' && c <= 'Z' && c != 'E') || c == '#';
         });
-        if (word)
+        if (word) {
+            // A typed text echoed whole inside a longer line: the report's "Denominação: " followed
+            // by the title the user typed into the report window.
+            for (const std::string& t : texts_)
+                if (t.size() > piece.size() && t.find(piece) != std::string::npos &&
+                    text.find(t) != std::string::npos)
+                    return true;
             return false;
+        }
         std::string bare = piece;
         if (!bare.empty() && (bare[0] == '-' || bare[0] == '+'))
             bare.erase(0, 1); // the sign may be the program's: "-1e5" shown for a typed "1e5"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace zirta::ui {
@@ -143,6 +144,21 @@ std::optional<int> cInt(double x) {
 }
 
 double intFloor(double x) { return std::floor(x); }
+
+std::string plainTextInFull(double x) {
+  if (!std::isfinite(x) || !(std::fabs(x) >= 1e21)) {
+    return plainText(x);
+  }
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+  const std::string sci(buf, r.ptr);  // "d.dddddddddddddde+XX"
+  const std::size_t e = sci.find('e');
+  std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 2, sci.data() + sci.size(), exponent);  // after "e+"
+  digits.append(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+  return (x < 0 ? "-" : "") + digits;
+}
 
 std::string plainText(double x) {
   if (std::isnan(x)) {

@@ -39,6 +39,10 @@ double intFloor(double x);
 // the text takes the form "1.5E-16" / "2E+21". Not-a-number and infinities are written "NaN",
 // "Inf" and "-Inf".
 std::string plainText(double x);
+// The same, but a finite magnitude of 1E+21 or more is written out in full, without exponent: its
+// 15 significant digits, then zeros to the units ("7554347291623340000000000"). For values that
+// reach a window only from absurd typed data, which must still never show an exponent.
+std::string plainTextInFull(double x);
 
 // A number item of a report line: a minus sign before a negative value and one blank before
 // any other, the plain decimal text of the magnitude without the zero before the point when the

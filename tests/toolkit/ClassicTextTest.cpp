@@ -270,3 +270,22 @@ TEST(ClassicText, CharCountAndLeftCharsCountCharactersNotBytes) {
 }
 
 }  // namespace
+
+TEST(ClassicText, PlainTextInFullNeverWritesAnExponentAboveTheUnits) {
+  const struct {
+    double x;
+    const char* expected;
+  } cases[] = {
+      {12.5, "12.5"},
+      {-0.45, "-0.45"},
+      {1e20, "100000000000000000000"},
+      {1e21, "1000000000000000000000"},
+      {-2.5e21, "-2500000000000000000000"},
+      {7554347291623338779879936.0, "7554347291623340000000000"},
+      {1.5e-16, "1.5E-16"},  // below the units the plain rule holds
+      {std::nan(""), "NaN"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plainTextInFull(c.x), c.expected) << c.x;
+  }
+}

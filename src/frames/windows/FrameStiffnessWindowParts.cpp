@@ -96,7 +96,7 @@ void apagaCelula(ui::Grid& grid, int keyCode)
 
 std::string textoRepetido(double value)
 {
-    std::string t = ui::plainText(value < 0 ? -value : value);
+    std::string t = ui::plainTextInFull(value < 0 ? -value : value);
     if (t.size() > 1 && t[0] == '0' && t[1] == '.')
         t.erase(0, 1);
     return (value < 0 ? "-" : " ") + t;
@@ -151,7 +151,8 @@ void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, b
         return;
     for (int c = 1; c <= dataCols; ++c) {
         const double v = ui::val(grid.textMatrix(fonte, c));
-        grid.setTextMatrix(fonte + 1, c, plain ? ui::plainText(v) : textoRepetido(v));
+        // A typed value is copied as a number: a 25-digit one is written out in full, not with an exponent.
+        grid.setTextMatrix(fonte + 1, c, plain ? ui::plainTextInFull(v) : textoRepetido(v));
     }
     if (grid.topRow() < n)
         grid.setTopRow(grid.topRow() + 1);

@@ -17,22 +17,8 @@ namespace {
 
 // A result box shows its value with the display rounding as plain decimal text. Absurd but admitted
 // data (a radius of 9999 m on a slab 0.01 cm thick, with the minimum-thickness and modulus questions
-// answered to go on) give deflections beyond 1E+21 mm, where the plain text of the toolkit switches to
-// an exponent; those are written out in full: 15 significant digits, then zeros to the units.
-std::string textoResultado(double x)
-{
-    const double v = ui::arredondaValor(x, 100);
-    if (!(std::abs(v) >= 1e21) || !std::isfinite(v))
-        return ui::ArredondaResultado(x);
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::abs(v), std::chars_format::scientific, 14);
-    const std::string sci(buf, r.ptr);  // "d.dddddddddddddde+XX"
-    const std::size_t e = sci.find('e');
-    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-    const int expoente = std::stoi(sci.substr(e + 1));
-    digits.append(static_cast<std::size_t>(expoente + 1) - digits.size(), '0');
-    return (v < 0 ? "-" : "") + digits;
-}
+// answered to go on) give deflections beyond 1E+21 mm: those are written out in full.
+std::string textoResultado(double x) { return ui::plainTextInFull(ui::arredondaValor(x, 100)); }
 
 } // namespace
 
