@@ -259,11 +259,11 @@ double arredondaValor(double x, double factor) {
   return value == 0.0 ? 0.0 : value;
 }
 
-std::string ArredondaResultado(double x) { return plainText(arredondaValor(x, 100.0)); }
+std::string ArredondaResultado(double x) { return plainTextInFull(arredondaValor(x, 100.0)); }
 
-std::string ArredondaResultado10(double x) { return plainText(arredondaValor(x, 10.0)); }
+std::string ArredondaResultado10(double x) { return plainTextInFull(arredondaValor(x, 10.0)); }
 
-std::string ArredondaResultado1000(double x) { return plainText(arredondaValor(x, 1000.0)); }
+std::string ArredondaResultado1000(double x) { return plainTextInFull(arredondaValor(x, 1000.0)); }
 
 std::size_t charCount(std::string_view text) {
   std::size_t count = 0;

@@ -57,7 +57,8 @@ std::string signedNumber(double x);
 // ties to even, otherwise t is rounded down (towards minus infinity); the value is t / factor.
 double arredondaValor(double x, double factor);
 
-// Text written into a result box: the rounded value above as plain decimal text.
+// Text written into a result box: the rounded value above as plain decimal text, never with an
+// exponent (a value of 1E+21 or more, reachable only from absurd typed data, is written in full).
 std::string ArredondaResultado(double x);      // two decimals (factor 100)
 std::string ArredondaResultado10(double x);    // one decimal (factor 10)
 std::string ArredondaResultado1000(double x);  // three decimals (factor 1000)

@@ -289,3 +289,9 @@ TEST(ClassicText, PlainTextInFullNeverWritesAnExponentAboveTheUnits) {
     EXPECT_EQ(plainTextInFull(c.x), c.expected) << c.x;
   }
 }
+
+TEST(ClassicText, ResultBoxesNeverShowAnExponent) {
+  EXPECT_EQ(ArredondaResultado(8.57646456371533e48), "8576464563715330000000000000000000000000000000000");
+  EXPECT_EQ(ArredondaResultado10(-2.5e21), "-2500000000000000000000");
+  EXPECT_EQ(ArredondaResultado1000(1e20), "100000000000000000000");
+}

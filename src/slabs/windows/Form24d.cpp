@@ -18,7 +18,7 @@ namespace {
 // A result box shows its value with the display rounding as plain decimal text. Absurd but admitted
 // data (a radius of 9999 m on a slab 0.01 cm thick, with the minimum-thickness and modulus questions
 // answered to go on) give deflections beyond 1E+21 mm: those are written out in full.
-std::string textoResultado(double x) { return ui::plainTextInFull(ui::arredondaValor(x, 100)); }
+std::string textoResultado(double x) { return ui::ArredondaResultado(x); }
 
 } // namespace
 
