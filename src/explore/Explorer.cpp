@@ -169,9 +169,12 @@ public:
         if (word) {
             // A typed text echoed whole inside a longer line: the report's "Denominação: " followed
             // by the title the user typed into the report window.
+            const auto endsWith = [&text](const std::string& t) {
+                return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
+            };
             for (const std::string& t : texts_)
-                if (t.size() > piece.size() && t.find(piece) != std::string::npos &&
-                    text.find(t) != std::string::npos)
+                if (t.find(piece) != std::string::npos &&
+                    (t.size() > piece.size() ? text.find(t) != std::string::npos : endsWith(t)))
                     return true;
             return false;
         }

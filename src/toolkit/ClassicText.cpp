@@ -243,6 +243,10 @@ std::string reportNumber(double x) {
 }
 
 std::string signedNumber(double x) {
+  if (std::isfinite(x) && std::fabs(x) >= 1e21) {
+    // On screen a number never takes an exponent (only absurd typed data reach this size).
+    return (x < 0 ? "-" : " ") + plainTextInFull(std::fabs(x));
+  }
   std::string out = reportNumber(x);
   out.pop_back();
   return out;

@@ -49,7 +49,7 @@ std::string plainTextInFull(double x);
 // magnitude is below 1 (".45"), and one blank after: " .45 ", " 1 ", "-12 ".
 std::string reportNumber(double x);
 // The same without the blank after: the text of a number written into a cell or a drawing
-// (" 2.8", " .5", "-3").
+// (" 2.8", " .5", "-3"); a magnitude of 1E+21 or more is written in full, never with an exponent.
 std::string signedNumber(double x);
 
 // Display rounding of result boxes with a given factor (100 for two decimals, 10 for one,

@@ -295,3 +295,9 @@ TEST(ClassicText, ResultBoxesNeverShowAnExponent) {
   EXPECT_EQ(ArredondaResultado10(-2.5e21), "-2500000000000000000000");
   EXPECT_EQ(ArredondaResultado1000(1e20), "100000000000000000000");
 }
+
+TEST(ClassicText, CellNumbersNeverShowAnExponent) {
+  EXPECT_EQ(signedNumber(5.69312749659727e52), " 569312749659727" + std::string(38, '0'));
+  EXPECT_EQ(signedNumber(-1e21), "-1000000000000000000000");
+  EXPECT_EQ(signedNumber(0.5), " .5");
+}
