@@ -105,11 +105,11 @@ inline std::string pageTexts(const ui::CanvasImage& page)
     return out.str();
 }
 
-// Compares a text with a golden file of tests/golden/report; with ZIRTA_UPDATE_GOLDEN=1 in the
+// Compares a text with a golden file of tests/golden/<folder>; with ZIRTA_UPDATE_GOLDEN=1 in the
 // environment the file is written instead.
-inline void expectGolden(const std::string& name, const std::string& actual)
+inline void expectGoldenIn(const std::string& folder, const std::string& name, const std::string& actual)
 {
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "report" / name;
+    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / folder / name;
     if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << actual;
@@ -120,6 +120,12 @@ inline void expectGolden(const std::string& name, const std::string& actual)
     std::stringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(expected.str(), actual) << "golden file " << path;
+}
+
+// The same for the golden files of the report window, tests/golden/report.
+inline void expectGolden(const std::string& name, const std::string& actual)
+{
+    expectGoldenIn("report", name, actual);
 }
 
 } // namespace zirta::report::testing

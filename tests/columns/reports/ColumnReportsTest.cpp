@@ -3,6 +3,8 @@
 // counted from line 7).
 #include "columns/reports/ColumnReports.h"
 
+#include "report/ReportTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,19 +26,10 @@
 namespace zirta::columns {
 namespace {
 
+// Golden files of tests/golden/columns.
 void expectGolden(const std::string& name, const std::string& actual)
 {
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "columns" / name;
-    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
+    zirta::report::testing::expectGoldenIn("columns", name, actual);
 }
 
 struct ColumnReport : ::testing::Test {

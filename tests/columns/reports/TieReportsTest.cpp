@@ -2,6 +2,8 @@
 // prints every line), and a golden dump of the page.
 #include "columns/reports/TieReports.h"
 
+#include "report/ReportTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,21 +21,10 @@
 namespace zirta::columns {
 namespace {
 
-// Compares a text with a golden file of tests/golden/columns; with ZIRTA_UPDATE_GOLDEN=1 in the
-// environment the file is written instead.
+// Golden files of tests/golden/columns.
 void expectGolden(const std::string& name, const std::string& actual)
 {
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "columns" / name;
-    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
+    zirta::report::testing::expectGoldenIn("columns", name, actual);
 }
 
 std::vector<std::string> joinedLines(const ui::Canvas& c)

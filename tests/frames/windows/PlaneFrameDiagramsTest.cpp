@@ -2,6 +2,8 @@
 // which moments are printed, the storey list, and a golden dump of a beam level's diagrams.
 #include "frames/windows/Form33h.h"
 
+#include "report/ReportTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,19 +25,10 @@
 namespace zirta::frames {
 namespace {
 
+// Golden files of tests/golden/frames.
 void expectGolden(const std::string& name, const std::string& actual)
 {
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "frames" / name;
-    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
+    zirta::report::testing::expectGoldenIn("frames", name, actual);
 }
 
 struct Diagrams : ::testing::Test {

@@ -2,6 +2,8 @@
 // the storey list of tall frames, the arrows, and golden dumps of the two pictures.
 #include "frames/windows/PlaneFrameDrawing.h"
 
+#include "report/ReportTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,19 +23,10 @@
 namespace zirta::frames {
 namespace {
 
+// Golden files of tests/golden/frames.
 void expectGolden(const std::string& name, const std::string& actual)
 {
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "frames" / name;
-    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
+    zirta::report::testing::expectGoldenIn("frames", name, actual);
 }
 
 // A frame 12 m wide (two bays of 6 m) and 30 m high (ten storeys of 3 m): the height sets the scale,

@@ -1,5 +1,7 @@
 #include "slabs/reports/SlabReports.h"
 
+#include "report/ReportTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,21 +22,10 @@
 namespace zirta::slabs {
 namespace {
 
-// Compares a text with a golden file of tests/golden/slabs; with ZIRTA_UPDATE_GOLDEN=1 in the
-// environment the file is written instead.
+// Golden files of tests/golden/slabs.
 void expectGolden(const std::string& name, const std::string& actual)
 {
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "slabs" / name;
-    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
+    zirta::report::testing::expectGoldenIn("slabs", name, actual);
 }
 
 std::vector<std::string> joinedLines(const ui::Canvas& c)
