@@ -28,6 +28,12 @@ void fechaMomentos(SlabLoadsState& s, double tx, double ty) {
   s.My = s.Poisson * tx + ty;
 }
 
+// A load wholly beyond the computation span: nothing at the centre, the admissible deflection as ever.
+void semCarga(SlabLoadsState& s) {
+  fechaMomentos(s, 0, 0);
+  fechaFlecha(s, 0);
+}
+
 }  // namespace
 
 VaosCalculo limitaVaos(double lx, double ly, double k) {
@@ -37,8 +43,17 @@ VaosCalculo limitaVaos(double lx, double ly, double k) {
   return {a, b};
 }
 
+std::optional<ExtensaoCarga> parteNoVaoCalculo(double centro, double largura, double vao) {
+  // Inside (edge included, within the tolerance of the typed edges): the load as typed, bit for bit.
+  if (centro + largura / 2 <= vao + kToleranciaBordaCarga) return ExtensaoCarga{centro, largura};
+  const double inicio = centro - largura / 2;
+  if (inicio >= vao) return std::nullopt;
+  return ExtensaoCarga{(inicio + vao) / 2, vao - inicio};
+}
+
 void CalculaCargaConcentrada(SlabLoadsState& s, double ax, double ay, double P) {
   const auto [a, b] = limitaVaos(s.Lx, s.Ly, 10);
+  if (!parteNoVaoCalculo(ax, 0, a) || !parteNoVaoCalculo(ay, 0, b)) return semCarga(s);
   const double xc = a / 2, yc = b / 2;
   double s0 = 0, sx = 0, sy = 0;
   for (int m = 1; m <= kTermosSerie; ++m) {
@@ -57,8 +72,12 @@ void CalculaCargaConcentrada(SlabLoadsState& s, double ax, double ay, double P) 
   fechaFlecha(s, c * s0);
 }
 
-void CalculaCargaAreaReduzida(SlabLoadsState& s, double ax, double ay, double Bx, double By, double p) {
+void CalculaCargaAreaReduzida(SlabLoadsState& s, double axTipo, double ayTipo, double BxTipo, double ByTipo,
+                              double p) {
   const auto [a, b] = limitaVaos(s.Lx, s.Ly, 10);
+  const auto emX = parteNoVaoCalculo(axTipo, BxTipo, a), emY = parteNoVaoCalculo(ayTipo, ByTipo, b);
+  if (!emX || !emY) return semCarga(s);
+  const double ax = emX->centro, Bx = emX->largura, ay = emY->centro, By = emY->largura;
   const double xc = a / 2, yc = b / 2;
   double s0 = 0, sx = 0, sy = 0;
   for (int m = 1; m <= kTermosSerie; ++m) {
@@ -82,6 +101,7 @@ void CalculaCargaLinear(SlabLoadsState& s, double ax, double p) {
   // y measured from the middle of the span b: the evaluation point lies on the centre line y = 0,
   // where cosh u = 1 and u sinh u = 0.
   const auto [a, b] = limitaVaos(s.Lx, s.Ly, 5);
+  if (!parteNoVaoCalculo(ax, 0, a)) return semCarga(s);
   const double xc = a / 2;
   double s0 = 0, sx = 0, sy = 0;
   for (int m = 1; m <= kTermosSerie; ++m) {

@@ -46,6 +46,17 @@ struct VaosCalculo {
 };
 VaosCalculo limitaVaos(double lx, double ly, double k);
 
+// Extent of a load along one axis: its centre and its length (0 for a point or a line).
+struct ExtensaoCarga {
+  double centro, largura;
+};
+// The part of a load inside the computation span [0, vao] along its axis, the spans being limited at
+// their far ends (x = a, y = b) and positions measured from the corner at the origin. What lies beyond
+// is more than k/2 shorter spans from the centre, where the plate's response has died out, and the sine
+// series over [0, vao] would take it as a load of the other sign mirrored into the span: it contributes
+// nothing. A load inside is returned as typed; one wholly beyond gives nothing.
+std::optional<ExtensaoCarga> parteNoVaoCalculo(double centro, double largura, double vao);
+
 enum class TipoCargaLaje { Concentrada, Linear, AreaReduzida };
 
 // The numbers typed in the window (boxes Text1 to Text16) and the load type chosen.

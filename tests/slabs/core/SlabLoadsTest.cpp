@@ -139,11 +139,12 @@ TEST(SlabLoads, SpanLimitComputesOnTheShortenedRectangle) {
   CalculaCargaLinear(lr, 12.5, 10);
   EXPECT_DOUBLE_EQ(l.My, lr.My);
   EXPECT_DOUBLE_EQ(l.Wadm, 20);
-  // A line beyond the limited span is evaluated as it stands (lx 30, ly 5, a = 25, line at 28).
+  // A line beyond the limited span contributes nothing (lx 30, ly 5, a = 25, line at 28); through
+  // the centre of the limited span it gives the full deflection.
   SlabLoadsState fora = estado(30, 5), centro = estado(30, 5);
   CalculaCargaLinear(fora, 28, 10);
   CalculaCargaLinear(centro, 12.5, 10);
-  EXPECT_NEAR(fora.W, -0.35, 0.01);
+  EXPECT_EQ(fora.W, 0);
   EXPECT_NEAR(centro.W, 19.86, 0.01);
   // Creep: phi 0 gives the elastic deflection, (1 + phi) times it otherwise.
   SlabLoadsState e = estado(4, 5, 0.2, 0);
@@ -151,6 +152,98 @@ TEST(SlabLoads, SpanLimitComputesOnTheShortenedRectangle) {
   SlabLoadsState f = estado(4, 5, 0.2, 2.5);
   CalculaCargaLinear(f, 2, 10);
   EXPECT_NEAR(f.W, 3.5 * e.W, 1e-9);
+}
+
+// A load beyond the computation span (the longer span cut to k times the shorter at its far end,
+// x = a or y = b) lies more than k/2 shorter spans from the centre: it contributes nothing, where the
+// sine series alone would take it as a mirrored load of the other sign (the line at 28 gave W -0.35).
+TEST(SlabLoads, LoadsBeyondTheComputationSpanContributeNothing) {
+  struct Caso {
+    const char* nome;
+    double lx, ly;
+    void (*calcula)(SlabLoadsState&);
+  };
+  const std::vector<Caso> casos = {
+      {"line at 28 of 30 (a = 25)", 30, 5, [](SlabLoadsState& s) { CalculaCargaLinear(s, 28, 10); }},
+      {"point at 55 of 60 (a = 50)", 60, 5, [](SlabLoadsState& s) { CalculaCargaConcentrada(s, 55, 2.5, 10); }},
+      {"point at y 55 of 60 (b = 50)", 5, 60, [](SlabLoadsState& s) { CalculaCargaConcentrada(s, 2.5, 55, 10); }},
+      {"patch 52..58 of 60", 60, 5, [](SlabLoadsState& s) { CalculaCargaAreaReduzida(s, 55, 2.5, 6, 5, 10); }},
+      {"patch starting at a", 60, 5, [](SlabLoadsState& s) { CalculaCargaAreaReduzida(s, 52, 2.5, 4, 2, 10); }},
+      {"patch in y 51..59", 5, 60, [](SlabLoadsState& s) { CalculaCargaAreaReduzida(s, 2.5, 55, 5, 8, 10); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    SlabLoadsState s = estado(c.lx, c.ly);
+    s.W = s.Mx = s.My = -1;  // overwritten
+    c.calcula(s);
+    EXPECT_EQ(s.W, 0);
+    EXPECT_EQ(s.Mx, 0);
+    EXPECT_EQ(s.My, 0);
+    EXPECT_FALSE(std::signbit(s.W) || std::signbit(s.Mx) || std::signbit(s.My));  // never shown as -0
+    EXPECT_DOUBLE_EQ(s.Wadm, 20);
+  }
+}
+
+// A patch across the end of the computation span counts its inside part only. Checked by superposition,
+// which the patch series obey term by term (each coefficient is an integral over the patch): the part
+// [46, 50] is the patch [40, 50] less the patch [40, 46], both wholly inside. And it equals the same
+// part typed as its own load, digit for digit.
+TEST(SlabLoads, PatchAcrossTheComputationSpanCountsItsInsidePart) {
+  struct Caso {
+    const char* nome;
+    bool emY;  // the long span along y: lx 5, ly 60, positions swapped
+  };
+  for (const Caso& c : {Caso{"along x", false}, Caso{"along y", true}}) {
+    SCOPED_TRACE(c.nome);
+    auto patch = [&](double centro, double lado) {
+      SlabLoadsState s = c.emY ? estado(5, 60) : estado(60, 5);
+      if (c.emY) CalculaCargaAreaReduzida(s, 2.5, centro, 2, lado, 1e5);
+      else CalculaCargaAreaReduzida(s, centro, 2.5, lado, 2, 1e5);
+      return s;
+    };
+    const SlabLoadsState atravessa = patch(49, 6);  // 46..52, a = 50
+    const SlabLoadsState parte = patch(48, 4);      // 46..50 typed by hand
+    const SlabLoadsState todo = patch(45, 10), resto = patch(43, 6);  // 40..50 and 40..46
+    EXPECT_EQ(atravessa.W, parte.W);
+    EXPECT_EQ(atravessa.Mx, parte.Mx);
+    EXPECT_EQ(atravessa.My, parte.My);
+    EXPECT_GT(std::abs(parte.W), 0);
+    EXPECT_NEAR(parte.W, todo.W - resto.W, 1e-9 * std::abs(todo.W));
+    EXPECT_NEAR(parte.Mx, todo.Mx - resto.Mx, 1e-9 * std::abs(todo.Mx));
+    EXPECT_NEAR(parte.My, todo.My - resto.My, 1e-9 * std::abs(todo.My));
+  }
+  // Ending exactly at the computation span, a patch is computed as typed: the same bits as on a slab
+  // that the limit does not cut.
+  SlabLoadsState cortada = estado(60, 5), inteira = estado(50, 5);
+  CalculaCargaAreaReduzida(cortada, 47.5, 2.5, 5, 2, 10);
+  CalculaCargaAreaReduzida(inteira, 47.5, 2.5, 5, 2, 10);
+  EXPECT_EQ(cortada.W, inteira.W);
+  EXPECT_EQ(cortada.Mx, inteira.Mx);
+}
+
+TEST(SlabLoads, InsidePartOfALoadAlongOneAxis) {
+  struct Caso {
+    double centro, largura, vao;
+    bool dentro;
+    double c, l;
+  };
+  const std::vector<Caso> casos = {
+      {25, 0, 50, true, 25, 0},        // a point inside
+      {50, 0, 50, true, 50, 0},        // on the end of the span
+      {50.5, 0, 50, false, 0, 0},      // beyond
+      {48, 4, 50, true, 48, 4},        // ends at the span
+      {49, 6, 50, true, 48, 4},        // across: 46..50
+      {52, 4, 50, false, 0, 0},        // starts at the span
+      {2.49, 2.22, 3.6, true, 2.49, 2.22},  // 3.6000000000000005 in binary: inside as typed
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.centro);
+    const auto r = parteNoVaoCalculo(c.centro, c.largura, c.vao);
+    ASSERT_EQ(r.has_value(), c.dentro);
+    if (!r) continue;
+    EXPECT_EQ(r->centro, c.c);
+    EXPECT_EQ(r->largura, c.l);
+  }
 }
 
 SlabLoadsInput entrada(TipoCargaLaje tipo) {
