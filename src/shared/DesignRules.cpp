@@ -15,10 +15,15 @@ double limiteBalanceado(double fyd, double es) {
   return 0.0035 / (epsYield + 0.0035);
 }
 
+std::optional<double> limiteRedistribuicao(std::string_view criterio, double beta, double fck) {
+  if (criterio == kCriterioCeb) return fck <= 35 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
+  if (criterio == kCriterioNbr) return fck <= kFckPowerLawLimit ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
+  return std::nullopt;
+}
+
 std::optional<double> LimiteDuctilidade(std::string_view criterio, double beta, double fck, double fyd,
                                         double es) {
-  if (criterio == kCriterioCeb) return fck <= 35 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
-  if (criterio == kCriterioNbr) return fck <= 50 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
+  if (const auto xlim = limiteRedistribuicao(criterio, beta, fck)) return xlim;
   if (beta < 1) return std::nullopt;
   return limiteBalanceado(fyd, es);
 }
