@@ -125,7 +125,7 @@ namespace {
 bool etapasComuns(Steps& s, const EntradaAncoragem& in) {
   if (in.fck < 20) return s.stop(CheckId::C1);
   if (in.fck > 90) return s.stop(CheckId::C2, "Text1");
-  if (in.fyk <= 0) return s.stop(CheckId::AnchorageFykNotPositive, "Text2");
+  if (in.fyk <= 0) return s.stop(CheckId::FykNotPositiveNoStop, "Text2");
   if (steps::unusualFyk(in.fyk)) s.ask(CheckId::C7, "Text2");
   if (in.tipoAco.empty()) return s.stop(CheckId::NoSteelType, "List1");
   if (in.diametro == 0) return s.stop(CheckId::NoBarDiameter, "List2");
