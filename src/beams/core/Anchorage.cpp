@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beams/core/CheckSteps.h"
+#include "shared/DesignRules.h"
 
 namespace zirta::beams {
 
@@ -30,7 +31,7 @@ AncoragemBasica CalculaAncoragemBasica(double fck, double fyk, double eta1, doub
   // Bond strength before the surface and bond-zone coefficients: it follows the tensile strength of
   // the concrete, a 2/3 power of the strength up to 50 MPa and a logarithmic law for the
   // high-strength concretes.
-  const double fbd0 = fck <= 50 ? 0.42 * std::pow(r.fcd, 2.0 / 3.0) : 2.4 * std::log(1 + 0.15 * r.fcd);
+  const double fbd0 = fck <= shared::kFckPowerLawLimit ? 0.42 * std::pow(r.fcd, 2.0 / 3.0) : 2.4 * std::log(1 + 0.15 * r.fcd);
   r.fbd = eta2 * eta1 * fbd0;
   r.fyd = fyk / kGamaSAncoragem;
   // Equilibrium of the bar force phi^2 pi/4 fyd with the bond phi pi lb fbd along its length.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/DesignRules.h"
 #include "shared/MaterialChecks.h"
 
 namespace zirta::columns {
@@ -214,7 +215,7 @@ SituacoesRun DeterminaSituacoesCalculo(const SituacoesInput& in)
 std::optional<double> ecsSituacoes(double fck, std::string_view formula)
 {
   if (formula == "CEB/90") return ecsCeb(fck);
-  if (formula == "NBR-6118") return fck <= 50 ? 4760.0 * std::sqrt(fck) : ecsCeb(fck);
+  if (formula == "NBR-6118") return fck <= shared::kFckPowerLawLimit ? 4760.0 * std::sqrt(fck) : ecsCeb(fck);
   return std::nullopt;
 }
 

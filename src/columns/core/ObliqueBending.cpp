@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "shared/DesignRules.h"
 #include "shared/MaterialChecks.h"
 #include "shared/SteelStress.h"
 
@@ -15,7 +16,7 @@ constexpr double kPi = kPiArea;
 }  // namespace
 
 double fatorTensaoBlocoObliquo(double fckMpa) {
-  if (fckMpa <= 50) return 0.8;
+  if (fckMpa <= shared::kFckPowerLawLimit) return 0.8;
   return 0.95 * parametrosMateriais(fckMpa).alphaC;
 }
 

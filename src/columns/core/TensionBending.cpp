@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "shared/DesignRules.h"
 #include "shared/MaterialChecks.h"
 #include "shared/SteelStress.h"
 
@@ -51,7 +52,7 @@ TieDesignValues tieDesignValues(const TieInput& in) {
 TieMinimumRatios taxasMinimasTirante(double fck, double fyd) {
   TieMinimumRatios r;
   r.rhoF = shared::TaxaMinimaArmadura(fck, fyd);
-  r.rhoT = fck <= 50 ? 0.39 * std::pow(fck, 2.0 / 3.0) / fyd : 2.756 * std::log(1 + 0.11 * fck) / fyd;
+  r.rhoT = fck <= shared::kFckPowerLawLimit ? 0.39 * std::pow(fck, 2.0 / 3.0) / fyd : 2.756 * std::log(1 + 0.11 * fck) / fyd;
   return r;
 }
 
