@@ -239,4 +239,23 @@ void ModuleWindow::Toolbar1_ButtonClick(ui::ToolbarButton& button)
         Sair();
 }
 
+int showMessage(ui::Form& form, const shared::MessageBox& m)
+{
+    return form.app().msgBox(m.text, m.style, m.title);
+}
+
+void focusNamed(ui::Form& form, std::string_view name)
+{
+    if (name.empty())
+        return;
+    if (ui::Control* c = form.control(name))
+        c->setFocus();
+}
+
+void showRefusal(ui::Form& form, const shared::MessageBox& m)
+{
+    showMessage(form, m);
+    focusNamed(form, m.focus);
+}
+
 } // namespace zirta::app

@@ -32,6 +32,7 @@
 //
 // Other windows are reached by name only, so the module needs no header of the frame's windows.
 
+#include "shared/Messages.h"
 #include "toolkit/Toolkit.h"
 
 #include <optional>
@@ -93,6 +94,47 @@ void perguntaSaida(ui::Application& app);
 ui::Form* mostraJanela(ui::Application& app, std::string_view name);
 // Unloads a window by name when it is loaded.
 void fechaJanela(ui::Application& app, std::string_view name);
+
+// ---------------------------------------------------------------------------------------------
+// The one path by which every window shows the messages of the cores (shared/Messages.h), whatever
+// their area: the box carries the message's text, style and title; the focus goes to the control the
+// message names on `form` ("" or a name the form has not leaves it where it is).
+
+// Shows the box and returns the answer; the focus is not moved.
+int showMessage(ui::Form& form, const shared::MessageBox& m);
+// Gives the focus to the control named `name` of `form`, when it can take it.
+void focusNamed(ui::Form& form, std::string_view name);
+// Shows a refusal (or a warning) and puts the focus where it says.
+void showRefusal(ui::Form& form, const shared::MessageBox& m);
+// Shows the stops of a calculate button in order (shared::walkStops), each on `form`, calling
+// `before` ahead of each box when given. The stop that ends the calculation puts the focus where it
+// says and is returned; nullptr when every question was answered so that the calculation goes on.
+template <class M, class Before>
+const M* showStops(ui::Form& form, const std::vector<M>& stops, Before&& before)
+{
+    const M* end = shared::walkStops(stops, [&](const M& m) {
+        before(m);
+        return showMessage(form, m);
+    });
+    if (end)
+        focusNamed(form, end->focus);
+    return end;
+}
+template <class M>
+const M* showStops(ui::Form& form, const std::vector<M>& stops)
+{
+    return showStops(form, stops, [](const M&) {});
+}
+template <class Id, class Before>
+const shared::Message<Id>* showStops(ui::Form& form, const shared::CheckList<Id>& checks, Before&& before)
+{
+    return showStops(form, checks.stops, before);
+}
+template <class Id>
+const shared::Message<Id>* showStops(ui::Form& form, const shared::CheckList<Id>& checks)
+{
+    return showStops(form, checks.stops);
+}
 
 // Height of the module toolbar (twips); the module's controls start below it.
 inline constexpr double kAlturaToolbar = 420;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shared/DesignRules.h"
+
 namespace zirta::shared {
 
 std::optional<FormulaModulo> formulaModuloDoTexto(std::string_view text) {
@@ -25,7 +27,7 @@ double ecsInicial(double fck, FormulaModulo formula) {
   if (alphaI > 1.0) {
     alphaI = 1.0;
   }
-  if (fck <= 50.0) {
+  if (fck <= kFckPowerLawLimit) {
     return alphaI * 5600.0 * std::sqrt(fck);
   }
   return alphaI * 21500.0 * std::pow((fck + 12.5) / 10.0, oneThird);

@@ -12,6 +12,14 @@
 
 namespace zirta::shared {
 
+// Up to C50 the strength laws of the concrete (tensile strength, bond, stress block, ductility limit)
+// are power laws of fck; above, logarithmic.
+inline constexpr double kFckPowerLawLimit = 50;  // MPa
+// Design strength of stirrups and torsion bars is limited to 435 MPa.
+inline constexpr double kFywdMax = 435;  // MPa
+// The minimum stirrup ratio takes fywk at most 500 MPa.
+inline constexpr double kFywkMax = 500;  // MPa
+
 // Rectangular stress block of the concrete for fck in MPa.
 struct StressBlock {
   double lambda = 0.8;   // depth of the block / depth of the neutral axis
@@ -28,6 +36,10 @@ inline constexpr std::string_view kCriterioBalanceada = "Balanceada";
 // Balanced neutral-axis depth 0.0035 / (eps_yd + 0.0035), fyd and Es in one stress unit. The
 // ultimate strain 0.0035 is kept at every fck, as the design windows use it.
 double limiteBalanceado(double fyd, double es);
+
+// xlim/d of the criteria with redistribution, CEB/90 and NBR-6118, for the coefficient beta; nothing
+// for any other text.
+std::optional<double> limiteRedistribuicao(std::string_view criterio, double beta, double fck);
 
 // xlim/d of the chosen criterion: fck in MPa, fyd and Es in kN/cm2. CEB/90 lowers the limit above
 // C35, NBR-6118 above C50. No value when the balanced criterion is chosen with a redistribution

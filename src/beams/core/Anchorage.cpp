@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beams/core/CheckSteps.h"
+#include "shared/DesignRules.h"
 
 namespace zirta::beams {
 
@@ -30,7 +31,7 @@ AncoragemBasica CalculaAncoragemBasica(double fck, double fyk, double eta1, doub
   // Bond strength before the surface and bond-zone coefficients: it follows the tensile strength of
   // the concrete, a 2/3 power of the strength up to 50 MPa and a logarithmic law for the
   // high-strength concretes.
-  const double fbd0 = fck <= 50 ? 0.42 * std::pow(r.fcd, 2.0 / 3.0) : 2.4 * std::log(1 + 0.15 * r.fcd);
+  const double fbd0 = fck <= shared::kFckPowerLawLimit ? 0.42 * std::pow(r.fcd, 2.0 / 3.0) : 2.4 * std::log(1 + 0.15 * r.fcd);
   r.fbd = eta2 * eta1 * fbd0;
   r.fyd = fyk / kGamaSAncoragem;
   // Equilibrium of the bar force phi^2 pi/4 fyd with the bond phi pi lb fbd along its length.
@@ -125,7 +126,7 @@ namespace {
 bool etapasComuns(Steps& s, const EntradaAncoragem& in) {
   if (in.fck < 20) return s.stop(CheckId::C1);
   if (in.fck > 90) return s.stop(CheckId::C2, "Text1");
-  if (in.fyk <= 0) return s.stop(CheckId::AnchorageFykNotPositive, "Text2");
+  if (in.fyk <= 0) return s.stop(CheckId::FykNotPositiveNoStop, "Text2");
   if (steps::unusualFyk(in.fyk)) s.ask(CheckId::C7, "Text2");
   if (in.tipoAco.empty()) return s.stop(CheckId::NoSteelType, "List1");
   if (in.diametro == 0) return s.stop(CheckId::NoBarDiameter, "List2");

@@ -1,32 +1,33 @@
 #include "beams/core/Messages.h"
 
+#include "shared/MaterialChecks.h"
+
 namespace zirta::beams {
 
 std::string_view messageText(CheckId id) {
   switch (id) {
     case CheckId::C1:
-      return "A menor resistência admitida na NBR-6118 é igual a 20 MPa. Aumente o valor de fck.";
+      return shared::kTextFckBelow20;
     case CheckId::C2:
-      return "A maior resistência admitida na NBR-6118 é igual a 90 MPa. Os modelos de cálculo não se "
-             "aplicam ao concreto considerado.";
+      return shared::kTextFckAbove90;
     case CheckId::C3:
       return "Escolha a classe de agressividade ambiental.";
     case CheckId::C4:
       return "A resistência à compressão escolhida é menor do que a mínima exigida para essa classe de "
              "agressividade ambiental. Aumente o valor de fck.";
     case CheckId::C5:
-      return "Forneça um valor positivo para fyk.";
+      return shared::kTextFykNotPositive;
     case CheckId::C6:
-      return "Forneça um valor positivo para o módulo de elasticidade do aço.";
+      return shared::kTextEsNotPositive;
     case CheckId::C7:
-      return "O valor de fyk não corresponde aos aços CA-50 ou CA-60. VOCÊ QUER ALTERAR O VALOR DE fyk?";
+      return shared::kTextFykUnusual;
     case CheckId::C8:
-      return "O valor de Es não é indicado pela NBR-6118 ou pelo CEB. VOCÊ QUER ALTERAR O VALOR DE Es?";
+      return shared::kTextEsUnusual;
     case CheckId::C9:
       return "Segundo a NBR-6118, a largura mínima das vigas é igual a 12cm.   VOCÊ QUER CORRIGIR A "
              "LARGURA?";
     case CheckId::C10:
-      return "O coeficiente parcial de segurança não pode ser menor que 1.";
+      return shared::kTextGammaBelow1;
     case CheckId::C11:
       return "Na condição Balanceada não há redistribuição de momentos. Neste caso, deve-se adotar "
              "Beta=1.";
@@ -135,8 +136,6 @@ std::string_view messageText(CheckId id) {
       return "A altura útil d1 tem que ser maior que a espessura da mesa hf.";
     case CheckId::NeutralAxisNotFound:
       return "Não é possível encontrar a linha neutra.";
-    case CheckId::ShearFykNotPositive:
-      return "Forneça um valor positivo para fyk";
     case CheckId::ShearBwNotPositive:
       return "Forneça um valor positivo para bw";
     case CheckId::ShearNarrowWeb:
@@ -152,8 +151,8 @@ std::string_view messageText(CheckId id) {
       return "Esmagamento da biela de compressão. Aumente as dimensões da seção transversal.";
     case CheckId::StirrupLegsExcessive:
       return "O número de ramos dos estribos é excessivo. Revise os dados.";
-    case CheckId::AnchorageFykNotPositive:
-      return "Forneça um valor positivo para fyk";
+    case CheckId::FykNotPositiveNoStop:
+      return shared::kTextFykNotPositiveNoStop;
     case CheckId::NoSteelType:
       return "Escolha o tipo de aço.";
     case CheckId::NoBarDiameter:
@@ -197,20 +196,6 @@ int messageStyle(CheckId id) {
     default:
       return kStyleExclamation;
   }
-}
-
-Message makeMessage(CheckId id, std::string focus) {
-  return Message{id, std::string(messageText(id)), messageStyle(id), std::move(focus)};
-}
-
-const Message* walkStops(const std::vector<Message>& stops,
-                         const std::function<int(const Message&)>& show) {
-  for (const Message& stop : stops) {
-    const int answer = show(stop);
-    if (stop.isQuestion() && (answer == kAnswerNo || answer == kAnswerCancel)) continue;
-    return &stop;
-  }
-  return nullptr;
 }
 
 }  // namespace zirta::beams

@@ -5,26 +5,14 @@
 // message-box style and the control that receives the focus). The windows show it; the cores never
 // touch a window.
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
-#include <vector>
+
+#include "shared/Messages.h"
 
 namespace zirta::beams {
 
-// Message-box style codes of the classic runtime.
-inline constexpr int kStyleExclamation = 48;  // OK button, exclamation icon
-inline constexpr int kStyleQuestion = 36;     // Yes and No buttons, question icon, Yes preselected
-inline constexpr int kStyleOkCancel = 1;      // OK and Cancel buttons, no icon, OK preselected
-// Message-box results.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerCancel = 2;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
-// Every message box of the beam-bending windows carries this title.
-inline constexpr std::string_view kMessageTitle = "ZIRTA";
+using namespace shared::messagecodes;
 
 enum class CheckId {
   // Shared checks of the bending windows.
@@ -33,6 +21,7 @@ enum class CheckId {
   C3,   // no exposure class chosen
   C4,   // fck below the minimum of the exposure class
   C5,   // fyk not positive
+  FykNotPositiveNoStop,  // the same, as the shear and anchorage windows write it (no final stop)
   C6,   // Es not positive
   C7,   // fyk neither 500 nor 600 (question)
   C8,   // Es neither 200 nor 210 GPa (question)
@@ -94,7 +83,6 @@ enum class CheckId {
   DeepestLayerNotBelowFlange,
   NeutralAxisNotFound,
   // Shear design of beams (stirrups).
-  ShearFykNotPositive,
   ShearBwNotPositive,
   ShearNarrowWeb,  // web below 12 cm: OK corrects it, Cancel goes on
   ShearDNotPositive,
@@ -104,7 +92,6 @@ enum class CheckId {
   // Stirrup arrangement (shear and torsion): more legs than the arrangement can count.
   StirrupLegsExcessive,
   // Anchorage and lap-splice windows.
-  AnchorageFykNotPositive,  // fyk not positive (their text has no final stop)
   NoSteelType,
   NoBarDiameter,
   AnchorageNoAsCal,
@@ -123,58 +110,15 @@ enum class CheckId {
   TorsionTkZero,
 };
 
-struct Message {
-  CheckId id{};
-  std::string text;       // exact text of the box, UTF-8
-  int style = kStyleExclamation;
-  std::string focus;      // control that gets the focus ("" leaves it); for a question, on Yes or OK
+using Message = shared::Message<CheckId>;
+using CheckList = shared::CheckList<CheckId>;
+template <class T>
+using Outcome = shared::Outcome<T, Message>;
+using shared::makeMessage;
+using shared::walkStops;
 
-  // A question lets the calculation go on when answered No (Yes/No) or Cancel (OK/Cancel).
-  bool isQuestion() const { return style == kStyleQuestion || style == kStyleOkCancel; }
-};
-
-// The fixed text and style of each check.
+// The fixed text and style of each check (the table of the beam area).
 std::string_view messageText(CheckId id);
 int messageStyle(CheckId id);
-Message makeMessage(CheckId id, std::string focus = {});
-
-// The checks of one calculate button, in the order the window runs them: the questions that were raised
-// (each answered Yes ends the calculation, No goes on), then at most one exclamation that ends it.
-struct CheckList {
-  std::vector<Message> stops;
-  // Design windows: the exposure-class step was reached, so the window writes the program-wide class
-  // variables (class number, and the covers when the class is 1 to 4) before it shows the stops.
-  bool classReached = false;
-  int classe = 0;
-
-  // True when the list ends with an exclamation: the calculation cannot go on whatever the answers.
-  bool blocked() const { return !stops.empty() && !stops.back().isQuestion(); }
-};
-
-// Shows the stops in order through `show`, which returns the message-box result. Returns the stop that
-// ends the calculation (an exclamation, or a question answered neither No nor Cancel), or nullptr when
-// every question was answered No or Cancel and the calculation goes on.
-const Message* walkStops(const std::vector<Message>& stops,
-                         const std::function<int(const Message&)>& show);
-
-// The result of a calculation, or the message that refused it.
-template <class T>
-class Outcome {
- public:
-  Outcome(T value) : value_(std::move(value)) {}
-  Outcome(Message refusal) : value_(std::move(refusal)) {}
-
-  bool ok() const { return value_.index() == 0; }
-  explicit operator bool() const { return ok(); }
-  const T& value() const { return std::get<0>(value_); }
-  T& value() { return std::get<0>(value_); }
-  const T& operator*() const { return value(); }
-  const T* operator->() const { return &value(); }
-  const Message& refusal() const { return std::get<1>(value_); }
-  Message& refusal() { return std::get<1>(value_); }
-
- private:
-  std::variant<T, Message> value_;
-};
 
 }  // namespace zirta::beams

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "shared/DesignRules.h"
+
 namespace zirta::beams {
 
 double CalculaMomentos(const ServiceLoading& cargas, double l, int n, std::vector<double>& momentos) {
@@ -360,7 +362,7 @@ Outcome<CrackWidths> CalculaAberturaFissuras(const LayeredSectionInput& in, doub
 }
 
 double resistenciaTracao(double fck) {
-  const double mpa = fck <= 50 ? 0.3 * std::pow(fck, 2.0 / 3.0) : 2.12 * std::log(1 + 0.11 * fck);
+  const double mpa = fck <= shared::kFckPowerLawLimit ? 0.3 * std::pow(fck, 2.0 / 3.0) : 2.12 * std::log(1 + 0.11 * fck);
   return mpa / 10;
 }
 

@@ -12,10 +12,10 @@ namespace {
 using steps::Steps;
 
 Message exclamation(const char* text, std::string focus = {}) {
-  return Message{CheckId::ServiceabilityCheck, text, kStyleExclamation, std::move(focus)};
+  return shared::message(CheckId::ServiceabilityCheck, text, kStyleExclamation, std::move(focus));
 }
 Message question(const char* text, std::string focus) {
-  return Message{CheckId::ServiceabilityCheck, text, kStyleQuestion, std::move(focus)};
+  return shared::message(CheckId::ServiceabilityCheck, text, kStyleQuestion, std::move(focus));
 }
 
 constexpr const char* kUpdateLoads = "Atualize os dados do carregamento.";

@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "beams/core/CheckSteps.h"
+#include "shared/DesignRules.h"
 
 namespace zirta::beams {
 namespace {
 
 using steps::Steps;
 
-// Stirrup steel design strength is limited to 435 MPa (NBR-6118, vertical stirrups).
-constexpr double kFydMax = 435;
-// The minimum stirrup ratio takes fywk at most 500 MPa.
-constexpr double kFywkMax = 500;
-// Up to C50 the strength laws are power laws of fck; above, logarithmic.
-constexpr double kFckPowerLawLimit = 50;
+// The stirrup limits (fyd at most 435 MPa, fywk at most 500 MPa) and the C50 switch of the strength
+// laws are design rules of shared/DesignRules.h.
+constexpr double kFydMax = shared::kFywdMax;
+using shared::kFckPowerLawLimit;
+using shared::kFywkMax;
 // The spacing rule keeps the pairs of legs more than 7 cm apart before the limit smax.
 constexpr double kMinimumPairSpacing = 7;
 // Twice 3.141592654: the area of the two legs of a stirrup is phi * (2 pi) * phi / 4.
@@ -27,7 +27,7 @@ CheckList checkShearInputs(const ShearInput& in) {
   Steps s;
   if (in.fck < 20) return s.end(CheckId::C1);
   if (in.fck > 90) return s.end(CheckId::C2, "Text1");
-  if (in.fyk <= 0) return s.end(CheckId::ShearFykNotPositive, "Text2");
+  if (in.fyk <= 0) return s.end(CheckId::FykNotPositiveNoStop, "Text2");
   if (steps::unusualFyk(in.fyk)) s.ask(CheckId::C7, "Text2");
   if (in.bw <= 0) return s.end(CheckId::ShearBwNotPositive, "Text3");
   if (in.bw < steps::kMinimumWidth) s.ask(CheckId::ShearNarrowWeb, "Text3");

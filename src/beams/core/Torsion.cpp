@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "beams/core/CheckSteps.h"
+#include "shared/DesignRules.h"
 
 namespace zirta::beams {
 namespace {
 
 using steps::Steps;
 
-// Design strength of stirrups and torsion bars, MPa.
-constexpr double kFywdMax = 435;
-// The minimum stirrup ratio takes fywk at most 500 MPa.
-constexpr double kFywkMax = 500;
-// Up to C50 the strength laws are power laws of fck; above, logarithmic.
-constexpr double kFckPowerLawLimit = 50;
+// The limits of stirrups and torsion bars (fywd at most 435 MPa, fywk at most 500 MPa) and the C50
+// switch of the strength laws are design rules of shared/DesignRules.h.
+using shared::kFckPowerLawLimit;
+using shared::kFywdMax;
+using shared::kFywkMax;
 // Largest total longitudinal ratio (As + A's + Asl) / (b h).
 constexpr double kRhoTotMax = 0.04;
 // Sections up to 40 x 40 cm keep the torsion bars in the corners.

@@ -1,5 +1,9 @@
 #include "beams/windows/BeamLoadSymbols.h"
 
+#include <cmath>
+
+#include "toolkit/ClassicText.h"
+
 namespace zirta::beams::simbolos {
 
 void pontaSeta(ui::Canvas& c, double x, double yPonta, bool paraBaixo, ui::Color cor)
@@ -29,3 +33,91 @@ void arcoMomento(ui::Canvas& c, double x, double y, double r, bool horario, ui::
 }
 
 } // namespace zirta::beams::simbolos
+
+namespace zirta::beams::loading {
+
+double valorRotulo(double v)
+{
+    return ui::arredondaValor(v, 10);
+}
+
+std::string textoRotulo(double rounded)
+{
+    constexpr int width = 10;
+    std::string t = ui::leftChars(ui::plainText(rounded), width);
+    while (static_cast<int>(ui::charCount(t)) < width)
+        t += ' ';
+    return t;
+}
+
+void rotulo(ui::Canvas& c, double x, double y, const std::string& text)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.print({text});
+}
+
+void eixoViga(ui::Canvas& c, double x1, double x2, double y)
+{
+    c.setDrawWidth(2);
+    c.line(x1, y, x2, y, kBeamColour);
+    c.setDrawWidth(1);
+}
+
+void apoioSimples(ui::Canvas& c, double x, double y)
+{
+    const double b = kSupportHalfBase;
+    c.line(x, y, x - b, y + b, kBeamColour);
+    c.line(x, y, x + b, y + b, kBeamColour);
+    c.line(x - b, y + b, x + b, y + b, kBeamColour);
+}
+
+double alturaUniforme(double p, double pmax)
+{
+    if (!(pmax > 0))
+        return kShortestUniform;
+    const double h = kLargestUniform * std::abs(p) / pmax;
+    return h < kShortestUniform ? kShortestUniform : h;
+}
+
+void cargaUniforme(ui::Canvas& c, double x1, double x2, double y, double h, double value)
+{
+    const double xm = x1 + (x2 - x1) / 2;
+    for (double x : {x1, xm, x2})
+        simbolos::setaVertical(c, x, y, y - h, value > 0, kUniformColour);
+    c.line(x1, y - h, x2, y - h, kUniformColour);
+    c.setForeColor(kUniformColour);
+    rotulo(c, x1 + 0.25 * (x2 - x1), y - h - kLabelRise, textoRotulo(value));
+}
+
+void forcaConcentrada(ui::Canvas& c, double x, double yTop, double yBottom, double yLabel, double value)
+{
+    simbolos::setaVertical(c, x, yBottom, yTop, value > 0, kPointColour);
+    c.setForeColor(kPointColour);
+    rotulo(c, x, yLabel, textoRotulo(value));
+}
+
+void momentoAplicado(ui::Canvas& c, double x, double yc, double value)
+{
+    simbolos::arcoMomento(c, x, yc, kMomentRadius, value > 0, kPointColour);
+    const double end = value > 0 ? x + kMomentRadius : x - kMomentRadius;
+    c.setForeColor(kPointColour);
+    rotulo(c, end, yc, textoRotulo(value));
+}
+
+void cotaVao(ui::Canvas& c, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
+             const std::string& text)
+{
+    c.line(x1, y, x2, y, kBeamColour);
+    c.line(x1, yExt, x1, y + 50, kBeamColour);
+    c.line(x2, yExt, x2, y + 50, kBeamColour);
+    // Dots at the ends: lines of no length drawn wide.
+    c.setDrawWidth(4);
+    c.line(x1, y, x1, y, kBeamColour);
+    c.line(x2, y, x2, y, kBeamColour);
+    c.setDrawWidth(1);
+    c.setForeColor(kBeamColour);
+    rotulo(c, xLabel, yLabel, text);
+}
+
+} // namespace zirta::beams::loading

@@ -63,7 +63,7 @@ void Form10b::Command2_Click()
     const auto solution =
         CalculaSolucaoPreliminarSecaoT(as, asPrime, bw, choices, state.ClasseAgressividade, state.CobrimentoViga);
     if (!solution) {
-        arranjo::showMessage(*this, solution.refusal());
+        app::showRefusal(*this, solution.refusal());
         return;
     }
     arranjo::writeRow(Text3, Text5, Text9, solution->inferior);
@@ -74,7 +74,7 @@ void Form10b::Command2_Click()
 void Form10b::Command3_Click()
 {
     if (const auto missing = checkPreliminarySolutionStands(Text5.text(), Text8.text())) {
-        arranjo::showMessage(*this, *missing);
+        app::showRefusal(*this, *missing);
         return;
     }
 
@@ -128,7 +128,7 @@ void Form10b::Command3_Click()
 
     // The centroid and re-check messages are warnings: the result window stays with its drawing.
     if (r.warning)
-        arranjo::showMessage(result, *r.warning);
+        app::showRefusal(result, *r.warning);
 }
 
 } // namespace zirta::beams

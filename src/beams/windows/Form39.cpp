@@ -34,14 +34,6 @@ void diameterList(ui::Label& label, ui::ListBox& list, double top, std::initiali
         list.addItem(item);
 }
 
-void showMessage(ui::Form& form, const Message& m)
-{
-    form.app().msgBox(m.text, m.style, std::string(kMessageTitle));
-    if (!m.focus.empty())
-        if (ui::Control* c = form.control(m.focus))
-            c->setFocus();
-}
-
 } // namespace
 
 Form39::Form39(ui::Application& app) : app::ModuleWindow(app)
@@ -260,7 +252,7 @@ void Form39::Command8_Click()
     const int nc = ui::cInt(ui::val(Text7.text())).value_or(0);
     const int nu = ui::cInt(ui::val(Text6.text())).value_or(0);
     if (const auto refusal = checkLoadCounts(nc, nu)) {
-        showMessage(*this, *refusal);
+        app::showRefusal(*this, *refusal);
         return;
     }
     Form39b& cargas = app().form<Form39b>();
@@ -279,7 +271,7 @@ void Form39::Command3_Click()
     // found stops here, with the module window as it was.
     auto r = calculaEstadosUtilizacao(converteDadosServico(dados));
     if (!r) {
-        app().msgBox(r.refusal().text, r.refusal().style, std::string(kMessageTitle));
+        app::showMessage(*this, r.refusal());
         return;
     }
     Resultado = *r;

@@ -199,10 +199,7 @@ void Form39b::Command1_Click()
     q.Xa = ui::val(Text1.text());
     q.Xb = ui::val(Text2.text());
     if (const auto refusal = checkLoadDrawing(q)) {
-        app().msgBox(refusal->text, refusal->style, std::string(kMessageTitle));
-        if (!refusal->focus.empty())
-            if (ui::Control* c = control(refusal->focus))
-                c->setFocus();
+        app::showRefusal(*this, *refusal);
         return;
     }
     desenho.show();

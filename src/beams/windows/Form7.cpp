@@ -14,14 +14,6 @@ namespace designwindow {
 
 namespace {
 
-void focusNamed(ui::Form& form, const std::string& name)
-{
-    if (name.empty())
-        return;
-    if (ui::Control* c = form.control(name))
-        c->setFocus();
-}
-
 void writeBox(ui::Form& form, std::string_view name, const std::string& text)
 {
     if (ui::Control* c = form.control(name))
@@ -49,29 +41,6 @@ int exposureClass(const ui::ListBox& exposure)
     return ui::cInt(ui::valSelected(exposure.items(), exposure.listIndex())).value_or(0);
 }
 
-bool showStops(ui::Form& form, const CheckList& checks)
-{
-    const Message* end = walkStops(checks.stops, [&form](const Message& m) {
-        return form.app().msgBox(m.text, m.style, std::string(kMessageTitle));
-    });
-    if (!end)
-        return false;
-    focusNamed(form, end->focus);
-    return true;
-}
-
-void showRefusal(ui::Form& form, const Message& refusal)
-{
-    form.app().msgBox(refusal.text, refusal.style, std::string(kMessageTitle));
-    focusNamed(form, refusal.focus);
-}
-
-void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&))
-{
-    if (filter(keyAscii))
-        app.beep();
-}
-
 void handResults(ui::Form& design, std::string_view target, const std::string& as,
                  const std::string& asPrime)
 {
@@ -86,34 +55,6 @@ void handResults(ui::Form& design, std::string_view target, const std::string& a
         return;
     writeBox(*window, "Text1", as);
     writeBox(*window, "Text2", asPrime);
-}
-
-void gammaLabel(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
-                std::string_view letter)
-{
-    gamma.setCaption("γ");
-    gamma.setFontName("Arial");
-    gamma.setFontSize(11);
-    gamma.setBackStyle(0);
-    gamma.move(left, top - 30, 210, 315);
-    index.setCaption(std::string(letter));
-    index.setFontName("Arial");
-    index.setFontSize(7);
-    index.setBackStyle(0);
-    index.move(left + 210, top + 90, 150, 195);
-    equals.setCaption("=");
-    equals.setBackStyle(0);
-    equals.move(left + 375, top, 150, 255);
-}
-
-void titleLabel(ui::Label& title, double width, const char* caption)
-{
-    title.move(120, 540, width, 300);
-    title.setCaption(caption);
-    title.setAlignment(ui::Alignment::Center);
-    title.setFontName("Arial");
-    title.setFontSize(10);
-    title.setFontBold(true);
 }
 
 void materialsFrame(ui::Frame& frame, ui::Label& fckLabel, ui::TextBox& fck, ui::Label& fykLabel,
@@ -181,49 +122,6 @@ void designListFrames(ui::Frame& ductilityFrame, ui::Label& ductilityLabel, ui::
     classLabel.setWordWrap(true);
     exposure.move(classListLeft, 330, 1080, 840);
     fillDesignLists(ductility, beta, exposure);
-}
-
-void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text)
-{
-    box.move(left, top, width, 315);
-    box.setAlignment(ui::Alignment::Center);
-    box.setMaxLength(maxLength);
-    box.setText(text);
-}
-
-void fieldLabel(ui::Label& label, double left, double top, double width, const char* caption)
-{
-    label.move(left, top, width, 255);
-    label.setCaption(caption);
-    label.setAlignment(ui::Alignment::Right);
-}
-
-void resultBox(ui::TextBox& box, double left, double top)
-{
-    box.move(left, top, 1800, 315);
-    box.setAlignment(ui::Alignment::Center);
-    box.setBackColor(ui::rgb(192, 255, 255));
-}
-
-void sketchBar(ui::Shape& shape, double x, double y)
-{
-    shape.setShape(ui::Shape::Circle);
-    shape.setFillStyle(0);
-    shape.setFillColor(ui::colors::black);
-    shape.move(x - 75, y - 75, 150, 150);
-}
-
-void sketchLine(ui::Line& line, double x1, double y1, double x2, double y2, bool dotted)
-{
-    line.setPoints(x1, y1, x2, y2);
-    line.setBorderStyle(dotted ? 3 : 1);
-}
-
-void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption)
-{
-    label.move(left, top, width, 255);
-    label.setCaption(caption);
-    label.setBackStyle(0);
 }
 
 } // namespace designwindow

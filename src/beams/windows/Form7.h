@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/FormParts.h"
 #include "app/ModuleWindow.h"
 #include "beams/core/BendingModel.h"
 #include "beams/core/Messages.h"
@@ -122,13 +123,19 @@ namespace designwindow {
 void fillDesignLists(ui::ListBox& ductility, ui::ListBox& beta, ui::ListBox& exposure);
 // The class number of the exposure list: its item rounded to an integer, 0 with no selection.
 int exposureClass(const ui::ListBox& exposure);
-// Shows the stops of a calculate button in order ("ZIRTA" boxes); returns true when one of them ends
-// the calculation (its focus then set on the window's control of that name, when it names one).
-bool showStops(ui::Form& form, const CheckList& checks);
-// Shows a refusal of the design and moves the focus where it says.
-void showRefusal(ui::Form& form, const Message& refusal);
-// Runs a key filter of a numeric box and sounds the beep the filter asks for.
-void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&));
+// The stops of a calculate button and the refusals of a design, shown by the program's one path.
+using app::showRefusal;
+using app::showStops;
+// The look of boxes, labels and sketches shared by every module window (app/FormParts.h).
+using app::fieldLabel;
+using app::filterKey;
+using app::gammaLabel;
+using app::inputBox;
+using app::resultBox;
+using app::sketchBar;
+using app::sketchLabel;
+using app::sketchLine;
+using app::titleLabel;
 // Copies the start-up material choices into the fck, fyk and Es boxes of a design window (each box
 // keeps its form default when its choice gives no value); shared by every module window.
 using app::copyMaterials;
@@ -137,8 +144,6 @@ using app::copyMaterials;
 // Without that window in the program the design window stays where it is.
 void handResults(ui::Form& design, std::string_view target, const std::string& as,
                  const std::string& asPrime);
-// The bold, centred title line at the top of a bending window.
-void titleLabel(ui::Label& title, double width, const char* caption);
 // Captions of the three material boxes.
 struct MaterialCaptions {
     const char* fck = "fck(MPa)=";
@@ -167,20 +172,8 @@ void designListFrames(ui::Frame& ductilityFrame, ui::Label& ductilityLabel, ui::
                       ui::Frame& betaFrame, ui::Label& betaLabel, ui::ListBox& beta, ui::Frame& classFrame,
                       ui::Label& classLabel, ui::ListBox& exposure, double classWidth,
                       double classLabelWidth, double classListLeft);
-// Lays out the static labels of the gamma coefficients: a gamma, its index and "=".
-void gammaLabel(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
-                std::string_view letter);
-// A centred numeric input box with its form default.
-void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text);
-// A right-aligned caption before a box.
-void fieldLabel(ui::Label& label, double left, double top, double width, const char* caption);
-// The two result boxes: centred text on pale cyan.
-void resultBox(ui::TextBox& box, double left, double top);
-// Pieces of the static section sketches: a bar (filled circle centred at x, y), a line (solid, or
-// dotted for extension lines) and a transparent label.
-void sketchBar(ui::Shape& shape, double x, double y);
-void sketchLine(ui::Line& line, double x1, double y1, double x2, double y2, bool dotted = false);
-void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption);
+// The two result boxes: centred text on pale cyan, 1800 twips wide.
+inline void resultBox(ui::TextBox& box, double left, double top) { app::resultBox(box, left, top, 1800); }
 
 
 // "&CALCULAR" once the boxes are read into `in`: the checks in order (the class variables are

@@ -215,18 +215,9 @@ void layoutResultWindow(const ResultControls& w)
     w.imprimir.setTabIndex(1);
 }
 
-void showMessage(ui::Form& form, const Message& message)
-{
-    form.app().msgBox(message.text, message.style, std::string(kMessageTitle));
-    if (message.focus.empty())
-        return;
-    if (ui::Control* c = form.control(message.focus))
-        c->setFocus();
-}
-
 void abandona(ui::Form& janela, const Message& message, std::string_view resultado)
 {
-    showMessage(janela, message);
+    app::showRefusal(janela, message);
     janela.app().show(janela);
     app::fechaJanela(janela.app(), resultado);
 }
@@ -294,7 +285,7 @@ void Form8::Command2_Click()
     const auto solution =
         CalculaSolucaoPreliminar(as, asPrime, b, mk, choices, state.ClasseAgressividade, state.CobrimentoViga);
     if (!solution) {
-        arranjo::showMessage(*this, solution.refusal());
+        app::showRefusal(*this, solution.refusal());
         return;
     }
     arranjo::writeRow(Text3, Text5, Text9, solution->inferior);
@@ -305,7 +296,7 @@ void Form8::Command2_Click()
 void Form8::Command3_Click()
 {
     if (const auto missing = checkPreliminarySolutionStands(Text5.text(), Text8.text())) {
-        arranjo::showMessage(*this, *missing);
+        app::showRefusal(*this, *missing);
         return;
     }
 
@@ -355,7 +346,7 @@ void Form8::Command3_Click()
 
     // The centroid and re-check messages are warnings: the result window stays with its drawing.
     if (r.warning)
-        arranjo::showMessage(result, *r.warning);
+        app::showRefusal(result, *r.warning);
 }
 
 } // namespace zirta::beams

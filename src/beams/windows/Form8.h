@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ModuleWindow.h"
 #include "beams/core/BarArrangement.h"
 #include "beams/core/Messages.h"
 #include "toolkit/Toolkit.h"
@@ -115,10 +116,6 @@ struct ResultControls {
     ui::CommandButton& imprimir;  // Command2
 };
 void layoutResultWindow(const ResultControls& w);
-
-// A message of the arrangement ("ZIRTA", exclamation); the focus then goes to the control it
-// names, when it names one of the window's.
-void showMessage(ui::Form& form, const Message& message);
 
 // Abandon of "Ver seção": the refusal's message, the arrangement window brought to the front and
 // its result window closed, whose closing enables the arrangement window again.

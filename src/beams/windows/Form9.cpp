@@ -24,7 +24,7 @@ void openLayers(ui::Form& checkWindow, ui::TextBox& countBox, LayerWindow& layer
     app.hide("FormAjuda");
     const int n = layerCount(countBox);
     if (const auto refusal = checkLayerCountForGrid(n, countBox.name().c_str())) {
-        app.msgBox(refusal->text, refusal->style, std::string(kMessageTitle));
+        app::showMessage(checkWindow, *refusal);
         countBox.setFocus();
         return;
     }
@@ -51,18 +51,11 @@ LayerCells readLayers(const ui::Grid& grid, int n, std::array<double, kMaxCheckL
 
 bool showStops(ui::Form& checkWindow, const CheckList& checks)
 {
-    const Message* end = walkStops(checks.stops, [&checkWindow](const Message& m) {
+    return app::showStops(checkWindow, checks.stops, [&checkWindow](const Message& m) {
         // The layer data live in the other window: the check window comes to the front first.
         if (m.id == CheckId::LayerAreaNotPositive || m.id == CheckId::LayerDepthNotPositive)
             checkWindow.show();
-        return checkWindow.app().msgBox(m.text, m.style, std::string(kMessageTitle));
     });
-    if (!end)
-        return false;
-    if (!end->focus.empty())
-        if (ui::Control* c = checkWindow.control(end->focus))
-            c->setFocus();
-    return true;
 }
 
 void keepLayers(const SectionCheckResult& r, std::array<double, kMaxCheckLayers + 1>& areas,

@@ -147,7 +147,7 @@ void calcula(Window& w, ui::TextBox& result, const ui::Grid& grid, In in,
         return;
     const auto r = verifica(in);
     if (!r) {
-        w.app().msgBox(r.refusal().text, r.refusal().style, std::string(kMessageTitle));
+        app::showMessage(w, r.refusal());
         return;
     }
     keepLayers(*r, w.AreaCamada, w.AlturaUtilCamada, w.TensaoCamada);

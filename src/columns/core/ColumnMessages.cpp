@@ -1,23 +1,24 @@
 #include "columns/core/ColumnMessages.h"
 
+#include "shared/MaterialChecks.h"
+
 namespace zirta::columns {
 
-std::string_view columnMessageText(ColumnCheckId id) {
+std::string_view messageText(ColumnCheckId id) {
   using enum ColumnCheckId;
   switch (id) {
     case FckBelow20:
-      return "A menor resistência admitida na NBR-6118 é igual a 20 MPa. Aumente o valor de fck.";
+      return shared::kTextFckBelow20;
     case FckAbove90:
-      return "A maior resistência admitida na NBR-6118 é igual a 90 MPa. Os modelos de cálculo não se "
-             "aplicam ao concreto considerado.";
+      return shared::kTextFckAbove90;
     case FykNotPositive:
-      return "Forneça um valor positivo para fyk.";
+      return shared::kTextFykNotPositive;
     case EsNotPositive:
-      return "Forneça um valor positivo para o módulo de elasticidade do aço.";
+      return shared::kTextEsNotPositive;
     case FykUnusual:
-      return "O valor de fyk não corresponde aos aços CA-50 ou CA-60. VOCÊ QUER ALTERAR O VALOR DE fyk?";
+      return shared::kTextFykUnusual;
     case EsUnusual:
-      return "O valor de Es não é indicado pela NBR-6118 ou pelo CEB. VOCÊ QUER ALTERAR O VALOR DE Es?";
+      return shared::kTextEsUnusual;
     case BNotPositive:
       return "Forneça um valor positivo para b.";
     case HNotPositive:
@@ -79,7 +80,7 @@ std::string_view columnMessageText(ColumnCheckId id) {
     case AsNegative:
       return "Forneça um valor positivo (ou nulo) para a área de aço.";
     case GammaBelow1:
-      return "O coeficiente parcial de segurança não pode ser menor que 1.";
+      return shared::kTextGammaBelow1;
     case DimensionBelow14:
       return "A NBR-6118 não admite pilares com dimensão menor que 14cm. VOCÊ QUER CORRIGIR A DIMENSÃO?";
     case DimensionBelow19Gammaf:
@@ -130,9 +131,9 @@ std::string_view columnMessageText(ColumnCheckId id) {
     case TieEnlargeSection:
       return "Aumente as dimensões da seção transversal";
     case EcsNotPositive:
-      return "Forneça um valor positivo para Ecs.";
+      return shared::kTextEcsNotPositive;
     case EcsUnusual:
-      return "O módulo secante do concreto está fora dos limites razoáveis. VOCÊ QUER CORRIGIR O MÓDULO?";
+      return shared::kTextEcsOutOfRange;
     case CreepAbove5:
       return "O coeficiente de fluência é muito alto e pode ter havido um erro em sua avaliação. VOCÊ QUER "
              "ALTERAR O COEFICIENTE DE FLUÊNCIA?";
@@ -182,7 +183,7 @@ std::string_view columnMessageText(ColumnCheckId id) {
   return {};
 }
 
-int columnMessageStyle(ColumnCheckId id) {
+int messageStyle(ColumnCheckId id) {
   using enum ColumnCheckId;
   switch (id) {
     case FykUnusual:
@@ -196,24 +197,6 @@ int columnMessageStyle(ColumnCheckId id) {
     default:
       return kStyleExclamation;
   }
-}
-
-ColumnMessage makeColumnMessage(ColumnCheckId id, std::string focus) {
-  ColumnMessage m;
-  m.id = id;
-  m.text = std::string(columnMessageText(id));
-  m.style = columnMessageStyle(id);
-  m.focus = std::move(focus);
-  return m;
-}
-
-const ColumnMessage* walkColumnStops(const std::vector<ColumnMessage>& stops,
-                                     const std::function<int(const ColumnMessage&)>& show) {
-  for (const ColumnMessage& m : stops) {
-    const int answer = show(m);
-    if (!m.isQuestion() || answer != kAnswerNo) return &m;
-  }
-  return nullptr;
 }
 
 }  // namespace zirta::columns

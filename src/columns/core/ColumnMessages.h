@@ -5,24 +5,14 @@
 // that receives the focus). The windows show them; the cores never touch a window. Modules of this
 // area add their checks at the end of ColumnCheckId and of the text table.
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
-#include <vector>
+
+#include "shared/Messages.h"
 
 namespace zirta::columns {
 
-// Message-box style codes of the classic runtime.
-inline constexpr int kStyleExclamation = 48;  // OK button, exclamation icon
-inline constexpr int kStyleQuestion = 36;     // Yes and No buttons, question icon, Yes preselected
-// Message-box results.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
-// The usual title of the program's message boxes.
-inline constexpr std::string_view kMessageTitle = "ZIRTA";
+using namespace shared::messagecodes;
 
 enum class ColumnCheckId {
   // Materials and partial coefficients.
@@ -118,48 +108,18 @@ enum class ColumnCheckId {
   ObliqueNotSymmetric,
 };
 
-struct ColumnMessage {
-  ColumnCheckId id{};
-  std::string text;  // exact text of the box, UTF-8
-  int style = kStyleExclamation;
-  std::string title{kMessageTitle};
-  std::string focus;  // control that gets the focus ("" leaves it where it is); for a question, on Yes
+using ColumnMessage = shared::Message<ColumnCheckId>;
+using ColumnCheckList = shared::CheckList<ColumnCheckId>;
+// Builds a check list step by step: `if (s.stop(...)) return s.list;`, s.ask(...), s.push(...).
+using ColumnSteps = shared::CheckSteps<ColumnCheckId>;
 
-  bool isQuestion() const { return style == kStyleQuestion; }
-};
-
-// The fixed text and style of each check.
-std::string_view columnMessageText(ColumnCheckId id);
-int columnMessageStyle(ColumnCheckId id);
-ColumnMessage makeColumnMessage(ColumnCheckId id, std::string focus = {});
-
-// The checks of one calculate button in the order the window runs them: the questions raised (each
-// answered Yes ends the calculation, No goes on), then at most one exclamation that ends it.
-struct ColumnCheckList {
-  std::vector<ColumnMessage> stops;
-  bool blocked() const { return !stops.empty() && !stops.back().isQuestion(); }
-};
-
-// Builds a check list step by step: ask() records a question and goes on; stop() records the
-// exclamation that ends the calculation and returns true, so that `if (s.stop(...)) return s.list;`
-// reads as the check it is.
-class ColumnSteps {
- public:
-  ColumnCheckList list;
-  bool stop(ColumnCheckId id, std::string focus = {}) {
-    list.stops.push_back(makeColumnMessage(id, std::move(focus)));
-    return true;
-  }
-  void ask(ColumnCheckId id, std::string focus) {
-    list.stops.push_back(makeColumnMessage(id, std::move(focus)));
-  }
-  void push(ColumnMessage m) { list.stops.push_back(std::move(m)); }
-};
-
-// Shows the stops in order through `show`, which returns the message-box result. Returns the stop that
-// ends the calculation (an exclamation, or a question not answered No), or nullptr when every question
-// was answered No and the calculation goes on.
-const ColumnMessage* walkColumnStops(const std::vector<ColumnMessage>& stops,
-                                     const std::function<int(const ColumnMessage&)>& show);
+// The fixed text and style of each check (the table of the column area).
+std::string_view messageText(ColumnCheckId id);
+int messageStyle(ColumnCheckId id);
+inline std::string_view columnMessageText(ColumnCheckId id) { return messageText(id); }
+inline int columnMessageStyle(ColumnCheckId id) { return messageStyle(id); }
+inline ColumnMessage makeColumnMessage(ColumnCheckId id, std::string focus = {}) {
+  return shared::makeMessage(id, std::move(focus));
+}
 
 }  // namespace zirta::columns

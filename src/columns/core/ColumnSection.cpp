@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/DesignRules.h"
 #include "shared/SteelStress.h"
 
 namespace zirta::columns {
 
 MaterialParameters parametrosMateriais(double fck) {
   MaterialParameters m;
-  if (fck > 50) {
+  if (fck > shared::kFckPowerLawLimit) {
     // High-strength concrete: shallower, weaker block and a smaller ultimate strain.
     m.lambda = 0.8 - (fck - 50) / 400;
     m.alphaC = 0.85 * (1 - (fck - 50) / 200);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/DesignRules.h"
+#include "shared/MaterialChecks.h"
+
 namespace zirta::columns {
 
 namespace {
@@ -65,8 +68,7 @@ ColumnCheckList checkSituacoesInputs(const SituacoesInput& in)
 {
   using enum ColumnCheckId;
   ColumnSteps s;
-  if (in.fck < 20 && s.stop(FckBelow20)) return s.list;
-  if (in.fck > 90 && s.stop(FckAbove90, "Text1")) return s.list;
+  if (shared::checkFck(s.list, in.fck, "Text1")) return s.list;
   if (in.ecs <= 0 && s.stop(EcsNotPositive, "Text2")) return s.list;
   const double eref = ecsCeb(in.fck);
   if (in.ecs < kEcsLowFactor * eref || in.ecs > kEcsHighFactor * eref) s.ask(EcsUnusual, "Text2");
@@ -213,7 +215,7 @@ SituacoesRun DeterminaSituacoesCalculo(const SituacoesInput& in)
 std::optional<double> ecsSituacoes(double fck, std::string_view formula)
 {
   if (formula == "CEB/90") return ecsCeb(fck);
-  if (formula == "NBR-6118") return fck <= 50 ? 4760.0 * std::sqrt(fck) : ecsCeb(fck);
+  if (formula == "NBR-6118") return fck <= shared::kFckPowerLawLimit ? 4760.0 * std::sqrt(fck) : ecsCeb(fck);
   return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "shared/DesignRules.h"
+#include "shared/MaterialChecks.h"
 #include "shared/SteelStress.h"
 
 namespace zirta::columns {
@@ -14,7 +16,7 @@ constexpr double kPi = kPiArea;
 }  // namespace
 
 double fatorTensaoBlocoObliquo(double fckMpa) {
-  if (fckMpa <= 50) return 0.8;
+  if (fckMpa <= shared::kFckPowerLawLimit) return 0.8;
   return 0.95 * parametrosMateriais(fckMpa).alphaC;
 }
 
@@ -274,12 +276,11 @@ double bminObliquo(const ObliqueInput& in) {
 ColumnCheckList checkObliqueBending(const ObliqueInput& in) {
   using enum ColumnCheckId;
   ColumnSteps s;
-  if (in.fck < 20 && s.stop(FckBelow20)) return s.list;
-  if (in.fck > 90 && s.stop(FckAbove90, "Text1")) return s.list;
+  if (shared::checkFck(s.list, in.fck, "Text1")) return s.list;
   if (in.fyk <= 0 && s.stop(FykNotPositive, "Text2")) return s.list;
   if (in.es <= 0 && s.stop(EsNotPositive, "Text3")) return s.list;
-  if (in.fyk != 500 && in.fyk != 600) s.ask(FykUnusual, "Text2");
-  if (in.es != 200 && in.es != 210) s.ask(EsUnusual, "Text3");
+  if (shared::unusualFyk(in.fyk)) s.ask(FykUnusual, "Text2");
+  if (shared::unusualEs(in.es)) s.ask(EsUnusual, "Text3");
   const int nv = contagemObliqua(in.nv);
   const int nb = contagemObliqua(in.nb);
   if (nv < 3 && s.stop(ObliqueVerticesBelow3, "Text4")) return s.list;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "shared/DesignRules.h"
+#include "shared/MaterialChecks.h"
 #include "shared/SteelStress.h"
 
 namespace zirta::columns {
@@ -11,13 +13,12 @@ ColumnCheckList checkTieInputs(const TieInput& in) {
   using enum ColumnCheckId;
   ColumnSteps s;
   // fck below 20 MPa ends the run with the focus where it is.
-  if (in.fck < 20 && s.stop(FckBelow20)) return s.list;
-  if (in.fck > 90 && s.stop(FckAbove90, "Text1")) return s.list;
+  if (shared::checkFck(s.list, in.fck, "Text1")) return s.list;
   if (in.fyk <= 0 && s.stop(FykNotPositive, "Text2")) return s.list;
   if (in.es <= 0 && s.stop(EsNotPositive, "Text3")) return s.list;
   // Steel other than CA-50/CA-60 or a modulus other than 200/210 GPa: asked, not refused.
-  if (in.fyk != 500 && in.fyk != 600) s.ask(FykUnusual, "Text2");
-  if (in.es != 200 && in.es != 210) s.ask(EsUnusual, "Text3");
+  if (shared::unusualFyk(in.fyk)) s.ask(FykUnusual, "Text2");
+  if (shared::unusualEs(in.es)) s.ask(EsUnusual, "Text3");
   if (in.b <= 0 && s.stop(BNotPositive, "Text4")) return s.list;
   if (in.h <= 0 && s.stop(HNotPositive, "Text5")) return s.list;
   if (in.d <= 0 && s.stop(TieDNotPositive, "Text6")) return s.list;
@@ -51,7 +52,7 @@ TieDesignValues tieDesignValues(const TieInput& in) {
 TieMinimumRatios taxasMinimasTirante(double fck, double fyd) {
   TieMinimumRatios r;
   r.rhoF = shared::TaxaMinimaArmadura(fck, fyd);
-  r.rhoT = fck <= 50 ? 0.39 * std::pow(fck, 2.0 / 3.0) / fyd : 2.756 * std::log(1 + 0.11 * fck) / fyd;
+  r.rhoT = fck <= shared::kFckPowerLawLimit ? 0.39 * std::pow(fck, 2.0 / 3.0) / fyd : 2.756 * std::log(1 + 0.11 * fck) / fyd;
   return r;
 }
 

@@ -490,25 +490,13 @@ void ColumnSectionWindow::moveGridCursor(const ColumnCheckList& checks, const Co
 
 bool ColumnSectionWindow::showStops(const ColumnCheckList& checks)
 {
-    const ColumnMessage* end = walkColumnStops(checks.stops, [this](const ColumnMessage& m) {
-        return app().msgBox(m.text, m.style, m.title);
-    });
-    if (!end)
-        return false;
-    if (!end->focus.empty())
-        if (ui::Control* c = control(end->focus))
-            c->setFocus();
-    return true;
+    return app::showStops(*this, checks) != nullptr;
 }
 
 void ColumnSectionWindow::showMessages(const std::vector<ColumnMessage>& messages)
 {
-    for (const ColumnMessage& m : messages) {
-        app().msgBox(m.text, m.style, m.title);
-        if (!m.focus.empty())
-            if (ui::Control* c = control(m.focus))
-                c->setFocus();
-    }
+    for (const ColumnMessage& m : messages)
+        app::showRefusal(*this, m);
 }
 
 void ColumnSectionWindow::write(const char* name, const std::string& text)

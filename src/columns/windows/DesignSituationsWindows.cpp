@@ -300,27 +300,19 @@ SituacoesInput Form35::leDados() const
     return in;
 }
 
-void Form35::focus(const std::string& name)
-{
-    if (name.empty())
-        return;
-    if (ui::Control* c = control(name))
-        c->setFocus();
-}
-
 void Form35::DeterminaSituacoesCalculo()
 {
     app().hide("FormAjuda");
     const SituacoesInput in = leDados();
     for (const ColumnMessage& m : checkSituacoesInputs(in).stops) {
-        const int answer = app().msgBox(m.text, m.style, m.title);
+        const int answer = app::showMessage(*this, m);
         if (isSituacoesWarning(m)) {
-            focus(m.focus);
+            app::focusNamed(*this, m.focus);
             continue;
         }
-        if (m.isQuestion() && answer == kAnswerNo)
+        if (m.goesOn(answer))
             continue;
-        focus(m.focus);
+        app::focusNamed(*this, m.focus);
         return;
     }
 
@@ -328,8 +320,7 @@ void Form35::DeterminaSituacoesCalculo()
     Form35c& resultados = app().form<Form35c>();
     resultados.preparaGrade(run.tipo);
     if (run.refusal) {
-        app().msgBox(run.refusal->text, run.refusal->style, run.refusal->title);
-        focus(run.refusal->focus);
+        app::showRefusal(*this, *run.refusal);
         return;
     }
     app().show(resultados);
@@ -534,9 +525,8 @@ void Form35c::DesenhaDiagramaSituacoes()
         if (h > 0)
             continue;
         const ColumnMessage m = makeColumnMessage(id, campo);
-        app().msgBox(m.text, m.style, m.title);
-        if (ui::Control* c = modulo->control(campo))
-            c->setFocus();
+        app::showMessage(*this, m);
+        app::focusNamed(*modulo, campo);
         return;
     }
     const int n = std::clamp(Grade1.rows() - 1, 0, 6);

@@ -74,7 +74,6 @@ private:
                      bool right = true);
     ui::Line& line(ui::Container& parent, double x1, double y1, double x2, double y2);
     void sketches();
-    void focus(const std::string& name);
 
     std::vector<std::unique_ptr<ui::Control>> owned_;  // labels and sketch lines, made after the frames
 };

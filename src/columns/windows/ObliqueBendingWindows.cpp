@@ -4,6 +4,7 @@
 #include <string>
 
 #include "columns/windows/SectionDrawingWindow.h"
+#include "app/FormParts.h"
 #include "files/FileDialogs.h"
 #include "files/ModuleDataFile.h"
 #include "shared/KeyFilters.h"
@@ -17,44 +18,16 @@ constexpr const char* kChaveArquivo = "Form16";
 // Largest row count of a coordinate grid in a data file: 299 data rows and the heading.
 constexpr int kMaxLinhasArquivo = 300;
 
+// The look of boxes and labels shared by every module window.
+using app::gammaLabel;
+using app::inputBox;
+using app::resultBox;
+
 void fieldLabel(ui::Label& label, double left, double top, double width, const char* caption)
 {
     label.move(left, top, width, 255);
     label.setCaption(caption);
     label.setBackStyle(0);
-}
-
-void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text)
-{
-    box.move(left, top, width, 315);
-    box.setAlignment(ui::Alignment::Center);
-    box.setMaxLength(maxLength);
-    box.setText(text);
-}
-
-void resultBox(ui::TextBox& box, double left, double top, double width)
-{
-    box.move(left, top, width, 315);
-    box.setAlignment(ui::Alignment::Center);
-    box.setBackColor(ui::rgb(192, 255, 255));
-}
-
-void gammaLabels(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
-                 const char* letter)
-{
-    gamma.setCaption("γ");
-    gamma.setFontName("Arial");
-    gamma.setFontSize(11);
-    gamma.setBackStyle(0);
-    gamma.move(left, top - 30, 210, 315);
-    index.setCaption(letter);
-    index.setFontName("Arial");
-    index.setFontSize(7);
-    index.setBackStyle(0);
-    index.move(left + 210, top + 90, 150, 195);
-    equals.setCaption("=");
-    equals.setBackStyle(0);
-    equals.move(left + 375, top, 150, 255);
 }
 
 void gridLayout(ui::Grid& g, const char* format)
@@ -192,11 +165,11 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
 
     Frame2.move(4440, 960, 3480, 780);
     Frame2.setCaption("Coeficientes parciais");
-    gammaLabels(Label4, Label5, Label6, 180, 390, "c");
+    gammaLabel(Label4, Label5, Label6, 180, 390, "c");
     inputBox(Text13, 720, 360, 480, 4, "1.4");
-    gammaLabels(Label7, Label8, Label9, 1320, 390, "s");
+    gammaLabel(Label7, Label8, Label9, 1320, 390, "s");
     inputBox(Text14, 1860, 360, 480, 4, "1.15");
-    gammaLabels(Label10, Label11, Label12, 2460, 390, "f");
+    gammaLabel(Label10, Label11, Label12, 2460, 390, "f");
     inputBox(Text15, 3000, 360, 420, 4, "1.4");
 
     Frame3.move(120, 1860, 7800, 780);
@@ -312,15 +285,7 @@ ObliqueInput Form16::leEntrada()
 
 bool Form16::showStops(const std::vector<ColumnMessage>& stops)
 {
-    const ColumnMessage* end = walkColumnStops(stops, [this](const ColumnMessage& m) {
-        return app().msgBox(m.text, m.style, m.title);
-    });
-    if (!end)
-        return false;
-    if (!end->focus.empty())
-        if (ui::Control* c = control(end->focus))
-            c->setFocus();
-    return true;
+    return app::showStops(*this, stops) != nullptr;
 }
 
 void Form16::Command3_Click()
@@ -370,12 +335,8 @@ void Form16::Command4_Click()
         Command11.setCaption("Calculando... Aguarde.");
         Command11.setVisible(true);
     }
-    for (const ColumnMessage& m : r.messages) {
-        app().msgBox(m.text, m.style, m.title);
-        if (!m.focus.empty())
-            if (ui::Control* c = control(m.focus))
-                c->setFocus();
-    }
+    for (const ColumnMessage& m : r.messages)
+        app::showRefusal(*this, m);
     Command11.setVisible(false);
     if (r.showAs) {
         Text9.setText(ui::ArredondaResultado(r.as));

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "app/FormParts.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
 
@@ -10,46 +11,12 @@ namespace zirta::columns {
 
 namespace {
 
-void sketchBar(ui::Shape& shape, double x, double y)
-{
-    shape.setShape(ui::Shape::Circle);
-    shape.setFillStyle(0);
-    shape.setFillColor(ui::colors::black);
-    shape.move(x - 75, y - 75, 150, 150);
-}
-
-void sketchLine(ui::Line& line, double x1, double y1, double x2, double y2, bool dotted = false)
-{
-    line.setPoints(x1, y1, x2, y2);
-    line.setBorderStyle(dotted ? 3 : 1);
-}
-
-void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption)
-{
-    label.move(left, top, width, 255);
-    label.setCaption(caption);
-    label.setBackStyle(0);
-}
-
-// One partial coefficient as the beam windows draw it: a gamma in a symbol-like font, its index
-// in small type, "=" and the box.
-void gammaLabels(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
-                 const char* letter)
-{
-    gamma.setCaption("γ");
-    gamma.setFontName("Arial");
-    gamma.setFontSize(11);
-    gamma.setBackStyle(0);
-    gamma.move(left, top - 30, 210, 315);
-    index.setCaption(letter);
-    index.setFontName("Arial");
-    index.setFontSize(7);
-    index.setBackStyle(0);
-    index.move(left + 210, top + 90, 150, 195);
-    equals.setCaption("=");
-    equals.setBackStyle(0);
-    equals.move(left + 375, top, 150, 255);
-}
+// The look of labels shared by every module window: a partial coefficient as the beam windows draw
+// it (a gamma in a symbol-like font, its index in small type, "="), sketch labels and lines.
+using app::gammaLabel;
+using app::sketchBar;
+using app::sketchLabel;
+using app::sketchLine;
 
 } // namespace
 
@@ -115,11 +82,11 @@ void TieWindow::layoutMaterials(double width)
 
     Frame2.move(5160, 960, 4920, 780);
     Frame2.setCaption("Coeficientes parciais");
-    gammaLabels(Label4, Label5, Label6, 300, 390, "c");
+    gammaLabel(Label4, Label5, Label6, 300, 390, "c");
     inputBox(Text13, 840, 360, 660, 4, "1.4");
-    gammaLabels(Label7, Label8, Label9, 1860, 390, "s");
+    gammaLabel(Label7, Label8, Label9, 1860, 390, "s");
     inputBox(Text14, 2400, 360, 660, 4, "1.15");
-    gammaLabels(Label10, Label11, Label12, 3420, 390, "f");
+    gammaLabel(Label10, Label11, Label12, 3420, 390, "f");
     inputBox(Text15, 3960, 360, 660, 4, "1.4");
 }
 
@@ -201,23 +168,12 @@ TieInput TieWindow::leEntrada() const
 
 bool TieWindow::showStops(const ColumnCheckList& checks)
 {
-    const ColumnMessage* end = walkColumnStops(checks.stops, [this](const ColumnMessage& m) {
-        return app().msgBox(m.text, m.style, m.title);
-    });
-    if (!end)
-        return false;
-    if (!end->focus.empty())
-        if (ui::Control* c = control(end->focus))
-            c->setFocus();
-    return true;
+    return app::showStops(*this, checks) != nullptr;
 }
 
 void TieWindow::showRefusal(const ColumnMessage& m)
 {
-    app().msgBox(m.text, m.style, m.title);
-    if (!m.focus.empty())
-        if (ui::Control* c = control(m.focus))
-            c->setFocus();
+    app::showRefusal(*this, m);
 }
 
 void TieWindow::enablePrint()

@@ -6,6 +6,7 @@
 
 #include "frames/core/PlaneFrameElements.h"
 #include "shared/BandSolverKit.h"
+#include "shared/MaterialChecks.h"
 
 namespace zirta::frames::stiffness {
 
@@ -62,14 +63,13 @@ std::string_view stiffnessMessageText(StiffnessCheck id) {
       // The text of the box, as the users know it ("do segmentos").
       return "Você está fornecendo uma inércia nula para a seção do segmentos. Revise os dados.";
     case StiffnessCheck::FckBelow20:
-      return "A menor resistência admitida na NBR-6118 é igual a 20 MPa. Aumente o valor de fck.";
+      return shared::kTextFckBelow20;
     case StiffnessCheck::FckAbove90:
-      return "A maior resistência admitida na NBR-6118 é igual a 90 MPa. Os modelos de cálculo não se aplicam ao "
-             "concreto considerado.";
+      return shared::kTextFckAbove90;
     case StiffnessCheck::EcsNotPositive:
-      return "Forneça um valor positivo para Ecs.";
+      return shared::kTextEcsNotPositive;
     case StiffnessCheck::EcsOutOfRange:
-      return "O módulo secante do concreto está fora dos limites razoáveis. VOCÊ QUER CORRIGIR O MÓDULO?";
+      return shared::kTextEcsOutOfRange;
     case StiffnessCheck::TooFewSegments:
       return "O número mínimo de segmentos é igual a 2.";
     case StiffnessCheck::TooManySegments:
@@ -117,9 +117,9 @@ std::string_view stiffnessMessageFocus(StiffnessCheck id) {
 }
 
 StiffnessMessage makeStiffnessMessage(StiffnessCheck id) {
-  return StiffnessMessage{id, std::string(stiffnessMessageText(id)),
-                          id == StiffnessCheck::EcsOutOfRange ? kStiffnessQuestionStyle : kStiffnessStyle,
-                          std::string(stiffnessMessageFocus(id))};
+  return shared::message(id, stiffnessMessageText(id),
+                         id == StiffnessCheck::EcsOutOfRange ? shared::kStyleQuestion : shared::kStyleExclamation,
+                         std::string(stiffnessMessageFocus(id)));
 }
 
 namespace {

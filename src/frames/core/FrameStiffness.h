@@ -22,16 +22,19 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/Messages.h"
+
 namespace zirta::shared {
 struct BandSolverKit;
 }
 
 namespace zirta::frames::stiffness {
 
-// Message-box style of every message of the two modules: exclamation icon, OK button, title "ZIRTA".
-inline constexpr int kStiffnessStyle = 48;
-inline constexpr int kStiffnessQuestionStyle = 4 + 32;  // Yes/No question
-inline constexpr std::string_view kStiffnessTitle = "ZIRTA";
+// Message-box style of every message of the two modules: exclamation icon, OK button, title "ZIRTA";
+// the modulus question has Yes and No (the codes of shared/Messages.h, under the names the windows use).
+inline constexpr int kStiffnessStyle = shared::kStyleExclamation;
+inline constexpr int kStiffnessQuestionStyle = shared::kStyleQuestion;
+inline constexpr std::string_view kStiffnessTitle = shared::kMessageTitle;
 
 // Reference loads (the results do not depend on them: the model is linear).
 inline constexpr double kCargaConcentrada = 1000.0;  // kN at the top
@@ -75,19 +78,14 @@ enum class StiffnessCheck {
   TooManySegments,         // n > 40
 };
 
-struct StiffnessMessage {
-  StiffnessCheck id{};
-  std::string text;  // exact text of the box, UTF-8
-  int style = kStiffnessStyle;
-  std::string focus;  // control that receives the focus ("" leaves it)
-};
+using StiffnessMessage = shared::Message<StiffnessCheck>;
 
 std::string_view stiffnessMessageText(StiffnessCheck id);
 std::string_view stiffnessMessageFocus(StiffnessCheck id);
 StiffnessMessage makeStiffnessMessage(StiffnessCheck id);
 
 // Answer of a Yes/No question that lets the checks go on.
-inline constexpr int kStiffnessAnswerNo = 7;
+inline constexpr int kStiffnessAnswerNo = shared::kAnswerNo;
 
 // The stops of a button that opens a data window, in the order they are shown: at most the modulus
 // question, then at most one exclamation that ends the handler. Empty: the window opens.

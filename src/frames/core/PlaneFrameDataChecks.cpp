@@ -29,7 +29,7 @@ PlaneFrameColumnsCheck checaPilares(double fck, double ecs, int p, int v) {
   const double e = planeFrameReferenceModulus(fck);
   if (ecs < 0.7 * e || ecs > 1.3 * e) {
     out.materialStop = makePlaneFrameMessage(PlaneFrameCheck::EcsOutOfRange);
-    out.materialStop->style = kPlaneFrameQuestionStyle;
+    out.materialStop->style = kStyleQuestion;
   }
   if (p < 2)
     out.sizeStop = makePlaneFrameMessage(PlaneFrameCheck::TooFewColumnLines);

@@ -12,9 +12,6 @@
 
 namespace zirta::frames {
 
-// Message-box style of the modulus question: question icon with Yes and No.
-inline constexpr int kPlaneFrameQuestionStyle = 36;
-
 // Reference secant modulus (MPa) the typed Ecs is compared with: the CEB/90 formula of the program,
 // 18275 ((fck + 8) / 10)^(1/3).
 double planeFrameReferenceModulus(double fck);

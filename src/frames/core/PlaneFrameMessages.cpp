@@ -1,5 +1,7 @@
 #include "frames/core/PlaneFrameMessages.h"
 
+#include "shared/MaterialChecks.h"
+
 namespace zirta::frames {
 
 namespace {
@@ -63,15 +65,13 @@ constexpr Entry kEntries[] = {
      "preenchimento. Alternativas para considerar a alvenaria: aumentar as resistências da alvenaria e "
      "da argamassa e/ou aumentar a rigidez dos pilares.",
      ""},
-    {PlaneFrameCheck::FckBelow20,
-     "A menor resistência admitida na NBR-6118 é igual a 20 MPa. Aumente o valor de fck.", ""},
+    {PlaneFrameCheck::FckBelow20, shared::kTextFckBelow20, ""},
     {PlaneFrameCheck::FckAbove90,
      "A maior resistência admitida na NBR-8953 é igual a 90MPa. Os modelos de cálculo não se aplicam ao "
      "concreto considerado.",
      "Text1"},
-    {PlaneFrameCheck::EcsNotPositive, "Forneça um valor positivo para Ecs.", "Text2"},
-    {PlaneFrameCheck::EcsOutOfRange,
-     "O módulo secante do concreto está fora dos limites razoáveis. VOCÊ QUER CORRIGIR O MÓDULO?", "Text2"},
+    {PlaneFrameCheck::EcsNotPositive, shared::kTextEcsNotPositive, "Text2"},
+    {PlaneFrameCheck::EcsOutOfRange, shared::kTextEcsOutOfRange, "Text2"},
     {PlaneFrameCheck::TooFewColumnLines, "O número mínimo de pilares é igual a 2.", "Text3"},
     {PlaneFrameCheck::NoLevel, "O número mínimo de vigas é igual a 1.", "Text4"},
 };
@@ -91,7 +91,7 @@ std::string_view planeFrameMessageFocus(PlaneFrameCheck id) { return entry(id).f
 
 PlaneFrameMessage makePlaneFrameMessage(PlaneFrameCheck id) {
   const Entry& e = entry(id);
-  return PlaneFrameMessage{id, std::string(e.text), kPlaneFrameStyle, std::string(e.focus)};
+  return shared::message(id, e.text, kStyleExclamation, std::string(e.focus));
 }
 
 }  // namespace zirta::frames

@@ -5,14 +5,13 @@
 // control of the module window that receives the focus). The window shows them; the core never touches
 // a window.
 
-#include <string>
 #include <string_view>
+
+#include "shared/Messages.h"
 
 namespace zirta::frames {
 
-// Message-box style of every plane-frame message: exclamation icon with an OK button.
-inline constexpr int kPlaneFrameStyle = 48;
-inline constexpr std::string_view kPlaneFrameMessageTitle = "ZIRTA";
+using namespace shared::messagecodes;
 
 enum class PlaneFrameCheck {
   // Frame size and consistency of the data windows with it.
@@ -55,12 +54,8 @@ enum class PlaneFrameCheck {
   NoLevel,                   // v < 1
 };
 
-struct PlaneFrameMessage {
-  PlaneFrameCheck id{};
-  std::string text;  // exact text of the box, UTF-8
-  int style = kPlaneFrameStyle;
-  std::string focus; // control of the module window that gets the focus ("" leaves it)
-};
+// Every plane-frame message is an exclamation with an OK button, but the modulus question.
+using PlaneFrameMessage = shared::Message<PlaneFrameCheck>;
 
 std::string_view planeFrameMessageText(PlaneFrameCheck id);
 // The control that gets the focus ("Command8" "Pilares", "Command4" "Vigas", "Command10" "Cargas",

@@ -11,8 +11,8 @@ struct Entry {
   int style;
 };
 
-constexpr int E = kWindStyleExclamation;
-constexpr int Q = kWindStyleQuestion;
+constexpr int E = kStyleExclamation;
+constexpr int Q = kStyleQuestion;
 
 constexpr Entry kEntries[] = {
     {WindCheck::NoPanels, "Forneça o número de painéis de contraventamento.", "Text1", E},
@@ -69,18 +69,7 @@ std::string_view windMessageFocus(WindCheck id) { return entry(id).focus; }
 
 WindMessage makeWindMessage(WindCheck id) {
   const Entry& e = entry(id);
-  return WindMessage{id, std::string(e.text), e.style, std::string(e.focus)};
-}
-
-const WindMessage* walkWindStops(const std::vector<WindMessage>& stops,
-                                 const std::function<int(const WindMessage&)>& show) {
-  for (const WindMessage& m : stops) {
-    const int answer = show(m);
-    if (!m.isQuestion() || answer != kWindAnswerNo) {
-      return &m;
-    }
-  }
-  return nullptr;
+  return shared::message(id, e.text, e.style, std::string(e.focus));
 }
 
 }  // namespace zirta::frames

@@ -6,18 +6,13 @@
 // text, the message-box style and the control of the module window that receives the focus). The
 // window shows them; the core never touches a window.
 
-#include <functional>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "shared/Messages.h"
 
 namespace zirta::frames {
 
-inline constexpr int kWindStyleExclamation = 48;  // OK button, exclamation icon
-inline constexpr int kWindStyleQuestion = 36;     // Yes and No buttons, question icon
-inline constexpr int kWindAnswerYes = 6;
-inline constexpr int kWindAnswerNo = 7;
-inline constexpr std::string_view kWindMessageTitle = "ZIRTA";
+using namespace shared::messagecodes;
 
 enum class WindCheck {
   // The run, in the order it checks.
@@ -51,25 +46,12 @@ enum class WindCheck {
   PanelCountAbove50,      // n > 50
 };
 
-struct WindMessage {
-  WindCheck id{};
-  std::string text;  // exact text of the box, UTF-8
-  int style = kWindStyleExclamation;
-  std::string focus; // control of the module window that gets the focus ("" leaves it); for a
-                     // question, the focus on Yes
-
-  bool isQuestion() const { return style == kWindStyleQuestion; }
-};
+// A question's focus is the focus on Yes.
+using WindMessage = shared::Message<WindCheck>;
 
 std::string_view windMessageText(WindCheck id);
 // "Text1" to "Text4" of the module window, "Command8" (panel data), "Command4" (wind data) or "".
 std::string_view windMessageFocus(WindCheck id);
 WindMessage makeWindMessage(WindCheck id);
-
-// Shows the stops in order through `show`, which returns the message-box answer. Returns the stop that
-// ends the calculation (an exclamation, or a question answered Yes), or nullptr when every question was
-// answered No and the calculation goes on.
-const WindMessage* walkWindStops(const std::vector<WindMessage>& stops,
-                                 const std::function<int(const WindMessage&)>& show);
 
 }  // namespace zirta::frames

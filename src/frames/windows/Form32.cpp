@@ -142,7 +142,7 @@ void Form32::Command8_Click()
     app().hide("FormAjuda");
     const double n = numeroPaineis(Text1);
     if (n < 1 || n > kMaxWindPanels) {
-        mostra(app(), makeWindMessage(n < 1 ? WindCheck::PanelCountBelowOne : WindCheck::PanelCountAbove50));
+        app::showMessage(*this, makeWindMessage(n < 1 ? WindCheck::PanelCountBelowOne : WindCheck::PanelCountAbove50));
         Text1.setFocus();
         return;
     }
@@ -202,11 +202,8 @@ void Form32::CalculaForcasPaineis()
 {
     Frame5.setVisible(false);
     const WindPanelsRun run = frames::CalculaForcasPaineis(leDados());
-    if (const WindMessage* fim =
-            walkWindStops(run.stops, [this](const WindMessage& m) { return mostra(app(), m); })) {
-        foca(*this, fim->focus);
+    if (app::showStops(*this, run.stops))
         return;
-    }
     if (!run.result)
         return;
     const WindPanelsResult& r = *run.result;

@@ -239,15 +239,6 @@ void Form33::Form_Load()
     Toolbar1.button("Imprimir").setEnabled(false);
 }
 
-void Form33::foco(const std::string& name)
-{
-    if (name.empty())
-        return;
-    if (ui::Control* c = control(name))
-        if (c->enabled() && c->visible())
-            c->setFocus();
-}
-
 void Form33::Command8_Click()
 {
     app().hide("FormAjuda");
@@ -256,16 +247,15 @@ void Form33::Command8_Click()
     const PlaneFrameColumnsCheck chk = checaPilares(ui::val(Text1.text()), ui::val(Text2.text()), p, v);
     if (chk.materialStop) {
         const PlaneFrameMessage& m = *chk.materialStop;
-        const int answer = app().msgBox(m.text, m.style, std::string(kPlaneFrameMessageTitle));
+        const int answer = app::showMessage(*this, m);
         // The modulus question answered No goes on with p and v.
         if (m.id != PlaneFrameCheck::EcsOutOfRange || answer == ui::mb::Yes) {
-            foco(m.focus);
+            app::focusNamed(*this, m.focus);
             return;
         }
     }
     if (chk.sizeStop) {
-        app().msgBox(chk.sizeStop->text, chk.sizeStop->style, std::string(kPlaneFrameMessageTitle));
-        foco(chk.sizeStop->focus);
+        app::showRefusal(*this, *chk.sizeStop);
         return;
     }
     setEnabled(false);
@@ -283,8 +273,7 @@ void Form33::Command4_Click()
     const int p = inteiroDoTexto(Text3.text());
     const int v = inteiroDoTexto(Text4.text());
     if (const auto m = checaVigas(p, v)) {
-        app().msgBox(m->text, m->style, std::string(kPlaneFrameMessageTitle));
-        foco(m->focus);
+        app::showRefusal(*this, *m);
         return;
     }
     setEnabled(false);
@@ -306,8 +295,7 @@ void Form33::Command10_Click()
     auto& b = app().form<Form33b>();
     auto& c = app().form<Form33c>();
     if (const auto m = checaCargas(p, v, b.Grade1.rows(), b.Grade2.rows(), c.Grade1.rows(), c.Grade2.rows())) {
-        app().msgBox(m->text, m->style, std::string(kPlaneFrameMessageTitle));
-        foco(m->focus);
+        app::showRefusal(*this, *m);
         return;
     }
     setEnabled(false);
@@ -383,10 +371,10 @@ void Form33::Command3_Click()
     const PlaneFrameInput in = leEntrada();
     const PlaneFrameOutcome out = calculaPortico(in, shared::bandSolverKit());
     for (const PlaneFrameMessage& m : out.messages)
-        app().msgBox(m.text, m.style, std::string(kPlaneFrameMessageTitle));
+        app::showMessage(*this, m);
     if (!out.ok()) {
         if (const PlaneFrameMessage* stop = out.stop())
-            foco(stop->focus);
+            app::focusNamed(*this, stop->focus);
         return;
     }
     const PlaneFrameModel& model = *out.model;

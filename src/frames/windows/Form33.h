@@ -64,7 +64,6 @@ protected:
 
 private:
     void esboco();
-    void foco(const std::string& name);
     std::vector<std::unique_ptr<ui::Control>> sketch_;
 };
 

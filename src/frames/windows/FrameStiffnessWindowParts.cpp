@@ -1,5 +1,6 @@
 #include "frames/windows/FrameStiffnessWindowParts.h"
 
+#include "app/ModuleWindow.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
 
@@ -7,62 +8,9 @@ namespace zirta::frames::stiffnesswindow {
 
 using stiffness::StiffnessMessage;
 
-void titleLabel(ui::Label& title, double width, const char* caption)
-{
-    title.move(120, 540, width, 300);
-    title.setCaption(caption);
-    title.setAlignment(ui::Alignment::Center);
-    title.setFontName("Arial");
-    title.setFontSize(10);
-    title.setFontBold(true);
-}
-
-void fieldLabel(ui::Label& label, double left, double top, double width, const char* caption)
-{
-    label.move(left, top, width, 255);
-    label.setCaption(caption);
-    label.setAlignment(ui::Alignment::Right);
-}
-
-void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text)
-{
-    box.move(left, top, width, 315);
-    box.setAlignment(ui::Alignment::Center);
-    box.setMaxLength(maxLength);
-    box.setText(text);
-}
-
-void resultBox(ui::TextBox& box, double left, double top, double width)
-{
-    box.move(left, top, width, 315);
-    box.setAlignment(ui::Alignment::Center);
-    box.setBackColor(ui::rgb(192, 255, 255));
-}
-
-void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption)
-{
-    label.move(left, top, width, 255);
-    label.setCaption(caption);
-    label.setBackStyle(0);
-}
-
-int showMessage(ui::Form& form, const StiffnessMessage& m)
-{
-    return form.app().msgBox(m.text, m.style, std::string(stiffness::kStiffnessTitle));
-}
-
 bool showStops(ui::Form& form, const std::vector<StiffnessMessage>& stops)
 {
-    for (const StiffnessMessage& m : stops) {
-        const int answer = showMessage(form, m);
-        if (m.style == stiffness::kStiffnessQuestionStyle && answer == stiffness::kStiffnessAnswerNo)
-            continue;
-        if (!m.focus.empty())
-            if (ui::Control* c = form.control(m.focus))
-                c->setFocus();
-        return true;
-    }
-    return false;
+    return app::showStops(form, stops) != nullptr;
 }
 
 int contagem(const std::string& text) { return ui::cInt(ui::val(text)).value_or(0); }

@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "app/FormParts.h"
 #include "frames/core/FrameStiffness.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::frames::stiffnesswindow {
 
-void titleLabel(ui::Label& title, double width, const char* caption);
-void fieldLabel(ui::Label& label, double left, double top, double width, const char* caption);
-void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text);
-void resultBox(ui::TextBox& box, double left, double top, double width);
-void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption);
+// The look of boxes and labels shared by every module window (app/FormParts.h).
+using app::fieldLabel;
+using app::inputBox;
+using app::resultBox;
+using app::sketchLabel;
+using app::titleLabel;
 
-// Shows one message (title "ZIRTA") and returns the answer.
-int showMessage(ui::Form& form, const stiffness::StiffnessMessage& m);
-// Shows the stops in order; a question answered No goes on. Returns true when the handler ends (the
-// focus put where the ending message says).
+// Shows the stops in order by the program's one path (app::showStops); a question answered No goes on.
+// Returns true when the handler ends (the focus put where the ending message says).
 bool showStops(ui::Form& form, const std::vector<stiffness::StiffnessMessage>& stops);
 
 // The count a box holds: its leading number rounded to the nearest integer (ties to even); 0 for a

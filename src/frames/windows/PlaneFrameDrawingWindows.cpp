@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ModuleWindow.h"
 #include "frames/core/PlaneFrameDataChecks.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameDrawing.h"
@@ -36,13 +37,11 @@ std::string textoDe(ui::Application& app, const char* form, const char* box)
     return {};
 }
 
-void mostra(ui::Application& app, const PlaneFrameMessage& m, ui::Form* alvo, const std::string& foco)
+void mostra(ui::Form& janela, const PlaneFrameMessage& m, ui::Form* alvo, const std::string& foco)
 {
-    app.msgBox(m.text, m.style, std::string(kPlaneFrameMessageTitle));
-    if (alvo && !foco.empty())
-        if (ui::Control* c = alvo->control(foco))
-            if (c->enabled() && c->visible())
-                c->setFocus();
+    app::showMessage(janela, m);
+    if (alvo)
+        app::focusNamed(*alvo, foco);
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ void Form33f::desenha()
     const LetraDesenho letra = letraDesenho(dados.v);
     canvas.setFontSize(letra.pontos);
     if (const auto stop = leDadosDesenho(app(), dados)) {
-        mostra(app(), *stop, app().find("Form33"), stop->focus);
+        mostra(*this, *stop, app().find("Form33"), stop->focus);
         return;
     }
     if (ui::Form* f = app().find("Form33"))
@@ -147,7 +146,7 @@ void Form33g::desenha()
     DadosDesenho dados;
     if (const auto stop = leDadosDesenho(app(), dados)) {
         // The load window stays open: its "&OK" leads back to the data to revise.
-        mostra(app(), *stop, app().find("Form33d"), stop->focus.empty() ? "" : "Command2");
+        mostra(*this, *stop, app().find("Form33d"), stop->focus.empty() ? "" : "Command2");
         return;
     }
     auto& d = app().form<Form33d>();

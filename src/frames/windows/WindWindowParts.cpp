@@ -11,12 +11,6 @@ void campo(ui::Label& rotulo, ui::TextBox& box, double left, double top, double 
     box.setText(texto);
 }
 
-void filtra(ui::Application& app, int& keyAscii, bool (*filter)(int&))
-{
-    if (filter(keyAscii))
-        app.beep();
-}
-
 void ligaEdicaoGrade(ui::Grid& grade, bool (*filter)(int&))
 {
     grade.KeyPress = [&grade, filter](int& k) {
@@ -29,19 +23,6 @@ void ligaEdicaoGrade(ui::Grid& grade, bool (*filter)(int&))
         if (code == ui::keys::Delete)
             grade.setText(" ");
     };
-}
-
-int mostra(ui::Application& app, const WindMessage& m)
-{
-    return app.msgBox(m.text, m.style, std::string(kWindMessageTitle));
-}
-
-void foca(ui::Form& form, const std::string& nome)
-{
-    if (nome.empty())
-        return;
-    if (ui::Control* c = form.control(nome))
-        c->setFocus();
 }
 
 }  // namespace zirta::frames::ventowindow

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/FormParts.h"
 #include "frames/core/WindMessages.h"
 #include "toolkit/Toolkit.h"
 
@@ -12,17 +13,11 @@ namespace zirta::frames::ventowindow {
 void campo(ui::Label& rotulo, ui::TextBox& box, double left, double top, double larguraRotulo,
            double larguraCaixa, const std::string& legenda, const std::string& texto);
 
-// Runs a key filter on a box or grid key and sounds the beep the filter asks for.
-void filtra(ui::Application& app, int& keyAscii, bool (*filter)(int&));
+// Runs a key filter on a box or grid key and sounds the beep the filter asks for (app/FormParts.h).
+inline void filtra(ui::Application& app, int& keyAscii, bool (*filter)(int&)) { app::filterKey(app, keyAscii, filter); }
 
 // Grid cell editing: a key that passes `filter` is appended to the current cell, a refused key adds
 // nothing; Delete leaves one blank in the cell.
 void ligaEdicaoGrade(ui::Grid& grade, bool (*filter)(int&));
-
-// Shows one wind message in a "ZIRTA" box; returns the answer.
-int mostra(ui::Application& app, const WindMessage& m);
-
-// Moves the focus to the control of `form` named `nome` ("" leaves it).
-void foca(ui::Form& form, const std::string& nome);
 
 }  // namespace zirta::frames::ventowindow

@@ -40,18 +40,6 @@ bool interno(const PilarLajeLisa& p, double lx, double ly) { return p.x > 0 && p
 
 }  // namespace
 
-std::string_view tituloMensagemLajeLisa(SlabMessageId id) {
-  using enum SlabMessageId;
-  switch (id) {
-    case FlatColumnsSamePosition:
-    case FlatColumnsOverlap:
-    case FlatColumnZeroSide:
-      return "VE VIRUZU";
-    default:
-      return kMessageTitle;
-  }
-}
-
 bool pilaresNaMesmaPosicao(const PilarLajeLisa& a, const PilarLajeLisa& b) {
   return std::abs(a.x - b.x) < 0.01 - kFolga && std::abs(a.y - b.y) < 0.01 - kFolga;
 }

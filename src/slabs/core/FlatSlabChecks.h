@@ -12,7 +12,7 @@
 namespace zirta::slabs {
 
 // Title of a flat-slab message box: the column position and section refusals carry their own.
-std::string_view tituloMensagemLajeLisa(SlabMessageId id);
+inline std::string_view tituloMensagemLajeLisa(SlabMessageId id) { return messageTitle(id); }
 
 // Numbers as read from the main window (fck MPa, Ecs MPa, phi, h cm, lx ly m, g q kN/m2) and the
 // number of columns n (already rounded), the data rows the column grids hold (their row count less

@@ -1,30 +1,27 @@
 #include "slabs/core/SlabMessages.h"
 
-#include <utility>
-
 namespace zirta::slabs {
 
 std::string_view messageText(SlabMessageId id) {
   using enum SlabMessageId;
   switch (id) {
     case FckBelow20:
-      return "A menor resistência admitida na NBR-6118 é igual a 20 MPa. Aumente o valor de fck.";
+      return shared::kTextFckBelow20;
     case FckAbove90:
-      return "A maior resistência admitida na NBR-6118 é igual a 90 MPa. Os modelos de cálculo não se "
-             "aplicam ao concreto considerado.";
+      return shared::kTextFckAbove90;
     case NoExposureClass:
       return "Escolha a classe de agressividade ambiental.";
     case FckBelowClassMinimum:
       return "A resistência à compressão escolhida é menor do que a mínima exigida para essa classe de "
              "agressividade ambiental. Aumente o valor de fck.";
     case FykNotPositive:
-      return "Forneça um valor positivo para fyk.";
+      return shared::kTextFykNotPositive;
     case EsNotPositive:
-      return "Forneça um valor positivo para o módulo de elasticidade do aço.";
+      return shared::kTextEsNotPositive;
     case FykUnusual:
-      return "O valor de fyk não corresponde aos aços CA-50 ou CA-60. VOCÊ QUER ALTERAR O VALOR DE fyk?";
+      return shared::kTextFykUnusual;
     case EsUnusual:
-      return "O valor de Es não é indicado pela NBR-6118 ou pelo CEB. VOCÊ QUER ALTERAR O VALOR DE Es?";
+      return shared::kTextEsUnusual;
     case HNotPositive:
       return "Forneça um valor positivo para h.";
     case HBelowMinimum:
@@ -39,7 +36,7 @@ std::string_view messageText(SlabMessageId id) {
     case NoBarDiameter:
       return "Escolha o diâmetro das barras.";
     case GammaBelowOne:
-      return "O coeficiente parcial de segurança não pode ser menor que 1.";
+      return shared::kTextGammaBelow1;
     case DiameterOfCa50:
       return "O diâmetro escolhido corresponde ao aço CA-50. Você deve usar fyk=500 MPa. ALTERA fyk?";
     case DiameterOfCa60:
@@ -74,9 +71,9 @@ std::string_view messageText(SlabMessageId id) {
     case NoShareReachingSupport:
       return "Forneça a porcentagem de armadura que chega ao apoio.";
     case EcsNotPositive:
-      return "Forneça um valor positivo para Ecs.";
+      return shared::kTextEcsNotPositive;
     case EcsOutOfRange:
-      return "O módulo secante do concreto está fora dos limites razoáveis. VOCÊ QUER CORRIGIR O MÓDULO?";
+      return shared::kTextEcsOutOfRange;
     case CreepTooHigh:
       return "O coeficiente de fluência é muito alto e pode ter havido um erro em sua avaliação. VOCÊ QUER "
              "ALTERAR O COEFICIENTE DE FLUÊNCIA?";
@@ -205,37 +202,16 @@ int messageStyle(SlabMessageId id) {
   }
 }
 
-Message makeMessage(SlabMessageId id, std::string focus) {
-  return Message{id, std::string(messageText(id)), messageStyle(id), std::move(focus)};
-}
-
-bool CheckList::stop(SlabMessageId id, std::string focus) {
-  stops.push_back(makeMessage(id, std::move(focus)));
-  return true;
-}
-
-void CheckList::ask(SlabMessageId id, std::string focus) { stops.push_back(makeMessage(id, std::move(focus))); }
-
-bool answerEnds(const Message& question, int answer) {
-  switch (question.style) {
-    case kStyleQuestion: return answer == kAnswerYes;
-    case kStyleOkCancel: return answer == kAnswerOk;
-    default: return true;
+std::string_view messageTitle(SlabMessageId id) {
+  using enum SlabMessageId;
+  switch (id) {
+    case FlatColumnsSamePosition:
+    case FlatColumnsOverlap:
+    case FlatColumnZeroSide:
+      return "VE VIRUZU";
+    default:
+      return kMessageTitle;
   }
-}
-
-const Message* walkStops(const std::vector<Message>& stops, const std::function<int(const Message&)>& show) {
-  for (const Message& m : stops) {
-    const int answer = show(m);
-    if (!m.isQuestion() || answerEnds(m, answer)) return &m;
-  }
-  return nullptr;
-}
-
-bool checkFck(CheckList& list, double fck, const std::string& fckBox) {
-  if (fck < 20) return list.stop(SlabMessageId::FckBelow20);
-  if (fck > 90) return list.stop(SlabMessageId::FckAbove90, fckBox);
-  return false;
 }
 
 }  // namespace zirta::slabs

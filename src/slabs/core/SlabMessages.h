@@ -6,24 +6,15 @@
 // shares (concrete strength, secant modulus, creep coefficient, minimum thickness) are here too, so
 // that each slab window asks them with the same texts.
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "shared/MaterialChecks.h"
+#include "shared/Messages.h"
 
 namespace zirta::slabs {
 
-// Message-box style codes of the classic runtime.
-inline constexpr int kStyleExclamation = 48;  // OK button, exclamation icon
-inline constexpr int kStyleQuestion = 36;     // Yes and No buttons, question icon
-inline constexpr int kStyleOkCancel = 1;      // OK and Cancel buttons, no icon
-// Message-box results.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerCancel = 2;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
-// Every message box of the slab windows carries this title.
-inline constexpr std::string_view kMessageTitle = "ZIRTA";
+using namespace shared::messagecodes;
 
 enum class SlabMessageId {
   // Concrete strength, shared by every slab module.
@@ -116,45 +107,19 @@ enum class SlabMessageId {
   FlatSingular,
 };
 
-struct Message {
-  SlabMessageId id{};
-  std::string text;             // exact text of the box, UTF-8
-  int style = kStyleExclamation;
-  std::string focus;            // control that gets the focus ("" leaves it); for a question, on Yes or OK
+using Message = shared::Message<SlabMessageId>;
+using CheckList = shared::CheckList<SlabMessageId>;
+using shared::makeMessage;
+using shared::walkStops;
 
-  bool isQuestion() const { return style != kStyleExclamation; }
-};
-
-// The fixed text and style of each message.
+// The fixed text and style of each message (the table of the slab area).
 std::string_view messageText(SlabMessageId id);
 int messageStyle(SlabMessageId id);
-Message makeMessage(SlabMessageId id, std::string focus = {});
-
-// The checks of one calculate button, in the order the window runs them: the questions raised (a
-// question answered Yes, or OK on an OK/Cancel box, ends the calculation; No or Cancel goes on), then
-// at most one exclamation that ends it.
-struct CheckList {
-  std::vector<Message> stops;
-  // The exposure-class step was reached: the window writes the program-wide class variables (class
-  // number, and the covers when the class is 1 to 4) before it shows the stops.
-  bool classReached = false;
-  int classe = 0;
-
-  // True when the list ends with an exclamation: the calculation cannot go on whatever the answers.
-  bool blocked() const { return !stops.empty() && !stops.back().isQuestion(); }
-  bool stop(SlabMessageId id, std::string focus = {});
-  void ask(SlabMessageId id, std::string focus);
-};
-
-// Whether the answer to a question ends the calculation (Yes on Yes/No, OK on OK/Cancel).
-bool answerEnds(const Message& question, int answer);
-
-// Shows the stops in order through `show`, which returns the message-box result. Returns the stop that
-// ends the calculation, or nullptr when every question was answered so that the calculation goes on.
-const Message* walkStops(const std::vector<Message>& stops, const std::function<int(const Message&)>& show);
+// "VE VIRUZU" for the refusals of the flat slab's column positions, "ZIRTA" for every other box.
+std::string_view messageTitle(SlabMessageId id);
 
 // Concrete strength admitted by NBR-6118, the first check of every slab module: below 20 MPa (the
 // focus is not moved), above 90 MPa (focus on `fckBox`). Returns true when the list was stopped.
-bool checkFck(CheckList& list, double fck, const std::string& fckBox);
+using shared::checkFck;
 
 }  // namespace zirta::slabs

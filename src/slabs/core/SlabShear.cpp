@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "shared/DesignRules.h"
+
 namespace zirta::slabs {
 
 double tensaoReferenciaCisalhamento(double fck) {
-  return fck <= 50 ? 0.0375 * std::pow(fck, 2.0 / 3.0) : 0.265 * std::log(1 + 0.11 * fck);
+  return fck <= shared::kFckPowerLawLimit ? 0.0375 * std::pow(fck, 2.0 / 3.0) : 0.265 * std::log(1 + 0.11 * fck);
 }
 
 SlabShearCheck verificaCisalhamentoLaje(const SlabShearInput& in) {

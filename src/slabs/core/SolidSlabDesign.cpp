@@ -10,7 +10,7 @@ namespace {
 using Id = SlabMessageId;
 
 // Steel grades CA-50 and CA-60, compared exactly as typed.
-bool unusualFyk(double fyk) { return fyk != 500 && fyk != 600; }
+using shared::unusualFyk;
 // Moduli of NBR-6118 (210 GPa) and CEB/90 (200 GPa), in kN/cm2.
 bool unusualEs(double esKnCm2) { return esKnCm2 != 20000 && esKnCm2 != 21000; }
 // Commercial diameters (mm) rolled in CA-50 and drawn in CA-60; 8.0 mm exists in both.
@@ -109,8 +109,7 @@ SolidSlabDesign dimensionaLajeMacica(const SolidSlabInput& in) {
 
 std::optional<double> xlimRelatorio(std::string_view criterio, double beta, double fck, double fyk,
                                     double esGpa, double gammaS) {
-  if (criterio == shared::kCriterioCeb) return fck <= 35 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
-  if (criterio == shared::kCriterioNbr) return fck <= 50 ? 0.8 * beta - 0.35 : 0.8 * beta - 0.45;
+  if (const auto xlim = shared::limiteRedistribuicao(criterio, beta, fck)) return xlim;
   if (criterio != shared::kCriterioBalanceada) return std::nullopt;
   // Balanced section, whatever Beta: concrete at 3.5 per mil when the steel reaches
   // eps_yd = fyd / Es (fyd = 0.1 fyk / gamma_s and Es in kN/cm2). A coefficient or modulus emptied

@@ -4,6 +4,7 @@
 #include "slabs/windows/Form22b.h"
 #include "slabs/windows/RectangularSlabWindowParts.h"
 #include "slabs/windows/SlabWindowParts.h"
+#include "slabs/windows/UniformSlabWindowParts.h"
 #include "toolkit/ClassicText.h"
 
 namespace zirta::slabs {
@@ -27,24 +28,10 @@ Form22::Form22(ui::Application& app) : app::ModuleWindow(app)
     setHelpDocument("C:/zirta/ajuda/Ajuda22.rtf");
     setSubWindows({"Form22b", "Form22c", "Form22d"});
 
-    titleLabel(Label1, 10020,
-               "      LAJES RETANGULARES APOIADAS NOS QUATRO LADOS            CARGA UNIFORME");
-
-    Frame1.move(120, 960, 7200, 780);
-    Frame1.setCaption("Concreto");
-    fieldLabel(Label2, 60, 360, 900, "fck(MPa)=");
-    inputBox(Text1, 1020, 330, 480, 2, "20");
-    fieldLabel(Label3, 1560, 360, 1020, "Ecs (MPa)=");
-    inputBox(Text2, 2640, 330, 780, 5, "25757");
-    fieldLabel(Label4, 3480, 360, 1980, "coeficiente de fluência:");
-    Label5.move(5500, 330, 420, 300);
-    Label5.setCaption("φ =");
-    Label5.setFontName("Arial");
-    Label5.setFontSize(10);
-    inputBox(Text3, 5940, 330, 600, 3, "2.5");
-
-    Frame2.move(120, 1860, 4320, 4980);
-    Frame2.setCaption("Condições de contorno");
+    layoutUniformSlab(*this,
+                      {.banner = "      LAJES RETANGULARES APOIADAS NOS QUATRO LADOS            CARGA UNIFORME",
+                       .casesHeight = 4980, .spansTop = 3480, .ly = "5", .thicknessTop = 4800,
+                       .lineBottom = 6840});
     ui::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
     ui::PictureBox* pictures[] = {&Picture1, &Picture2, &Picture3, &Picture4, &Picture5, &Picture6};
     for (int i = 0; i < kCasosApoio; ++i) {
@@ -57,27 +44,6 @@ Form22::Form22(ui::Application& app) : app::ModuleWindow(app)
     }
     Option1.setValue(true);
 
-    Frame3.move(4560, 1860, 2760, 1500);
-    Frame3.setCaption("Cargas (kN/m2)");
-    fieldLabel(Label6, 60, 360, 1260, "Permanente=");
-    inputBox(Text4, 1380, 330, 900, 5, "");
-    fieldLabel(Label7, 60, 780, 1260, "Acidental=");
-    inputBox(Text5, 1380, 750, 900, 5, "");
-    sketchLabel(Label8, 240, 1140, 2400, "(Incluir o peso próprio)");
-
-    Frame4.move(4560, 3480, 2760, 1200);
-    Frame4.setCaption("Vãos (m)");
-    fieldLabel(Label9, 60, 360, 1260, "lx=");
-    inputBox(Text6, 1380, 330, 900, 4, "4");
-    fieldLabel(Label10, 60, 780, 1260, "ly=");
-    inputBox(Text7, 1380, 750, 900, 4, "5");
-
-    Frame5.move(4560, 4800, 2760, 780);
-    Frame5.setCaption("Espessura da laje");
-    fieldLabel(Label11, 60, 360, 1260, "h (cm)=");
-    inputBox(Text8, 1380, 330, 900, 4, "");
-
-    sketchLine(Line1, 7500, 960, 7500, 6840);
     Command1.move(7680, 1860, 2400, 615);
     Command1.setCaption("Teoria de Placas");
     Command1.setToolTipText("Calcular a laje pela Teoria de Placas");
@@ -117,16 +83,7 @@ int Form22::casoSelecionado() const
 
 RectangularSlabInput Form22::entrada() const
 {
-    RectangularSlabInput in;
-    in.fck = ui::val(Text1.text());
-    in.ecs = ui::val(Text2.text());
-    in.phi = ui::val(Text3.text());
-    in.g = ui::val(Text4.text());
-    in.q = ui::val(Text5.text());
-    in.lx = ui::val(Text6.text());
-    in.ly = ui::val(Text7.text());
-    in.h = ui::val(Text8.text());
-    return in;
+    return readUniformSlab(*this);
 }
 
 void Form22::calcula(MetodoLaje metodo)

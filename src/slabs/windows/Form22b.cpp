@@ -2,6 +2,7 @@
 
 #include "app/ModuleWindow.h"
 #include "slabs/windows/SlabWindowParts.h"
+#include "slabs/windows/UniformSlabWindowParts.h"
 #include "toolkit/ClassicText.h"
 
 namespace zirta::slabs {
@@ -20,19 +21,23 @@ FormResultadosLajeRetangular::FormResultadosLajeRetangular(ui::Application& app,
     setCaption(" ZIRTA");
     setBorderStyle(ui::BorderStyle::FixedSingle);
     setMaxButton(false);
-    const double xFlecha = kMargem + rectwindow::kLarguraFrameCaso + kMargem;
+    const double xFlecha = kMargem + CaseFrame::kWidth + kMargem;
     const double xReacoes = xFlecha + kLarguraFlecha + kMargem;
-    const double largura = xReacoes + rectwindow::kLarguraFrameCaso + kMargem;
+    const double largura = xReacoes + CaseFrame::kWidth + kMargem;
     const double yLinha = kMargem + rectwindow::kAlturaFrameCaso + 120;
     setClientSize(largura, yLinha + 840);
 
     int label = 1, picture = 1;
     for (int caso : casos) {
         const rectwindow::CasoJanela& j = rectwindow::casoJanela(caso);
-        frames_.push_back(std::make_unique<rectwindow::FrameCaso>(*this, j.frameMomentos, caso, true, kMargem,
-                                                                  kMargem, label, picture));
-        frames_.push_back(std::make_unique<rectwindow::FrameCaso>(*this, j.frameReacoes, caso, false, xReacoes,
-                                                                  kMargem, label, picture));
+        for (bool momentos : {true, false})
+            frames_.push_back(std::make_unique<CaseFrame>(
+                *this, momentos ? j.frameMomentos : j.frameReacoes, momentos, momentos ? kMargem : xReacoes, kMargem,
+                rectwindow::kAlturaFrameCaso,
+                [caso, momentos](ui::Canvas& c, double w, double h) {
+                    rectwindow::desenhaPlanoResultados(c, w, h, caso, momentos);
+                },
+                momentos ? j.momentos : j.reacoes, label, picture));
     }
     if (!framesFixos_)
         escondeCasos();
@@ -47,13 +52,7 @@ FormResultadosLajeRetangular::FormResultadosLajeRetangular(ui::Application& app,
     resultBox(Text6, 1200, 1080, 960);
     Text6.setLocked(true);
 
-    sketchLine(Line1, kMargem, yLinha, largura - kMargem, yLinha);
-    Command1.move(largura / 2 - 1800, yLinha + 180, 1560, 495);
-    Command1.setCaption("&Voltar");
-    Command1.setToolTipText("Volta para o cálculo dos esforços na laje");
-    Command7.move(largura / 2 + 240, yLinha + 180, 1560, 495);
-    Command7.setCaption("Im&primir");
-    Command7.setToolTipText("Imprimir relatório");
+    layoutResultButtons(*this, largura, yLinha);
 
     Command1.Click = [this] { Command1_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -61,7 +60,7 @@ FormResultadosLajeRetangular::FormResultadosLajeRetangular(ui::Application& app,
 
 ui::TextBox& FormResultadosLajeRetangular::campo(const std::string& name) const
 {
-    return *control(name)->as<ui::TextBox>();
+    return resultField(*this, name);
 }
 
 void FormResultadosLajeRetangular::escondeCasos()
@@ -87,9 +86,7 @@ void FormResultadosLajeRetangular::mostraCaso(int caso, const RectangularSlabRes
 
 void FormResultadosLajeRetangular::Form_Load()
 {
-    app::mostraJanela(app(), "Form0b");
-    app().hide("FormAjuda");
-    centre();
+    loadResultWindow(*this);
 }
 
 void FormResultadosLajeRetangular::Command1_Click()
@@ -111,8 +108,7 @@ void FormResultadosLajeRetangular::Form_QueryUnload(int& cancel, int unloadMode)
 
 void FormResultadosLajeRetangular::Command7_Click()
 {
-    app::pedeRelatorio(app(), name());
-    setEnabled(false);
+    printResultWindow(*this);
 }
 
 } // namespace zirta::slabs

@@ -10,6 +10,7 @@
 
 #include "slabs/core/RectangularSlab.h"
 #include "slabs/windows/RectangularSlabWindowParts.h"
+#include "slabs/windows/UniformSlabWindowParts.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::slabs {
@@ -44,7 +45,7 @@ public:
 
 private:
     bool framesFixos_;
-    std::vector<std::unique_ptr<rectwindow::FrameCaso>> frames_;
+    std::vector<std::unique_ptr<slabwindow::CaseFrame>> frames_;
 };
 
 class Form22b : public FormResultadosLajeRetangular {

@@ -4,6 +4,7 @@
 #include "slabs/windows/Form24b.h"
 #include "slabs/windows/SlabLoadsWindowParts.h"
 #include "slabs/windows/SlabWindowParts.h"
+#include "slabs/windows/UniformSlabWindowParts.h"
 #include "toolkit/ClassicText.h"
 
 namespace zirta::slabs {
@@ -27,24 +28,10 @@ Form24::Form24(ui::Application& app) : app::ModuleWindow(app)
     setHelpDocument("C:/zirta/ajuda/Ajuda24.rtf");
     setUnloadOrder({"Form24b", "Form24c", "FormAjuda", "Form24", "Form0b"});
 
-    titleLabel(Label1, 10020,
-               "                LAJES RETANGULARES COM UM BORDO LIVRE                      CARGA UNIFORME");
-
-    Frame1.move(120, 960, 7200, 780);
-    Frame1.setCaption("Concreto");
-    fieldLabel(Label2, 60, 360, 900, "fck(MPa)=");
-    inputBox(Text1, 1020, 330, 480, 2, "20");
-    fieldLabel(Label3, 1560, 360, 1020, "Ecs (MPa)=");
-    inputBox(Text2, 2640, 330, 780, 5, "25757");
-    fieldLabel(Label4, 3480, 360, 1980, "coeficiente de fluência:");
-    Label5.move(5500, 330, 420, 300);
-    Label5.setCaption("φ =");
-    Label5.setFontName("Arial");
-    Label5.setFontSize(10);
-    inputBox(Text3, 5940, 330, 600, 3, "2.5");
-
-    Frame2.move(120, 1860, 4320, 3420);
-    Frame2.setCaption("Condições de contorno");
+    layoutUniformSlab(*this,
+                      {.banner = "                LAJES RETANGULARES COM UM BORDO LIVRE                      CARGA UNIFORME",
+                       .casesHeight = 3420, .spansTop = 3420, .ly = "4", .thicknessTop = 4680,
+                       .lineBottom = 5640});
     ui::OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4};
     ui::PictureBox* pictures[] = {&Picture1, &Picture2, &Picture3, &Picture4};
     for (int i = 0; i < kCasosBordoLivre; ++i) {
@@ -57,27 +44,6 @@ Form24::Form24(ui::Application& app) : app::ModuleWindow(app)
     }
     Option1.setValue(true);
 
-    Frame3.move(4560, 1860, 2760, 1500);
-    Frame3.setCaption("Cargas (kN/m2)");
-    fieldLabel(Label6, 60, 360, 1260, "Permanente=");
-    inputBox(Text4, 1380, 330, 900, 5, "");
-    fieldLabel(Label7, 60, 780, 1260, "Acidental=");
-    inputBox(Text5, 1380, 750, 900, 5, "");
-    sketchLabel(Label8, 240, 1140, 2400, "(Incluir o peso próprio)");
-
-    Frame4.move(4560, 3420, 2760, 1200);
-    Frame4.setCaption("Vãos (m)");
-    fieldLabel(Label9, 60, 360, 1260, "lx=");
-    inputBox(Text6, 1380, 330, 900, 4, "4");
-    fieldLabel(Label10, 60, 780, 1260, "ly=");
-    inputBox(Text7, 1380, 750, 900, 4, "4");
-
-    Frame5.move(4560, 4680, 2760, 780);
-    Frame5.setCaption("Espessura da laje");
-    fieldLabel(Label11, 60, 360, 1260, "h (cm)=");
-    inputBox(Text8, 1380, 330, 900, 4, "");
-
-    sketchLine(Line1, 7500, 960, 7500, 5640);
     Command1.move(7800, 3000, 2280, 615);
     Command1.setCaption("&CALCULAR");
     Command1.setToolTipText("Calcular esforços, reações e flecha");
@@ -114,16 +80,7 @@ int Form24::casoSelecionado() const
 
 RectangularSlabInput Form24::entrada() const
 {
-    RectangularSlabInput in;
-    in.fck = ui::val(Text1.text());
-    in.ecs = ui::val(Text2.text());
-    in.phi = ui::val(Text3.text());
-    in.g = ui::val(Text4.text());
-    in.q = ui::val(Text5.text());
-    in.lx = ui::val(Text6.text());
-    in.ly = ui::val(Text7.text());
-    in.h = ui::val(Text8.text());
-    return in;
+    return readUniformSlab(*this);
 }
 
 void Form24::Command1_Click()

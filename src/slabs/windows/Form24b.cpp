@@ -3,6 +3,7 @@
 #include "app/ModuleWindow.h"
 #include "slabs/windows/SlabLoadsWindowParts.h"
 #include "slabs/windows/SlabWindowParts.h"
+#include "slabs/windows/UniformSlabWindowParts.h"
 #include "toolkit/ClassicText.h"
 
 namespace zirta::slabs {
@@ -31,7 +32,6 @@ const CasoBordoLivreJanela kCasos[kCasosBordoLivre] = {
 };
 
 constexpr double kMargem = 120;
-constexpr double kLarguraFrame = 3600;
 constexpr double kAlturaFrame = 4500;
 constexpr double kLarguraFlecha = 2640;
 
@@ -59,55 +59,28 @@ double valorBordoLivre(const FreeEdgeSlabResults& r, GrandezaBordoLivre q)
     return 0;
 }
 
-// A moments or reactions frame of a case: caption, plan with the names, unit note, labelled boxes.
-struct FormResultadosBordoLivre::FrameCaso {
-    FrameCaso(ui::Form& form, const std::string& nome, int caso, bool momentos, double left, int& label,
-              int& picture)
-        : frame(form, nome), picture_(frame, "Picture" + std::to_string(picture++)),
-          nota_(frame, "Label" + std::to_string(label++))
-    {
-        frame.move(left, kMargem, kLarguraFrame, kAlturaFrame);
-        frame.setCaption(momentos ? "Momentos fletores" : "Reações de apoio");
-        picture_.move(120, 300, kLarguraFrame - 240, 1440);
-        picture_.setBorderStyle(0);
-        loadswindow::desenhaBordoLivre(picture_.canvas(), kLarguraFrame - 240, 1440, caso, true, momentos);
-        sketchLabel(nota_, 240, 1800, 2400, momentos ? "Valores em kNm/m:" : "Valores em kN/m:");
-        const CasoBordoLivreJanela& j = casoBordoLivreJanela(caso);
-        double y = 2100;
-        for (const CampoBordoLivre& c : momentos ? j.momentos : j.reacoes) {
-            labels_.push_back(std::make_unique<ui::Label>(frame, "Label" + std::to_string(label++)));
-            fieldLabel(*labels_.back(), 240, y + 30, 900, c.caption);
-            boxes_.push_back(std::make_unique<ui::TextBox>(frame, c.box));
-            resultBox(*boxes_.back(), 1260, y, 1320);
-            boxes_.back()->setLocked(true);
-            y += 360;
-        }
-    }
-    ui::Frame frame;
-
-private:
-    ui::PictureBox picture_;
-    ui::Label nota_;
-    std::vector<std::unique_ptr<ui::Label>> labels_;
-    std::vector<std::unique_ptr<ui::TextBox>> boxes_;
-};
-
 FormResultadosBordoLivre::FormResultadosBordoLivre(ui::Application& app, std::vector<int> casos) : ui::Form(app)
 {
     setCaption(" ZIRTA");
     setBorderStyle(ui::BorderStyle::FixedSingle);
     setMaxButton(false);
-    const double xFlecha = kMargem + kLarguraFrame + kMargem;
+    const double xFlecha = kMargem + CaseFrame::kWidth + kMargem;
     const double xReacoes = xFlecha + kLarguraFlecha + kMargem;
-    const double largura = xReacoes + kLarguraFrame + kMargem;
+    const double largura = xReacoes + CaseFrame::kWidth + kMargem;
     const double yLinha = kMargem + kAlturaFrame + 120;
     setClientSize(largura, yLinha + 840);
 
     int label = 1, picture = 1;
     for (int caso : casos) {
         const CasoBordoLivreJanela& j = casoBordoLivreJanela(caso);
-        frames_.push_back(std::make_unique<FrameCaso>(*this, j.frameMomentos, caso, true, kMargem, label, picture));
-        frames_.push_back(std::make_unique<FrameCaso>(*this, j.frameReacoes, caso, false, xReacoes, label, picture));
+        for (bool momentos : {true, false})
+            frames_.push_back(std::make_unique<CaseFrame>(
+                *this, momentos ? j.frameMomentos : j.frameReacoes, momentos, momentos ? kMargem : xReacoes, kMargem,
+                kAlturaFrame,
+                [caso, momentos](ui::Canvas& c, double w, double h) {
+                    loadswindow::desenhaBordoLivre(c, w, h, caso, true, momentos);
+                },
+                momentos ? j.momentos : j.reacoes, label, picture));
     }
     escondeCasos();
 
@@ -124,13 +97,7 @@ FormResultadosBordoLivre::FormResultadosBordoLivre(ui::Application& app, std::ve
     resultBox(Text6, 1500, 1500, 1020);
     Text6.setLocked(true);
 
-    sketchLine(Line1, kMargem, yLinha, largura - kMargem, yLinha);
-    Command1.move(largura / 2 - 1800, yLinha + 180, 1560, 495);
-    Command1.setCaption("&Voltar");
-    Command1.setToolTipText("Volta para o cálculo dos esforços na laje");
-    Command7.move(largura / 2 + 240, yLinha + 180, 1560, 495);
-    Command7.setCaption("Im&primir");
-    Command7.setToolTipText("Imprimir relatório");
+    layoutResultButtons(*this, largura, yLinha);
 
     Command1.Click = [this] { Command1_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -140,7 +107,7 @@ FormResultadosBordoLivre::~FormResultadosBordoLivre() = default;
 
 ui::TextBox& FormResultadosBordoLivre::campo(const std::string& name) const
 {
-    return *control(name)->as<ui::TextBox>();
+    return resultField(*this, name);
 }
 
 void FormResultadosBordoLivre::escondeCasos()
@@ -165,9 +132,7 @@ void FormResultadosBordoLivre::mostraCaso(int caso, const FreeEdgeSlabResults& r
 
 void FormResultadosBordoLivre::Form_Load()
 {
-    app::mostraJanela(app(), "Form0b");
-    app().hide("FormAjuda");
-    centre();
+    loadResultWindow(*this);
 }
 
 void FormResultadosBordoLivre::Command1_Click()
@@ -189,8 +154,7 @@ void FormResultadosBordoLivre::Form_QueryUnload(int& cancel, int unloadMode)
 
 void FormResultadosBordoLivre::Command7_Click()
 {
-    app::pedeRelatorio(app(), name());
-    setEnabled(false);
+    printResultWindow(*this);
 }
 
 } // namespace zirta::slabs

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "slabs/core/FreeEdgeSlab.h"
+#include "slabs/windows/UniformSlabWindowParts.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::slabs {
@@ -56,8 +57,7 @@ public:
     void Command7_Click();
 
 private:
-    struct FrameCaso;
-    std::vector<std::unique_ptr<FrameCaso>> frames_;
+    std::vector<std::unique_ptr<slabwindow::CaseFrame>> frames_;
 };
 
 class Form24b : public FormResultadosBordoLivre {

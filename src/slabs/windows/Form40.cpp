@@ -14,20 +14,6 @@ namespace zirta::slabs {
 
 using namespace slabwindow;
 
-int mostraMensagemLajeLisa(ui::Form& form, const Message& m)
-{
-    return form.app().msgBox(m.text, m.style, std::string(tituloMensagemLajeLisa(m.id)));
-}
-
-bool mostraParadasLajeLisa(ui::Form& form, const CheckList& checks)
-{
-    const Message* end = walkStops(checks.stops, [&](const Message& m) { return mostraMensagemLajeLisa(form, m); });
-    if (!end)
-        return false;
-    focusNamed(form, end->focus);
-    return true;
-}
-
 Form40::Form40(ui::Application& app) : app::ModuleWindow(app)
 {
     setCaption("ZIRTA");
@@ -161,20 +147,20 @@ void Form40::Command1_Click()
     NumeroPilares = numeroDigitado();
     const int n = NumeroPilares;
     if (n <= 0) {
-        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::FlatNoColumns));
+        showMessage(*this, makeMessage(SlabMessageId::FlatNoColumns));
         return;
     }
     if (n > kLajeLisaMaxPilares) {
-        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::FlatTooManyColumns));
+        showMessage(*this, makeMessage(SlabMessageId::FlatTooManyColumns));
         return;
     }
     if (ui::val(Text5.text()) <= 0) {
-        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::LxNotPositive, "Text5"));
+        showMessage(*this, makeMessage(SlabMessageId::LxNotPositive, "Text5"));
         focusNamed(*this, "Text5");
         return;
     }
     if (ui::val(Text6.text()) <= 0) {
-        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::LyNotPositive, "Text6"));
+        showMessage(*this, makeMessage(SlabMessageId::LyNotPositive, "Text6"));
         focusNamed(*this, "Text6");
         return;
     }
@@ -204,7 +190,7 @@ void Form40::Command3_Click()
         if (in.linhasGrade == in.n)
             in.pilares = dados.pilares(in.n);
     }
-    if (mostraParadasLajeLisa(*this, verificaLajeLisa(in)))
+    if (showStops(*this, verificaLajeLisa(in)))
         return;
 
     Command13.setCaption("Calculando...Aguarde.");
@@ -213,7 +199,7 @@ void Form40::Command3_Click()
     ResultadoLajeLisa r = analisaLajeLisa(d);
     Command13.setVisible(false);
     if (r.singular) {
-        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::FlatSingular));
+        showMessage(*this, makeMessage(SlabMessageId::FlatSingular));
         return;
     }
     Resultado = std::move(r);
@@ -228,7 +214,7 @@ void Form40::Command3_Click()
 void Form40::Command5_Click()
 {
     if (LajeCalculada == 0) {
-        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::FlatNotCalculated));
+        showMessage(*this, makeMessage(SlabMessageId::FlatNotCalculated));
         return;
     }
     app().show("Form40c");
@@ -238,7 +224,7 @@ void Form40::Command5_Click()
 void Form40::Command2_Click()
 {
     if (LajeCalculada == 0) {
-        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::FlatNotCalculated));
+        showMessage(*this, makeMessage(SlabMessageId::FlatNotCalculated));
         return;
     }
     app().form<Form40d>().abre();

@@ -14,11 +14,6 @@
 
 namespace zirta::slabs {
 
-// One message box of the flat-slab windows (its own title for the column refusals); the answer.
-int mostraMensagemLajeLisa(ui::Form& form, const Message& m);
-// The stops of a check list in order; true when one ends the action (its focus then set).
-bool mostraParadasLajeLisa(ui::Form& form, const CheckList& checks);
-
 class Form40 : public app::ModuleWindow {
 public:
     explicit Form40(ui::Application& app);

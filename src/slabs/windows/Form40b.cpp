@@ -125,7 +125,7 @@ void Form40b::Command1_Click()
     const int n = std::clamp(numeroDePilares(app()), 0, kLajeLisaMaxPilares);
     const double lx = f ? ui::val(f->Text5.text()) : 0;
     const double ly = f ? ui::val(f->Text6.text()) : 0;
-    if (mostraParadasLajeLisa(*this, verificaPilaresLajeLisa(lx, ly, pilares(n))))
+    if (showStops(*this, verificaPilaresLajeLisa(lx, ly, pilares(n))))
         return;
     habilitaPrincipal(app());
     hide();

@@ -132,28 +132,4 @@ void desenhaPlanoResultados(ui::Canvas& c, double w, double h, int caso, bool mo
   texto(c, x1 + 180, ym - 300, "Ry", kVermelho);
 }
 
-FrameCaso::FrameCaso(ui::Form& form, const std::string& frameName, int caso, bool momentos, double left,
-                     double top, int& proximoLabel, int& proximoPicture)
-    : frame(form, frameName),
-      picture_(frame, "Picture" + std::to_string(proximoPicture++)),
-      nota_(frame, "Label" + std::to_string(proximoLabel++)) {
-  frame.move(left, top, kLarguraFrameCaso, kAlturaFrameCaso);
-  frame.setCaption(momentos ? "Momentos fletores" : "Reações de apoio");
-  picture_.move(120, 300, kLarguraFrameCaso - 240, 1440);
-  picture_.setBorderStyle(0);
-  desenhaPlanoResultados(picture_.canvas(), kLarguraFrameCaso - 240, 1440, caso, momentos);
-  slabwindow::sketchLabel(nota_, 240, 1800, 2400, momentos ? "Valores em kNm/m:" : "Valores em kN/m:");
-  const CasoJanela& j = casoJanela(caso);
-  const std::vector<Campo>& campos = momentos ? j.momentos : j.reacoes;
-  double y = 2100;
-  for (const Campo& campo : campos) {
-    labels_.push_back(std::make_unique<ui::Label>(frame, "Label" + std::to_string(proximoLabel++)));
-    slabwindow::fieldLabel(*labels_.back(), 240, y + 30, 900, campo.caption);
-    boxes_.push_back(std::make_unique<ui::TextBox>(frame, campo.box));
-    slabwindow::resultBox(*boxes_.back(), 1260, y, 1320);
-    boxes_.back()->setLocked(true);
-    y += 360;
-  }
-}
-
 }  // namespace zirta::slabs::rectwindow

@@ -49,23 +49,7 @@ void desenhaCasoApoio(ui::Canvas& c, double w, double h, int caso);
 // places where they act.
 void desenhaPlanoResultados(ui::Canvas& c, double w, double h, int caso, bool momentos);
 
-// A moments or reactions frame of a result window: caption, drawing, note of the unit and the
-// labelled boxes of the case.
-class FrameCaso {
-public:
-  FrameCaso(ui::Form& form, const std::string& frameName, int caso, bool momentos, double left, double top,
-            int& proximoLabel, int& proximoPicture);
-  ui::Frame frame;
-
-private:
-  ui::PictureBox picture_;
-  ui::Label nota_;
-  std::vector<std::unique_ptr<ui::Label>> labels_;
-  std::vector<std::unique_ptr<ui::TextBox>> boxes_;
-};
-
-// Size of a case frame, twips.
-inline constexpr double kLarguraFrameCaso = 3600;
+// Height of a case frame, twips (its width is that of every slab case frame, CaseFrame::kWidth).
 inline constexpr double kAlturaFrameCaso = 3660;
 
 }  // namespace zirta::slabs::rectwindow

@@ -286,7 +286,7 @@ std::vector<CheckCase<In>> commonCases() {
       {"empty fck", [](In& i) { i.fck = 0; }, {{CheckId::C1, ""}}},
       {"fck 95", [](In& i) { i.fck = 95; }, {{CheckId::C2, "Text1"}}},
       // The empty fyk stops before the question.
-      {"empty fyk", [](In& i) { i.fyk = 0; }, {{CheckId::AnchorageFykNotPositive, "Text2"}}},
+      {"empty fyk", [](In& i) { i.fyk = 0; }, {{CheckId::FykNotPositiveNoStop, "Text2"}}},
       {"fyk 600", [](In& i) { i.fyk = 600; }, {}},
       {"fyk 550 asks", [](In& i) { i.fyk = 550; }, {{CheckId::C7, "Text2"}}},
       {"question, then no type",
@@ -369,7 +369,7 @@ TEST(AnchorageChecks, SpliceWindow) {
 }
 
 TEST(AnchorageChecks, MessageTexts) {
-  EXPECT_EQ(messageText(CheckId::AnchorageFykNotPositive), "Forneça um valor positivo para fyk");
+  EXPECT_EQ(messageText(CheckId::FykNotPositiveNoStop), "Forneça um valor positivo para fyk");
   EXPECT_EQ(messageText(CheckId::SupportAseInsufficient),
             "A área de aço existente no apoio é insuficiente para ancorar a força Rsd=Vd.");
   EXPECT_EQ(messageStyle(CheckId::C7), kStyleQuestion);

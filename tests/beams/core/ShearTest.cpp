@@ -50,7 +50,7 @@ TEST(ShearChecks, OrderMessagesAndFocus) {
       {"fck 20 passes", [](auto& i) { i.fck = 20; }, {}},
       {"fck 90 passes", [](auto& i) { i.fck = 90; }, {}},
       {"fck 95", [](auto& i) { i.fck = 95; }, {{CheckId::C2, "Text1"}}},
-      {"fyk 0", [](auto& i) { i.fyk = 0; }, {{CheckId::ShearFykNotPositive, "Text2"}}},
+      {"fyk 0", [](auto& i) { i.fyk = 0; }, {{CheckId::FykNotPositiveNoStop, "Text2"}}},
       {"fyk 500 asks nothing", [](auto& i) { i.fyk = 500; }, {}},
       {"fyk 550 asks", [](auto& i) { i.fyk = 550; }, {{CheckId::C7, "Text2"}}},
       {"bw 0", [](auto& i) { i.bw = 0; }, {{CheckId::ShearBwNotPositive, "Text3"}}},
@@ -85,7 +85,7 @@ TEST(ShearChecks, MessageTextsAndStyles) {
     int style;
   };
   const std::vector<Case> cases = {
-      {CheckId::ShearFykNotPositive, "Forneça um valor positivo para fyk", kStyleExclamation},
+      {CheckId::FykNotPositiveNoStop, "Forneça um valor positivo para fyk", kStyleExclamation},
       {CheckId::ShearBwNotPositive, "Forneça um valor positivo para bw", kStyleExclamation},
       {CheckId::ShearNarrowWeb,
        "Segundo a NBR-6118, a largura mínima das vigas é igual a 12cm. Clique em OK para corrigir a largura. "

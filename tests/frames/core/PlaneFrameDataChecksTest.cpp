@@ -50,7 +50,7 @@ TEST(PlaneFrameDataChecks, ColumnsButtonInOrder) {
     if (c.size) EXPECT_EQ(r.sizeStop->id, *c.size);
   }
   const PlaneFrameColumnsCheck q = checaPilares(20, 18030, 3, 8);
-  EXPECT_EQ(q.materialStop->style, kPlaneFrameQuestionStyle);
+  EXPECT_EQ(q.materialStop->style, kStyleQuestion);
   EXPECT_EQ(q.materialStop->focus, "Text2");
   EXPECT_EQ(checaPilares(19, 25000, 3, 8).materialStop->focus, "");
   EXPECT_EQ(checaPilares(91, 25000, 3, 8).materialStop->focus, "Text1");

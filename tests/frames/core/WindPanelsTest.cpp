@@ -271,10 +271,10 @@ TEST(WindPanels, MinimumFactorsAskAndGoOnWhenAnsweredNo) {
   EXPECT_NEAR(run.result->Vk, 40 * 0.8 * 0.98 * 0.5, 1e-10);
 
   int asked = 0;
-  const WindMessage* no = walkWindStops(run.stops, [&](const WindMessage&) { ++asked; return kWindAnswerNo; });
+  const WindMessage* no = shared::walkStops(run.stops, [&](const WindMessage&) { ++asked; return kAnswerNo; });
   EXPECT_EQ(no, nullptr);
   EXPECT_EQ(asked, 2);
-  const WindMessage* yes = walkWindStops(run.stops, [](const WindMessage&) { return kWindAnswerYes; });
+  const WindMessage* yes = shared::walkStops(run.stops, [](const WindMessage&) { return kAnswerYes; });
   ASSERT_NE(yes, nullptr);
   EXPECT_EQ(yes->id, WindCheck::S1BelowMinimum);
   EXPECT_EQ(yes->focus, "Command4");

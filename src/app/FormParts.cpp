@@ -1,32 +1,8 @@
-#include "slabs/windows/SlabWindowParts.h"
+#include "app/FormParts.h"
 
-namespace zirta::slabs::slabwindow {
+#include <string>
 
-void focusNamed(ui::Form& form, const std::string& name)
-{
-    if (name.empty())
-        return;
-    if (ui::Control* c = form.control(name))
-        c->setFocus();
-}
-
-int showMessage(ui::Form& form, const Message& m)
-{
-    return form.app().msgBox(m.text, m.style, std::string(kMessageTitle));
-}
-
-bool showStops(ui::Form& form, const CheckList& checks, const std::function<void(const Message&)>& before)
-{
-    const Message* end = walkStops(checks.stops, [&](const Message& m) {
-        if (before)
-            before(m);
-        return showMessage(form, m);
-    });
-    if (!end)
-        return false;
-    focusNamed(form, end->focus);
-    return true;
-}
+namespace zirta::app {
 
 void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&))
 {
@@ -64,7 +40,8 @@ void resultBox(ui::TextBox& box, double left, double top, double width, int maxL
     box.move(left, top, width, 315);
     box.setAlignment(ui::Alignment::Center);
     box.setBackColor(ui::rgb(192, 255, 255));
-    box.setMaxLength(maxLength);
+    if (maxLength > 0)
+        box.setMaxLength(maxLength);
 }
 
 void gammaLabel(ui::Label& gamma, ui::Label& index, ui::Label& equals, double left, double top,
@@ -98,12 +75,12 @@ void sketchLine(ui::Line& line, double x1, double y1, double x2, double y2, bool
     line.setBorderStyle(dotted ? 3 : 1);
 }
 
-void sketchBar(ui::Shape& shape, double x, double y)
+void sketchBar(ui::Shape& shape, double x, double y, double diameter)
 {
     shape.setShape(ui::Shape::Circle);
     shape.setFillStyle(0);
     shape.setFillColor(ui::colors::black);
-    shape.move(x - 60, y - 60, 120, 120);
+    shape.move(x - diameter / 2, y - diameter / 2, diameter, diameter);
 }
 
-}  // namespace zirta::slabs::slabwindow
+} // namespace zirta::app
