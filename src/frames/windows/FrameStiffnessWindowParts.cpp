@@ -32,6 +32,14 @@ void inputBox(ui::TextBox& box, double left, double top, double width, int maxLe
     box.setText(text);
 }
 
+void escreveInteiro(ui::TextBox& box, const std::string& text)
+{
+    const int limit = box.maxLength();
+    box.setMaxLength(0);
+    box.setText(text);
+    box.setMaxLength(limit);
+}
+
 void resultBox(ui::TextBox& box, double left, double top, double width)
 {
     box.move(left, top, width, 315);

@@ -13,6 +13,9 @@ namespace zirta::frames::stiffnesswindow {
 void titleLabel(ui::Label& title, double width, const char* caption);
 void fieldLabel(ui::Label& label, double left, double top, double width, const char* caption);
 void inputBox(ui::TextBox& box, double left, double top, double width, int maxLength, const char* text);
+// Writes the whole text into a box whose length limit is for typing only (the start-up Ecs with all its
+// digits): the limit is lifted for this one write and binds the next key again.
+void escreveInteiro(ui::TextBox& box, const std::string& text);
 void resultBox(ui::TextBox& box, double left, double top, double width);
 void sketchLabel(ui::Label& label, double left, double top, double width, const char* caption);
 
