@@ -101,6 +101,15 @@ std::string answerWord(int result)
     }
 }
 
+// The scenario line that checks a box shown: with its title when that is not the program's name.
+std::string expectMsgLine(const ui::MessageBoxRecord& box)
+{
+    std::string line = "expect-msg " + scenario::inQuotes(box.text);
+    if (box.title != "ZIRTA")
+        line += " " + scenario::inQuotes(box.title);
+    return line;
+}
+
 // Answers questions at random (when no answer is queued, as in a replay) and records the words
 // chosen, so that the action's lines in the trace queue the same answers.
 class RandomAnswers : public ui::ScriptedMessageBoxes {
@@ -608,7 +617,7 @@ private:
             if (!outcome.status && !outcome.finding)
                 rec.lines.back() += "  # refused: " + outcome.status.reason();
             for (const ui::MessageBoxRecord& box : s.answers().records()) {
-                rec.lines.push_back("expect-msg " + scenario::inQuotes(box.text));
+                rec.lines.push_back(expectMsgLine(box));
                 failedSave = failedSave || box.text == files::msgNaoGravou;
                 if (auto bad = badNumber(box.text); bad && !boxProblem && !s.user().typed(*bad, box.text))
                     boxProblem = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(box.text);

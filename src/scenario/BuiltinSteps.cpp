@@ -274,19 +274,21 @@ Status stepExpectCell(Context& ctx, const Step& step)
     return Status::done();
 }
 
+// The text of the oldest unchecked box, and its title: the one given, or the program's name.
 Status stepExpectMsg(Context& ctx, const Step& step)
 {
-    if (!arity(step, 1))
-        return usage(step, "expect-msg \"text\"");
+    if (!arity(step, 1) && !arity(step, 2))
+        return usage(step, "expect-msg \"text\" or expect-msg \"text\" \"title\"");
+    const std::string title = arity(step, 2) ? step.arg(2) : std::string(kMessageTitle);
     ui::Driver& d = ctx.driver();
     const ui::MessageBoxRecord* box = d.nextUncheckedMessage();
     if (!box)
         return Status::fail("expected a message box " + inQuotes(step.arg(1)) + " / found no unchecked message box");
     if (box->text != step.arg(1))
         return Status::fail("expected a message box " + inQuotes(step.arg(1)) + " / found " + inQuotes(box->text));
-    if (box->title != kMessageTitle)
-        return Status::fail("expected the title " + inQuotes(kMessageTitle) + " on the message box " +
-                            inQuotes(box->text) + " / found " + inQuotes(box->title));
+    if (box->title != title)
+        return Status::fail("expected the title " + inQuotes(title) + " on the message box " + inQuotes(box->text) +
+                            " / found " + inQuotes(box->title));
     d.markMessageChecked();
     return Status::done();
 }

@@ -64,7 +64,8 @@ TEST(ExplorerTextChecks, FindsNumbersThatAreNotPlainDecimals)
 
 // ---------------------------------------------------------------------------------------------
 // A window with one fault at a time; the explorer must find each through random use alone.
-enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled };
+// TitledMessage is no fault: a box with a title of its own, which the trace must check as it is.
+enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage };
 Fault planted = Fault::NotANumber;
 
 class TesteFalha : public ui::Form {
@@ -100,6 +101,7 @@ private:
         case Fault::InfiniteInMessage: app().msgBox("Flecha = 1.#INF cm", ui::mb::OkOnly); break;
         case Fault::Throws: throw std::runtime_error("falha plantada");
         case Fault::Endless: break;
+        case Fault::TitledMessage: app().msgBox("Aviso plantado", ui::mb::OkOnly, "VE VIRUZU"); break;
         case Fault::LeftDisabled:
             // Disables the main window as a dialog does, then leaves without enabling it again.
             if (ui::Form* main = app().find("Form0"))
@@ -190,6 +192,46 @@ TEST(Explorer, ItsTraceRunsAsScenarioFiles)
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::ostringstream out;
         EXPECT_TRUE(runner.runText(files[i], "run" + std::to_string(i + 1) + ".scn", out)) << out.str() << files[i];
+    }
+}
+
+// A box titled other than "ZIRTA" is checked with its title, so the trace still runs as scenario
+// files (each started with the planted window in front, as the explorer's runs were).
+TEST(Explorer, BoxesWithTheirOwnTitleAreCheckedWithIt)
+{
+    planted = Fault::TitledMessage;
+    Options o;
+    o.seed = 3;
+    o.actions = 600;
+    std::ostringstream log;
+    o.log = &log;
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteFalha>("TesteFalha"); };
+    o.afterStart = [](ui::Application& app) { app.show("TesteFalha"); };
+    const Result r = run(o);
+    ASSERT_FALSE(r.finding.has_value()) << r.finding->what;
+    EXPECT_NE(log.str().find("expect-msg \"Aviso plantado\" \"VE VIRUZU\"\n"), std::string::npos) << log.str();
+
+    scenario::RunnerOptions ro;
+    ro.registerExtraWindows = o.registerExtraWindows;
+    scenario::Runner runner(ro);
+    const scenario::StepHandler start = *runner.steps().find("start");
+    runner.steps().add("start", [start](scenario::Context& ctx, const scenario::Step& step) {
+        ui::Status s = start(ctx, step);
+        if (s)
+            ctx.app().show("TesteFalha");
+        return s;
+    });
+    std::vector<std::string> files;
+    std::istringstream in(log.str());
+    for (std::string line; std::getline(in, line);) {
+        if (line == "start")
+            files.emplace_back();
+        ASSERT_FALSE(files.empty());
+        files.back() += line + "\n";
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::ostringstream out;
+        EXPECT_TRUE(runner.runText(files[i], "run" + std::to_string(i + 1) + ".scn", out)) << out.str();
     }
 }
 

@@ -127,17 +127,50 @@ TEST(Runner, EveryShownMessageBoxMustBeCheckedByTheEndOfTheFile)
     EXPECT_EQ(f.out.str(), "");
 }
 
-TEST(Runner, MessageBoxTitleMustBeTheProgramsName)
+// Without a title the box must carry the program's name; with one, exactly that title.
+TEST(Runner, MessageBoxTitleIsTheProgramsNameOrTheOneGiven)
 {
-    Fixture f;
-    f.runner.steps().add("box", [](Context& ctx, const Step& step) {
-        ctx.app().msgBox(step.arg(1), ui::mb::OkOnly, step.arg(2));
-        return ui::Status::done();
-    });
-    EXPECT_TRUE(f.run("box \"a\" ZIRTA\nexpect-msg \"a\"\nexpect-no-msg\n"));
-    EXPECT_FALSE(f.run("box \"a\" Outro\nexpect-msg \"a\"\n"));
-    EXPECT_EQ(f.out.str(), "t.scn:2: expect-msg \"a\": expected the title \"ZIRTA\" on the message box \"a\" / "
-                           "found \"Outro\"\n");
+    struct Case {
+        const char* text;
+        const char* failure; // nullptr: the file passes
+    };
+    const Case cases[] = {
+        {"box \"a\" ZIRTA\nexpect-msg \"a\"\nexpect-no-msg\n", nullptr},
+        {"box \"a\" Outro\nexpect-msg \"a\"\n",
+         "t.scn:2: expect-msg \"a\": expected the title \"ZIRTA\" on the message box \"a\" / found \"Outro\"\n"},
+        {"box \"a\" \"VE VIRUZU\"\nexpect-msg \"a\" \"VE VIRUZU\"\nexpect-no-msg\n", nullptr},
+        {"box \"a\" ZIRTA\nexpect-msg \"a\" \"ZIRTA\"\n", nullptr},
+        {"box \"a\" ZIRTA\nexpect-msg \"a\" \"VE VIRUZU\"\n",
+         "t.scn:2: expect-msg \"a\" \"VE VIRUZU\": expected the title \"VE VIRUZU\" on the message box \"a\" / found "
+         "\"ZIRTA\"\n"},
+        // Exactly that title: no part of it, no blanks around it.
+        {"box \"a\" \"VE VIRUZU\"\nexpect-msg \"a\" \"VE\"\n",
+         "t.scn:2: expect-msg \"a\" \"VE\": expected the title \"VE\" on the message box \"a\" / found \"VE VIRUZU\"\n"},
+        {"box \"a\" Outro\nexpect-msg \"a\" \"Outro \"\n",
+         "t.scn:2: expect-msg \"a\" \"Outro \": expected the title \"Outro \" on the message box \"a\" / found "
+         "\"Outro\"\n"},
+        // The text is compared first.
+        {"box \"a\" Outro\nexpect-msg \"b\" \"Outro\"\n",
+         "t.scn:2: expect-msg \"b\" \"Outro\": expected a message box \"b\" / found \"a\"\n"},
+        // A box checked with its title counts as checked at the end of the file.
+        {"box \"a\" Outro\nbox \"b\" ZIRTA\nexpect-msg \"a\" \"Outro\"\n",
+         "t.scn:3: end of file: expected every message box checked with expect-msg / found \"b\" unchecked\n"},
+        {"expect-msg\n",
+         "t.scn:1: expect-msg: expected expect-msg \"text\" or expect-msg \"text\" \"title\" / found 0 words after "
+         "\"expect-msg\"\n"},
+        {"box \"a\" Outro\nexpect-msg \"a\" \"Outro\" \"x\"\n",
+         "t.scn:2: expect-msg \"a\" \"Outro\" \"x\": expected expect-msg \"text\" or expect-msg \"text\" \"title\" / "
+         "found 3 words after \"expect-msg\"\n"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.runner.steps().add("box", [](Context& ctx, const Step& step) {
+            ctx.app().msgBox(step.arg(1), ui::mb::OkOnly, step.arg(2));
+            return ui::Status::done();
+        });
+        EXPECT_EQ(f.run(c.text), c.failure == nullptr) << c.text;
+        EXPECT_EQ(f.out.str(), c.failure ? c.failure : "") << c.text;
+    }
 }
 
 TEST(Runner, EachFileStartsAFreshProgramInAFreshWorkingDirectory)

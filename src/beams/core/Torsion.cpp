@@ -67,10 +67,12 @@ Outcome<TorsionBending> CalculaArmaduraFlexao(const TorsionInput& in) {
   r.fyd = in.fyk / 10 / in.gammaS;
   r.sigmaCd = r.block.alphaC * r.fcd;
   // A negative Mk is refused by the checks; the sense of the shear force and of the torque does not
-  // change the steel, so their magnitudes are designed.
-  r.md = in.gammaF * in.mk * 100;
+  // change the steel, so their magnitudes are designed. The moments are taken to kNcm before the
+  // coefficient is applied: (1.4 * 3) * 100 is 419.99999999999994, 1.4 * 300 is 420, and a torsion
+  // stirrup of exactly 2.415 cm2/m must show 2.42, not 2.41.
+  r.md = in.gammaF * (in.mk * 100);
   r.vd = in.gammaF * std::abs(in.vk);
-  r.td = in.gammaF * std::abs(in.tk) * 100;
+  r.td = in.gammaF * (std::abs(in.tk) * 100);
 
   if (r.md != 0) {
     auto design = DimensionaRetangular(r.md, in.b, r.d, in.dPrime, r.sigmaCd, r.fyd, es, r.block.lambda,
@@ -141,10 +143,10 @@ Outcome<TorsionDesign> CalculaArmaduraTorcao(const TorsionStageInput& in) {
   r.aswV = 100 * in.b * r.tauD / r.fywd;
 
   // Torsion truss at 45 degrees: stirrup of one face per metre and longitudinal bars of the perimeter,
-  // Td / (2 Ae fywd) each, fywd in kN/cm2.
-  const double fywdKn = r.fywd / 10;
-  r.aswT = 100 * in.td / (2 * t.ae * fywdKn);
-  r.aslCalc = t.ue * in.td / (2 * t.ae * fywdKn);
+  // Td / (2 Ae fywd) each; 2 Ae fywd in MPa cm2 divided by 10 gives kN.
+  const double twiceAeFywd = 2 * t.ae * r.fywd / 10;
+  r.aswT = 100 * in.td / twiceAeFywd;
+  r.aslCalc = t.ue * in.td / twiceAeFywd;
 
   r.fywk = std::min(in.fyk, kFywkMax);
   r.fctm = powerLaw ? 0.3 * fck23 : 2.12 * logLaw;

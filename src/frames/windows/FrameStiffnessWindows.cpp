@@ -209,7 +209,9 @@ void Form30::Form_Load()
         }
     const app::Materiais m = app::leMateriais(app());
     Text1.setText(ui::plainText(ui::val(m.fck)));
-    Text2.setText(ui::plainText(m.EcsInicial));
+    // The modulus of the start-up choices goes in with all its digits, so that EIeq and Ieq use the
+    // modulus computed and not a cut "25757"; typing keeps the box's 5 characters.
+    escreveInteiro(Text2, ui::plainText(m.EcsInicial));
     Command4.setEnabled(false);
     Command3.setEnabled(false);
     Command10.setEnabled(false);
@@ -414,9 +416,11 @@ void Form30::Abrir()
         const auto& grades = dados.grades;
 
         app::fechaJanela(app(), "Form30d");
-        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4};
-        for (int k = 0; k < 4; ++k)
-            destino[k]->setText(caixas[static_cast<std::size_t>(k)]);
+        Text1.setText(caixas[0]);
+        // Ecs comes back as it was saved, whole when it was the start-up modulus.
+        escreveInteiro(Text2, caixas[1]);
+        Text3.setText(caixas[2]);
+        Text4.setText(caixas[3]);
         if (dados.concentrada)
             Option1.setValue(true);
         else

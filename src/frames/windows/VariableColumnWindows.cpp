@@ -107,7 +107,8 @@ void Form31::Form_Load()
             b->Grade1.setRows(1);
     const app::Materiais m = app::leMateriais(app());
     Text1.setText(ui::plainText(ui::val(m.fck)));
-    Text2.setText(ui::plainText(m.EcsInicial));
+    // The start-up modulus with all its digits; typing keeps the box's 5 characters.
+    escreveInteiro(Text2, ui::plainText(m.EcsInicial));
     Command3.setEnabled(false);
 }
 
