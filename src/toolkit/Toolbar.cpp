@@ -66,19 +66,31 @@ Toolbar::Toolbar(Container& parent, std::string name) : Control(parent, std::mov
 
 ToolbarButton& Toolbar::addButton(std::string key, std::string toolTipText, std::string image)
 {
+    return insertButton(buttonCount() + 1, std::move(key), std::move(toolTipText), std::move(image));
+}
+
+ToolbarButton& Toolbar::addSeparator() { return insertSeparator(buttonCount() + 1); }
+
+ToolbarButton& Toolbar::insertButton(int index, std::string key, std::string toolTipText, std::string image)
+{
     auto b = std::make_unique<ToolbarButton>(*this, std::move(key), ToolbarButton::Default);
     b->toolTipText_ = std::move(toolTipText);
     b->image_ = std::move(image);
-    buttons_.push_back(std::move(b));
-    changed(prop::Buttons);
-    return *buttons_.back();
+    return insert(index, std::move(b));
 }
 
-ToolbarButton& Toolbar::addSeparator()
+ToolbarButton& Toolbar::insertSeparator(int index)
 {
-    buttons_.push_back(std::make_unique<ToolbarButton>(*this, std::string(), ToolbarButton::Separator));
+    return insert(index, std::make_unique<ToolbarButton>(*this, std::string(), ToolbarButton::Separator));
+}
+
+ToolbarButton& Toolbar::insert(int index, std::unique_ptr<ToolbarButton> b)
+{
+    if (index < 1 || index > buttonCount() + 1)
+        throw std::out_of_range(path() + ": no place " + std::to_string(index) + " for a button");
+    ToolbarButton& added = **buttons_.insert(buttons_.begin() + (index - 1), std::move(b));
     changed(prop::Buttons);
-    return *buttons_.back();
+    return added;
 }
 
 ToolbarButton& Toolbar::button(int index)

@@ -1,6 +1,8 @@
 #pragma once
-// A toolbar: a row of buttons, each with a key, a tooltip and an image name.
+// A toolbar: a row of buttons, each with a key, a tooltip and an image name, and separators (a gap
+// between groups of buttons) at any place in the row.
 // `Toolbar1.addButton("Novo", "Iniciar novo módulo", "novo");`
+// `Toolbar1.insertSeparator(7);`   // a gap before the 7th button, which becomes the 8th
 // `Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };`
 
 #include "toolkit/Control.h"
@@ -61,8 +63,13 @@ public:
     Toolbar(Container& parent, std::string name);
     std::string_view kind() const override { return "Toolbar"; }
 
+    // At the end of the row.
     ToolbarButton& addButton(std::string key, std::string toolTipText = {}, std::string image = {});
     ToolbarButton& addSeparator();
+    // At position `index` (counted from 1; buttonCount() + 1 is the end): the button there and those
+    // after it move one place on. std::out_of_range for any other position.
+    ToolbarButton& insertButton(int index, std::string key, std::string toolTipText = {}, std::string image = {});
+    ToolbarButton& insertSeparator(int index);
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
     // By position, counted from 1 (std::out_of_range otherwise).
     ToolbarButton& button(int index);
@@ -79,6 +86,7 @@ public:
 
 private:
     friend class ToolbarButton;
+    ToolbarButton& insert(int index, std::unique_ptr<ToolbarButton> b);
     std::vector<std::unique_ptr<ToolbarButton>> buttons_;
 };
 

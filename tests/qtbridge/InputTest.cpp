@@ -228,6 +228,41 @@ TEST_F(Clicking, MenuPicksAndToolbarButtonsGoToTheModel)
     EXPECT_EQ(f.log, "Arquivo;Abrir;Novo;Imprimir;");
 }
 
+TEST_F(Clicking, ASeparatorStandsWhereTheModelPutsIt)
+{
+    auto& f = static_cast<MenuForm&>(app.show("MenuForm"));
+    auto* toolbar = bridge.windowWidget(f)->findChild<QToolBar*>();
+    ASSERT_NE(toolbar, nullptr);
+    // The row the tool bar shows: tooltips of the buttons, "|" for a separator.
+    auto row = [toolbar] {
+        QStringList out;
+        for (QAction* a : toolbar->actions())
+            out << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
+        return out.join(QLatin1Char(' '));
+    };
+    f.Toolbar1.insertSeparator(2);
+    EXPECT_EQ(row(), QStringLiteral("Iniciar novo módulo | Imprimir relatório"));
+    f.Toolbar1.insertButton(1, "Abrir", "Ler dados de arquivo", "abrir");
+    f.Toolbar1.insertSeparator(1);
+    EXPECT_EQ(row(), QStringLiteral("| Ler dados de arquivo Iniciar novo módulo | Imprimir relatório"));
+
+    // Each action still presses its own model button, with the model's state.
+    f.Toolbar1.button("Imprimir").setEnabled(true);
+    QAction* imprimir = toolbar->actions().at(4);
+    EXPECT_TRUE(imprimir->isEnabled());
+    EXPECT_FALSE(imprimir->icon().isNull());
+    toolbar->actions().at(1)->trigger();
+    imprimir->trigger();
+    EXPECT_EQ(f.log, "Abrir;Imprimir;");
+    // The separator takes room in the bar, between the buttons beside it.
+    QApplication::processEvents();
+    QWidget* antes = toolbar->widgetForAction(toolbar->actions().at(2));
+    QWidget* depois = toolbar->widgetForAction(imprimir);
+    ASSERT_NE(antes, nullptr);
+    ASSERT_NE(depois, nullptr);
+    EXPECT_GT(depois->geometry().left(), antes->geometry().right() + 1);
+}
+
 using GridView = Fixture;
 
 TEST_F(GridView, TheTableShowsTheCellsAndKeysGoToTheModel)

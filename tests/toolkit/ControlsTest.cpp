@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace zirta::ui {
 namespace {
 
@@ -235,6 +239,69 @@ TEST(Toolbars, ButtonsByKeyAndIndex)
     EXPECT_EQ(journal(), (std::vector<std::string>{"button Novo", "button Imprimir"}));
     app.form<MenuForm>().setEnabled(false);
     EXPECT_EQ(d.toolbar("MenuForm", "Novo").reason(), "window MenuForm is disabled");
+}
+
+// The row a toolbar shows: keys in order, "|" for a separator.
+std::string fila(const Toolbar& t)
+{
+    std::string s;
+    for (const ToolbarButton* b : t.buttons())
+        s += (s.empty() ? "" : " ") + (b->isSeparator() ? std::string("|") : b->key());
+    return s;
+}
+
+TEST(Toolbars, SeparatorsAndButtonsGoAnywhereInTheRow)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Toolbar&)> edit;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"separator first", [](Toolbar& t) { t.insertSeparator(1); }, "| Novo | Imprimir"},
+        {"separator in the middle", [](Toolbar& t) { t.insertSeparator(2); }, "Novo | | Imprimir"},
+        {"separator before the last", [](Toolbar& t) { t.insertSeparator(3); }, "Novo | | Imprimir"},
+        {"separator at the end", [](Toolbar& t) { t.insertSeparator(4); }, "Novo | Imprimir |"},
+        {"button before the separator", [](Toolbar& t) { t.insertButton(2, "Abrir", "Ler dados de arquivo"); },
+         "Novo Abrir | Imprimir"},
+        {"button at the end", [](Toolbar& t) { t.insertButton(4, "Sair"); }, "Novo | Imprimir Sair"},
+        {"two gaps", [](Toolbar& t) { t.insertSeparator(1); t.insertSeparator(5); }, "| Novo | Imprimir |"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Application app;
+        app.registerForm<MenuForm>("MenuForm");
+        Driver d(app);
+        app.show("MenuForm");
+        auto& t = app.form<MenuForm>().Toolbar1;
+        c.edit(t);
+        EXPECT_EQ(fila(t), c.row);
+        // Positions follow the row; keys still find their buttons, never a separator.
+        for (int i = 1; i <= t.buttonCount(); ++i)
+            EXPECT_EQ(t.button(i).index(), i);
+        EXPECT_EQ(t.button(t.button("Imprimir").index()).key(), "Imprimir");
+        t.button("Imprimir").setEnabled(true);
+        journal().clear();
+        ASSERT_TRUE(d.toolbar("MenuForm", "Novo"));
+        ASSERT_TRUE(d.toolbar("MenuForm", "Imprimir"));
+        EXPECT_EQ(journal(), (std::vector<std::string>{"button Novo", "button Imprimir"}));
+        EXPECT_EQ(d.toolbar("MenuForm", "").reason(), "MenuForm.Toolbar1 has no button \"\"");
+    }
+}
+
+TEST(Toolbars, NoPlaceOutsideTheRow)
+{
+    Application app;
+    app.registerForm<MenuForm>("MenuForm");
+    app.show("MenuForm");
+    auto& t = app.form<MenuForm>().Toolbar1;
+    for (int place : {-1, 0, 5}) {
+        EXPECT_THROW(t.insertSeparator(place), std::out_of_range) << place;
+        EXPECT_THROW(t.insertButton(place, "Sair"), std::out_of_range) << place;
+    }
+    EXPECT_EQ(fila(t), "Novo | Imprimir");
+    // A separator is no button to press.
+    EXPECT_FALSE(t.userButtonClick(t.button(2)));
 }
 
 TEST(Controls, KindTagsAndLookupByName)

@@ -9,6 +9,8 @@
 #include "beams/windows/ContinuousBeamDrawings.h"
 #include "beams/windows/Form34.h"
 #include "beams/windows/Form34b.h"
+#include "beams/windows/Form34d.h"
+#include "beams/windows/Form34e.h"
 #include "beams/windows/Form34f.h"
 #include "report/FormImprimir.h"
 #include "toolkit/ClassicText.h"
@@ -23,12 +25,24 @@ using Items = std::vector<ui::PrintItem>;
 constexpr double kContinuaX = 6500;
 constexpr double kContinuaY = 7800;
 
-// A cell's text; a row or column the grid does not have reads "".
-std::string celula(const ui::Grid& g, int r, int c)
+// A cell's text, read as the grid control gives it: the cell becomes the grid's current cell, so
+// a grid is left on the last cell the report read. A row or column the grid does not have reads ""
+// and leaves the current cell where it was.
+std::string celula(ui::Grid& g, int r, int c)
 {
     if (r < 0 || c < 0 || r >= g.rows() || c >= g.cols())
         return "";
-    return g.textMatrix(r, c);
+    g.setRow(r);
+    g.setCol(c);
+    return g.text();
+}
+
+// A result table is read for its current cell only: its texts come from the last calculation (a
+// table closed by its close box still prints). A table whose window is not open is not created.
+void passaPelaCelula(ui::Grid* g, int r, int c)
+{
+    if (g)
+        celula(*g, r, c);
 }
 
 // The whole number a text stands for (nearest, ties to even); 0 when it does not fit 16 bits.
@@ -76,9 +90,16 @@ void continua(report::FormImprimir& f, std::int16_t pagina)
         f.printAt(kContinuaX, kContinuaY, "... Continua");
 }
 
-// A new page after a part that flows: the line counter to the end of the page reached.
-void novaPagina(std::int16_t& linha, std::int16_t& pagina)
+// The end of a part that flows over its pages: "... Continua" at the foot of the page reached, its
+// line counted, then a new page (the line counter to the end of the page reached, one page more).
+// When the mark takes the last line of its page, counting it turns the page; the new page then
+// follows the mark's own page, so no page is left with nothing but its opening blank line.
+void fimDeParte(report::FormImprimir& f, std::int16_t& linha, std::int16_t& pagina)
 {
+    continua(f, pagina);
+    const std::int16_t paginaDaMarca = pagina;
+    f.countLine(linha, pagina);
+    pagina = paginaDaMarca;
     linha = static_cast<std::int16_t>(38 * pagina);
     pagina = static_cast<std::int16_t>(pagina + 1);
 }
@@ -92,8 +113,10 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
 {
     ui::Application& app = f.app();
     const Form34& w = app.form<Form34>();
-    const Form34b& dados = app.form<Form34b>();
-    const Form34f& iniciais = app.form<Form34f>();
+    Form34b& dados = app.form<Form34b>();
+    Form34f& iniciais = app.form<Form34f>();
+    Form34d* tabelas = app.find<Form34d>();
+    Form34e* diagramas = app.find<Form34e>();
 
     f.TituloExemplo = f.Text2.text();
     f.TituloModulo = "Esforços em Vigas Contínuas";
@@ -123,40 +146,44 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
 
     bool engaste = false;
     for (int i = 1; i <= na; ++i)
-        engaste = engaste || ui::val(celula(dados.Grade2, i, 3)) != 0;
+        if (ui::val(celula(dados.Grade2, i, 3)) != 0)
+            engaste = true;
     if (!engaste) {
         escreve({"Engastamento elástico nos pilares: Não considerado"});
     } else {
         escreve({"Engastamento elástico nos pilares:"});
         for (int i = 1; i <= na; ++i) {
             quebra();
-            escreve({"Apoio ", report::numero(i), ui::tab(25), "Nó= ",
-                      report::numero(inteiroDoTexto(celula(dados.Grade2, i, 1))), ui::tab(40),
-                      "Inércia equivalente= ", report::numero(ui::val(celula(dados.Grade2, i, 3))), " cm3"});
+            const int no = inteiroDoTexto(celula(dados.Grade2, i, 1));
+            const double ig = ui::val(celula(dados.Grade2, i, 3));
+            escreve({"Apoio ", report::numero(i), ui::tab(25), "Nó= ", report::numero(no), ui::tab(40),
+                      "Inércia equivalente= ", report::numero(ig), " cm3"});
         }
         quebra();
     }
     escreve({" "});
 
     bool momentos = false;
-    for (int i = 1; i <= n; ++i)
-        momentos = momentos || ui::val(celula(iniciais.Grade1, i, 1)) != 0 ||
-                   ui::val(celula(iniciais.Grade1, i, 2)) != 0;
+    for (int i = 1; i <= n; ++i) {
+        const double ma = ui::val(celula(iniciais.Grade1, i, 1));
+        const double mb = ui::val(celula(iniciais.Grade1, i, 2));
+        if (ma != 0 || mb != 0)
+            momentos = true;
+    }
     if (!momentos) {
         escreve({"Momentos iniciais devidos ao vento: Não considerado"});
     } else {
         escreve({"Momentos iniciais devidos ao vento:"});
         for (int i = 1; i <= n; ++i) {
             quebra();
-            escreve({"Vão ", report::numero(i), ui::tab(25), "Ma= ",
-                      report::numero(ui::val(celula(iniciais.Grade1, i, 1))), " kNm", ui::tab(50), "Mb= ",
-                      report::numero(ui::val(celula(iniciais.Grade1, i, 2))), " kNm"});
+            const double ma = ui::val(celula(iniciais.Grade1, i, 1));
+            const double mb = ui::val(celula(iniciais.Grade1, i, 2));
+            escreve({"Vão ", report::numero(i), ui::tab(25), "Ma= ", report::numero(ma), " kNm", ui::tab(50), "Mb= ",
+                      report::numero(mb), " kNm"});
         }
         quebra();
     }
-    continua(f, pagina);
-    f.countLine(linha, pagina);
-    novaPagina(linha, pagina);
+    fimDeParte(f, linha, pagina);
 
     // The loading of the last calculation, labelled as the calculation draws it.
     if (f.onPage(pagina)) {
@@ -199,8 +226,14 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
     const TextosResultados r = textosResultados(w);
     escreve({" "});
     escreve({"RESULTADOS:"});
+    ui::Grid* nulos = diagramas ? &diagramas->Grade1 : nullptr;
+    ui::Grid* maximo = diagramas ? &diagramas->Grade2 : nullptr;
+    ui::Grid* projeto = tabelas ? &tabelas->Grade4 : nullptr;
     bool zeros = false, maximos = false;
     for (int i = 1; i <= n; ++i) {
+        passaPelaCelula(nulos, i, 1);
+        passaPelaCelula(nulos, i, 2);
+        passaPelaCelula(maximo, i, 1);
         if (i <= static_cast<int>(r.zeros.size())) {
             const auto& z = r.zeros[static_cast<std::size_t>(i - 1)];
             zeros = zeros || temPonto(z[0]) || temPonto(z[1]);
@@ -212,6 +245,8 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
         escreve({"Pontos de momento nulo:"});
         for (int i = 1; i <= n; ++i) {
             quebra();
+            passaPelaCelula(nulos, i, 1);
+            passaPelaCelula(nulos, i, 2);
             const bool existe = i <= static_cast<int>(r.zeros.size());
             escreve({"Vão= ", report::numero(i), ui::tab(25), "X1(m)= ",
                       existe ? r.zeros[static_cast<std::size_t>(i - 1)][0] : std::string(), ui::tab(40), "X2(m)= ",
@@ -224,6 +259,7 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
         escreve({"Pontos de momento máximo positivo:"});
         for (int i = 1; i <= n; ++i) {
             quebra();
+            passaPelaCelula(maximo, i, 1);
             escreve({"Vão= ", report::numero(i), ui::tab(25), "X(m)= ", de(r.maximo, i)});
         }
         quebra();
@@ -234,6 +270,7 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
     escreve({"a) ESFORÇOS CORTANTES MÁXIMOS NOS VÃOS:"});
     for (int i = 1; i <= n; ++i) {
         quebra();
+        passaPelaCelula(projeto, i, 1);
         escreve({"Vão= ", report::numero(i), ui::tab(25), "V= ", de(r.cortante, i), " kN"});
     }
     quebra();
@@ -241,6 +278,7 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
     escreve({"b) MOMENTOS POSITIVOS NOS VÃOS:"});
     for (int i = 1; i <= n; ++i) {
         quebra();
+        passaPelaCelula(projeto, i, 2);
         escreve({"Vão= ", report::numero(i), ui::tab(25), "M= ", de(r.positivo, i), " kNm"});
     }
     quebra();
@@ -248,12 +286,11 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
     escreve({"c) MOMENTOS NOS APOIOS:"});
     for (int i = 1; i <= na; ++i) {
         quebra();
+        passaPelaCelula(projeto, i, 4);
         escreve({"Apoio= ", report::numero(i), ui::tab(25), "M= ", de(r.negativo, i), " kNm"});
     }
     quebra();
-    continua(f, pagina);
-    f.countLine(linha, pagina);
-    novaPagina(linha, pagina);
+    fimDeParte(f, linha, pagina);
 
     if (f.onPage(pagina)) {
         for (const char* t : {" ", "DEFORMADA DA VIGA:", " ", "Flechas em mm", " "})

@@ -378,4 +378,75 @@ ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& 
     return d;
 }
 
+// ------------------------------------------------------------------------------------------------
+// Sketches of the load grids. The bar lies at y = 600 from x = 480 to 3360; the labels of the nodes
+// stand under its ends, the dimension line at y = 1200 with its ticks and its letters above it.
+
+namespace {
+
+constexpr double kEsbocoNoI = 480, kEsbocoNoJ = 3360, kEsbocoBarra = 600, kEsbocoCota = 1200;
+
+// A letter or word centred at x, its top at y.
+void rotulo(ui::Canvas& c, double x, double y, const std::string& texto)
+{
+    imprime(c, x - c.textWidth(texto) / 2, y, texto);
+}
+
+// The bar with an end line at each node and the node names under its ends.
+void barraEsboco(ui::Canvas& c)
+{
+    c.setDrawWidth(2);
+    c.line(kEsbocoNoI, kEsbocoBarra, kEsbocoNoJ, kEsbocoBarra, ui::colors::black);
+    c.setDrawWidth(1);
+    for (double x : {kEsbocoNoI, kEsbocoNoJ})
+        c.line(x, kEsbocoBarra - 100, x, kEsbocoBarra + 100, ui::colors::black);
+    c.setForeColor(ui::colors::black);
+    rotulo(c, kEsbocoNoI, kEsbocoBarra + 120, "Nó i");
+    rotulo(c, kEsbocoNoJ, kEsbocoBarra + 120, "Nó i+1");
+}
+
+// The dimension line through the abscissas given, a tick at each, the letters between them.
+void cotaEsboco(ui::Canvas& c, const std::vector<double>& xs, const std::vector<std::string>& letras)
+{
+    c.setDrawWidth(1);
+    c.line(xs.front(), kEsbocoCota, xs.back(), kEsbocoCota, ui::colors::black);
+    for (double x : xs)
+        c.line(x, kEsbocoCota - 70, x, kEsbocoCota + 70, ui::colors::black);
+    c.setForeColor(ui::colors::black);
+    for (std::size_t k = 0; k + 1 < xs.size() && k < letras.size(); ++k)
+        rotulo(c, (xs[k] + xs[k + 1]) / 2, kEsbocoCota - 240, letras[k]);
+}
+
+} // namespace
+
+void EsbocoCargaNaBarra(ui::Canvas& c)
+{
+    c.cls();
+    constexpr double xa = 1800, raio = 240;
+    barraEsboco(c);
+    c.setDrawWidth(1);
+    simbolos::setaVertical(c, xa, kEsbocoBarra, 120, true, ui::colors::red);
+    simbolos::arcoMomento(c, xa, kEsbocoBarra, raio, true, ui::colors::red);
+    c.setForeColor(ui::colors::red);
+    rotulo(c, xa - 180, 60, "F");
+    rotulo(c, xa + raio + 160, kEsbocoBarra - raio - 60, "M");
+    cotaEsboco(c, {kEsbocoNoI, xa}, {"a"});
+}
+
+void EsbocoCargaUniforme(ui::Canvas& c)
+{
+    c.cls();
+    constexpr double xb = 1200, xc = 2880, topo = 240;
+    barraEsboco(c);
+    c.setForeColor(ui::colors::black);
+    rotulo(c, (kEsbocoNoI + kEsbocoNoJ) / 2, kEsbocoBarra + 120, "Vão");
+    c.setDrawWidth(1);
+    for (int k = 0; k <= 4; ++k)
+        simbolos::setaVertical(c, xb + k * (xc - xb) / 4, kEsbocoBarra, topo, true, ui::colors::blue);
+    c.line(xb, topo, xc, topo, ui::colors::blue);
+    c.setForeColor(ui::colors::blue);
+    rotulo(c, (xb + xc) / 2, 0, "p");
+    cotaEsboco(c, {kEsbocoNoI, xb, xc}, {"b", "c"});
+}
+
 } // namespace zirta::beams

@@ -31,6 +31,18 @@ enum class FormaValor { Numero, Texto };
 // reference line y = 1200, the dimension line and the span lengths.
 void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaValor forma);
 
+// The fixed sketches beside the load grids of Form34c (no values: the meaning of the columns), on
+// pictures of kLarguraEsboco x kAlturaEsboco twips. Each shows the span from "Nó i" to "Nó i+1"
+// above its dimension line:
+// - EsbocoCargaNaBarra: the force "F" (red arrow, downward) and the moment "M" (red arc, clockwise)
+//   at the distance "a" from node i;
+// - EsbocoCargaUniforme: the span "Vão" carrying the load "p" (blue block of arrows) over the
+//   length "c" that starts at the distance "b" from node i.
+inline constexpr double kLarguraEsboco = 3840;
+inline constexpr double kAlturaEsboco = 1320;
+void EsbocoCargaNaBarra(ui::Canvas& c);
+void EsbocoCargaUniforme(ui::Canvas& c);
+
 // Size of the pictures of the diagrams (Form34e) and of the deflected shape (Form34g), twips.
 inline constexpr double kLarguraDiagrama = 5775;
 inline constexpr double kAlturaDiagrama = 2775;

@@ -150,6 +150,8 @@ Form34::Form34(ui::Application& app) : app::ModuleWindow(app)
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
     for (ui::TextBox* box : {&Text3, &Text4, &Text5, &Text6, &Text7})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraInteiro); };
+    // Eight places: the module buttons with a gap that sets "Sair" apart from the others.
+    Toolbar1.insertSeparator(Toolbar1.button("Sair").index());
     // The report draws its pictures from the last calculation: "Imprimir" loads no window.
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
 }

@@ -24,28 +24,39 @@ Form34c::Form34c(ui::Application& app) : ui::Form(app)
     Label3.move(120, 60, 8445, 255);
     Label3.setCaption("Utilize as setas do teclado para se deslocar dentro das grades");
 
-    Frame1.move(120, 360, 4200, 2400);
+    Frame1.move(120, 360, 4200, 1920);
     Frame1.setCaption("Cargas nodais");
-    Grade1.move(120, 270, 3960, 2010);
+    Grade1.move(120, 270, 3960, 1530);
     Grade1.setFormatString("Nó | Força (kN) | Momento (kNm) ");
     Grade1.setToolTipText("Entre com as forças e momentos aplicados diretamente nos nós (extremidades das barras)");
 
-    Frame4.move(4440, 360, 4125, 2400);
+    Frame4.move(4440, 360, 4125, 1920);
     Frame4.setCaption("Convenção para o carregamento");
     Label1.move(120, 600, 3885, 255);
     Label1.setCaption("Forças positivas: dirigidas para baixo ");
     Label2.move(120, 1020, 3885, 255);
     Label2.setCaption("Momentos positivos: sentido horário");
 
-    Frame2.move(120, 2880, 4200, 2940);
+    // Each grid of loads on the spans has above it the sketch of what its columns mean.
+    Frame2.move(120, 2400, 4200, 3420);
     Frame2.setCaption("Cargas nas barras");
-    Grade2.move(120, 270, 3960, 2550);
+    Picture1.move(180, 240, kLarguraEsboco, kAlturaEsboco);
+    Grade2.move(120, 1620, 3960, 1680);
     Grade2.setFormatString("Vão |  a (m)  |  Força (kN) | Momento (kNm)");
     Grade2.setToolTipText("Entre com as cargas concentradas e momentos aplicados nas barras");
 
-    Frame3.move(4440, 2880, 4125, 2940);
+    Frame3.move(4440, 2400, 4125, 3420);
     Frame3.setCaption("Cargas uniformes");
-    Grade3.move(120, 270, 3885, 2550);
+    Picture2.move(142, 240, kLarguraEsboco, kAlturaEsboco);
+    Grade3.move(120, 1620, 3885, 1680);
+    for (ui::PictureBox* p : {&Picture1, &Picture2}) {
+        p->setBorderStyle(0);
+        p->setAutoRedraw(true);
+        p->setTabStop(false);
+        p->setBackColor(ui::colors::buttonFace);
+    }
+    EsbocoCargaNaBarra(Picture1.canvas());
+    EsbocoCargaUniforme(Picture2.canvas());
     Grade3.setFormatString(" Vão |   b (m)   |   c (m)   |  p (kN/m)   ");
     Grade3.setToolTipText("Entre com as cargas distribuídas nas barras");
 

@@ -14,8 +14,10 @@ public:
     ui::Frame Frame1{*this, "Frame1"}; // "Cargas nodais"
     ui::Grid Grade1{Frame1, "Grade1"};
     ui::Frame Frame2{*this, "Frame2"}; // "Cargas nas barras"
+    ui::PictureBox Picture1{Frame2, "Picture1"}; // the bar with F and M at the distance a
     ui::Grid Grade2{Frame2, "Grade2"};
     ui::Frame Frame3{*this, "Frame3"}; // "Cargas uniformes"
+    ui::PictureBox Picture2{Frame3, "Picture2"}; // the span with p over c from the distance b
     ui::Grid Grade3{Frame3, "Grade3"};
     ui::Frame Frame4{*this, "Frame4"}; // "Convenção para o carregamento"
     ui::Label Label1{Frame4, "Label1"};

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Form8TestSupport.h"
@@ -166,6 +168,128 @@ TEST_F(ContinuousBeamReport, DataOverTwoPagesAndElasticSupports)
     EXPECT_EQ(vezes(p, "Não considerado"), 1);  // the initial moments only
     EXPECT_EQ(vezes(p, "Inércia equivalente=  1000  cm3"), 20);
     EXPECT_EQ(vezes(p, "Apoio  4 \tNó=  4 \tInércia equivalente=  0  cm3"), 1);
+}
+
+// A page whose printed lines are all blank: nothing but the opening blank line of a page.
+bool vazia(const std::string& pagina)
+{
+    std::size_t inicio = 0;
+    while (inicio < pagina.size()) {
+        const std::size_t fim = pagina.find('\n', inicio);
+        const std::string linha = pagina.substr(inicio, fim - inicio);
+        const std::size_t barra = linha.find('|');
+        if (linha.find_first_not_of(" \t", barra == std::string::npos ? 0 : barra + 1) != std::string::npos)
+            return false;
+        inicio = fim == std::string::npos ? pagina.size() : fim + 1;
+    }
+    return true;
+}
+
+// "... Continua" on the last line of a page: the next part starts on the page after it, with no
+// empty page between. Ten spans on eleven supports with Ig on two: 31 data lines, the mark on the
+// page's last line. Twelve spans on thirteen supports: 75 result lines, 38 on one page and 37 on the
+// next, the mark on that page's last line.
+TEST_F(ContinuousBeamReport, AMarkOnTheLastLineOfAPageLeavesNoEmptyPage)
+{
+    struct Case {
+        const char* what;
+        int vaos;
+        bool ig;
+        std::size_t paginas;
+        std::size_t carregamento, resultados, deformada; // page indexes (from 0)
+    };
+    const Case cases[] = {
+        {"data part", 10, true, 6, 1, 3, 5},
+        {"results part", 12, false, 6, 1, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Viga v = vaosIguais(c.vaos);
+        if (c.ig) {
+            v.apoios[0][2] = "1000";
+            v.apoios[5][2] = "2000";
+        }
+        calcula(v);
+        click("Form34d.Command2");
+        const auto p = paginas();
+        ASSERT_EQ(p.size(), c.paginas);
+        for (std::size_t k = 0; k < p.size(); ++k)
+            EXPECT_FALSE(vazia(p[k])) << "page " << k + 1;
+        EXPECT_TRUE(tem(p[c.carregamento - 1], "... Continua"));
+        EXPECT_TRUE(tem(p[c.carregamento], "CARREGAMENTO VERTICAL:"));
+        EXPECT_TRUE(tem(p[c.carregamento + 1], "DIAGRAMA DE MOMENTOS FLETORES (kNm):"));
+        EXPECT_TRUE(tem(p[c.resultados], "RESULTADOS:"));
+        EXPECT_TRUE(tem(p[c.deformada - 1], "c) MOMENTOS NOS APOIOS:"));
+        EXPECT_TRUE(tem(p[c.deformada - 1], "... Continua"));
+        EXPECT_TRUE(tem(p[c.deformada], "DEFORMADA DA VIGA:"));
+        EXPECT_EQ(vezes(p, "... Continua"), 4);
+    }
+}
+
+// Every beam of 1 to 20 spans on one more support, with and without elastic supports: no page of
+// the report is empty, and the four marks stand one on each part's last page.
+TEST_F(ContinuousBeamReport, NoBeamGivesAnEmptyPage)
+{
+    for (int n = 1; n <= 20; ++n)
+        for (bool ig : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (ig ? " spans, Ig" : " spans"));
+            calcula(vaosIguais(n, ig ? "1000" : ""));
+            click("Form34d.Command2");
+            const auto p = paginas();
+            for (std::size_t k = 0; k < p.size(); ++k)
+                EXPECT_FALSE(vazia(p[k])) << "page " << k + 1;
+            EXPECT_EQ(vezes(p, "... Continua"), 4);
+            EXPECT_TRUE(tem(p.back(), "DEFORMADA DA VIGA:"));
+        }
+}
+
+// Each grid the report reads is left on the last cell read, as the grid control reads a cell by
+// making it current: the data grids on their last row, the open result tables too.
+TEST_F(ContinuousBeamReport, TheGridsAreLeftOnTheLastCellRead)
+{
+    struct Esperado {
+        const char* grade;
+        int linha, coluna;
+    };
+    // Two spans on three supports; no Ig and no initial moment, so the lists are only checked.
+    calcula(vaosIguais(2));
+    click("Form34d.Command2");
+    Form34b& b = app.form<Form34b>();
+    Form34f& m = app.form<Form34f>();
+    Form34d& t = app.form<Form34d>();
+    Form34e& e = app.form<Form34e>();
+    const std::pair<const char*, ui::Grid*> grades[] = {
+        {"Form34b.Grade1", &b.Grade1}, {"Form34b.Grade2", &b.Grade2}, {"Form34f.Grade1", &m.Grade1},
+        {"Form34e.Grade1", &e.Grade1}, {"Form34e.Grade2", &e.Grade2}, {"Form34d.Grade4", &t.Grade4},
+    };
+    for (const auto& [nome, g] : grades) {
+        g->setRow(1);
+        g->setCol(g->fixedCols() < g->cols() ? g->fixedCols() : 0);
+    }
+    const Esperado esperados[] = {
+        {"Form34b.Grade1", 2, 2}, // inertias of the spans
+        {"Form34b.Grade2", 3, 3}, // Ig of the supports
+        {"Form34f.Grade1", 2, 2}, // Ma, Mb of the spans
+        {"Form34e.Grade1", 2, 2}, // zero-moment points
+        {"Form34e.Grade2", 2, 1}, // largest-moment points
+        {"Form34d.Grade4", 3, 4}, // design forces: V, M(+) of the spans, M(-) of the supports
+    };
+    paginas();
+    for (std::size_t k = 0; k < std::size(esperados); ++k) {
+        SCOPED_TRACE(esperados[k].grade);
+        EXPECT_EQ(grades[k].second->row(), esperados[k].linha);
+        EXPECT_EQ(grades[k].second->col(), esperados[k].coluna);
+    }
+    // The cells keep their texts; the grids of the windows closed since are not created again.
+    EXPECT_EQ(b.Grade1.text(), "5000");
+    click("Form34.Command10");
+    ASSERT_TRUE(d.close("Form34e"));
+    t.Grade4.setRow(1);
+    t.Grade4.setCol(0);
+    paginas();
+    EXPECT_EQ(app.find("Form34e"), nullptr);
+    EXPECT_EQ(t.Grade4.row(), 3);
+    EXPECT_EQ(t.Grade4.col(), 4);
 }
 
 TEST_F(ContinuousBeamReport, ClosedResultWindowsAndLaterLoadDrawingsChangeNothing)

@@ -143,6 +143,60 @@ TEST(ContinuousBeamDrawing, SmallLoadsRoundToNothingAndValuesAsNumbers)
     }
 }
 
+// The sketches of the load window: the bar with F and M at the distance a beside "Cargas nas
+// barras", the span with p over c from the distance b beside "Cargas uniformes"; each inside its
+// frame, above its grid, and every stroke and name inside its picture.
+TEST(ContinuousBeamDrawing, LoadWindowSketchesBesideTheGrids)
+{
+    ui::Application app;
+    app.registerForm<Form34c>("Form34c");
+    const Form34c& w = app.form<Form34c>();
+    struct Case {
+        const ui::PictureBox* picture;
+        const ui::Frame* frame;
+        const ui::Grid* grid;
+        const char* golden;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {&w.Picture1, &w.Frame2, &w.Grade2, "continuous/form34c_sketch_bar_loads.txt", {"Nó i", "Nó i+1", "F", "M", "a"}},
+        {&w.Picture2, &w.Frame3, &w.Grade3, "continuous/form34c_sketch_uniform_loads.txt",
+         {"Nó i", "Nó i+1", "Vão", "p", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        expectGolden(c.golden, c.picture->canvas().dump());
+        std::vector<std::string> names;
+        for (const ui::DrawOp& op : texts(c.picture->canvas())) {
+            names.push_back(op.text);
+            EXPECT_GE(op.x1, 0) << op.text;
+            EXPECT_LE(op.x1 + c.picture->canvas().textWidth(op.text), c.picture->width()) << op.text;
+            EXPECT_GE(op.y1, 0) << op.text;
+            EXPECT_LE(op.y1 + c.picture->canvas().textHeight(op.text), c.picture->height()) << op.text;
+        }
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected = c.names;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        for (const ui::DrawOp& op : c.picture->canvas().ops())
+            if (op.type == ui::DrawOp::Type::Line) {
+                for (double x : {op.x1, op.x2})
+                    EXPECT_TRUE(x >= 0 && x <= c.picture->width()) << x;
+                for (double y : {op.y1, op.y2})
+                    EXPECT_TRUE(y >= 0 && y <= c.picture->height()) << y;
+            }
+        EXPECT_EQ(&c.picture->container(), static_cast<const ui::Container*>(c.frame));
+        EXPECT_LE(c.picture->left() + c.picture->width(), c.frame->width());
+        EXPECT_LE(c.picture->top() + c.picture->height(), c.grid->top());
+        EXPECT_LE(c.grid->top() + c.grid->height(), c.frame->height());
+    }
+    // The force and the moment stand at the end of the dimension "a"; the uniform load spans "c".
+    EXPECT_TRUE(hasLine(w.Picture1.canvas(), 1800, 600, 1800, 120, 1, ui::colors::red));
+    EXPECT_TRUE(hasLine(w.Picture1.canvas(), 480, 1200, 1800, 1200, 1, ui::colors::black));
+    EXPECT_TRUE(hasLine(w.Picture2.canvas(), 1200, 240, 2880, 240, 1, ui::colors::blue));
+    EXPECT_TRUE(hasLine(w.Picture2.canvas(), 480, 1200, 2880, 1200, 1, ui::colors::black));
+}
+
 // ------------------------------------------------------------------------------------------------
 // The main window through the program.
 
@@ -181,6 +235,29 @@ struct ContinuousBeamProgram : ArrangementProgram {
         click("Form34.Command3");
     }
 };
+
+TEST_F(ContinuousBeamProgram, ToolbarSetsSairApartAndTheCalculationEnablesTheFourthAndFifth)
+{
+    const ui::Toolbar& t = app.form<Form34>().Toolbar1;
+    std::vector<std::string> keys;
+    for (const ui::ToolbarButton* b : t.buttons())
+        keys.push_back(b->isSeparator() ? "|" : b->key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"Novo", "Início", "Abrir", "Salvar", "Imprimir", "Ajuda", "|", "Sair"}));
+    Form34& f = app.form<Form34>();
+    EXPECT_FALSE(f.Toolbar1.button(4).enabled());
+    EXPECT_FALSE(f.Toolbar1.button(5).enabled());
+    beam({{"5", "80000"}}, {{"1", "2", ""}}, {{"2", "20", ""}});
+    EXPECT_EQ(f.Toolbar1.button(4).key(), "Salvar");
+    EXPECT_TRUE(f.Toolbar1.button(4).enabled());
+    EXPECT_EQ(f.Toolbar1.button(5).key(), "Imprimir");
+    EXPECT_TRUE(f.Toolbar1.button(5).enabled());
+    // "Sair" behind the gap still asks before leaving.
+    click("Form34d.Command2");
+    d.answer(7);
+    ASSERT_TRUE(d.toolbar("Form34", "Sair"));
+    EXPECT_EQ(nextMessage(), "Deseja sair do programa?");
+    EXPECT_TRUE(f.visible());
+}
 
 TEST_F(ContinuousBeamProgram, ResultsAreShownWithTheDisplayRounding)
 {
