@@ -357,9 +357,13 @@ void ColumnSectionWindow::sketch(ui::Frame& frame)
         // Outline 1200 x 2160 at (780, 480); bars in the rows n (top), i and 1 (bottom).
         outline(ui::Shape::Rectangle, 780, 480, 1200, 2160);
         if (shape == ColumnShape::Box) {
+            // Walls 300 twips thick: "hf" in the top and the bottom wall between the bars, "bw" in
+            // each side wall above the middle row.
             outline(ui::Shape::Rectangle, 1080, 900, 600, 1320);
             text(1230, 640, 300, "hf");
-            text(1710, 1080, 300, "bw");
+            text(1230, 2280, 300, "hf");
+            text(795, 1080, 270, "bw");
+            text(1695, 1080, 270, "bw");
         }
         for (double y : {660.0, 1560.0, 2460.0}) {
             bar(960, y);
@@ -389,8 +393,11 @@ void ColumnSectionWindow::sketch(ui::Frame& frame)
         }
         line(300, 2820, 2460, 2820);  // h
         text(1260, 2880, 240, "h");
+        // d' from the outline to the top bar and from the bottom bar to the outline.
         line(1380, 480, 1380, 690);
         text(1440, 480, 300, "d'");
+        line(1380, 2430, 1380, 2640);
+        text(1440, 2400, 300, "d'");
     }
 }
 
