@@ -380,24 +380,25 @@ void ColumnSectionWindow::sketch(ui::Frame& frame)
         text(2160, 300, 300, "d'");
         text(2160, 2580, 300, "d'");
     } else {
-        // Outline of diameter 2160 centred at (1380, 1560); eight bars on the circle of bars.
-        outline(ui::Shape::Circle, 300, 480, 2160, 2160);
+        // Outline of diameter 2160 centred at (1380, 1320), high enough for the dimension h to fit
+        // the frame of the design windows; eight bars on the circle of bars.
+        outline(ui::Shape::Circle, 300, 240, 2160, 2160);
         if (shape == ColumnShape::Annulus) {
-            outline(ui::Shape::Circle, 840, 1020, 1080, 1080);
-            line(840, 1560, 1920, 1560);
-            text(1200, 1320, 360, "ho");
+            outline(ui::Shape::Circle, 840, 780, 1080, 1080);
+            line(840, 1320, 1920, 1320);
+            text(1200, 1080, 360, "ho");
         }
         for (int k = 0; k < 8; ++k) {
             const double a = k * 3.141592653589793 / 4;
-            bar(1380 + 870 * std::sin(a), 1560 - 870 * std::cos(a));
+            bar(1380 + 870 * std::sin(a), 1320 - 870 * std::cos(a));
         }
-        line(300, 2820, 2460, 2820);  // h
-        text(1260, 2880, 240, "h");
+        line(300, 2580, 2460, 2580);  // h
+        text(1260, 2610, 240, "h");
         // d' from the outline to the top bar and from the bottom bar to the outline.
-        line(1380, 480, 1380, 690);
-        text(1440, 480, 300, "d'");
-        line(1380, 2430, 1380, 2640);
-        text(1440, 2400, 300, "d'");
+        line(1380, 240, 1380, 450);
+        text(1440, 240, 300, "d'");
+        line(1380, 2190, 1380, 2400);
+        text(1440, 2160, 300, "d'");
     }
 }
 
