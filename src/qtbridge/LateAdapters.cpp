@@ -435,31 +435,36 @@ public:
         }
         auto label = [](double v) { return QString::fromStdString(ui::plainText(v)); };
 
-        // Title at the top, axis titles below and at the left.
+        // Title at the top, axis titles below and at the left, each in its own font.
         QRect plot = area.adjusted(8, 6, -12, -6);
+        p.setPen(qcolor(ch.foreColor()));
+        const double dpi = widget()->logicalDpiY();
         if (!ch.title().empty()) {
-            QFont tf = font;
-            tf.setBold(true);
-            p.setFont(tf);
-            p.setPen(qcolor(ch.foreColor()));
-            p.drawText(QRect(plot.left(), plot.top(), plot.width(), line + 4), Qt::AlignCenter, qstr(ch.title()));
-            plot.setTop(plot.top() + line + 8);
+            p.setFont(qfont(ch.titleFont(), dpi));
+            const int h = QFontMetrics(p.font()).height();
+            p.drawText(QRect(plot.left(), plot.top(), plot.width(), h + 4), Qt::AlignCenter, qstr(ch.title()));
+            plot.setTop(plot.top() + h + 8);
         }
-        p.setFont(font);
-        const std::string& xTitle = ch.axis(ui::ChartAxisId::X).title;
-        const std::string& yTitle = ch.axis(ui::ChartAxisId::Y).title;
-        if (!xTitle.empty()) {
-            p.drawText(QRect(plot.left(), plot.bottom() - line, plot.width(), line), Qt::AlignCenter, qstr(xTitle));
-            plot.setBottom(plot.bottom() - line - 4);
+        const ui::ChartAxis& xAxis = ch.axis(ui::ChartAxisId::X);
+        const ui::ChartAxis& yAxis = ch.axis(ui::ChartAxisId::Y);
+        if (!xAxis.title.empty()) {
+            p.setFont(qfont(xAxis.titleFont, dpi));
+            const int h = QFontMetrics(p.font()).height();
+            p.drawText(QRect(plot.left(), plot.bottom() - h, plot.width(), h), Qt::AlignCenter, qstr(xAxis.title));
+            plot.setBottom(plot.bottom() - h - 4);
         }
-        if (!yTitle.empty()) {
+        if (!yAxis.title.empty()) {
+            p.setFont(qfont(yAxis.titleFont, dpi));
+            const int h = QFontMetrics(p.font()).height();
             p.save();
-            p.translate(plot.left() + line, plot.center().y());
+            p.translate(plot.left() + h, plot.center().y());
             p.rotate(-90);
-            p.drawText(QRect(-plot.height() / 2, -line, plot.height(), line), Qt::AlignCenter, qstr(yTitle));
+            p.drawText(QRect(-plot.height() / 2, -h, plot.height(), h), Qt::AlignCenter, qstr(yAxis.title));
             p.restore();
-            plot.setLeft(plot.left() + line + 4);
+            plot.setLeft(plot.left() + h + 4);
         }
+        // Tick labels in the control's font.
+        p.setFont(font);
         int labelWidth = 0;
         for (double v : yt)
             labelWidth = std::max(labelWidth, fm.horizontalAdvance(label(v)));

@@ -31,9 +31,25 @@ void Chart::setTitle(std::string v)
     changed(chartprop::Title);
 }
 
+void Chart::setTitleFont(Font f)
+{
+    if (titleFont_ == f)
+        return;
+    titleFont_ = std::move(f);
+    changed(chartprop::Title);
+}
+
 void Chart::setAxisTitle(ChartAxisId id, std::string v)
 {
     axisRef(id).title = std::move(v);
+    changed(chartprop::Axes);
+}
+
+void Chart::setAxisTitleFont(ChartAxisId id, Font f)
+{
+    if (axisRef(id).titleFont == f)
+        return;
+    axisRef(id).titleFont = std::move(f);
     changed(chartprop::Axes);
 }
 

@@ -5,11 +5,13 @@
 //
 //     MSChart1.setTitle("Diagrama de interação na flexo-compressão normal");
 //     MSChart1.setAxisTitle(ui::ChartAxisId::X, "Esforço normal de cálculo (kN)");
+//     MSChart1.setTitleFont({.name = "MS Sans Serif", .size = 8.25, .bold = true});
 //     MSChart1.setAxisRange(ui::ChartAxisId::X, nMin - 0.05 * (nMax - nMin), nMax + 0.05 * (nMax - nMin));
 //     MSChart1.setUniformAxis(false);
 //     MSChart1.setData(points);   // rows of (x, y)
 
 #include "toolkit/Control.h"
+#include "toolkit/Types.h"
 
 #include <array>
 #include <string>
@@ -31,6 +33,8 @@ struct ChartPoint {
 
 struct ChartAxis {
     std::string title;
+    // Font of the axis title.
+    Font titleFont;
     // Manual range: set by setAxisRange (the classic Minimum / Maximum, which turn Auto off).
     bool autoRange = true;
     double minimum = 0;
@@ -54,9 +58,14 @@ public:
 
     const std::string& title() const { return title_; }
     void setTitle(std::string v);
+    // Font of the chart title (the classic control font unless set); the tick labels use the
+    // control's own font.
+    const Font& titleFont() const { return titleFont_; }
+    void setTitleFont(Font f);
 
     const ChartAxis& axis(ChartAxisId id) const { return axes_[static_cast<std::size_t>(id)]; }
     void setAxisTitle(ChartAxisId id, std::string v);
+    void setAxisTitleFont(ChartAxisId id, Font f);
     // Sets Minimum and Maximum and turns the automatic range off.
     void setAxisRange(ChartAxisId id, double minimum, double maximum);
     void setAxisMinimum(ChartAxisId id, double v);
@@ -90,6 +99,7 @@ private:
     ChartAxis& axisRef(ChartAxisId id) { return axes_[static_cast<std::size_t>(id)]; }
     std::pair<double, double> dataRange(ChartAxisId id) const;
     std::string title_;
+    Font titleFont_;
     std::array<ChartAxis, 2> axes_;
     bool uniformAxis_ = true;
     std::vector<ChartPoint> data_;

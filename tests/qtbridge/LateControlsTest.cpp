@@ -71,6 +71,79 @@ TEST_F(LateControls, TheRichTextViewerShowsTheParsedRuns)
     EXPECT_EQ(view->toPlainText(), QString::fromUtf8("Outra página"));
 }
 
+// The frame of the plot in a grabbed chart: the outermost rows and columns more than 40 % dark.
+struct PlotFrame {
+    int top = -1, bottom = -1, left = -1, right = -1;
+};
+PlotFrame plotFrame(const QImage& img)
+{
+    // The frame is drawn antialiased: a one-pixel line may spread over two half-dark pixels.
+    auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 180; };
+    PlotFrame f;
+    for (int y = 0; y < img.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += dark(x, y);
+        if (5 * n > 2 * img.width()) {
+            if (f.top < 0)
+                f.top = y;
+            f.bottom = y;
+        }
+    }
+    for (int x = 0; x < img.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            n += dark(x, y);
+        if (5 * n > 2 * img.height()) {
+            if (f.left < 0)
+                f.left = x;
+            f.right = x;
+        }
+    }
+    return f;
+}
+
+TEST_F(LateControls, TheChartDrawsEachTitleInItsOwnFont)
+{
+    auto& v = static_cast<Viewer&>(app.show("Viewer"));
+    ui::Chart& c = v.MSChart1;
+    c.setUniformAxis(false);
+    c.setAxisRange(ui::ChartAxisId::X, 0, 10);
+    c.setAxisRange(ui::ChartAxisId::Y, 0, 10);
+    c.setTitle("MMMM");
+    c.setAxisTitle(ui::ChartAxisId::X, "NNNN");
+    c.setAxisTitle(ui::ChartAxisId::Y, "MMMM");
+    auto grab = [&] { return bridge.widget(c)->grab().toImage(); };
+    auto inkAbove = [](const QImage& img, int row) {
+        int n = 0;
+        for (int y = 0; y < row; ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 100;
+        return n;
+    };
+    const QImage small = grab();
+    const PlotFrame s = plotFrame(small);
+    ASSERT_GT(s.top, 0);
+    ASSERT_GT(s.left, 0);
+    const int smallInk = inkAbove(small, s.top);
+
+    // A larger title: more ink above a plot that starts lower; the axes keep their place.
+    c.setTitleFont({.name = "MS Sans Serif", .size = 18, .bold = true});
+    const QImage bigTitle = grab();
+    const PlotFrame t = plotFrame(bigTitle);
+    EXPECT_GT(t.top, s.top + 8);
+    EXPECT_GT(inkAbove(bigTitle, t.top), 2 * smallInk);
+    EXPECT_EQ(t.left, s.left);
+    EXPECT_EQ(t.bottom, s.bottom);
+
+    // Larger axis titles: the plot's bottom moves up and its left side to the right.
+    c.setAxisTitleFont(ui::ChartAxisId::X, {.name = "MS Sans Serif", .size = 18});
+    c.setAxisTitleFont(ui::ChartAxisId::Y, {.name = "MS Sans Serif", .size = 18});
+    const PlotFrame a = plotFrame(grab());
+    EXPECT_LT(a.bottom, t.bottom - 8);
+    EXPECT_GT(a.left, t.left + 8);
+}
+
 TEST_F(LateControls, TheChartDrawsItsSeries)
 {
     auto& v = static_cast<Viewer&>(app.show("Viewer"));

@@ -89,6 +89,35 @@ TEST(ChartTest, InteractionDiagramSetUp)
     app.removeObserver(&rec);
 }
 
+TEST(ChartTest, TitleFontsAreTheChartsOwnAndReachTheObservers)
+{
+    Application app;
+    app.registerForm<DiagramForm>("Form13c");
+    app.show("Form13c");
+    Chart& chart = app.form<DiagramForm>().MSChart1;
+    // Unset, every title takes the classic control font.
+    EXPECT_EQ(chart.titleFont(), Font{});
+    EXPECT_EQ(chart.axis(ChartAxisId::X).titleFont, Font{});
+    EXPECT_EQ(chart.axis(ChartAxisId::Y).titleFont, Font{});
+    Recorder rec;
+    app.addObserver(&rec);
+    const Font title{.name = "MS Sans Serif", .size = 12, .bold = true};
+    const Font axis{.name = "MS Sans Serif", .size = 9.75};
+    chart.setTitleFont(title);
+    chart.setAxisTitleFont(ChartAxisId::Y, axis);
+    EXPECT_EQ(chart.titleFont(), title);
+    EXPECT_EQ(chart.axis(ChartAxisId::Y).titleFont, axis);
+    EXPECT_EQ(chart.axis(ChartAxisId::X).titleFont, Font{});
+    // The control's own font, that of the tick labels, is another one.
+    EXPECT_EQ(chart.font(), Font{});
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"MSChart1 Title", "MSChart1 Axes"}));
+    // Setting the same font again notifies nothing.
+    chart.setTitleFont(title);
+    chart.setAxisTitleFont(ChartAxisId::Y, axis);
+    EXPECT_EQ(rec.seen.size(), 2u);
+    app.removeObserver(&rec);
+}
+
 TEST(ChartTest, AutomaticRangesStepsAndTicks)
 {
     struct Case {

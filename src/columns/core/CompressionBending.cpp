@@ -252,14 +252,44 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
     // The larger of the two sums divides: the force and the moment equation agree at the solution.
     const bool forca = std::abs(a.S2) <= std::abs(a.S1);
     const double divisor = forca ? a.S1 : a.S2;
-    if (!b.ok() || divisor == 0) {
+    if (b.status == StatusBusca::NoBracket && secaoResiste(e, 0)) {
+      // No depth balances ν and μ with some ω ≥ 0 because the concrete alone already carries them
+      // (the residual keeps its sign when the bars would have to be in tension on the wrong side, as
+      // with a heavy layer on the tensioned face): no steel is needed beyond the minimum.
+      omega = 0;
+    } else if (!b.ok() || divisor == 0) {
       r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
       return r;
+    } else {
+      omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
+                    : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
+      // A root with ω < 0 balances the forces only with bars pulling where they push; it stands for
+      // "no steel needed" only when the concrete alone carries ν and μ. Otherwise (a heavy layer
+      // near the compressed face under a small eccentricity, pure bending of such a section) the
+      // depth found is no neutral axis of a real section, and no steel would be a wrong result.
+      if (omega < 0 && !secaoResiste(e, 0)) {
+        r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
+        return r;
+      }
     }
-    omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
-                  : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
   }
   if (omega < 0) omega = 0;
+  if (e.mu != 0 && e.nu > nuMaximo(e, omega, e.epsC2)) {
+    // A depth in domain 5 whose bars above the pivot are strained beyond εc2 carries more than the
+    // uniformly strained section when the steel yields only beyond εc2 (CA-60, or CA-50 with a
+    // small γs): the check of these bars would refuse ν by its pure-compression bound. The steel is
+    // raised to the least ratio that the check of the section accepts for ν and μ.
+    double lo = omega;
+    double hi = std::max(2 * omega, 1e-6);
+    for (int i = 0; i < 60 && !secaoResiste(e, hi); ++i) lo = hi, hi *= 2;
+    for (int i = 0; i < 60; ++i) {
+      const double meio = (lo + hi) / 2;
+      (secaoResiste(e, meio) ? hi : lo) = meio;
+    }
+    // The check's root may jump between depths at the bound found: a small margin keeps the steel,
+    // as shown and typed again, on the side that carries.
+    omega = secaoResiste(e, hi * (1 + 1e-6)) ? hi * (1 + 1e-6) : hi;
+  }
   r.omega = omega;
   r.as = omega * ac * e.sigmaCd / e.fyd;
   r.rho = 100 * r.as / ac;
@@ -327,6 +357,14 @@ MomentoRuina momentoRuina(const EstadoSecao& e, double omega) {
   // Moment about mid-depth, with the force sum replaced by ν, which it equals within the tolerance.
   m.mu = 0.5 * e.nu - a.A * a.B - omega * a.S2 / (e.ntot * e.fyd);
   return m;
+}
+
+bool secaoResiste(const EstadoSecao& e, double omega) {
+  const double nuMax = nuMaximo(e, omega, e.epsC2);
+  if (e.nu > nuMax) return false;
+  if (e.nu == nuMax) return e.mu <= 0;
+  const MomentoRuina m = momentoRuina(e, omega);
+  return m.ok() && m.mu >= e.mu;
 }
 
 CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {

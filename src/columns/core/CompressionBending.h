@@ -137,6 +137,10 @@ struct MomentoRuina {
   bool ok() const { return status == StatusBusca::Found; }
 };
 MomentoRuina momentoRuina(const EstadoSecao& estado, double omega);
+// Whether the section with the ratio ω carries the state's ν and μ, as the check finds it: ν within
+// the pure-compression bound at εc2 and the moment of failure at ν not below μ. With ω = 0 the
+// concrete alone (νmax = 1).
+bool secaoResiste(const EstadoSecao& estado, double omega);
 
 // Concrete area of the section, cm2.
 double areaConcreto(ColumnShape shape, const CompressionBendingInput& in);

@@ -357,9 +357,13 @@ void ColumnSectionWindow::sketch(ui::Frame& frame)
         // Outline 1200 x 2160 at (780, 480); bars in the rows n (top), i and 1 (bottom).
         outline(ui::Shape::Rectangle, 780, 480, 1200, 2160);
         if (shape == ColumnShape::Box) {
+            // Walls 300 twips thick: "hf" in the top and the bottom wall between the bars, "bw" in
+            // each side wall above the middle row.
             outline(ui::Shape::Rectangle, 1080, 900, 600, 1320);
             text(1230, 640, 300, "hf");
-            text(1710, 1080, 300, "bw");
+            text(1230, 2280, 300, "hf");
+            text(795, 1080, 270, "bw");
+            text(1695, 1080, 270, "bw");
         }
         for (double y : {660.0, 1560.0, 2460.0}) {
             bar(960, y);
@@ -376,21 +380,25 @@ void ColumnSectionWindow::sketch(ui::Frame& frame)
         text(2160, 300, 300, "d'");
         text(2160, 2580, 300, "d'");
     } else {
-        // Outline of diameter 2160 centred at (1380, 1560); eight bars on the circle of bars.
-        outline(ui::Shape::Circle, 300, 480, 2160, 2160);
+        // Outline of diameter 2160 centred at (1380, 1320), high enough for the dimension h to fit
+        // the frame of the design windows; eight bars on the circle of bars.
+        outline(ui::Shape::Circle, 300, 240, 2160, 2160);
         if (shape == ColumnShape::Annulus) {
-            outline(ui::Shape::Circle, 840, 1020, 1080, 1080);
-            line(840, 1560, 1920, 1560);
-            text(1200, 1320, 360, "ho");
+            outline(ui::Shape::Circle, 840, 780, 1080, 1080);
+            line(840, 1320, 1920, 1320);
+            text(1200, 1080, 360, "ho");
         }
         for (int k = 0; k < 8; ++k) {
             const double a = k * 3.141592653589793 / 4;
-            bar(1380 + 870 * std::sin(a), 1560 - 870 * std::cos(a));
+            bar(1380 + 870 * std::sin(a), 1320 - 870 * std::cos(a));
         }
-        line(300, 2820, 2460, 2820);  // h
-        text(1260, 2880, 240, "h");
-        line(1380, 480, 1380, 690);
-        text(1440, 480, 300, "d'");
+        line(300, 2580, 2460, 2580);  // h
+        text(1260, 2610, 240, "h");
+        // d' from the outline to the top bar and from the bottom bar to the outline.
+        line(1380, 240, 1380, 450);
+        text(1440, 240, 300, "d'");
+        line(1380, 2190, 1380, 2400);
+        text(1440, 2160, 300, "d'");
     }
 }
 

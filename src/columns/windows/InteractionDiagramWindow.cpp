@@ -2,6 +2,13 @@
 
 namespace zirta::columns {
 
+namespace {
+// The classic sans-serif face at its designer size, 8.25 points, at which the 48 characters of the
+// title fit the chart's 4815 twips; the title bold, the axis titles plain.
+const ui::Font kFonteTitulo{.name = "MS Sans Serif", .size = 8.25, .bold = true};
+const ui::Font kFonteEixo{.name = "MS Sans Serif", .size = 8.25};
+} // namespace
+
 Form13c::Form13c(ui::Application& app) : ui::Form(app)
 {
     setCaption(" ZIRTA");
@@ -11,6 +18,9 @@ Form13c::Form13c(ui::Application& app) : ui::Form(app)
     MSChart1.setTitle("Diagrama de interação na flexo-compressão normal");
     MSChart1.setAxisTitle(ui::ChartAxisId::X, "Esforço normal de cálculo (kN)");
     MSChart1.setAxisTitle(ui::ChartAxisId::Y, "Momento fletor de cálculo (kNm)");
+    MSChart1.setTitleFont(kFonteTitulo);
+    MSChart1.setAxisTitleFont(ui::ChartAxisId::X, kFonteEixo);
+    MSChart1.setAxisTitleFont(ui::ChartAxisId::Y, kFonteEixo);
 }
 
 void Form13c::Form_Load()

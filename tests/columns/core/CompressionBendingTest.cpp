@@ -360,5 +360,108 @@ TEST(CompressionBendingTest, LimitsThemselvesAreAccepted) {
   }
 }
 
+
+// Sections whose design residual keeps one sign from ξ = 0 to 10^13 (or has only a root with ω < 0):
+// unequal layers under a small eccentricity. When the concrete alone carries Nd and Md (the check
+// with As = 0, independent of the design residual) the design gives As = 0 raised to As,min;
+// otherwise it refuses with the message, never with "no steel".
+struct SemRaizCase {
+  const char* what;
+  ColumnWindow design, check;
+  CompressionBendingInput in;
+  double asMin;  // < 0: the neutral-axis message
+  int bars;
+  double diameter, asEf;
+};
+
+TEST(CompressionBendingTest, DesignWithoutAUsableRootNeedsTheConcreteToCarry) {
+  auto rectangulo = [](double b, double h, std::vector<int> camadas, double nk, double mk) {
+    CompressionBendingInput in;
+    in.b = b;
+    in.h = h;
+    in.dPrime = 4;
+    in.n = static_cast<int>(camadas.size());
+    in.gridRows = in.n + 1;
+    in.layerBars = std::move(camadas);
+    in.nk = nk;
+    in.mk = mk;
+    return in;
+  };
+  auto caixao = [&](double b, double h, double bw, double hf, std::vector<int> camadas, double nk,
+                    double mk) {
+    CompressionBendingInput in = rectangulo(b, h, std::move(camadas), nk, mk);
+    in.bw = bw;
+    in.hf = hf;
+    return in;
+  };
+  const std::vector<int> pesadaEmBaixo{12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  const SemRaizCase cases[] = {
+      {"heavy layer on the tensioned face", ColumnWindow::Form12, ColumnWindow::Form13,
+       rectangulo(40, 80, pesadaEmBaixo, 1000, 100), 12.8, 32, 10, 25.13},
+      {"box, heavy layer on the tensioned face", ColumnWindow::Form12d, ColumnWindow::Form13e,
+       caixao(50, 100, 10, 30, {10, 2, 2, 2, 2, 2}, 2300, 40), 15.2, 20, 10, 15.71},
+      // No bracket, and the concrete alone does not carry Md: the message stays.
+      {"no bracket, the concrete does not carry", ColumnWindow::Form12d, ColumnWindow::Form13e,
+       caixao(60, 100, 25, 50, {4, 12, 2, 2}, 800, 340), -1, 0, 0, 0},
+      // A root with ω < 0 under ν far above 1 (a heavy layer near the compressed face): clamping ω
+      // to 0 used to show As = 0 for a section that cannot carry Nd without steel.
+      {"root with negative steel beyond the concrete's force", ColumnWindow::Form12, ColumnWindow::Form13,
+       rectangulo(20, 70, {2, 2, 2, 12, 8}, 3400, 30), -1, 0, 0, 0},
+  };
+  for (const SemRaizCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EstadoSecao e;
+    ASSERT_FALSE(checkCompressionBending(c.design, c.in, e).blocked());
+    const DesignResult r = dimensionaPilar(c.design, c.in, e);
+    // The independent side: the check of the section without steel under Nd.
+    CompressionBendingInput semAco = c.in;
+    semAco.as = 0;
+    semAco.nd = 1.4 * c.in.nk;
+    EstadoSecao ek;
+    const CheckResult k = verificaPilar(c.check, semAco, ek);
+    const bool concretoCarrega = k.complete && k.md >= 1.4 * c.in.mk;
+    if (c.asMin < 0) {
+      EXPECT_FALSE(concretoCarrega);
+      ASSERT_EQ(r.messages.size(), 1u);
+      EXPECT_EQ(r.messages[0].id, NeutralAxisNotFound);
+      EXPECT_EQ(r.messages[0].text, "Não é possível encontrar a linha neutra.");
+      EXPECT_FALSE(r.showAreas);
+      EXPECT_FALSE(r.complete);
+      continue;
+    }
+    EXPECT_TRUE(concretoCarrega) << k.md;
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.omega, 0);
+    EXPECT_EQ(r.as, 0);
+    EXPECT_EQ(shown(r.asMin), c.asMin);
+    EXPECT_EQ(r.bars, c.bars);
+    EXPECT_EQ(r.diameter, c.diameter);
+    EXPECT_EQ(shown(r.asEf), c.asEf);
+  }
+}
+
+TEST(CompressionBendingTest, TheSameLoadsWithEqualLayersOrTheHeavyLayerOnTop) {
+  // The fixture's loads need only the minimum whichever way the bars lie: with equal layers, or with
+  // the heavy layer on the compressed face, the search finds its root and ω < 0 becomes 0.
+  for (std::vector<int> camadas : {std::vector<int>(11, 2),
+                                   std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 12}}) {
+    CompressionBendingInput in;
+    in.b = 40;
+    in.h = 80;
+    in.dPrime = 4;
+    in.n = 11;
+    in.gridRows = 12;
+    in.layerBars = camadas;
+    in.nk = 1000;
+    in.mk = 100;
+    EstadoSecao e;
+    const DesignResult r = dimensionaPilar(ColumnWindow::Form12, in, e);
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.as, 0);
+    EXPECT_EQ(shown(r.asMin), 12.8);
+  }
+}
+
 }  // namespace
 }  // namespace zirta::columns

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,78 @@ TEST_F(ColumnWindows, EveryWindowOpensWithItsDefaultsAndDisabledButtons)
         }
         w->Novo();
         EXPECT_EQ(app.find(c.name), nullptr);
+    }
+}
+
+TEST_F(ColumnWindows, SectionSketchNamesEverySymbolWhereItBelongs)
+{
+    // The fixed sketch of the frame "Seção": the symbols of the fields, "bw" in each side wall and
+    // "hf" in the top and the bottom wall of the box, "d'" at the top and the bottom bar.
+    const struct {
+        const char* name;
+        std::multiset<std::string> symbols;
+    } cases[] = {
+        {"Form12", {"b", "h", "d'", "d'", "camada n", "camada i", "camada 1"}},
+        {"Form13", {"b", "h", "d'", "d'", "camada n", "camada i", "camada 1"}},
+        {"Form12d", {"b", "h", "bw", "bw", "hf", "hf", "d'", "d'", "camada n", "camada i", "camada 1"}},
+        {"Form13e", {"b", "h", "bw", "bw", "hf", "hf", "d'", "d'", "camada n", "camada i", "camada 1"}},
+        {"Form14", {"h", "d'", "d'"}},
+        {"Form15", {"h", "d'", "d'"}},
+        {"Form14c", {"h", "ho", "d'", "d'"}},
+        {"Form25", {"h", "ho", "d'", "d'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.show(c.name);
+        auto& w = dynamic_cast<ColumnSectionWindow&>(*app.find(c.name));
+        auto* frame = dynamic_cast<ui::Frame*>(w.control("Frame3"));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->caption(), "Seção");
+        std::multiset<std::string> symbols;
+        std::vector<const ui::Label*> labels;
+        std::vector<const ui::Shape*> outlines;
+        for (const ui::Control* k : frame->children()) {
+            if (auto* l = dynamic_cast<const ui::Label*>(k)) {
+                symbols.insert(l->caption());
+                labels.push_back(l);
+            } else if (auto* sh = dynamic_cast<const ui::Shape*>(k); sh && sh->width() > 200) {
+                outlines.push_back(sh);
+            }
+        }
+        EXPECT_EQ(symbols, c.symbols);
+        // Each wall label lies inside its wall: between the outer and the inner outline.
+        if (c.symbols.count("bw")) {
+            ASSERT_EQ(outlines.size(), 2u);
+            const ui::Shape& outer = *outlines[0];
+            const ui::Shape& inner = *outlines[1];
+            int left = 0, right = 0, top = 0, bottom = 0;
+            for (const ui::Label* l : labels) {
+                const double r = l->left() + l->width(), b = l->top() + l->height();
+                if (l->caption() == "bw") {
+                    left += l->left() >= outer.left() && r <= inner.left();
+                    right += l->left() >= inner.left() + inner.width() && r <= outer.left() + outer.width();
+                } else if (l->caption() == "hf") {
+                    top += l->top() >= outer.top() && b <= inner.top();
+                    bottom += l->top() >= inner.top() + inner.height() && b <= outer.top() + outer.height();
+                }
+            }
+            EXPECT_EQ(left, 1);
+            EXPECT_EQ(right, 1);
+            EXPECT_EQ(top, 1);
+            EXPECT_EQ(bottom, 1);
+        }
+        // Circles: one d' in the upper half of the outline, one in the lower half.
+        if (c.symbols.count("camada 1") == 0) {
+            ASSERT_FALSE(outlines.empty());
+            const double middle = outlines[0]->top() + outlines[0]->height() / 2;
+            int upper = 0, lower = 0;
+            for (const ui::Label* l : labels)
+                if (l->caption() == "d'")
+                    (l->top() < middle ? upper : lower) += 1;
+            EXPECT_EQ(upper, 1);
+            EXPECT_EQ(lower, 1);
+        }
+        w.Novo();
     }
 }
 

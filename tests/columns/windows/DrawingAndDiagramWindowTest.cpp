@@ -142,6 +142,10 @@ TEST_F(DrawingAndDiagram, DiagramChartsTheCheckedSectionAndEnablesImprimir)
     EXPECT_EQ(c->MSChart1.title(), "Diagrama de interação na flexo-compressão normal");
     EXPECT_EQ(c->MSChart1.axis(ui::ChartAxisId::X).title, "Esforço normal de cálculo (kN)");
     EXPECT_EQ(c->MSChart1.axis(ui::ChartAxisId::Y).title, "Momento fletor de cálculo (kNm)");
+    // All three titles in MS Sans Serif, 8.25 points; the chart title bold.
+    EXPECT_EQ(c->MSChart1.titleFont(), (ui::Font{.name = "MS Sans Serif", .size = 8.25, .bold = true}));
+    for (ui::ChartAxisId a : {ui::ChartAxisId::X, ui::ChartAxisId::Y})
+        EXPECT_EQ(c->MSChart1.axis(a).titleFont, (ui::Font{.name = "MS Sans Serif", .size = 8.25}));
     EXPECT_FALSE(c->MSChart1.uniformAxis());
     ASSERT_EQ(c->MSChart1.data().size(), 100u);
     EXPECT_NEAR(c->MSChart1.data()[0].y, 86.1090, 5e-5);

@@ -1,0 +1,198 @@
+// Cross-check of the column design against the check of the same section: random sections of the
+// four shapes, with unequal bar layers and loads from near-centred to bending-dominated, are
+// designed; the steel each design gives is then checked with the check procedure, which must carry
+// the design forces, unless the design refused with a message.
+//
+// The count of cases is 4000; ZIRTA_COLUMN_SWEEP=N runs N cases instead (a longer run by hand).
+
+#include "columns/core/CompressionBending.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+
+namespace zirta::columns {
+namespace {
+
+using enum ColumnCheckId;
+
+struct Shape {
+  ColumnWindow design;
+  ColumnWindow check;
+};
+constexpr Shape kShapes[] = {{ColumnWindow::Form12, ColumnWindow::Form13},
+                             {ColumnWindow::Form12d, ColumnWindow::Form13e},
+                             {ColumnWindow::Form14, ColumnWindow::Form15},
+                             {ColumnWindow::Form14c, ColumnWindow::Form25}};
+
+class Sorteio {
+ public:
+  explicit Sorteio(unsigned seed) : g_(seed) {}
+  double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g_); }
+  int inteiro(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
+  double decimo(double a, double b) { return std::round(10 * real(a, b)) / 10; }
+
+ private:
+  std::mt19937 g_;
+};
+
+// A random section of the shape, every check of the design window passed (questions answered No).
+CompressionBendingInput secao(Sorteio& s, int shape) {
+  CompressionBendingInput in;
+  in.fck = 5 * s.inteiro(4, 18);
+  in.fyk = s.inteiro(0, 1) ? 500 : 600;
+  in.es = s.inteiro(0, 1) ? 200 : 210;
+  if (shape < 2) {
+    in.b = std::round(s.real(14, 120));
+    in.h = std::round(s.real(14, 150));
+    in.n = s.inteiro(0, 9) == 0 ? s.inteiro(13, 60) : s.inteiro(2, 12);
+    in.gridRows = in.n + 1;
+    // Mostly 2 bars a layer, some layers much heavier: the layers are unequal.
+    for (int i = 0; i < in.n; ++i) in.layerBars.push_back(s.inteiro(0, 2) ? 2 : s.inteiro(2, 16));
+    if (shape == 0) {
+      in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
+    } else {
+      in.bw = std::round(s.real(6, in.b / 2));
+      in.hf = std::round(s.real(6, in.h / 2));
+      in.dPrime = s.decimo(1.5, std::min(in.bw, in.hf) / 2);
+    }
+  } else {
+    in.h = std::round(s.real(20, 150));
+    in.n = 2 * s.inteiro(3, 20);
+    if (shape == 2) {
+      in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
+    } else {
+      in.ho = std::round(s.real(0, in.h - 12));
+      in.dPrime = s.decimo(1.5, std::min(8.0, (in.h - in.ho) / 4));
+    }
+  }
+  return in;
+}
+
+// Service loads from a relative axial force up to beyond the concrete's and an eccentricity from
+// h/500 to 5h (log-uniform); a few in pure compression and a few in pure bending.
+void cargas(Sorteio& s, CompressionBendingInput& in, ColumnShape shape) {
+  const double ac = areaConcreto(shape, in);
+  const double sigmaCd = (shape == ColumnShape::Circle || shape == ColumnShape::Annulus ? 0.9 : 1.0) *
+                         parametrosMateriais(in.fck).alphaC * in.fck / 10 / in.gammaC;
+  double nd = s.real(0, 1.3) * ac * sigmaCd;
+  double md = nd * std::exp(s.real(std::log(0.002), std::log(5.0))) * in.h;  // kNcm
+  const int kind = s.inteiro(0, 29);
+  if (kind == 0) md = 0;
+  if (kind == 1) {
+    nd = 0;
+    md = s.real(0.01, 0.3) * ac * in.h * sigmaCd;
+  }
+  in.nk = std::round(10 * nd / in.gammaF) / 10;
+  in.mk = std::round(md / in.gammaF) / 100;
+}
+
+enum class Desfecho {
+  Confirmed,            // the check's moment of failure under Nd is not below Md
+  PureCompression,      // Mk = 0: Nd within the check's pure-compression bound
+  WithinStopRule,       // the check's stop rule leaves it a little short; its residual passes that
+                        // rule at the design's depth, with Md there
+  Refused,              // a message and no steel
+  Failed,
+};
+
+struct Caso {
+  Desfecho desfecho = Desfecho::Failed;
+  std::string razao;  // the refusal's text, or what failed
+};
+
+Caso examina(const Shape& sh, const CompressionBendingInput& in) {
+  Caso c;
+  EstadoSecao e;
+  const DesignResult d = dimensionaPilar(sh.design, in, e);
+  if (!d.showAreas) {
+    if (d.messages.empty()) return c.razao = "no steel and no message", c;
+    const ColumnCheckId last = d.messages.back().id;
+    if (last != RatioAbove8 && last != NeutralAxisNotFound) return c.razao = "refused by a warning", c;
+    c.desfecho = Desfecho::Refused;
+    c.razao = std::string(columnMessageText(last));
+    return c;
+  }
+  // The check of the steel found, under the design axial force.
+  CompressionBendingInput k = in;
+  k.as = d.as;
+  k.nd = in.gammaF * in.nk;
+  EstadoSecao ek;
+  const CheckResult r = verificaPilar(sh.check, k, ek);
+  const double escala = r.ac * in.h * ek.sigmaCd / 100;  // kNm of μ = 1
+  const double mu = in.gammaF * in.mk / escala;
+  if (in.mk == 0) {
+    // The pure-compression steel puts Nd on the check's bound itself, up to the last bit.
+    const bool ok = ek.nu <= r.nuMax * (1 + 1e-12);
+    c.desfecho = ok ? Desfecho::PureCompression : Desfecho::Failed;
+    if (!ok) c.razao = "pure compression beyond the check's bound";
+    return c;
+  }
+  if (r.complete && r.md / escala >= mu - 1e-9) return c.desfecho = Desfecho::Confirmed, c;
+  // The check's search stops as soon as |f| <= 0.001, at a depth where the moment may fall a little
+  // short of Md (and where its residual has more than one root, bars above the domain-5 pivot
+  // strained beyond εc2, at another root). The design's own depth is then checked with the check's
+  // residual and its stop rule; the moment there may fall short of Md only by the design's stop rule,
+  // |F| <= 0.001 with F = (moment residual) times the larger layer sum, the divisor of ω.
+  if (r.nuMax >= ek.nu) {
+    const Avaliacao a = EquilibrioVerificacao(ek, r.omega, d.xi);
+    const double muXi = 0.5 * ek.nu - a.A * a.B - r.omega * a.S2 / (ek.ntot * ek.fyd);
+    const Avaliacao ad = EquilibrioDimensionamento(e, d.xi);
+    const double folga = kToleranciaBusca / std::max(std::abs(ad.S1), std::abs(ad.S2));
+    if (std::abs(a.F) <= kToleranciaBusca && muXi >= mu - folga - 1e-12)
+      return c.desfecho = Desfecho::WithinStopRule, c;
+  }
+  c.razao = r.complete ? "the check's moment falls short of Md" : "the check refuses the steel";
+  return c;
+}
+
+int casos() {
+  const char* n = std::getenv("ZIRTA_COLUMN_SWEEP");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 4000;
+}
+
+TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
+  Sorteio s(39);
+  std::map<Desfecho, int> contagem;
+  std::map<std::string, int> recusas;
+  int semCalculo = 0;
+  const int n = casos();
+  for (int i = 0; i < n; ++i) {
+    const int forma = i % 4;
+    const Shape& sh = kShapes[forma];
+    CompressionBendingInput in = secao(s, forma);
+    cargas(s, in, columnFields(sh.design).shape);
+    EstadoSecao e;
+    if (checkCompressionBending(sh.design, in, e).blocked()) {
+      ++semCalculo;
+      continue;
+    }
+    const Caso c = examina(sh, in);
+    ++contagem[c.desfecho];
+    if (c.desfecho == Desfecho::Refused) ++recusas[c.razao];
+    if (c.desfecho == Desfecho::Failed)
+      ADD_FAILURE() << "case " << i << " (" << columnFields(sh.design).name << ", Nk " << in.nk
+                    << ", Mk " << in.mk << "): " << c.razao;
+  }
+  std::string resumo = "cases " + std::to_string(n) + ": confirmed " +
+                       std::to_string(contagem[Desfecho::Confirmed]) + ", pure compression " +
+                       std::to_string(contagem[Desfecho::PureCompression]) +
+                       ", within the check's stop rule " +
+                       std::to_string(contagem[Desfecho::WithinStopRule]) + ", refused " +
+                       std::to_string(contagem[Desfecho::Refused]) + ", failed " +
+                       std::to_string(contagem[Desfecho::Failed]) + ", stopped by a check " +
+                       std::to_string(semCalculo);
+  for (const auto& [razao, k] : recusas) resumo += "\n  refused " + std::to_string(k) + ": " + razao;
+  std::printf("%s\n", resumo.c_str());
+  // The sweep reaches each outcome it is meant to test.
+  EXPECT_GT(contagem[Desfecho::Confirmed], n / 4);
+  EXPECT_GT(contagem[Desfecho::Refused], 0);
+  EXPECT_EQ(contagem[Desfecho::Failed], 0);
+}
+
+}  // namespace
+}  // namespace zirta::columns
