@@ -130,6 +130,8 @@ FormResultadosBordoLivre::FormResultadosBordoLivre(ui::Application& app, std::ve
     Command1.setToolTipText("Volta para o cálculo dos esforços na laje");
     Command7.move(largura / 2 + 240, yLinha + 180, 1560, 495);
     Command7.setCaption("Im&primir");
+    Command7.setStyle(1);
+    Command7.setPicture("imprimir");
     Command7.setToolTipText("Imprimir relatório");
 
     Command1.Click = [this] { Command1_Click(); };
