@@ -142,22 +142,25 @@ Caixa extensao(const MapaLajeLisa& m)
     return k;
 }
 
-// Every point of the map moved by p -> destino + (p - origem) * fator: the same picture, larger.
+// p -> destino + (p - origem) * fator: a cell, or every point of the map (the same picture, larger).
+void amplia(PontoTela& p, PontoTela origem, double fator, PontoTela destino)
+{
+    p.x = destino.x + (p.x - origem.x) * fator;
+    p.y = destino.y + (p.y - origem.y) * fator;
+}
+void amplia(CelulaMapa& c, PontoTela origem, double fator, PontoTela destino)
+{
+    amplia(c.a, origem, fator, destino);
+    amplia(c.b, origem, fator, destino);
+}
 void amplia(MapaLajeLisa& m, PontoTela origem, double fator, PontoTela destino)
 {
-    auto move = [&](PontoTela& p) {
-        p.x = destino.x + (p.x - origem.x) * fator;
-        p.y = destino.y + (p.y - origem.y) * fator;
-    };
     for (PontoTela& p : m.contorno)
-        move(p);
-    for (CelulaMapa& c : m.celulas) {
-        move(c.a);
-        move(c.b);
-    }
-    move(m.origem);
-    move(m.pontaX);
-    move(m.pontaY);
+        amplia(p, origem, fator, destino);
+    for (CelulaMapa& c : m.celulas)
+        amplia(c, origem, fator, destino);
+    for (PontoTela* p : {&m.origem, &m.pontaX, &m.pontaY})
+        amplia(*p, origem, fator, destino);
 }
 
 } // namespace
@@ -257,6 +260,13 @@ void Form40d::Command1_Click()
     const double topoMapa = t.yLegenda + 8 * linha + 7 * t.espacoLegenda + linha;
 
     MapaLajeLisa m = DesenhaMapa(principal->Resultado.campo, *mapa_, largura, largura);
+    // The cells stand upright on a grid turned by 45 degrees: between four of them a hole 0.41 of a
+    // step wide is left, which the two-pixel edges close on the screen but not on a sheet twice as
+    // large. Each cell grows by the square root of 2 about its centre, so neighbours meet.
+    for (CelulaMapa& cel : m.celulas) {
+        const PontoTela centro{0.5 * (cel.a.x + cel.b.x), 0.5 * (cel.a.y + cel.b.y)};
+        amplia(cel, centro, std::sqrt(2.0), centro);
+    }
     const Caixa k = extensao(m);
     const double livre = kMargemFolha + altura - pena - topoMapa;
     // Scaled to the width; a slab so long that the map would pass the bottom margin is scaled to

@@ -168,6 +168,25 @@ TEST_F(FlatSlabProgram, ThePrintedMapStaysInsideTheMarginsAndSpansTheWidth)
         EXPECT_LT(textoY1, celY0);
         // The cells alone cover at least 95 % of the width between the margins.
         EXPECT_GE(celX1 - celX0, 0.95 * (folha.width - 2 * mm15));
+        // ... and leave no hole: every point of a fine grid over the middle of the map lies in a cell.
+        double celY1 = -1e30;
+        for (const ui::DrawOp& op : folha.ops)
+            if (op.type == ui::DrawOp::Type::Box)
+                celY1 = std::max(celY1, std::max(op.y1, op.y2));
+        const double xc = 0.5 * (celX0 + celX1), yc = 0.5 * (celY0 + celY1);
+        int buracos = 0;
+        for (int i = -20; i <= 20; ++i)
+            for (int j = -20; j <= 20; ++j) {
+                const double x = xc + i * 0.005 * (celX1 - celX0), y = yc + j * 0.005 * (celY1 - celY0);
+                const bool coberto = std::any_of(folha.ops.begin(), folha.ops.end(), [&](const ui::DrawOp& op) {
+                    const double meio = 0.5 * op.width * 15;
+                    return op.type == ui::DrawOp::Type::Box && x >= std::min(op.x1, op.x2) - meio &&
+                           x <= std::max(op.x1, op.x2) + meio && y >= std::min(op.y1, op.y2) - meio &&
+                           y <= std::max(op.y1, op.y2) + meio;
+                });
+                buracos += coberto ? 0 : 1;
+            }
+        EXPECT_EQ(buracos, 0);
         ASSERT_TRUE(d.click("Form40d.Command2"));
     }
 }
