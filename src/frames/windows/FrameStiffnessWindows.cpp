@@ -475,10 +475,10 @@ FrameDataWindow::FrameDataWindow(ui::Application& app, bool pilares) : ui::Form(
     ui::CommandButton& repete1 = pilares ? Command4 : Command3;
     ui::CommandButton& limpa2 = pilares ? Command1 : Command5;
     ui::CommandButton& repete2 = pilares ? Command5 : Command1;
-    limpa1.move(840, 3480, 495, 375);
-    repete1.move(1500, 3480, 495, 375);
-    limpa2.move(4020, 3480, 495, 375);
-    repete2.move(4680, 3480, 495, 375);
+    limpa1.move(840, 3480, 495, 495);
+    repete1.move(1500, 3480, 495, 495);
+    limpa2.move(4020, 3480, 495, 495);
+    repete2.move(4680, 3480, 495, 495);
     for (ui::CommandButton* b : {&limpa1, &limpa2})
         gridwindow::botaoLinha(*b, gridwindow::BotaoLinha::Limpar);
     for (ui::CommandButton* b : {&repete1, &repete2})

@@ -180,9 +180,9 @@ Form31b::Form31b(ui::Application& app) : ui::Form(app)
     Grade1.setFormatString("Segmento| Altura H (m) |  Área (cm2)  | Inércia (cm4)");
     Grade1.setFixedCols(1);
     // Clear (left) and repeat (right), as under every grid of the program.
-    Command1.move(2760, 3540, 495, 375);
+    Command1.move(2760, 3480, 495, 495);
     gridwindow::botaoLinha(Command1, gridwindow::BotaoLinha::Limpar);
-    Command5.move(3420, 3540, 495, 375);
+    Command5.move(3420, 3480, 495, 495);
     gridwindow::botaoLinha(Command5, gridwindow::BotaoLinha::Repetir);
     Command2.move(2880, 4500, 1455, 495);
     Command2.setCaption("&OK");
