@@ -173,8 +173,8 @@ void Form40d::desenha(CampoMapa qual)
     mapa_.reset();
     if (!principal || principal->Resultado.campo.numPontos <= 0)
         return;
-    mapa_ = qual;
-    pinta(c, DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height()), qual, Textos{});
+    mapa_ = MapaNaTela{qual, DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height())};
+    pinta(c, mapa_->mapa, qual, Textos{});
 }
 
 void Form40d::pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const Textos& t)
@@ -232,8 +232,7 @@ void Form40d::Command1_Click()
     // the top left, the map below them as wide as the space between the margins. Every mark stays
     // kMargemFolha clear of the paper's edges, well inside the unprintable border of a printer
     // (usually 3 to 6 mm), so nothing is clipped.
-    Form40* principal = app().find<Form40>();
-    if (!mapa_ || !principal || principal->Resultado.campo.numPontos <= 0)
+    if (!mapa_)
         return;
     ui::Printer& p = app().printer();
     p.setOrientation(2);
@@ -259,7 +258,9 @@ void Form40d::Command1_Click()
     // The caption and seven values, then one blank line before the map.
     const double topoMapa = t.yLegenda + 8 * linha + 7 * t.espacoLegenda + linha;
 
-    MapaLajeLisa m = DesenhaMapa(principal->Resultado.campo, *mapa_, largura, largura);
+    // The map on show, whatever was calculated since: its geometry scales as a whole (the screen
+    // positions are linear in the twips of the area, with one factor for x and y).
+    MapaLajeLisa m = mapa_->mapa;
     // The cells stand upright on a grid turned by 45 degrees: between four of them a hole 0.41 of a
     // step wide is left, which the two-pixel edges close on the screen but not on a sheet twice as
     // large. Each cell grows by the square root of 2 about its centre, so neighbours meet.
@@ -275,7 +276,7 @@ void Form40d::Command1_Click()
     const double xMapa = kMargemFolha + pena + 0.5 * (largura - fator * (k.x1 - k.x0));
     const double yMapa = topoMapa + 0.5 * (livre - fator * (k.y1 - k.y0));
     amplia(m, {k.x0, k.y0}, fator, {xMapa, yMapa});
-    pinta(p, m, *mapa_, t);
+    pinta(p, m, mapa_->qual, t);
     p.endDoc();
 }
 

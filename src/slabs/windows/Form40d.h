@@ -36,8 +36,12 @@ public:
 private:
     struct Textos;
     void pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const Textos& t);
-    // The map on show (none after opening, "Fechar" or a drawing without results).
-    std::optional<CampoMapa> mapa_;
+    // The map on show (none after opening, "Fechar" or a drawing without results), as drawn.
+    struct MapaNaTela {
+        CampoMapa qual;
+        MapaLajeLisa mapa;
+    };
+    std::optional<MapaNaTela> mapa_;
 };
 
 // Legend numbers of the maps: moments with two decimals, the deflection (cm) in mm with one.

@@ -191,6 +191,32 @@ TEST_F(FlatSlabProgram, ThePrintedMapStaysInsideTheMarginsAndSpansTheWidth)
     }
 }
 
+// The sheet is the map on show: a calculation made since (the main window stays usable beside the
+// maps) changes neither its legend nor its title.
+TEST_F(FlatSlabProgram, ThePrintedMapIsTheMapOnShow)
+{
+    ASSERT_TRUE(d.type("Form40.Text8", "5"));
+    ASSERT_TRUE(d.type("Form40.Text9", "3"));
+    ASSERT_TRUE(d.click("Form40.Command3"));
+    ASSERT_TRUE(d.click("Form40.Command2"));
+    ASSERT_TRUE(d.click("Form40d.Command4"));
+    auto textos = [](const std::vector<ui::DrawOp>& ops) {
+        std::vector<std::string> t;
+        for (const ui::DrawOp& op : ops)
+            if (op.type == ui::DrawOp::Type::Text)
+                t.push_back(op.text);
+        return t;
+    };
+    const std::vector<std::string> naTela = textos(app.form<Form40d>().Picture1.canvas().ops());
+    ASSERT_EQ(naTela.size(), 11u);
+    ASSERT_TRUE(d.clear("Form40.Text8"));
+    ASSERT_TRUE(d.type("Form40.Text8", "12"));
+    ASSERT_TRUE(d.click("Form40.Command3"));
+    ASSERT_TRUE(d.click("Form40d.Command1"));
+    ASSERT_EQ(app.keptPrints()->documents().size(), 1u);
+    EXPECT_EQ(textos(app.keptPrints()->documents().back().pages.at(0)->ops), naTela);
+}
+
 // Nothing drawn, nothing printed: the print button of an empty map window sends no blank sheet.
 TEST_F(FlatSlabProgram, AnEmptyMapWindowPrintsNothing)
 {
