@@ -8,6 +8,8 @@
 #include "toolkit/Controls.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -51,7 +53,7 @@ protected:
         if (all || p == ui::prop::Caption || p == ui::prop::Font)
             button_->setText(isSymbolFont(button().font()) ? symbolToUnicode(qstr(button().caption()))
                                                            : qstr(button().caption()));
-        if (all || p == ui::prop::Style || p == ui::prop::Picture) {
+        if (all || p == ui::prop::Style || p == ui::prop::Picture || p == ui::prop::Caption) {
             // The default button of the window (Enter) is drawn with its heavier frame.
             button_->setDefault(button().isDefault());
             QIcon icon;
@@ -62,7 +64,11 @@ protected:
             }
             button_->setIcon(icon);
             if (!icon.isNull()) {
-                const int side = std::max(16, std::min(button_->height(), button_->width()) - 10);
+                // Alone, the picture fills the button but for a 4-pixel frame; beside a caption it
+                // keeps to the height of a line of text, so that the caption still fits.
+                const int inner = std::min(button_->height(), button_->width()) - 8;
+                const int side = button().caption().empty() ? std::max(12, inner)
+                                                            : std::clamp(button_->height() - 16, 12, 20);
                 button_->setIconSize(QSize(side, side));
             }
         }

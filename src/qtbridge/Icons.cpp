@@ -138,6 +138,78 @@ void arrow(QPainter& p, bool right)
 void leftArrow(QPainter& p) { arrow(p, false); }
 void rightArrow(QPainter& p) { arrow(p, true); }
 
+// Three rows of a data grid, the last one marked: the rows the repeat and clear buttons work on.
+void gridRows(QPainter& p)
+{
+    p.setPen(QPen(QColor(70, 70, 70), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2, 3, 21, 21));
+    p.setBrush(QColor(200, 215, 235));
+    p.drawRect(QRectF(2, 3, 21, 7));
+    p.setBrush(QColor(255, 240, 170));
+    p.drawRect(QRectF(2, 17, 21, 7));
+    p.drawLine(QPointF(9, 3), QPointF(9, 24));
+}
+
+// A round badge at the lower right with a bold plus or minus.
+void badge(QPainter& p, const QColor& fill, bool plus)
+{
+    p.setPen(QPen(fill.darker(160), 1.2));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(15, 15, 16, 16));
+    p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(18.5, 23), QPointF(27.5, 23));
+    if (plus)
+        p.drawLine(QPointF(23, 18.5), QPointF(23, 27.5));
+}
+
+// "Repetir a última linha": the last row gains a copy (green plus).
+void repeatRow(QPainter& p)
+{
+    gridRows(p);
+    badge(p, QColor(40, 150, 50), true);
+}
+
+// "Limpar a última linha": the last row goes (red minus).
+void clearRow(QPainter& p)
+{
+    gridRows(p);
+    badge(p, QColor(200, 40, 40), false);
+}
+
+// "Mostrar a partir do andar": a frame of storeys, the upper ones picked out, an arrow upwards.
+void storeys(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 235, 150));
+    p.drawRect(QRectF(4, 4, 16, 14));
+    p.setPen(QPen(QColor(50, 50, 50), 1.6));
+    for (double x : {4.0, 12.0, 20.0})
+        p.drawLine(QPointF(x, 4), QPointF(x, 29));
+    for (double y : {4.0, 11.0, 18.0, 25.0})
+        p.drawLine(QPointF(4, y), QPointF(20, y));
+    p.setPen(QPen(QColor(50, 50, 50), 1.2));
+    p.drawLine(QPointF(1.5, 29), QPointF(22.5, 29));
+    p.setPen(QPen(QColor(200, 30, 30), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(26.5, 27), QPointF(26.5, 6));
+    p.drawLine(QPointF(22.5, 11), QPointF(26.5, 6));
+    p.drawLine(QPointF(30.5, 11), QPointF(26.5, 6));
+}
+
+// "Ver seção": a doubly symmetric section with its bars.
+void section(QPainter& p)
+{
+    p.setPen(QPen(QColor(50, 50, 50), 1.5));
+    p.setBrush(QColor(205, 205, 205));
+    p.drawPolygon(QPolygonF({QPointF(9, 3), QPointF(23, 3), QPointF(29, 9), QPointF(29, 23), QPointF(23, 29),
+                             QPointF(9, 29), QPointF(3, 23), QPointF(3, 9)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 20, 20));
+    for (QPointF c : {QPointF(10, 8), QPointF(22, 8), QPointF(8, 16), QPointF(24, 16), QPointF(10, 24),
+                      QPointF(22, 24)})
+        p.drawEllipse(c, 2.2, 2.2);
+}
+
 // The program's mark: a beam section with its bars on a blue tile.
 void zirta(QPainter& p)
 {
@@ -165,6 +237,7 @@ const std::map<std::string, Drawing>& drawings()
         {"novo", page},        {"novomodulo", page}, {"inicio", house},       {"abrir", folder},
         {"salvar", floppy},    {"imprimir", printer}, {"ajuda", question},    {"sair", door},
         {"voltar", leftArrow}, {"anterior", leftArrow}, {"avancar", rightArrow}, {"proxima", rightArrow},
+        {"repetir", repeatRow}, {"limpar", clearRow}, {"andar", storeys}, {"secao", section},
         {"zirta", zirta},
     };
     return all;

@@ -211,6 +211,8 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
     Command3.setToolTipText("Fornecer coordenadas dos vértices e das barras da armadura");
     Command5.move(8100, 2400, 2580, 735);
     Command5.setCaption("Ver seção");
+    Command5.setStyle(1);
+    Command5.setPicture("secao");
     Command5.setToolTipText("Ver um desenho da seção com as armaduras");
     Command4.move(8100, 3600, 2580, 735);
     Command4.setCaption("&CALCULAR");

@@ -103,6 +103,8 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
     Frame4.move(0, 5880, 11040, 75);
     Command2.move(4793, 6113, 1455, 495);
     Command2.setCaption("&Voltar");
+    Command2.setStyle(1);
+    Command2.setPicture("voltar");
     Command2.setToolTipText("Volta para o cálculo do pórtico");
     setCancelButton(&Command2);
 

@@ -81,6 +81,8 @@ Form33h::Form33h(ui::Application& app) : ui::Form(app)
     List1.setVisible(false);
     Command1.move(3000, 6240, 615, 495);
     Command1.setCaption("");
+    Command1.setStyle(1);
+    Command1.setPicture("andar");
     Command1.setToolTipText("Mostrar a partir do andar");
     Command1.setVisible(false);
     Command1.Click = [this] { Command1_Click(); };

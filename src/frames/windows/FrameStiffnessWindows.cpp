@@ -4,6 +4,7 @@
 
 #include "files/FileDialogs.h"
 #include "frames/windows/FrameStiffnessWindowParts.h"
+#include "frames/windows/PlaneFrameGrid.h"
 #include "shared/BandSolverKit.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
@@ -478,18 +479,14 @@ FrameDataWindow::FrameDataWindow(ui::Application& app, bool pilares) : ui::Form(
     ui::CommandButton& repete1 = pilares ? Command4 : Command3;
     ui::CommandButton& limpa2 = pilares ? Command1 : Command5;
     ui::CommandButton& repete2 = pilares ? Command5 : Command1;
-    limpa1.move(840, 3480, 495, 375);
-    repete1.move(1500, 3480, 495, 375);
-    limpa2.move(4020, 3480, 495, 375);
-    repete2.move(4680, 3480, 495, 375);
-    for (ui::CommandButton* b : {&limpa1, &limpa2}) {
-        b->setCaption("-");
-        b->setToolTipText("Limpar a última linha");
-    }
-    for (ui::CommandButton* b : {&repete1, &repete2}) {
-        b->setCaption("+");
-        b->setToolTipText("Repetir a última linha");
-    }
+    limpa1.move(840, 3480, 495, 495);
+    repete1.move(1500, 3480, 495, 495);
+    limpa2.move(4020, 3480, 495, 495);
+    repete2.move(4680, 3480, 495, 495);
+    for (ui::CommandButton* b : {&limpa1, &limpa2})
+        gridwindow::botaoLinha(*b, gridwindow::BotaoLinha::Limpar);
+    for (ui::CommandButton* b : {&repete1, &repete2})
+        gridwindow::botaoLinha(*b, gridwindow::BotaoLinha::Repetir);
     limpa1.Click = [this] { limpaUltimaLinha(Grade1, linhasGrade1(), 1, false); };
     repete1.Click = [this] { repeteUltimaLinha(Grade1, linhasGrade1(), 1, false, false); };
     limpa2.Click = [this] { limpaUltimaLinha(Grade2, linhasGrade2(), 2, false); };

@@ -13,8 +13,6 @@ using namespace gridwindow;
 namespace {
 
 constexpr const char* kDicaSetas = "Utilize as setas do teclado para se deslocar dentro das grades";
-constexpr const char* kRepetir = "Repetir a última linha";
-constexpr const char* kLimpar = "Limpar a última linha";
 constexpr double kGridHeight = 1455;  // header and five data rows; longer grids scroll
 
 void rotulo(ui::Label& l, double left, double top, double width, const char* caption, double height = 255)
@@ -87,13 +85,11 @@ Form33b::Form33b(ui::Application& app) : PlaneFrameDataWindow(app)
     rotulo(Label2, 240, 720, 2880, "Altura dos andares");
     preparaGrade(*this, Grade1, "Andar|     H (m)     ", 1, Teclas::Decimal);
     Grade1.move(240, 1020, 2280, kGridHeight);
-    botaoLinha(Command1, 2640, 1020, kRepetir);
-    botaoLinha(Command3, 2640, 1440, kLimpar);
+    botoesLinha(Command3, Command1, 2640, 1020);
     rotulo(Label3, 3240, 720, 3840, "Área e inércia da seção transversal");
     preparaGrade(*this, Grade2, "Pilar|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
     Grade2.move(3240, 1020, 3360, kGridHeight);
-    botaoLinha(Command5, 6720, 1020, kRepetir);
-    botaoLinha(Command4, 6720, 1440, kLimpar);
+    botoesLinha(Command4, Command5, 6720, 1020);
     botaoOk(Command2, 3052, 3300);
 
     Command1.Click = [this] { repeteUltimaLinha(Grade1, vigas(), {1}); };
@@ -121,20 +117,17 @@ Form33c::Form33c(ui::Application& app) : PlaneFrameDataWindow(app)
     rotulo(Label2, 240, 720, 2400, "Distância entre pilares");
     preparaGrade(*this, Grade1, "Vão|     L (m)     ", 1, Teclas::Decimal);
     Grade1.move(240, 1020, 2160, kGridHeight);
-    botaoLinha(Command4, 2520, 1020, kRepetir);
-    botaoLinha(Command3, 2520, 1440, kLimpar);
+    botoesLinha(Command3, Command4, 2520, 1020);
     rotulo(Label3, 3120, 720, 3840, "Área e inércia da seção transversal");
     preparaGrade(*this, Grade2, "Viga|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
     Grade2.move(3120, 1020, 3360, kGridHeight);
-    botaoLinha(Command5, 6600, 1020, kRepetir);
-    botaoLinha(Command1, 6600, 1440, kLimpar);
+    botoesLinha(Command1, Command5, 6600, 1020);
     rotulo(Label4, 7200, 540, 3480, "Rotação adicional nas ligações com os pilares", 435);
     rotulo(Label5, 7200, 2580, 3480, "Percentual de redistribuição (entre 0 e 90): ", 435);
     preparaGrade(*this, Grade3, " Viga |     %     ", 1, Teclas::Decimal);
     Grade3.setToolTipText("Percentual de redução da rigidez rotacional das vigas");
     Grade3.move(7200, 1020, 2520, kGridHeight);
-    botaoLinha(Command6, 9840, 1020, kRepetir);
-    botaoLinha(Command7, 9840, 1440, kLimpar);
+    botoesLinha(Command7, Command6, 9840, 1020);
     botaoOk(Command2, 4792, 3300);
 
     Command4.Click = [this] { repeteUltimaLinha(Grade1, pilares() - 1, {1}); };
@@ -164,14 +157,12 @@ Form33d::Form33d(ui::Application& app) : PlaneFrameDataWindow(app)
     Frame1.setCaption("Forças horizontais nos níveis das vigas");
     preparaGrade(*this, Grade1, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
     Grade1.move(240, 360, 2280, kGridHeight);
-    botaoLinha(Command4, 2760, 360, kRepetir);
-    botaoLinha(Command3, 2760, 780, kLimpar);
+    botoesLinha(Command3, Command4, 2760, 360);
     Frame3.move(3840, 120, 3480, 2160);
     Frame3.setCaption("Carga vertical nos níveis das vigas");
     preparaGrade(*this, Grade2, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
     Grade2.move(240, 360, 2280, kGridHeight);
-    botaoLinha(Command5, 2760, 360, kRepetir);
-    botaoLinha(Command1, 2760, 780, kLimpar);
+    botoesLinha(Command1, Command5, 2760, 360);
     rotulo(Label1, 240, 2400, 7080, "Todas as forças devem ser fornecidas com seus valores de cálculo");
     rotulo(Label2, 240, 2700, 7080, kDicaSetas);
     Frame2.move(120, 3060, 3480, 735);

@@ -34,12 +34,12 @@ public:
     ui::Label Label1{Frame1, "Label1"};  // keys hint
     ui::Label Label2{Frame1, "Label2"};  // "Altura dos andares"
     ui::Grid Grade1{Frame1, "Grade1"};   // H (m) per storey
-    ui::CommandButton Command1{Frame1, "Command1"};  // repeat Grade1
     ui::CommandButton Command3{Frame1, "Command3"};  // clear Grade1
+    ui::CommandButton Command1{Frame1, "Command1"};  // repeat Grade1
     ui::Label Label3{Frame1, "Label3"};  // "Área e inércia da seção transversal"
     ui::Grid Grade2{Frame1, "Grade2"};   // area (cm2), inertia (cm4) per column line
-    ui::CommandButton Command5{Frame1, "Command5"};  // repeat Grade2
     ui::CommandButton Command4{Frame1, "Command4"};  // clear Grade2
+    ui::CommandButton Command5{Frame1, "Command5"};  // repeat Grade2
     ui::CommandButton Command2{*this, "Command2"};   // "&OK"
 
     void Command2_Click();
@@ -54,17 +54,17 @@ public:
     ui::Label Label1{Frame1, "Label1"};
     ui::Label Label2{Frame1, "Label2"};  // "Distância entre pilares"
     ui::Grid Grade1{Frame1, "Grade1"};   // L (m) per bay
-    ui::CommandButton Command4{Frame1, "Command4"};  // repeat Grade1
     ui::CommandButton Command3{Frame1, "Command3"};  // clear Grade1
+    ui::CommandButton Command4{Frame1, "Command4"};  // repeat Grade1
     ui::Label Label3{Frame1, "Label3"};  // "Área e inércia da seção transversal"
     ui::Grid Grade2{Frame1, "Grade2"};
-    ui::CommandButton Command5{Frame1, "Command5"};  // repeat Grade2
     ui::CommandButton Command1{Frame1, "Command1"};  // clear Grade2
+    ui::CommandButton Command5{Frame1, "Command5"};  // repeat Grade2
     ui::Label Label4{Frame1, "Label4"};  // "Rotação adicional nas ligações com os pilares"
     ui::Label Label5{Frame1, "Label5"};  // "Percentual de redistribuição (entre 0 e 90): "
     ui::Grid Grade3{Frame1, "Grade3"};   // percent per level
-    ui::CommandButton Command6{Frame1, "Command6"};  // repeat Grade3
     ui::CommandButton Command7{Frame1, "Command7"};  // clear Grade3
+    ui::CommandButton Command6{Frame1, "Command6"};  // repeat Grade3
     ui::CommandButton Command2{*this, "Command2"};   // "&OK"
 
     // Longest text of a cell once "&OK" is pressed: 10, 6 for the percentages.
@@ -81,12 +81,12 @@ public:
 
     ui::Frame Frame1{*this, "Frame1"};  // "Forças horizontais nos níveis das vigas"
     ui::Grid Grade1{Frame1, "Grade1"};   // kN per level
-    ui::CommandButton Command4{Frame1, "Command4"};  // repeat Grade1
     ui::CommandButton Command3{Frame1, "Command3"};  // clear Grade1
+    ui::CommandButton Command4{Frame1, "Command4"};  // repeat Grade1
     ui::Frame Frame3{*this, "Frame3"};  // "Carga vertical nos níveis das vigas"
     ui::Grid Grade2{Frame3, "Grade2"};
-    ui::CommandButton Command5{Frame3, "Command5"};  // repeat Grade2
     ui::CommandButton Command1{Frame3, "Command1"};  // clear Grade2
+    ui::CommandButton Command5{Frame3, "Command5"};  // repeat Grade2
     ui::Frame Frame2{*this, "Frame2"};  // "Não linearidade geométrica (P-delta)"
     ui::OptionButton Option2{Frame2, "Option2"};  // "Não"
     ui::OptionButton Option1{Frame2, "Option1"};  // "Sim"

@@ -111,6 +111,8 @@ Form33g::Form33g(ui::Application& app) : ui::Form(app)
     Picture1.canvas().setDrawWidth(2);
     Command1.move(3000, 6240, 615, 495);
     Command1.setCaption("");
+    Command1.setStyle(1);
+    Command1.setPicture("andar");
     Command1.setToolTipText("Mostrar a partir do andar");
     Command1.setVisible(false);
     List1.move(4200, 6240, 735, 450);

@@ -120,11 +120,21 @@ void cortaCelulas(ui::Grid& grid, int limit)
         }
 }
 
-void botaoLinha(ui::CommandButton& b, double left, double top, const char* tip)
+void botaoLinha(ui::CommandButton& b, BotaoLinha qual)
 {
-    b.move(left, top, 375, 375);
+    const bool limpa = qual == BotaoLinha::Limpar;
     b.setCaption("");
-    b.setToolTipText(tip);
+    b.setStyle(1);
+    b.setPicture(limpa ? "limpar" : "repetir");
+    b.setToolTipText(limpa ? "Limpar a última linha" : "Repetir a última linha");
+}
+
+void botoesLinha(ui::CommandButton& limpa, ui::CommandButton& repete, double left, double top)
+{
+    limpa.move(left, top, 495, 495);
+    botaoLinha(limpa, BotaoLinha::Limpar);
+    repete.move(left, top + 555, 495, 495);
+    botaoLinha(repete, BotaoLinha::Repetir);
 }
 
 int inteiroDoTexto(const std::string& text)

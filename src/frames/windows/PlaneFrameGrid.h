@@ -41,8 +41,14 @@ void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool 
 // "&OK": every cell of the value columns longer than `limit` characters keeps its first `limit`.
 void cortaCelulas(ui::Grid& grid, int limit);
 
-// A small row button identified by its tool tip.
-void botaoLinha(ui::CommandButton& b, double left, double top, const char* tip);
+// A row button of a data grid: no caption, its picture (a grid with a red minus or a green plus)
+// and its tool tip.
+enum class BotaoLinha { Limpar, Repetir };
+void botaoLinha(ui::CommandButton& b, BotaoLinha qual);
+// The two row buttons of a grid, 495 twips square, one above the other at (left, top): "Limpar a
+// última linha" first and "Repetir a última linha" below it, as clear comes before repeat (left of
+// it, or above it) wherever the program offers the two.
+void botoesLinha(ui::CommandButton& limpa, ui::CommandButton& repete, double left, double top);
 
 // The leading number of a box, taken to the nearest integer (ties to even); 0 beyond the int range.
 int inteiroDoTexto(const std::string& text);

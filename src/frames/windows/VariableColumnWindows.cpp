@@ -1,6 +1,7 @@
 #include "frames/windows/VariableColumnWindows.h"
 
 #include "frames/windows/FrameStiffnessWindowParts.h"
+#include "frames/windows/PlaneFrameGrid.h"
 #include "shared/BandSolverKit.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
@@ -179,12 +180,11 @@ Form31b::Form31b(ui::Application& app) : ui::Form(app)
     Grade1.move(360, 660, 6000, 2760);
     Grade1.setFormatString("Segmento| Altura H (m) |  Área (cm2)  | Inércia (cm4)");
     Grade1.setFixedCols(1);
-    Command5.move(2760, 3540, 495, 375);
-    Command5.setCaption("+");
-    Command5.setToolTipText("Repetir a última linha");
-    Command1.move(3420, 3540, 495, 375);
-    Command1.setCaption("-");
-    Command1.setToolTipText("Limpar a última linha");
+    // Clear (left) and repeat (right), as under every grid of the program.
+    Command1.move(2760, 3480, 495, 495);
+    gridwindow::botaoLinha(Command1, gridwindow::BotaoLinha::Limpar);
+    Command5.move(3420, 3480, 495, 495);
+    gridwindow::botaoLinha(Command5, gridwindow::BotaoLinha::Repetir);
     Command2.move(2880, 4500, 1455, 495);
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo da rigidez");

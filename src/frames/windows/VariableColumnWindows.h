@@ -71,8 +71,8 @@ public:
     ui::Frame Frame1{*this, "Frame1"};  // "Dados dos segmentos do pilar"
     ui::Label Label2{Frame1, "Label2"};
     ui::Grid Grade1{Frame1, "Grade1"};
-    ui::CommandButton Command5{Frame1, "Command5"};  // repeat the last row
     ui::CommandButton Command1{Frame1, "Command1"};  // clear the last row
+    ui::CommandButton Command5{Frame1, "Command5"};  // repeat the last row
     ui::CommandButton Command2{*this, "Command2"};   // "&OK"
 
     void Form_Load() override;

@@ -69,6 +69,8 @@ Form23b::Form23b(ui::Application& app) : ui::Form(app)
     Command1.setToolTipText("Volta para o cálculo dos esforços na laje");
     Command7.move(3600, 3600, 1560, 495);
     Command7.setCaption("Im&primir");
+    Command7.setStyle(1);
+    Command7.setPicture("imprimir");
     Command7.setToolTipText("Imprimir relatório");
 
     Command1.Click = [this] { Command1_Click(); };

@@ -62,11 +62,14 @@ Form40b::Form40b(ui::Application& app) : ui::Form(app)
         g->setColWidth(1, 1500);
         g->setColWidth(2, 1500);
     }
+    // The row buttons: clear left of repeat, pictures of a grid with a red minus and a green plus.
     Command2.move(1800, 4980, 615, 495);
-    Command2.setCaption("-");
+    Command2.setStyle(1);
+    Command2.setPicture("limpar");
     Command2.setToolTipText("Limpar a última linha");
     Command5.move(2520, 4980, 615, 495);
-    Command5.setCaption("+");
+    Command5.setStyle(1);
+    Command5.setPicture("repetir");
     Command5.setToolTipText("Repetir a última linha");
     Command1.move(1020, 5940, 1335, 495);
     Command1.setCaption("&OK");

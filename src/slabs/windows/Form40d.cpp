@@ -1,5 +1,6 @@
 #include "slabs/windows/Form40d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/FileDialogs.h"
@@ -59,6 +60,10 @@ Form40d::Form40d(ui::Application& app) : ui::Form(app)
         b.b.setCaption(b.caption);
         b.b.setToolTipText(b.tip);
     }
+    Command1.setStyle(1);
+    Command1.setPicture("imprimir");
+    Command15.setStyle(1);
+    Command15.setPicture("salvar");
     Command3.Click = [this] { desenha(CampoMapa::Mx); };
     Command4.Click = [this] { desenha(CampoMapa::My); };
     Command5.Click = [this] { desenha(CampoMapa::Mxy); };
@@ -73,6 +78,7 @@ void Form40d::Form_Load() { centre(); }
 void Form40d::abre()
 {
     Picture1.canvas().cls();
+    mapa_.reset();
     const ui::ScreenMetrics& tela = app().screen();
     setLeft(0);
     setTop(0);
@@ -100,14 +106,79 @@ void Form40d::abre()
     show();
 }
 
+// Where the texts of a map go: the window keeps the positions of its design, the printed sheet
+// puts them inside its margins. Twips from the top left corner of the surface.
+struct Form40d::Textos {
+    double xLegenda = 100, yLegenda = 600;
+    double espacoLegenda = 150;  // below each legend line
+    double pontosLegenda = 8;
+    double xTitulo = 1000, yTitulo = 100;
+    double pontosTitulo = 10;
+};
+
+namespace {
+
+// The extent of the painted map: cells, outline and axes.
+struct Caixa {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+Caixa extensao(const MapaLajeLisa& m)
+{
+    Caixa k{m.origem.x, m.origem.y, m.origem.x, m.origem.y};
+    auto inclui = [&k](const PontoTela& p) {
+        k.x0 = std::min(k.x0, p.x);
+        k.x1 = std::max(k.x1, p.x);
+        k.y0 = std::min(k.y0, p.y);
+        k.y1 = std::max(k.y1, p.y);
+    };
+    for (const PontoTela& p : m.contorno)
+        inclui(p);
+    for (const CelulaMapa& c : m.celulas) {
+        inclui(c.a);
+        inclui(c.b);
+    }
+    inclui(m.pontaX);
+    inclui(m.pontaY);
+    return k;
+}
+
+// p -> destino + (p - origem) * fator: a cell, or every point of the map (the same picture, larger).
+void amplia(PontoTela& p, PontoTela origem, double fator, PontoTela destino)
+{
+    p.x = destino.x + (p.x - origem.x) * fator;
+    p.y = destino.y + (p.y - origem.y) * fator;
+}
+void amplia(CelulaMapa& c, PontoTela origem, double fator, PontoTela destino)
+{
+    amplia(c.a, origem, fator, destino);
+    amplia(c.b, origem, fator, destino);
+}
+void amplia(MapaLajeLisa& m, PontoTela origem, double fator, PontoTela destino)
+{
+    for (PontoTela& p : m.contorno)
+        amplia(p, origem, fator, destino);
+    for (CelulaMapa& c : m.celulas)
+        amplia(c, origem, fator, destino);
+    for (PontoTela* p : {&m.origem, &m.pontaX, &m.pontaY})
+        amplia(*p, origem, fator, destino);
+}
+
+} // namespace
+
 void Form40d::desenha(CampoMapa qual)
 {
     Form40* principal = app().find<Form40>();
     ui::Canvas& c = Picture1.canvas();
     c.cls();
+    mapa_.reset();
     if (!principal || principal->Resultado.campo.numPontos <= 0)
         return;
-    const MapaLajeLisa m = DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height());
+    mapa_ = MapaNaTela{qual, DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height())};
+    pinta(c, mapa_->mapa, qual, Textos{});
+}
+
+void Form40d::pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const Textos& t)
+{
     c.setDrawWidth(1);
     c.setDrawStyle(2);  // dashed
     for (std::size_t i = 0; i + 1 < m.contorno.size(); ++i)
@@ -121,15 +192,15 @@ void Form40d::desenha(CampoMapa qual)
     }
     const Mapa dados = dadosMapa(qual);
     c.setForeColor(ui::colors::black);
-    c.setFontSize(8);
-    c.setCurrentX(100);
-    c.setCurrentY(600);
+    c.setFontSize(t.pontosLegenda);
+    c.setCurrentX(t.xLegenda);
+    c.setCurrentY(t.yLegenda);
     c.print({std::string(dados.legenda)});
     c.setFontBold(true);
     double y = c.currentY();
     for (int k = 0; k < 7; ++k) {
-        y += 150;
-        c.setCurrentX(100);
+        y += t.espacoLegenda;
+        c.setCurrentX(t.xLegenda);
         c.setCurrentY(y);
         c.setForeColor(cor(m.coresLegenda[static_cast<std::size_t>(k)]));
         c.print({ui::num(legendaMapa(qual, m.legenda[static_cast<std::size_t>(k)]))});
@@ -137,13 +208,13 @@ void Form40d::desenha(CampoMapa qual)
     }
     c.setForeColor(ui::colors::black);
     c.setFontBold(false);
-    c.setCurrentX(1000);
-    c.setCurrentY(100);
+    c.setCurrentX(t.xTitulo);
+    c.setCurrentY(t.yTitulo);
     c.setFontBold(true);
-    c.setFontSize(10);
+    c.setFontSize(t.pontosTitulo);
     c.print({std::string(dados.titulo)});
     c.setFontBold(false);
-    c.setFontSize(8);
+    c.setFontSize(t.pontosLegenda);
     c.line(m.origem.x, m.origem.y, m.pontaX.x, m.pontaX.y, ui::rgb(0, 0, 255));
     c.line(m.origem.x, m.origem.y, m.pontaY.x, m.pontaY.y, ui::rgb(0, 0, 255));
     c.setForeColor(ui::colors::black);
@@ -157,17 +228,62 @@ void Form40d::desenha(CampoMapa qual)
 
 void Form40d::Command1_Click()
 {
-    // One landscape page with the drawing at its top left.
+    // One landscape sheet drawn for paper, not a copy of the screen: the title and the legend at
+    // the top left, the map below them as wide as the space between the margins. Every mark stays
+    // kMargemFolha clear of the paper's edges, well inside the unprintable border of a printer
+    // (usually 3 to 6 mm), so nothing is clipped.
+    if (!mapa_)
+        return;
     ui::Printer& p = app().printer();
     p.setOrientation(2);
     p.scaleReset();
-    p.paintPicture(Picture1.canvas(), 0, 0);
+    // The map's cells are edged with a pen two pixels wide: half of it lies outside their corners.
+    const double pena = 2 * p.twipsPerPixel();
+    const double largura = p.surfaceWidth() - 2 * (kMargemFolha + pena);
+    const double altura = p.surfaceHeight() - 2 * kMargemFolha;
+
+    Textos t;
+    t.pontosTitulo = 12;
+    t.pontosLegenda = 10;
+    t.xTitulo = t.xLegenda = kMargemFolha;
+    t.yTitulo = kMargemFolha;
+    p.setFontBold(true);
+    p.setFontSize(t.pontosTitulo);
+    const double linhaTitulo = p.textHeight();
+    p.setFontBold(false);
+    p.setFontSize(t.pontosLegenda);
+    const double linha = p.textHeight();
+    t.espacoLegenda = 0.25 * linha;
+    t.yLegenda = t.yTitulo + linhaTitulo + linha;
+    // The caption and seven values, then one blank line before the map.
+    const double topoMapa = t.yLegenda + 8 * linha + 7 * t.espacoLegenda + linha;
+
+    // The map on show, whatever was calculated since: its geometry scales as a whole (the screen
+    // positions are linear in the twips of the area, with one factor for x and y).
+    MapaLajeLisa m = mapa_->mapa;
+    // The cells stand upright on a grid turned by 45 degrees: between four of them a hole 0.41 of a
+    // step wide is left, which the two-pixel edges close on the screen but not on a sheet twice as
+    // large. Each cell grows by the square root of 2 about its centre, so neighbours meet.
+    for (CelulaMapa& cel : m.celulas) {
+        const PontoTela centro{0.5 * (cel.a.x + cel.b.x), 0.5 * (cel.a.y + cel.b.y)};
+        amplia(cel, centro, std::sqrt(2.0), centro);
+    }
+    const Caixa k = extensao(m);
+    const double livre = kMargemFolha + altura - pena - topoMapa;
+    // Scaled to the width; a slab so long that the map would pass the bottom margin is scaled to
+    // the height left instead. The labels of the axes stand inside the map's extent.
+    const double fator = std::min(largura / (k.x1 - k.x0), livre / (k.y1 - k.y0));
+    const double xMapa = kMargemFolha + pena + 0.5 * (largura - fator * (k.x1 - k.x0));
+    const double yMapa = topoMapa + 0.5 * (livre - fator * (k.y1 - k.y0));
+    amplia(m, {k.x0, k.y0}, fator, {xMapa, yMapa});
+    pinta(p, m, mapa_->qual, t);
     p.endDoc();
 }
 
 void Form40d::Command2_Click()
 {
     Picture1.canvas().cls();
+    mapa_.reset();
     if (Form40* principal = app().find<Form40>())
         principal->show();
     hide();

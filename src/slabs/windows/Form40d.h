@@ -2,6 +2,8 @@
 // Colour maps of the flat slab: Mx, My, Mxy and the final deflection of the last successful
 // calculation, drawn on the slab turned by 45 degrees; print, save as a picture, close.
 
+#include <optional>
+
 #include "slabs/core/FlatSlabMaps.h"
 #include "toolkit/Toolkit.h"
 
@@ -27,6 +29,19 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command15_Click();
+
+    // The clear band the printed sheet keeps along every edge of the paper: 15 mm, in twips.
+    static constexpr double kMargemFolha = 15.0 * 1440.0 / 25.4;
+
+private:
+    struct Textos;
+    void pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const Textos& t);
+    // The map on show (none after opening, "Fechar" or a drawing without results), as drawn.
+    struct MapaNaTela {
+        CampoMapa qual;
+        MapaLajeLisa mapa;
+    };
+    std::optional<MapaNaTela> mapa_;
 };
 
 // Legend numbers of the maps: moments with two decimals, the deflection (cm) in mm with one.

@@ -139,6 +139,8 @@ void layoutResultButtons(Window& w, double width, double lineY)
     w.Command1.setToolTipText("Volta para o cálculo dos esforços na laje");
     w.Command7.move(width / 2 + 240, lineY + 180, 1560, 495);
     w.Command7.setCaption("Im&primir");
+    w.Command7.setStyle(1);
+    w.Command7.setPicture("imprimir");
     w.Command7.setToolTipText("Imprimir relatório");
 }
 

@@ -2,9 +2,12 @@
 // (zirta-screens --icon FILE.png writes the program's icon at 256 pixels, as packaging/ holds it.)
 // Each window is shown in a fresh program (its load may show other windows, which are not
 // pictured) and grabbed as the bridge draws it. Message boxes are answered by the headless
-// responder, so nothing waits for a user.
+// responder, so nothing waits for a user. Without names it also writes the flat-slab map as
+// "Im&primir" prints it, through the Qt printer into a PDF file as the print dialog's "print to
+// file" does (MapaImpresso.pdf); turn it into a picture with `pdftoppm -png -r 60`.
 
 #include "program/Program.h"
+#include "toolkit/Driver.h"
 #include "qtbridge/Bridge.h"
 #include "qtbridge/Icons.h"
 #include "qtbridge/Services.h"
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,6 +63,30 @@ int main(int argc, char** argv)
         else
             ++failures;
         dialog.hide();
+    }
+    if (names.empty()) {
+        // The flat slab of 5 m x 5 m under 5 + 3 kN/m2, its Mx map printed.
+        ui::Application app;
+        app.setScreen(qt::screenMetrics());
+        program::registerProgram(app);
+        qt::Bridge bridge(app);
+        const QString pdf = out + QStringLiteral("/MapaImpresso.pdf");
+        app.setPrinterBackend(std::make_unique<qt::QtPrinterBackend>([&pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        }));
+        ui::Driver d(app);
+        app.show("Form40");
+        const bool printed = d.type("Form40.Text8", "5") && d.type("Form40.Text9", "3") &&
+                             d.click("Form40.Command3") && d.click("Form40.Command2") &&
+                             d.click("Form40d.Command3") && d.click("Form40d.Command1");
+        if (printed && QFileInfo(pdf).size() > 0)
+            std::cout << pdf.toStdString() << "\n";
+        else {
+            std::cerr << "the printed map: nothing written to " << pdf.toStdString() << "\n";
+            ++failures;
+        }
     }
     if (names.empty()) {
         ui::Application probe;

@@ -1,8 +1,10 @@
 #include "slabs/windows/Form40.h"
 #include "slabs/windows/Form40b.h"
+#include "slabs/windows/Form40d.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
+#include "toolkit/TextMetrics.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::slabs {
@@ -88,6 +91,141 @@ TEST_F(FlatSlabProgram, SmallSectionAskedTwiceThenCalculated)
     const auto& r = app.form<Form40>().Resultado;
     ASSERT_EQ(r.reacoes.size(), 1u);
     EXPECT_NEAR(r.reacoes[0] + r.r1 + r.r2 + r.r3 + r.r4, 8.0 * 25, 1e-9);
+}
+
+
+// The printed map is laid out for paper: one landscape sheet; every line, cell and text keeps at
+// least 15 mm from the paper's edges (a printer cannot print its outer few millimetres); the map
+// spans the width between the margins, under the title and the legend.
+TEST_F(FlatSlabProgram, ThePrintedMapStaysInsideTheMarginsAndSpansTheWidth)
+{
+    const double mm15 = 15 * 1440 / 25.4;
+    struct Caso {
+        const char* lx;
+        const char* ly;
+        const char* botao;
+        const char* titulo;
+    } casos[] = {
+        {"5", "5", "Form40d.Command3", "MOMENTOS FLETORES SEGUNDO A DIREÇÃO X"},
+        {"4", "9", "Form40d.Command6", "FLECHAS DA LAJE"},
+        {"8", "3", "Form40d.Command5", "MOMENTOS TORÇORES"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.lx) + " x " + c.ly);
+        for (const char* t : {"Form40.Text5", "Form40.Text6", "Form40.Text8", "Form40.Text9"})
+            ASSERT_TRUE(d.clear(t));
+        ASSERT_TRUE(d.type("Form40.Text5", c.lx));
+        ASSERT_TRUE(d.type("Form40.Text6", c.ly));
+        ASSERT_TRUE(d.type("Form40.Text8", "5"));
+        ASSERT_TRUE(d.type("Form40.Text9", "3"));
+        ASSERT_TRUE(d.click("Form40.Command3"));
+        ASSERT_TRUE(d.click("Form40.Command2"));
+        ASSERT_TRUE(d.click(c.botao));
+        const std::size_t antes = app.keptPrints()->documents().size();
+        ASSERT_TRUE(d.click("Form40d.Command1"));
+        ASSERT_EQ(app.keptPrints()->documents().size(), antes + 1);
+        const ui::PrintDocument& doc = app.keptPrints()->documents().back();
+        EXPECT_EQ(doc.orientation, 2);
+        ASSERT_EQ(doc.pages.size(), 1u);
+        const ui::CanvasImage& folha = *doc.pages[0];
+        ASSERT_GT(folha.width, folha.height);
+
+        const ui::TextMetrics& medidas = app.printer().textMetrics();
+        double celX0 = 1e30, celX1 = -1e30, celY0 = 1e30, textoY1 = -1e30;
+        bool titulo = false;
+        int textos = 0;
+        for (const ui::DrawOp& op : folha.ops) {
+            double x0 = std::min(op.x1, op.x2), x1 = std::max(op.x1, op.x2);
+            double y0 = std::min(op.y1, op.y2), y1 = std::max(op.y1, op.y2);
+            if (op.type == ui::DrawOp::Type::Text) {
+                x0 = x1 = op.x1;
+                y0 = y1 = op.y1;
+                x1 += medidas.textWidth(op.font, op.text);
+                y1 += medidas.lineHeight(op.font);
+                titulo = titulo || op.text == c.titulo;
+                if (op.text != "X" && op.text != "Y") {
+                    ++textos;
+                    textoY1 = std::max(textoY1, y1);
+                }
+            } else {
+                // Half the pen, one screen pixel a pen pixel.
+                const double meio = 0.5 * op.width * 15;
+                x0 -= meio, x1 += meio, y0 -= meio, y1 += meio;
+            }
+            if (op.type == ui::DrawOp::Type::Box) {
+                celX0 = std::min(celX0, x0);
+                celX1 = std::max(celX1, x1);
+                celY0 = std::min(celY0, y0);
+            }
+            EXPECT_GE(x0, mm15) << op.text;
+            EXPECT_GE(y0, mm15) << op.text;
+            EXPECT_LE(x1, folha.width - mm15) << op.text;
+            EXPECT_LE(y1, folha.height - mm15) << op.text;
+        }
+        EXPECT_TRUE(titulo);
+        // The title, the legend caption and its seven values, all above the map.
+        EXPECT_EQ(textos, 9);
+        EXPECT_LT(textoY1, celY0);
+        // The cells alone cover at least 95 % of the width between the margins.
+        EXPECT_GE(celX1 - celX0, 0.95 * (folha.width - 2 * mm15));
+        // ... and leave no hole: every point of a fine grid over the middle of the map lies in a cell.
+        double celY1 = -1e30;
+        for (const ui::DrawOp& op : folha.ops)
+            if (op.type == ui::DrawOp::Type::Box)
+                celY1 = std::max(celY1, std::max(op.y1, op.y2));
+        const double xc = 0.5 * (celX0 + celX1), yc = 0.5 * (celY0 + celY1);
+        int buracos = 0;
+        for (int i = -20; i <= 20; ++i)
+            for (int j = -20; j <= 20; ++j) {
+                const double x = xc + i * 0.005 * (celX1 - celX0), y = yc + j * 0.005 * (celY1 - celY0);
+                const bool coberto = std::any_of(folha.ops.begin(), folha.ops.end(), [&](const ui::DrawOp& op) {
+                    const double meio = 0.5 * op.width * 15;
+                    return op.type == ui::DrawOp::Type::Box && x >= std::min(op.x1, op.x2) - meio &&
+                           x <= std::max(op.x1, op.x2) + meio && y >= std::min(op.y1, op.y2) - meio &&
+                           y <= std::max(op.y1, op.y2) + meio;
+                });
+                buracos += coberto ? 0 : 1;
+            }
+        EXPECT_EQ(buracos, 0);
+        ASSERT_TRUE(d.click("Form40d.Command2"));
+    }
+}
+
+// The sheet is the map on show: a calculation made since (the main window stays usable beside the
+// maps) changes neither its legend nor its title.
+TEST_F(FlatSlabProgram, ThePrintedMapIsTheMapOnShow)
+{
+    ASSERT_TRUE(d.type("Form40.Text8", "5"));
+    ASSERT_TRUE(d.type("Form40.Text9", "3"));
+    ASSERT_TRUE(d.click("Form40.Command3"));
+    ASSERT_TRUE(d.click("Form40.Command2"));
+    ASSERT_TRUE(d.click("Form40d.Command4"));
+    auto textos = [](const std::vector<ui::DrawOp>& ops) {
+        std::vector<std::string> t;
+        for (const ui::DrawOp& op : ops)
+            if (op.type == ui::DrawOp::Type::Text)
+                t.push_back(op.text);
+        return t;
+    };
+    const std::vector<std::string> naTela = textos(app.form<Form40d>().Picture1.canvas().ops());
+    ASSERT_EQ(naTela.size(), 11u);
+    ASSERT_TRUE(d.clear("Form40.Text8"));
+    ASSERT_TRUE(d.type("Form40.Text8", "12"));
+    ASSERT_TRUE(d.click("Form40.Command3"));
+    ASSERT_TRUE(d.click("Form40d.Command1"));
+    ASSERT_EQ(app.keptPrints()->documents().size(), 1u);
+    EXPECT_EQ(textos(app.keptPrints()->documents().back().pages.at(0)->ops), naTela);
+}
+
+// Nothing drawn, nothing printed: the print button of an empty map window sends no blank sheet.
+TEST_F(FlatSlabProgram, AnEmptyMapWindowPrintsNothing)
+{
+    ASSERT_TRUE(d.type("Form40.Text8", "5"));
+    ASSERT_TRUE(d.type("Form40.Text9", "3"));
+    ASSERT_TRUE(d.click("Form40.Command3"));
+    ASSERT_TRUE(d.click("Form40.Command2"));
+    ASSERT_TRUE(d.click("Form40d.Command1"));
+    EXPECT_TRUE(app.keptPrints()->documents().empty());
 }
 
 } // namespace
