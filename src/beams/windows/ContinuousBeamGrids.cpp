@@ -4,27 +4,6 @@
 
 namespace zirta::beams::gradesviga {
 
-void ligaEdicao(ui::Grid& grade, bool (*filter)(int&))
-{
-    grade.KeyPress = [&grade, filter](int& k) {
-        if (filter(k))
-            grade.form().app().beep();
-        if (k != 0)
-            grade.setText(grade.text() + static_cast<char>(k));
-    };
-    grade.KeyDown = [&grade](int code, int) {
-        if (code == ui::keys::Delete)
-            grade.setText(" ");
-    };
-}
-
-void corta(ui::Grid& grade, int linha, int coluna, int limite)
-{
-    const std::string& t = grade.textMatrix(linha, coluna);
-    if (ui::charCount(t) > static_cast<std::size_t>(limite))
-        grade.setTextMatrix(linha, coluna, ui::leftChars(t, limite));
-}
-
 void dimensiona(ui::Grid& grade, int linhasDados, int colunas, bool numera)
 {
     grade.setRows(linhasDados + 1);

@@ -1,5 +1,6 @@
 #include "frames/windows/FrameStiffnessWindowParts.h"
 
+#include "app/GridEditing.h"
 #include "app/ModuleWindow.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
@@ -36,18 +37,9 @@ void preparaGrade(ui::Grid& grid, int n)
     }
 }
 
-void teclaGrade(ui::Application& app, ui::Grid& grid, int& keyAscii)
+void editaGrade(ui::Grid& grid)
 {
-    if (shared::FiltraDecimal(keyAscii))
-        app.beep();
-    if (keyAscii != 0 && grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols())
-        grid.setText(grid.text() + static_cast<char>(keyAscii));
-}
-
-void apagaCelula(ui::Grid& grid, int keyCode)
-{
-    if (keyCode == ui::keys::Delete && grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols())
-        grid.setText(" ");
+    app::editCells(grid, {.filter = shared::FiltraDecimal, .cells = app::EditableCells::DataOnly});
 }
 
 std::string textoRepetido(double value)
@@ -114,14 +106,6 @@ void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, b
         grid.setTopRow(grid.topRow() + 1);
 }
 
-void cortaCelulas(ui::Grid& grid)
-{
-    for (int r = 1; r < grid.rows(); ++r)
-        for (int c = 1; c < grid.cols(); ++c) {
-            const std::string& t = grid.textMatrix(r, c);
-            if (ui::charCount(t) > 10)
-                grid.setTextMatrix(r, c, ui::leftChars(t, 10));
-        }
-}
+void cortaCelulas(ui::Grid& grid) { app::cutCells(grid, 1, 10); }
 
 }  // namespace zirta::frames::stiffnesswindow
