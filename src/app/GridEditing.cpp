@@ -23,6 +23,16 @@ bool editable(const ui::Grid& grid, EditableCells cells)
 
 }  // namespace
 
+void layOutRows(ui::Grid& grid, int n, int centredCols, bool numbered)
+{
+    grid.setRows(n + 1);
+    for (int c = 0; c < centredCols; ++c)
+        grid.setColAlignment(c, ui::GridAlignment::Center);
+    if (numbered)
+        for (int r = 1; r <= n; ++r)
+            grid.setTextMatrix(r, 0, std::to_string(r));
+}
+
 void editCells(ui::Grid& grid, const CellEditing& how)
 {
     grid.KeyPress = [&grid, how](int& k) {

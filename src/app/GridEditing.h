@@ -10,6 +10,11 @@
 
 namespace zirta::app {
 
+// Lays a grid out for n data rows below its caption row: n + 1 rows (the texts of the rows that remain
+// stay, new rows are empty, rows beyond go), columns 0 to centredCols - 1 centred, and the row numbers
+// 1 to n in column 0 when `numbered`.
+void layOutRows(ui::Grid& grid, int n, int centredCols, bool numbered = true);
+
 // Which current cells take typed keys and Delete.
 enum class EditableCells {
     Any,           // whatever cell is current, the captions too

@@ -143,6 +143,42 @@ TEST(GridEditing, LongCellsAreCutOnLeaving)
     }
 }
 
+TEST(GridEditing, RowsAreLaidOutForTheDataCount)
+{
+    struct Caso {
+        int n, centred;
+        bool numbered;
+        int rows;
+        const char* label2;  // column 0 of row 2
+        const char* value2;  // column 1 of row 2, typed before the new layout
+    };
+    const Caso casos[] = {
+        {3, 3, true, 4, "2", "7"},      // more rows: the kept row keeps its value, labels written
+        {1, 3, true, 2, "", ""},        // fewer rows: row 2 goes
+        {3, 2, false, 4, "x", "7"},     // unnumbered: column 0 left as it was
+        {0, 3, true, 1, "", ""},        // no data row: the caption row alone
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.n);
+        ui::Application app;
+        app.registerForm<FormGrade>("FormGrade");
+        auto& g = app.form<FormGrade>().Grade1;
+        layOutRows(g, 2, 0, false);
+        g.setTextMatrix(2, 0, "x");
+        g.setTextMatrix(2, 1, "7");
+        layOutRows(g, c.n, c.centred, c.numbered);
+        EXPECT_EQ(g.rows(), c.rows);
+        EXPECT_EQ(g.textMatrix(0, 1), "A");
+        if (c.rows > 2) {
+            EXPECT_EQ(g.textMatrix(2, 0), c.label2);
+            EXPECT_EQ(g.textMatrix(2, 1), c.value2);
+            EXPECT_EQ(g.textMatrix(3, 1), "");
+        }
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(g.colAlignment(col) == ui::GridAlignment::Center, col < c.centred) << col;
+    }
+}
+
 TEST(GridEditing, OneCellIsCutAlone)
 {
     ui::Application app;

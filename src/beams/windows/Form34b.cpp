@@ -103,8 +103,8 @@ void Form34b::Form_Load() { centre(); }
 
 void Form34b::preparaGrades(int n, int m)
 {
-    gradesviga::dimensiona(Grade1, n, 3, true);
-    gradesviga::dimensiona(Grade2, m, 4, true);
+    app::layOutRows(Grade1, n, 3, true);
+    app::layOutRows(Grade2, m, 4, true);
     for (ui::Grid* g : {&Grade1, &Grade2}) {
         if (g->rows() > 1) {
             g->setRow(1);

@@ -128,12 +128,8 @@ void Form39b::Form_Load()
 void Form39b::abreCargas(int nc, int nu)
 {
     // Rows that remain keep their cells; added rows are empty; rows beyond the count go.
-    Grade1.setRows(nc + 1);
-    Grade2.setRows(nu + 1);
-    for (int c = 0; c < 3; ++c) {
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
-        Grade2.setColAlignment(c, ui::GridAlignment::Center);
-    }
+    app::layOutRows(Grade1, nc, 3, false);
+    app::layOutRows(Grade2, nu, 3, false);
     if (Grade1.rows() > 1) {
         Grade1.setRow(1);
         Grade1.setCol(0);

@@ -47,11 +47,7 @@ void LayerWindow::Form_Load()
 void LayerWindow::abreCamadas(int n)
 {
     show();
-    Grade1.setRows(n + 1);
-    for (int c = 0; c < 3; ++c)
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= n; ++i)
-        Grade1.setTextMatrix(i, 0, std::to_string(i));
+    app::layOutRows(Grade1, n, 3);
     Grade1.setRow(1);
     Grade1.setCol(1);
     Grade1.setFocus();

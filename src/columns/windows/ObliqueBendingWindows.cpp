@@ -81,14 +81,7 @@ void Form16b::Form_Load()
     centre();
 }
 
-void Form16b::numera(ui::Grid& g, int n)
-{
-    g.setRows(n + 1);
-    for (int c = 0; c < 3; ++c)
-        g.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= n; ++i)
-        g.setTextMatrix(i, 0, std::to_string(i));
-}
+void Form16b::numera(ui::Grid& g, int n) { app::layOutRows(g, n, 3); }
 
 void Form16b::abreCoordenadas(int nv, int nb)
 {

@@ -26,11 +26,7 @@ int contagem(const std::string& text) { return ui::cInt(ui::val(text)).value_or(
 
 void preparaGrade(ui::Grid& grid, int n)
 {
-    grid.setRows(n + 1);
-    for (int c = 0; c < grid.cols(); ++c)
-        grid.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= n; ++i)
-        grid.setTextMatrix(i, 0, std::to_string(i));
+    app::layOutRows(grid, n, grid.cols());
     if (n >= 1) {
         grid.setRow(1);
         grid.setCol(1);

@@ -1,5 +1,6 @@
 #include "frames/windows/PlaneFrameDataWindows.h"
 
+#include "app/GridEditing.h"
 #include "frames/core/PlaneFrameModel.h"
 #include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "frames/windows/PlaneFrameGrid.h"
@@ -274,9 +275,7 @@ void Form33i::dispoePaineis(int p, int v)
 {
     // A product below 0 (p = 0) leaves the header alone; the sizes come from two-digit boxes.
     const long long paineis = std::max(0LL, static_cast<long long>(p - 1) * v);
-    Grade1.setRows(static_cast<int>(paineis) + 1);
-    for (int c = 0; c < 3; ++c)
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
+    app::layOutRows(Grade1, static_cast<int>(paineis), 3, false);
     if (paineis > 0)
         for (int i = 1; i <= v; ++i)
             for (int j = 1; j <= p - 1; ++j) {

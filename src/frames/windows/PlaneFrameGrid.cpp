@@ -47,15 +47,7 @@ void preparaGrade(ui::Grid& grid, const char* format, int fixedCols, Teclas tecl
     app::editCells(grid, {.filter = filtro(teclas), .cells = app::EditableCells::DataOnly});
 }
 
-void dispoeGrade(ui::Grid& grid, int n)
-{
-    const int dados = std::max(n, 0);
-    grid.setRows(dados + 1);
-    for (int c = 0; c < grid.cols(); ++c)
-        grid.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= dados; ++i)
-        grid.setTextMatrix(i, 0, std::to_string(i));
-}
+void dispoeGrade(ui::Grid& grid, int n) { app::layOutRows(grid, std::max(n, 0), grid.cols()); }
 
 void celulaInicial(ui::Grid& grid)
 {

@@ -232,11 +232,7 @@ void Form24g::Form_QueryUnload(int& cancel, int unloadMode)
 void Form24g::preparaGrades(int nv)
 {
     for (ui::Grid* g : {&Grade1, &Grade2}) {
-        g->setRows(nv + 1);
-        for (int c = 0; c < g->cols(); ++c)
-            g->setColAlignment(c, ui::GridAlignment::Center);
-        for (int i = 1; i <= nv; ++i)
-            g->setTextMatrix(i, 0, std::to_string(i));
+        app::layOutRows(*g, nv, g->cols());
         g->setRow(1);
         g->setCol(1);
     }

@@ -93,13 +93,8 @@ void Form40b::Form_Load() { centre(); }
 
 void Form40b::preparaGrades(int n)
 {
-    for (ui::Grid* g : {&Grade1, &Grade2}) {
-        g->setRows(n + 1);
-        for (int c = 0; c < 3; ++c)
-            g->setColAlignment(c, ui::GridAlignment::Center);
-        for (int i = 1; i <= n; ++i)
-            g->setTextMatrix(i, 0, std::to_string(i));
-    }
+    for (ui::Grid* g : {&Grade1, &Grade2})
+        app::layOutRows(*g, n, 3);
 }
 
 std::vector<PilarLajeLisa> Form40b::pilares(int n) const
