@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "app/GridEditing.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
 #include "beams/windows/ContinuousBeamGrids.h"
 #include "beams/windows/Form34b.h"
@@ -278,9 +279,9 @@ void Form34::Command4_Click()
     // The counts were checked above; n comes from a two-character box.
     const int linhasN = static_cast<int>(std::max(0.0, nn)), linhasB = static_cast<int>(std::max(0.0, nb)),
               linhasU = static_cast<int>(std::max(0.0, nu));
-    gradesviga::dimensiona(cargas.Grade1, linhasN, 3, false);
-    gradesviga::dimensiona(cargas.Grade2, linhasB, 4, false);
-    gradesviga::dimensiona(cargas.Grade3, linhasU, 4, false);
+    app::layOutRows(cargas.Grade1, linhasN, 3, false);
+    app::layOutRows(cargas.Grade2, linhasB, 4, false);
+    app::layOutRows(cargas.Grade3, linhasU, 4, false);
     app().form<Form34f>().Grade1.setRows(static_cast<int>(std::clamp(n, 0.0, 99.0)) + 1);
     for (ui::Grid* g : {&cargas.Grade1, &cargas.Grade2, &cargas.Grade3})
         if (g->rows() > 1) {
@@ -305,7 +306,7 @@ void Form34::Command12_Click()
     }
     setEnabled(false);
     auto& momentos = static_cast<Form34f&>(app().show("Form34f"));
-    gradesviga::dimensiona(momentos.Grade1, static_cast<int>(n), 3, true);
+    app::layOutRows(momentos.Grade1, static_cast<int>(n), 3, true);
     momentos.Grade1.setRow(1);
     momentos.Grade1.setCol(1);
 }
@@ -382,8 +383,8 @@ void Form34::escreveResultados()
     escreveTabelasDiagramas();
 
     Form34d& d = app().form<Form34d>();
-    gradesviga::dimensiona(d.Grade2, n, 3, true);
-    gradesviga::dimensiona(d.Grade3, n, 4, true);
+    app::layOutRows(d.Grade2, n, 3, true);
+    app::layOutRows(d.Grade3, n, 4, true);
     for (int i = 1; i <= n; ++i) {
         const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i - 1)];
         d.Grade2.setTextMatrix(i, 1, texto(v.Va));
@@ -394,7 +395,7 @@ void Form34::escreveResultados()
     }
 
     const int m = static_cast<int>(resultados.reacoes.size());
-    gradesviga::dimensiona(d.Grade1, m, 3, false);
+    app::layOutRows(d.Grade1, m, 3, false);
     for (int s = 1; s <= m; ++s) {
         const ContinuousReactionRow& row = resultados.reacoes[static_cast<std::size_t>(s - 1)];
         d.Grade1.setTextMatrix(s, 0, std::to_string(row.node));
@@ -405,7 +406,7 @@ void Form34::escreveResultados()
     if (resultados.falhaEngastada)
         return;
     const int linhas = static_cast<int>(resultados.dimensionamento.size());
-    gradesviga::dimensiona(d.Grade4, linhas, 5, false);
+    app::layOutRows(d.Grade4, linhas, 5, false);
     for (int r = 1; r <= linhas; ++r) {
         const ContinuousDesignRow& row = resultados.dimensionamento[static_cast<std::size_t>(r - 1)];
         d.Grade4.setTextMatrix(r, 0, row.span ? std::to_string(*row.span) : " ");
@@ -420,8 +421,8 @@ void Form34::escreveTabelasDiagramas()
 {
     const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
     Form34e& e = app().form<Form34e>();
-    gradesviga::dimensiona(e.Grade1, n, 3, true);
-    gradesviga::dimensiona(e.Grade2, n, 2, true);
+    app::layOutRows(e.Grade1, n, 3, true);
+    app::layOutRows(e.Grade2, n, 2, true);
     for (int i = 1; i <= n; ++i) {
         const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i - 1)];
         const std::vector<std::string> pontos = textosPontosMomentoNulo(v);
@@ -539,9 +540,7 @@ void Form34::Abrir()
         for (std::size_t k = 0; k < grades.size(); ++k) {
             ui::Grid& grade = gradeDoArquivo(app(), kGradesArquivoViga[k]);
             const auto& celulas = grades[k];
-            grade.setRows(static_cast<int>(celulas.size()) + 1);
-            for (int c = 0; c < grade.cols(); ++c)
-                grade.setColAlignment(c, ui::GridAlignment::Center);
+            app::layOutRows(grade, static_cast<int>(celulas.size()), grade.cols(), false);
             for (std::size_t r = 0; r < celulas.size(); ++r)
                 for (std::size_t c = 0; c < celulas[r].size(); ++c)
                     grade.setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), celulas[r][c]);

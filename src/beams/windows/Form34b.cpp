@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GridEditing.h"
 #include "app/ModuleWindow.h"
 #include "beams/core/ContinuousBeam.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
@@ -89,9 +90,9 @@ Form34b::Form34b(ui::Application& app) : ui::Form(app)
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo da viga");
 
-    gradesviga::ligaEdicao(Grade1, shared::FiltraDecimal);
+    app::editCells(Grade1, {.filter = shared::FiltraDecimal});
     // Node, type and Ig are whole numbers.
-    gradesviga::ligaEdicao(Grade2, shared::FiltraInteiro);
+    app::editCells(Grade2, {.filter = shared::FiltraInteiro});
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command4.Click = [this] { Command4_Click(); };
@@ -102,8 +103,8 @@ void Form34b::Form_Load() { centre(); }
 
 void Form34b::preparaGrades(int n, int m)
 {
-    gradesviga::dimensiona(Grade1, n, 3, true);
-    gradesviga::dimensiona(Grade2, m, 4, true);
+    app::layOutRows(Grade1, n, 3, true);
+    app::layOutRows(Grade2, m, 4, true);
     for (ui::Grid* g : {&Grade1, &Grade2}) {
         if (g->rows() > 1) {
             g->setRow(1);
@@ -115,13 +116,11 @@ void Form34b::preparaGrades(int n, int m)
 
 void Form34b::LimitaTextosGrades()
 {
-    for (int r = 1; r < Grade1.rows(); ++r)
-        for (int c = 1; c < Grade1.cols(); ++c)
-            gradesviga::corta(Grade1, r, c, 10);
+    app::cutCells(Grade1, 1, 10);
     for (int r = 1; r < Grade2.rows(); ++r) {
-        gradesviga::corta(Grade2, r, 1, 3);
-        gradesviga::corta(Grade2, r, 2, 3);
-        gradesviga::corta(Grade2, r, Grade2.cols() - 1, 10);
+        app::cutCell(Grade2, r, 1, 3);
+        app::cutCell(Grade2, r, 2, 3);
+        app::cutCell(Grade2, r, Grade2.cols() - 1, 10);
     }
 }
 

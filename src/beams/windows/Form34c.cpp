@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GridEditing.h"
 #include "app/ModuleWindow.h"
 #include "beams/core/ContinuousBeam.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
@@ -65,7 +66,7 @@ Form34c::Form34c(ui::Application& app) : ui::Form(app)
         const double larguras3[] = {660, 1560, 1560}, larguras4[] = {600, 960, 1040, 1240};
         for (int c = 0; c < g->cols(); ++c)
             g->setColWidth(c, g->cols() == 3 ? larguras3[c] : larguras4[c]);
-        gradesviga::ligaEdicao(*g, shared::FiltraDecimalComSinal);
+        app::editCells(*g, {.filter = shared::FiltraDecimalComSinal});
     }
 
     Line1.setPoints(120, 5940, 8565, 5940);
@@ -90,9 +91,7 @@ void Form34c::Form_Load()
 void Form34c::LimitaTextosGrades()
 {
     for (ui::Grid* g : {&Grade1, &Grade2, &Grade3})
-        for (int r = 1; r < g->rows(); ++r)
-            for (int c = 1; c < g->cols(); ++c)
-                gradesviga::corta(*g, r, c, 10);
+        app::cutCells(*g, 1, 10);
 }
 
 void Form34c::Command1_Click()

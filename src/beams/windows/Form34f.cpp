@@ -1,5 +1,6 @@
 #include "beams/windows/Form34f.h"
 
+#include "app/GridEditing.h"
 #include "beams/windows/ContinuousBeamGrids.h"
 #include "beams/windows/Form34.h"
 #include "shared/KeyFilters.h"
@@ -43,7 +44,7 @@ Form34f::Form34f(ui::Application& app) : ui::Form(app)
     Grade1.setColWidth(0, 750);
     Grade1.setColWidth(1, 1320);
     Grade1.setColWidth(2, 1320);
-    gradesviga::ligaEdicao(Grade1, shared::FiltraDecimalComSinal);
+    app::editCells(Grade1, {.filter = shared::FiltraDecimalComSinal});
 
     Command2.move(3000, 3780, 1650, 495);
     Command2.setCaption("&OK");
@@ -59,9 +60,7 @@ void Form34f::Command2_Click()
         principal->setEnabled(true);
     hide();
     // Values of more than 10 characters keep their first 10; column 0 stays whole.
-    for (int r = 1; r < Grade1.rows(); ++r)
-        for (int c = 1; c < Grade1.cols(); ++c)
-            gradesviga::corta(Grade1, r, c, 10);
+    app::cutCells(Grade1, 1, 10);
 }
 
 } // namespace zirta::beams

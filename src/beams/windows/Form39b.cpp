@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/GridEditing.h"
 #include "app/ModuleWindow.h"
 #include "beams/windows/Form39.h"
 #include "beams/windows/Form39b2.h"
@@ -113,10 +114,8 @@ Form39b::Form39b(ui::Application& app) : ui::Form(app)
             if (shared::FiltraDecimalComSinal(k))
                 this->app().beep();
         };
-    Grade1.KeyDown = [this](int code, int) { Grade_KeyDown(Grade1, code); };
-    Grade1.KeyPress = [this](int& k) { Grade_KeyPress(Grade1, k); };
-    Grade2.KeyDown = [this](int code, int) { Grade_KeyDown(Grade2, code); };
-    Grade2.KeyPress = [this](int& k) { Grade_KeyPress(Grade2, k); };
+    for (ui::Grid* g : {&Grade1, &Grade2})
+        app::editCells(*g, {.filter = shared::FiltraDecimalComSinal});
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
 }
@@ -129,12 +128,8 @@ void Form39b::Form_Load()
 void Form39b::abreCargas(int nc, int nu)
 {
     // Rows that remain keep their cells; added rows are empty; rows beyond the count go.
-    Grade1.setRows(nc + 1);
-    Grade2.setRows(nu + 1);
-    for (int c = 0; c < 3; ++c) {
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
-        Grade2.setColAlignment(c, ui::GridAlignment::Center);
-    }
+    app::layOutRows(Grade1, nc, 3, false);
+    app::layOutRows(Grade2, nu, 3, false);
     if (Grade1.rows() > 1) {
         Grade1.setRow(1);
         Grade1.setCol(0);
@@ -167,21 +162,6 @@ std::vector<ServiceLoadRow> Form39b::linhas(const ui::Grid& grid, int count)
         rows.push_back({ui::val(grid.textMatrix(i, 0)), ui::val(grid.textMatrix(i, 1)),
                         ui::val(grid.textMatrix(i, 2))});
     return rows;
-}
-
-void Form39b::Grade_KeyDown(ui::Grid& grid, int keyCode)
-{
-    // There is no in-cell editor: Delete leaves one blank, and the cell is typed again.
-    if (keyCode == ui::keys::Delete)
-        grid.setText(" ");
-}
-
-void Form39b::Grade_KeyPress(ui::Grid& grid, int& keyAscii)
-{
-    if (shared::FiltraDecimalComSinal(keyAscii))
-        app().beep();
-    if (keyAscii != 0)
-        grid.setText(grid.text() + static_cast<char>(keyAscii));
 }
 
 void Form39b::Command1_Click()

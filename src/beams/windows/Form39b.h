@@ -63,8 +63,6 @@ public:
     // The data rows of a grid, up to `count` rows, read as numbers.
     static std::vector<ServiceLoadRow> linhas(const ui::Grid& grid, int count);
 
-    void Grade_KeyDown(ui::Grid& grid, int keyCode);
-    void Grade_KeyPress(ui::Grid& grid, int& keyAscii);
     void Command1_Click();
     void Command2_Click();
 };

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "app/GridEditing.h"
 #include "shared/KeyFilters.h"
-#include "toolkit/ClassicText.h"
 
 namespace zirta::beams {
 
@@ -35,8 +35,7 @@ LayerWindow::LayerWindow(ui::Application& app, std::string owner, const char* ca
     Command2.setCaption("&OK");
     Command2.setToolTipText(okToolTip);
 
-    Grade1.KeyDown = [this](int code, int shift) { Grade1_KeyDown(code, shift); };
-    Grade1.KeyPress = [this](int& k) { Grade1_KeyPress(k); };
+    app::editCells(Grade1, {.filter = shared::FiltraDecimal});
     Command2.Click = [this] { Command2_Click(); };
 }
 
@@ -48,30 +47,10 @@ void LayerWindow::Form_Load()
 void LayerWindow::abreCamadas(int n)
 {
     show();
-    Grade1.setRows(n + 1);
-    for (int c = 0; c < 3; ++c)
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= n; ++i)
-        Grade1.setTextMatrix(i, 0, std::to_string(i));
+    app::layOutRows(Grade1, n, 3);
     Grade1.setRow(1);
     Grade1.setCol(1);
     Grade1.setFocus();
-}
-
-void LayerWindow::Grade1_KeyDown(int keyCode, int shift)
-{
-    (void)shift;
-    // There is no in-cell editor: Delete empties the cell down to one blank, to be typed again.
-    if (keyCode == ui::keys::Delete)
-        Grade1.setText(" ");
-}
-
-void LayerWindow::Grade1_KeyPress(int& keyAscii)
-{
-    if (shared::FiltraDecimal(keyAscii))
-        app().beep();
-    if (keyAscii != 0)
-        Grade1.setText(Grade1.text() + static_cast<char>(keyAscii));
 }
 
 void LayerWindow::Command2_Click()
@@ -80,12 +59,7 @@ void LayerWindow::Command2_Click()
         owner->setEnabled(true);
     hide();
     // Long cells are cut; their values are checked by the calculation, not here.
-    for (int r = 1; r < Grade1.rows(); ++r)
-        for (int c = 1; c < Grade1.cols(); ++c) {
-            const std::string& t = Grade1.textMatrix(r, c);
-            if (ui::charCount(t) > static_cast<std::size_t>(kMaxCellChars))
-                Grade1.setTextMatrix(r, c, ui::leftChars(t, kMaxCellChars));
-        }
+    app::cutCells(Grade1, 1, kMaxCellChars);
 }
 
 Form9b::Form9b(ui::Application& app)

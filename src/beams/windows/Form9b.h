@@ -32,8 +32,6 @@ public:
     // Longest text a cell keeps when the window is left.
     static constexpr int kMaxCellChars = 10;
 
-    void Grade1_KeyDown(int keyCode, int shift);
-    void Grade1_KeyPress(int& keyAscii);
     void Command2_Click();
 
 private:

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/GridEditing.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
 
@@ -484,11 +485,7 @@ Form35c::Form35c(ui::Application& a) : ui::Form(a)
 void Form35c::preparaGrade(int tipo)
 {
     const int n = numeroSituacoes(tipo);
-    Grade1.setRows(n + 1);
-    for (int c = 0; c < 3; ++c)
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= n; ++i)
-        Grade1.setTextMatrix(i, 0, std::to_string(i));
+    app::layOutRows(Grade1, n, 3);
 }
 
 void Form35c::escreveResultados(const SituacoesResult& r)

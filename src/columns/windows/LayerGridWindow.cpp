@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "app/GridEditing.h"
 #include "shared/KeyFilters.h"
-#include "toolkit/ClassicText.h"
 
 namespace zirta::columns {
 
@@ -54,8 +54,7 @@ LayerGridWindow::LayerGridWindow(ui::Application& app, std::string owner, bool w
     }
     Grade1.setTabIndex(0);
 
-    Grade1.KeyDown = [this](int code, int shift) { Grade1_KeyDown(code, shift); };
-    Grade1.KeyPress = [this](int& k) { Grade1_KeyPress(k); };
+    app::editCells(Grade1, {.filter = shared::FiltraInteiro});
     Text1.KeyPress = [this](int& k) { Text1_KeyPress(k); };
     Command2.Click = [this] { Command2_Click(); };
 }
@@ -69,30 +68,10 @@ void LayerGridWindow::Form_Load()
 void LayerGridWindow::abreCamadas(int n)
 {
     show();
-    Grade1.setRows(n + 1);
-    for (int c = 0; c < 2; ++c)
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= n; ++i)
-        Grade1.setTextMatrix(i, 0, std::to_string(i));
+    app::layOutRows(Grade1, n, 2);
     Grade1.setRow(1);
     Grade1.setCol(1);
     Grade1.setFocus();
-}
-
-void LayerGridWindow::Grade1_KeyDown(int keyCode, int shift)
-{
-    (void)shift;
-    // No in-cell editor: Delete leaves one blank, and the number is typed again after it.
-    if (keyCode == ui::keys::Delete)
-        Grade1.setText(" ");
-}
-
-void LayerGridWindow::Grade1_KeyPress(int& keyAscii)
-{
-    if (shared::FiltraInteiro(keyAscii))
-        app().beep();
-    if (keyAscii != 0)
-        Grade1.setText(Grade1.text() + static_cast<char>(keyAscii));
 }
 
 void LayerGridWindow::Text1_KeyPress(int& keyAscii)
@@ -107,11 +86,8 @@ void LayerGridWindow::Command2_Click()
         owner->setEnabled(true);
     hide();
     // A bar count has at most three digits; longer cells are cut, their values checked later.
-    for (int r = 1; r < Grade1.rows(); ++r) {
-        const std::string& t = Grade1.textMatrix(r, 1);
-        if (ui::charCount(t) > static_cast<std::size_t>(kMaxCellChars))
-            Grade1.setTextMatrix(r, 1, ui::leftChars(t, kMaxCellChars));
-    }
+    for (int r = 1; r < Grade1.rows(); ++r)
+        app::cutCell(Grade1, r, 1, kMaxCellChars);
 }
 
 Form12b::Form12b(ui::Application& app) : LayerGridWindow(app, "Form12", false, " ZIRTA", 0) {}

@@ -33,8 +33,6 @@ public:
     // Longest text a cell keeps when the window is left.
     static constexpr int kMaxCellChars = 3;
 
-    void Grade1_KeyDown(int keyCode, int shift);
-    void Grade1_KeyPress(int& keyAscii);
     void Text1_KeyPress(int& keyAscii);
     void Command2_Click();
 

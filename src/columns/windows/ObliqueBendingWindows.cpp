@@ -5,6 +5,7 @@
 
 #include "columns/windows/SectionDrawingWindow.h"
 #include "app/FormParts.h"
+#include "app/GridEditing.h"
 #include "files/FileDialogs.h"
 #include "files/ModuleDataFile.h"
 #include "shared/KeyFilters.h"
@@ -68,10 +69,9 @@ Form16b::Form16b(ui::Application& app) : ui::Form(app)
     setDefaultButton(&Command2);
     Grade1.setTabIndex(0);
 
-    for (ui::Grid* g : {&Grade1, &Grade2}) {
-        g->KeyDown = [this, g](int code, int) { Grade_KeyDown(*g, code); };
-        g->KeyPress = [this, g](int& k) { Grade_KeyPress(*g, k); };
-    }
+    for (ui::Grid* g : {&Grade1, &Grade2})
+        app::editCells(*g, {.filter = shared::FiltraDecimalComSinal,
+                            .cells = app::EditableCells::WithDataRows});
     Command2.Click = [this] { Command2_Click(); };
 }
 
@@ -81,14 +81,7 @@ void Form16b::Form_Load()
     centre();
 }
 
-void Form16b::numera(ui::Grid& g, int n)
-{
-    g.setRows(n + 1);
-    for (int c = 0; c < 3; ++c)
-        g.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= n; ++i)
-        g.setTextMatrix(i, 0, std::to_string(i));
-}
+void Form16b::numera(ui::Grid& g, int n) { app::layOutRows(g, n, 3); }
 
 void Form16b::abreCoordenadas(int nv, int nb)
 {
@@ -102,21 +95,6 @@ void Form16b::abreCoordenadas(int nv, int nb)
     Grade1.setFocus();
 }
 
-void Form16b::Grade_KeyDown(ui::Grid& g, int keyCode)
-{
-    // No in-cell editor: Delete leaves one blank, the number is typed again after it.
-    if (keyCode == ui::keys::Delete && g.rows() > 1)
-        g.setText(" ");
-}
-
-void Form16b::Grade_KeyPress(ui::Grid& g, int& keyAscii)
-{
-    if (shared::FiltraDecimalComSinal(keyAscii))
-        app().beep();
-    if (keyAscii != 0 && g.rows() > 1)
-        g.setText(g.text() + static_cast<char>(keyAscii));
-}
-
 void Form16b::Command2_Click()
 {
     if (ui::Form* owner = app().find("Form16"))
@@ -124,12 +102,7 @@ void Form16b::Command2_Click()
     hide();
     // A coordinate keeps at most nine characters; a longer text is cut to eight.
     for (ui::Grid* g : {&Grade1, &Grade2})
-        for (int r = 1; r < g->rows(); ++r)
-            for (int c = 1; c <= 2; ++c) {
-                const std::string& t = g->textMatrix(r, c);
-                if (ui::charCount(t) > static_cast<std::size_t>(kMaxCellChars))
-                    g->setTextMatrix(r, c, ui::leftChars(t, kCutCellChars));
-            }
+        app::cutCells(*g, 1, kMaxCellChars, kCutCellChars);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,8 +35,6 @@ public:
     static constexpr int kMaxCellChars = 9;
     static constexpr int kCutCellChars = 8;
 
-    void Grade_KeyDown(ui::Grid& g, int keyCode);
-    void Grade_KeyPress(ui::Grid& g, int& keyAscii);
     void Command2_Click();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/GridEditing.h"
 #include "files/FileDialogs.h"
 #include "files/ModuleDataFile.h"
 #include "frames/windows/Form32b.h"
@@ -150,11 +151,7 @@ void Form32::Command8_Click()
     setEnabled(false);
     auto& dados = static_cast<Form32b&>(app().show("Form32b"));
     ui::Grid& g = dados.Grade1;
-    g.setRows(linhas + 1);
-    for (int c = 0; c < g.cols(); ++c)
-        g.setColAlignment(c, ui::GridAlignment::Center);
-    for (int r = 1; r <= linhas; ++r)
-        g.setTextMatrix(r, 0, std::to_string(r));
+    app::layOutRows(g, linhas, g.cols());
     g.setRow(1);
     g.setCol(1);
 }
@@ -295,11 +292,8 @@ void Form32::Abrir()
             caixas[k]->setText(d.caixas[k]);
         Form32b& b = app().form<Form32b>();
         const int linhas = static_cast<int>(d.paineis.size());
-        b.Grade1.setRows(linhas + 1);
-        for (int c = 0; c < b.Grade1.cols(); ++c)
-            b.Grade1.setColAlignment(c, ui::GridAlignment::Center);
+        app::layOutRows(b.Grade1, linhas, b.Grade1.cols());
         for (int r = 1; r <= linhas; ++r) {
-            b.Grade1.setTextMatrix(r, 0, std::to_string(r));
             for (int c = 1; c <= 4; ++c)
                 b.Grade1.setTextMatrix(r, c, d.paineis[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
         }

@@ -1,5 +1,6 @@
 #include "frames/windows/Form32b.h"
 
+#include "app/GridEditing.h"
 #include "frames/windows/WindWindowParts.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
@@ -24,7 +25,7 @@ Form32b::Form32b(ui::Application& app) : ui::Form(app)
     Grade1.setColWidth(0, 900);
     for (int c = 1; c < 5; ++c)
         Grade1.setColWidth(c, 2000);
-    ligaEdicaoGrade(Grade1, shared::FiltraDecimal);
+    app::editCells(Grade1, {.filter = shared::FiltraDecimal});
 
     Label1.move(120, 3420, 9360, 255);
     Label1.setCaption("Utilize as setas do teclado para se deslocar dentro das grades");

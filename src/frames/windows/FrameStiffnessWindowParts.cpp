@@ -1,5 +1,6 @@
 #include "frames/windows/FrameStiffnessWindowParts.h"
 
+#include "app/GridEditing.h"
 #include "app/ModuleWindow.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
@@ -25,29 +26,16 @@ int contagem(const std::string& text) { return ui::cInt(ui::val(text)).value_or(
 
 void preparaGrade(ui::Grid& grid, int n)
 {
-    grid.setRows(n + 1);
-    for (int c = 0; c < grid.cols(); ++c)
-        grid.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= n; ++i)
-        grid.setTextMatrix(i, 0, std::to_string(i));
+    app::layOutRows(grid, n, grid.cols());
     if (n >= 1) {
         grid.setRow(1);
         grid.setCol(1);
     }
 }
 
-void teclaGrade(ui::Application& app, ui::Grid& grid, int& keyAscii)
+void editaGrade(ui::Grid& grid)
 {
-    if (shared::FiltraDecimal(keyAscii))
-        app.beep();
-    if (keyAscii != 0 && grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols())
-        grid.setText(grid.text() + static_cast<char>(keyAscii));
-}
-
-void apagaCelula(ui::Grid& grid, int keyCode)
-{
-    if (keyCode == ui::keys::Delete && grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols())
-        grid.setText(" ");
+    app::editCells(grid, {.filter = shared::FiltraDecimal, .cells = app::EditableCells::DataOnly});
 }
 
 std::string textoRepetido(double value)
@@ -114,14 +102,6 @@ void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, b
         grid.setTopRow(grid.topRow() + 1);
 }
 
-void cortaCelulas(ui::Grid& grid)
-{
-    for (int r = 1; r < grid.rows(); ++r)
-        for (int c = 1; c < grid.cols(); ++c) {
-            const std::string& t = grid.textMatrix(r, c);
-            if (ui::charCount(t) > 10)
-                grid.setTextMatrix(r, c, ui::leftChars(t, 10));
-        }
-}
+void cortaCelulas(ui::Grid& grid) { app::cutCells(grid, 1, 10); }
 
 }  // namespace zirta::frames::stiffnesswindow

@@ -33,9 +33,9 @@ int contagem(const std::string& text);
 // the rows and makes row 1, column 1 current.
 void preparaGrade(ui::Grid& grid, int n);
 
-// Delete leaves one blank in the current cell; a typed key passes the decimal filter and is appended.
-void teclaGrade(ui::Application& app, ui::Grid& grid, int& keyAscii);
-void apagaCelula(ui::Grid& grid, int keyCode);
+// Cell editing of the frame grids: a typed key passes the decimal filter and is appended to the
+// current data cell; Delete leaves one blank in it.
+void editaGrade(ui::Grid& grid);
 
 // Value text of a repeated cell in the frame windows: the sign's place (a blank, or "-") and the
 // plain decimal text without a zero before the point: " .75", " 2.5", " 0".

@@ -498,10 +498,8 @@ FrameDataWindow::FrameDataWindow(ui::Application& app, bool pilares) : ui::Form(
     setDefaultButton(&Command2);
     Grade1.setTabIndex(0);
 
-    for (ui::Grid* g : {&Grade1, &Grade2}) {
-        g->KeyDown = [g](int code, int) { apagaCelula(*g, code); };
-        g->KeyPress = [this, g](int& k) { teclaGrade(this->app(), *g, k); };
-    }
+    for (ui::Grid* g : {&Grade1, &Grade2})
+        editaGrade(*g);
     Command2.Click = [this] { Command2_Click(); };
 }
 

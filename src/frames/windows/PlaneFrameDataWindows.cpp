@@ -1,5 +1,6 @@
 #include "frames/windows/PlaneFrameDataWindows.h"
 
+#include "app/GridEditing.h"
 #include "frames/core/PlaneFrameModel.h"
 #include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "frames/windows/PlaneFrameGrid.h"
@@ -83,11 +84,11 @@ Form33b::Form33b(ui::Application& app) : PlaneFrameDataWindow(app)
     Frame1.setCaption("Dados dos pilares");
     rotulo(Label1, 240, 300, 6840, kDicaSetas);
     rotulo(Label2, 240, 720, 2880, "Altura dos andares");
-    preparaGrade(*this, Grade1, "Andar|     H (m)     ", 1, Teclas::Decimal);
+    preparaGrade(Grade1, "Andar|     H (m)     ", 1, Teclas::Decimal);
     Grade1.move(240, 1020, 2280, kGridHeight);
     botoesLinha(Command3, Command1, 2640, 1020);
     rotulo(Label3, 3240, 720, 3840, "Área e inércia da seção transversal");
-    preparaGrade(*this, Grade2, "Pilar|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
+    preparaGrade(Grade2, "Pilar|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
     Grade2.move(3240, 1020, 3360, kGridHeight);
     botoesLinha(Command4, Command5, 6720, 1020);
     botaoOk(Command2, 3052, 3300);
@@ -115,16 +116,16 @@ Form33c::Form33c(ui::Application& app) : PlaneFrameDataWindow(app)
     Frame1.setCaption("Dados das vigas");
     rotulo(Label1, 240, 300, 6840, kDicaSetas);
     rotulo(Label2, 240, 720, 2400, "Distância entre pilares");
-    preparaGrade(*this, Grade1, "Vão|     L (m)     ", 1, Teclas::Decimal);
+    preparaGrade(Grade1, "Vão|     L (m)     ", 1, Teclas::Decimal);
     Grade1.move(240, 1020, 2160, kGridHeight);
     botoesLinha(Command3, Command4, 2520, 1020);
     rotulo(Label3, 3120, 720, 3840, "Área e inércia da seção transversal");
-    preparaGrade(*this, Grade2, "Viga|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
+    preparaGrade(Grade2, "Viga|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
     Grade2.move(3120, 1020, 3360, kGridHeight);
     botoesLinha(Command1, Command5, 6600, 1020);
     rotulo(Label4, 7200, 540, 3480, "Rotação adicional nas ligações com os pilares", 435);
     rotulo(Label5, 7200, 2580, 3480, "Percentual de redistribuição (entre 0 e 90): ", 435);
-    preparaGrade(*this, Grade3, " Viga |     %     ", 1, Teclas::Decimal);
+    preparaGrade(Grade3, " Viga |     %     ", 1, Teclas::Decimal);
     Grade3.setToolTipText("Percentual de redução da rigidez rotacional das vigas");
     Grade3.move(7200, 1020, 2520, kGridHeight);
     botoesLinha(Command7, Command6, 9840, 1020);
@@ -155,12 +156,12 @@ Form33d::Form33d(ui::Application& app) : PlaneFrameDataWindow(app)
     setClientSize(7440, 4680);
     Frame1.move(120, 120, 3480, 2160);
     Frame1.setCaption("Forças horizontais nos níveis das vigas");
-    preparaGrade(*this, Grade1, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
+    preparaGrade(Grade1, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
     Grade1.move(240, 360, 2280, kGridHeight);
     botoesLinha(Command3, Command4, 2760, 360);
     Frame3.move(3840, 120, 3480, 2160);
     Frame3.setCaption("Carga vertical nos níveis das vigas");
-    preparaGrade(*this, Grade2, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
+    preparaGrade(Grade2, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
     Grade2.move(240, 360, 2280, kGridHeight);
     botoesLinha(Command1, Command5, 2760, 360);
     rotulo(Label1, 240, 2400, 7080, "Todas as forças devem ser fornecidas com seus valores de cálculo");
@@ -221,7 +222,7 @@ Form33i::Form33i(ui::Application& app) : PlaneFrameDataWindow(app)
     rotulo(Label1, 240, 300, 3600, "Valor = 0 sem painel");
     rotulo(Label2, 240, 540, 3600, "Valor = 1 com painel");
     rotulo(Label3, 240, 780, 3600, "Painel com aberturas: Valor = 0");
-    preparaGrade(*this, Grade1, " Andar  |   Vão    |   Valor  ", 2, Teclas::Painel);
+    preparaGrade(Grade1, " Andar  |   Vão    |   Valor  ", 2, Teclas::Painel);
     Grade1.move(240, 1140, 3600, kGridHeight);
     Frame4.move(4320, 120, 5160, 2880);
     Frame4.setCaption("Propriedades da alvenaria");
@@ -274,9 +275,7 @@ void Form33i::dispoePaineis(int p, int v)
 {
     // A product below 0 (p = 0) leaves the header alone; the sizes come from two-digit boxes.
     const long long paineis = std::max(0LL, static_cast<long long>(p - 1) * v);
-    Grade1.setRows(static_cast<int>(paineis) + 1);
-    for (int c = 0; c < 3; ++c)
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
+    app::layOutRows(Grade1, static_cast<int>(paineis), 3, false);
     if (paineis > 0)
         for (int i = 1; i <= v; ++i)
             for (int j = 1; j <= p - 1; ++j) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GridEditing.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
 
@@ -10,20 +11,25 @@ namespace zirta::frames::gridwindow {
 
 namespace {
 
-bool filtra(Teclas t, int& k)
+bool filtraPainel(int& k)
+{
+    if (k == '0' || k == '1')
+        return false;
+    k = 0;
+    return true;
+}
+
+bool (*filtro(Teclas t))(int&)
 {
     switch (t) {
     case Teclas::Decimal:
-        return shared::FiltraDecimal(k);
+        return shared::FiltraDecimal;
     case Teclas::DecimalComSinal:
-        return shared::FiltraDecimalComSinal(k);
+        return shared::FiltraDecimalComSinal;
     case Teclas::Painel:
-        if (k == '0' || k == '1')
-            return false;
-        k = 0;
-        return true;
+        return filtraPainel;
     }
-    return false;
+    return shared::FiltraDecimal;
 }
 
 bool preenchida(const ui::Grid& grid, int r, const std::vector<int>& cols)
@@ -33,33 +39,15 @@ bool preenchida(const ui::Grid& grid, int r, const std::vector<int>& cols)
 
 }  // namespace
 
-void preparaGrade(ui::Form& form, ui::Grid& grid, const char* format, int fixedCols, Teclas teclas)
+void preparaGrade(ui::Grid& grid, const char* format, int fixedCols, Teclas teclas)
 {
     grid.setFormatString(format);
     grid.setFixedRows(1);
     grid.setFixedCols(fixedCols);
-    grid.KeyPress = [&form, &grid, teclas](int& k) {
-        if (filtra(teclas, k))
-            form.app().beep();
-        // No in-cell editor: an accepted key goes to the end of the cell's text.
-        if (k != 0 && grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols())
-            grid.setText(grid.text() + static_cast<char>(k));
-    };
-    grid.KeyDown = [&grid](int code, int) {
-        if (code == ui::keys::Delete && grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols())
-            grid.setText(" ");
-    };
+    app::editCells(grid, {.filter = filtro(teclas), .cells = app::EditableCells::DataOnly});
 }
 
-void dispoeGrade(ui::Grid& grid, int n)
-{
-    const int dados = std::max(n, 0);
-    grid.setRows(dados + 1);
-    for (int c = 0; c < grid.cols(); ++c)
-        grid.setColAlignment(c, ui::GridAlignment::Center);
-    for (int i = 1; i <= dados; ++i)
-        grid.setTextMatrix(i, 0, std::to_string(i));
-}
+void dispoeGrade(ui::Grid& grid, int n) { app::layOutRows(grid, std::max(n, 0), grid.cols()); }
 
 void celulaInicial(ui::Grid& grid)
 {
@@ -110,15 +98,7 @@ void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool 
     }
 }
 
-void cortaCelulas(ui::Grid& grid, int limit)
-{
-    for (int r = 1; r < grid.rows(); ++r)
-        for (int c = grid.fixedCols(); c < grid.cols(); ++c) {
-            const std::string& t = grid.textMatrix(r, c);
-            if (ui::charCount(t) > static_cast<std::size_t>(limit))
-                grid.setTextMatrix(r, c, ui::leftChars(t, limit));
-        }
-}
+void cortaCelulas(ui::Grid& grid, int limit) { app::cutCells(grid, grid.fixedCols(), limit); }
 
 void botaoLinha(ui::CommandButton& b, BotaoLinha qual)
 {

@@ -18,7 +18,7 @@ enum class Teclas {
 };
 
 // The look and behaviour of one data grid: format string, fixed columns, key filter, Delete.
-void preparaGrade(ui::Form& form, ui::Grid& grid, const char* format, int fixedCols, Teclas teclas);
+void preparaGrade(ui::Grid& grid, const char* format, int fixedCols, Teclas teclas);
 
 // Lays a grid out for n data rows: n + 1 rows (the cells of the rows kept stay, new rows are empty, a
 // negative n leaves the header alone), every column centred, the row numbers in column 0.

@@ -191,8 +191,7 @@ Form31b::Form31b(ui::Application& app) : ui::Form(app)
     setDefaultButton(&Command2);
     Grade1.setTabIndex(0);
 
-    Grade1.KeyDown = [this](int code, int) { apagaCelula(Grade1, code); };
-    Grade1.KeyPress = [this](int& k) { teclaGrade(this->app(), Grade1, k); };
+    editaGrade(Grade1);
     Command5.Click = [this] { Command5_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };

@@ -11,18 +11,4 @@ void campo(ui::Label& rotulo, ui::TextBox& box, double left, double top, double 
     box.setText(texto);
 }
 
-void ligaEdicaoGrade(ui::Grid& grade, bool (*filter)(int&))
-{
-    grade.KeyPress = [&grade, filter](int& k) {
-        if (filter(k))
-            grade.form().app().beep();
-        if (k != 0)
-            grade.setText(grade.text() + static_cast<char>(k));
-    };
-    grade.KeyDown = [&grade](int code, int) {
-        if (code == ui::keys::Delete)
-            grade.setText(" ");
-    };
-}
-
 }  // namespace zirta::frames::ventowindow

@@ -16,8 +16,4 @@ void campo(ui::Label& rotulo, ui::TextBox& box, double left, double top, double 
 // Runs a key filter on a box or grid key and sounds the beep the filter asks for (app/FormParts.h).
 inline void filtra(ui::Application& app, int& keyAscii, bool (*filter)(int&)) { app::filterKey(app, keyAscii, filter); }
 
-// Grid cell editing: a key that passes `filter` is appended to the current cell, a refused key adds
-// nothing; Delete leaves one blank in the cell.
-void ligaEdicaoGrade(ui::Grid& grade, bool (*filter)(int&));
-
 }  // namespace zirta::frames::ventowindow

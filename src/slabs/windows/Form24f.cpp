@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GridEditing.h"
 #include "files/FileDialogs.h"
 #include "shared/KeyFilters.h"
 #include "slabs/windows/SlabWindowParts.h"
@@ -280,9 +281,7 @@ void Form24f::Command1_Click()
 
 void Form24f::mostraResultados(const ResultadosLajePoligonal& r)
 {
-    Grade2.setRows(4);
-    for (int c = 0; c < 4; ++c)
-        Grade2.setColAlignment(c, ui::GridAlignment::Center);
+    app::layOutRows(Grade2, 3, 4, false);
     const char* linhas[] = {"máximo", "mínimo", "no centro"};
     for (int l = 1; l <= 3; ++l) {
         Grade2.setTextMatrix(l, 0, linhas[l - 1]);
@@ -298,11 +297,8 @@ void Form24f::mostraResultados(const ResultadosLajePoligonal& r)
     Grade2.setTextMatrix(1, 3, ui::plainText(r.flecha));
 
     const int nv = static_cast<int>(r.vertices.size());
-    Grade1.setRows(nv + 1);
-    for (int c = 0; c < 2; ++c)
-        Grade1.setColAlignment(c, ui::GridAlignment::Center);
+    app::layOutRows(Grade1, nv, 2);
     for (int s = 1; s <= nv; ++s) {
-        Grade1.setTextMatrix(s, 0, std::to_string(s));
         const auto& rs = r.reacaoLado[static_cast<std::size_t>(s - 1)];
         Grade1.setTextMatrix(s, 1, rs ? ui::plainText(*rs) : std::string(" "));
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GridEditing.h"
 #include "app/ModuleWindow.h"
 #include "shared/KeyFilters.h"
 #include "slabs/windows/Form24f.h"
@@ -205,29 +206,14 @@ Form24g::Form24g(ui::Application& app) : ui::Form(app)
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo");
 
-    Grade1.KeyPress = [this](int& k) {
-        if (shared::FiltraDecimalComSinal(k))
-            this->app().beep();
-        if (k != 0)
-            Grade1.setText(Grade1.text() + static_cast<char>(k));
-    };
-    Grade2.KeyPress = [this](int& k) {
-        if (k != '0' && k != '1' && k != '2') {
-            k = 0;
-            this->app().beep();
-            return;
-        }
-        Grade2.setText(Grade2.text() + static_cast<char>(k));
-    };
-    // No in-cell editor: Delete leaves one blank, and the value is typed again after it.
-    Grade1.KeyDown = [this](int code, int) {
-        if (code == ui::keys::Delete)
-            Grade1.setText(" ");
-    };
-    Grade2.KeyDown = [this](int code, int) {
-        if (code == ui::keys::Delete)
-            Grade2.setText(" ");
-    };
+    app::editCells(Grade1, {.filter = shared::FiltraDecimalComSinal});
+    // A side type is 0, 1 or 2: any other key is refused with a beep.
+    app::editCells(Grade2, {.filter = [](int& k) {
+                                if (k == '0' || k == '1' || k == '2')
+                                    return false;
+                                k = 0;
+                                return true;
+                            }});
     Command2.Click = [this] { Command2_Click(); };
     Command5.Click = [this] { Command5_Click(); };
 }
@@ -246,11 +232,7 @@ void Form24g::Form_QueryUnload(int& cancel, int unloadMode)
 void Form24g::preparaGrades(int nv)
 {
     for (ui::Grid* g : {&Grade1, &Grade2}) {
-        g->setRows(nv + 1);
-        for (int c = 0; c < g->cols(); ++c)
-            g->setColAlignment(c, ui::GridAlignment::Center);
-        for (int i = 1; i <= nv; ++i)
-            g->setTextMatrix(i, 0, std::to_string(i));
+        app::layOutRows(*g, nv, g->cols());
         g->setRow(1);
         g->setCol(1);
     }
@@ -274,12 +256,7 @@ std::vector<double> Form24g::tiposLado(int nv) const
 
 void Form24g::cortaCoordenadas()
 {
-    for (int r = 1; r < Grade1.rows(); ++r)
-        for (int c = 1; c < Grade1.cols(); ++c) {
-            const std::string& t = Grade1.textMatrix(r, c);
-            if (ui::charCount(t) > 7)
-                Grade1.setTextMatrix(r, c, ui::leftChars(t, 8));
-        }
+    app::cutCells(Grade1, 1, 7, 8);
 }
 
 namespace {

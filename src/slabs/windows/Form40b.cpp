@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GridEditing.h"
 #include "shared/KeyFilters.h"
 #include "slabs/core/FlatSlabChecks.h"
 #include "slabs/windows/Form40.h"
@@ -82,35 +83,18 @@ Form40b::Form40b(ui::Application& app) : ui::Form(app)
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command5.Click = [this] { Command5_Click(); };
-    for (ui::Grid* g : {&Grade1, &Grade2}) {
-        g->KeyDown = [g](int code, int) {
-            if (code == ui::keys::Delete)
-                g->setText("");
-        };
-        g->KeyPress = [this, g](int& k) { teclaGrade(*g, k); };
-    }
+    // Delete empties a cell; a cell takes at most kCaracteresCelula characters.
+    for (ui::Grid* g : {&Grade1, &Grade2})
+        app::editCells(*g, {.filter = shared::FiltraDecimal, .deleted = "",
+                            .maxChars = kCaracteresCelula});
 }
 
 void Form40b::Form_Load() { centre(); }
 
-void Form40b::teclaGrade(ui::Grid& grade, int& keyAscii)
-{
-    filterKey(app(), keyAscii, shared::FiltraDecimal);
-    if (keyAscii == 0)
-        return;
-    if (ui::charCount(grade.text()) < kCaracteresCelula)
-        grade.setText(grade.text() + static_cast<char>(keyAscii));
-}
-
 void Form40b::preparaGrades(int n)
 {
-    for (ui::Grid* g : {&Grade1, &Grade2}) {
-        g->setRows(n + 1);
-        for (int c = 0; c < 3; ++c)
-            g->setColAlignment(c, ui::GridAlignment::Center);
-        for (int i = 1; i <= n; ++i)
-            g->setTextMatrix(i, 0, std::to_string(i));
-    }
+    for (ui::Grid* g : {&Grade1, &Grade2})
+        app::layOutRows(*g, n, 3);
 }
 
 std::vector<PilarLajeLisa> Form40b::pilares(int n) const

@@ -30,9 +30,6 @@ public:
     std::vector<PilarLajeLisa> pilares(int n) const;
     // Prepares n + 1 rows and the column numbers.
     void preparaGrades(int n);
-
-private:
-    void teclaGrade(ui::Grid& grade, int& keyAscii);
 };
 
 class Form40c : public ui::Form {

@@ -1,0 +1,67 @@
+#include "app/GridEditing.h"
+
+#include <string>
+
+#include "toolkit/ClassicText.h"
+
+namespace zirta::app {
+
+namespace {
+
+bool editable(const ui::Grid& grid, EditableCells cells)
+{
+    switch (cells) {
+    case EditableCells::Any:
+        return true;
+    case EditableCells::WithDataRows:
+        return grid.rows() > 1;
+    case EditableCells::DataOnly:
+        return grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols();
+    }
+    return true;
+}
+
+}  // namespace
+
+void layOutRows(ui::Grid& grid, int n, int centredCols, bool numbered)
+{
+    grid.setRows(n + 1);
+    for (int c = 0; c < centredCols; ++c)
+        grid.setColAlignment(c, ui::GridAlignment::Center);
+    if (numbered)
+        for (int r = 1; r <= n; ++r)
+            grid.setTextMatrix(r, 0, std::to_string(r));
+}
+
+void editCells(ui::Grid& grid, const CellEditing& how)
+{
+    grid.KeyPress = [&grid, how](int& k) {
+        if (how.filter(k))
+            grid.form().app().beep();
+        if (k == 0 || !editable(grid, how.cells))
+            return;
+        if (how.maxChars > 0 && ui::charCount(grid.text()) >= static_cast<std::size_t>(how.maxChars))
+            return;
+        grid.setText(grid.text() + static_cast<char>(k));
+    };
+    grid.KeyDown = [&grid, how](int code, int) {
+        if (code == ui::keys::Delete && editable(grid, how.cells))
+            grid.setText(how.deleted);
+    };
+}
+
+void cutCell(ui::Grid& grid, int row, int col, int limit, std::optional<int> keep)
+{
+    const std::string& t = grid.textMatrix(row, col);
+    if (ui::charCount(t) > static_cast<std::size_t>(limit))
+        grid.setTextMatrix(row, col, ui::leftChars(t, keep.value_or(limit)));
+}
+
+void cutCells(ui::Grid& grid, int firstCol, int limit, std::optional<int> keep)
+{
+    for (int r = 1; r < grid.rows(); ++r)
+        for (int c = firstCol; c < grid.cols(); ++c)
+            cutCell(grid, r, c, limit, keep);
+}
+
+} // namespace zirta::app

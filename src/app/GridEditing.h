@@ -1,0 +1,40 @@
+#pragma once
+// Cell editing of the data grids, written once. The grid has no in-cell editor: a typed key that
+// passes the window's key filter is appended to the current cell, Delete leaves the window's blank in
+// it, and "&OK" cuts the cells that grew longer than the window keeps. Each window says only its
+// filter, what Delete writes, how long a cell may grow and which cells take keys.
+
+#include <optional>
+
+#include "toolkit/Toolkit.h"
+
+namespace zirta::app {
+
+// Lays a grid out for n data rows below its caption row: n + 1 rows (the texts of the rows that remain
+// stay, new rows are empty, rows beyond go), columns 0 to centredCols - 1 centred, and the row numbers
+// 1 to n in column 0 when `numbered`.
+void layOutRows(ui::Grid& grid, int n, int centredCols, bool numbered = true);
+
+// Which current cells take typed keys and Delete.
+enum class EditableCells {
+    Any,           // whatever cell is current, the captions too
+    WithDataRows,  // any current cell, once the grid has a row below its captions
+    DataOnly,      // only a cell outside the fixed rows and columns
+};
+
+struct CellEditing {
+    bool (*filter)(int&) = nullptr;  // a key filter: true asks for a beep, a refused key comes back 0
+    const char* deleted = " ";       // what Delete leaves in the cell
+    int maxChars = 0;                // above 0: a key is appended only to a cell holding fewer characters
+    EditableCells cells = EditableCells::Any;
+};
+
+// Wires the grid's KeyPress and KeyDown for editing as `how` says.
+void editCells(ui::Grid& grid, const CellEditing& how);
+
+// A cell of more than `limit` characters keeps its first `keep` characters (`limit` when not given).
+void cutCell(ui::Grid& grid, int row, int col, int limit, std::optional<int> keep = {});
+// The same for every cell of the rows below the caption row, from column `firstCol` to the last.
+void cutCells(ui::Grid& grid, int firstCol, int limit, std::optional<int> keep = {});
+
+} // namespace zirta::app
