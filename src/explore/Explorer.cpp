@@ -179,6 +179,16 @@ public:
                 if (t.find(piece) != std::string::npos &&
                     (t.size() > piece.size() ? text.find(t) != std::string::npos : endsWith(t)))
                     return true;
+            // A box that still shows what was typed into it, printed as it stands inside a line
+            // (a report prints the result boxes as they are: "As= inf cm2" after a user typed "inf"
+            // over the result).
+            if (app_)
+                for (ui::Form* f : app_->forms())
+                    for (ui::Control* c : f->controls())
+                        if (auto* b = dynamic_cast<ui::TextBox*>(c);
+                            b && b->text().find(piece) != std::string::npos && texts_.count(b->text()) > 0 &&
+                            text.find(b->text()) != std::string::npos)
+                            return true;
             return false;
         }
         std::string bare = piece;
@@ -190,8 +200,12 @@ public:
         return false;
     }
 
+    // The program whose boxes may still show typed texts.
+    void setApp(ui::Application* app) { app_ = app; }
+
 private:
     std::set<std::string> texts_;
+    ui::Application* app_ = nullptr;
 };
 
 // Prints to nowhere, checking every text drawn on every page.
@@ -255,6 +269,7 @@ public:
         program::registerProgram(app_);
         if (options.registerExtraWindows)
             options.registerExtraWindows(app_);
+        user_.setApp(&app_);
         auto answers = std::make_unique<RandomAnswers>(rng, options.messageBoxBudget);
         answers_ = answers.get();
         app_.setMessageBoxes(std::move(answers));
