@@ -182,6 +182,35 @@ std::string hexBytes(const std::string& bytes)
     return out;
 }
 
+std::string bytesOfHex(const std::string& hex)
+{
+    auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int hi = digit(hex[i]);
+        const int lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0)
+            return {};
+        out.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    return out;
+}
+
+std::vector<std::string> fieldTexts(const std::string& content)
+{
+    std::vector<std::string> out;
+    for (const Span& f : fields(content)) {
+        std::string t = inner(content, f);
+        if (!f.quoted) // Input # drops the blanks around a number
+            while (!t.empty() && t.back() == ' ')
+                t.pop_back();
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
 WindowTexts windowTexts(ui::Application& app)
 {
     WindowTexts out;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zirta::ui {
 class Application;
@@ -38,6 +39,13 @@ std::string damaged(const std::string& valid, const std::string& other, Damage h
 // The bytes as pairs of lower-case hex digits ("-" for none), as the scenario step `write-file`
 // reads them.
 std::string hexBytes(const std::string& bytes);
+
+// The bytes that hexBytes wrote (nothing for a text that is not pairs of hex digits).
+std::string bytesOfHex(const std::string& hex);
+
+// The texts of the fields of a data file, as Input # would read them (the user's data: a module
+// that shows them shows what the file holds).
+std::vector<std::string> fieldTexts(const std::string& content);
 
 // What the loaded windows show, control by control: every box, label, list, option and grid
 // cell of every loaded window but the file dialogs and the scenario tool's test windows, keyed by "Window.Control" (cells as

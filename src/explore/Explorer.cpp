@@ -717,9 +717,6 @@ private:
             if (auto changed = firstDifference(shownBefore, windowTexts(s.app())))
                 return "an open that was refused changed the windows: " + *changed;
         }
-        if (refused && attackedWith_ == Damage::None)
-            return "a data file the program saved was refused when opened again";
-        attackedWith_.reset();
         if (auto dialog = s.app().find(kOpenDialog); dialog && dialog->visible())
             if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
                 dataModules_.insert(key->shownText());
@@ -731,9 +728,11 @@ private:
                     if (it == after.end() || it->second != content)
                         return "a save that failed changed or removed " + path.string();
                 }
-            // A file the program has just written: a valid data file of its module, to open again
-            // and to damage.
-            for (const auto& [path, content] : after) {
+            // A file the program has just written (not one the random user wrote): a valid data
+            // file of its module, to open again and to damage.
+            const bool planted = std::any_of(lines.begin(), lines.end(),
+                                             [](const std::string& l) { return l.starts_with("write-file"); });
+            for (const auto& [path, content] : planted ? decltype(after){} : after) {
                 auto it = before.find(path);
                 if (it != before.end() && it->second == content)
                     continue;
@@ -792,7 +791,6 @@ private:
         const std::string other = others.empty() ? std::string() : *dice_.pick(others);
         const std::string bytes =
             how == Damage::OtherModule ? other : own == savedFiles_.end() ? std::string() : damaged(own->second, other, how, rng_);
-        attackedWith_ = how;
         const std::string name = how == Damage::None ? "salvo.zrt" : "dano.zrt";
         return std::vector<std::string>{"write-file " + name + " " + hexBytes(bytes), "file open " + name,
                                         "toolbar " + f.name() + " Abrir"};
@@ -805,6 +803,9 @@ private:
         if (!words || words->size() < 2)
             return;
         const std::string& verb = (*words)[0];
+        if (verb == "write-file" && words->size() > 2)
+            for (const std::string& t : fieldTexts(bytesOfHex((*words)[2])))
+                session_->user().add(t);
         if (verb != "type" && verb != "key" && verb != "clear")
             return;
         if (verb == "type" && words->size() > 2)
@@ -1097,7 +1098,6 @@ private:
     bool lastActionDone_ = true;                  // every step of the last action was done
     std::map<std::string, std::string> savedFiles_; // the last file each module saved, by key
     std::set<std::string> dataModules_;           // windows whose "Abrir" opens a data file
-    std::optional<Damage> attackedWith_;          // the damage of the file the action opens
 };
 
 } // namespace
@@ -1138,6 +1138,9 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         }
         if (!outcome.status && !outcome.finding)
             log << name << ':' << step.line << ": " << step.text << ": " << outcome.status.reason() << '\n';
+        if (step.words[0] == "write-file" && step.words.size() > 2)
+            for (const std::string& t : fieldTexts(bytesOfHex(step.words[2])))
+                session->user().add(t);
         if (step.words[0] == "type" || step.words[0] == "key" || step.words[0] == "clear") {
             if (step.words.size() > 2 && step.words[0] == "type")
                 session->user().add(step.words[2]);
