@@ -98,6 +98,9 @@ void Form40d::abre()
     Command15.setLeft(Command2.left() - 1320);
     Command1.setLeft(Command15.left() - 1320);
     show();
+    // Its picture dialog, when open, stays in front of it: the map window waits for it, disabled.
+    if (ui::Form* dialogo = app().find("FormSalvarPic"); dialogo && dialogo->visible())
+        dialogo->show();
 }
 
 void Form40d::desenha(CampoMapa qual)
