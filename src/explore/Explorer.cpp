@@ -11,12 +11,15 @@
 #include "scenario/TestForms.h"
 #include "scenario/Text.h"
 #include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -197,6 +200,18 @@ public:
         for (const std::string& t : texts_)
             if (t.find(bare) != std::string::npos)
                 return true;
+        // The value of a typed exponent number written again in the program's own form: "5.80792E-87"
+        // drawn for a typed "580792e-92".
+        double shown = 0;
+        const auto [end, ec] = std::from_chars(bare.data(), bare.data() + bare.size(), shown);
+        if (ec != std::errc() || shown == 0)
+            return false;
+        for (const std::string& t : texts_)
+            if (t.find_first_of("eE") != std::string::npos) {
+                const double v = std::fabs(ui::val(t));
+                if (std::fabs(v - shown) <= 1e-9 * shown)
+                    return true;
+            }
         return false;
     }
 
