@@ -4,6 +4,7 @@
 
 #include "files/FileDialogs.h"
 #include "slabs/windows/Form40.h"
+#include "slabs/windows/Form40b.h"
 #include "toolkit/ClassicText.h"
 
 namespace zirta::slabs {
@@ -171,8 +172,12 @@ void Form40d::Command1_Click()
 void Form40d::Command2_Click()
 {
     Picture1.canvas().cls();
-    if (Form40* principal = app().find<Form40>())
+    if (Form40* principal = app().find<Form40>()) {
         principal->show();
+        // The column-data window the slab window waits for (disabled) stays in front of it.
+        if (Form40b* dados = app().find<Form40b>(); dados && dados->visible() && !principal->enabled())
+            dados->show();
+    }
     hide();
 }
 
