@@ -31,7 +31,8 @@ int par(double x) { return static_cast<int>(std::nearbyint(x)); }  // ties to ev
 std::string legendaMapa(CampoMapa qual, double valor)
 {
     const double v = qual == CampoMapa::Flecha ? ui::arredondaValor(10 * valor, 10) : ui::arredondaValor(valor, 100);
-    return ui::reportNumber(v);
+    // Absurd typed loads reach 1E+21 and more: written in full, never with an exponent.
+    return ui::signedNumber(v) + " ";
 }
 
 Form40d::Form40d(ui::Application& app) : ui::Form(app)
