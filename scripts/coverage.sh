@@ -67,7 +67,7 @@ else
 fi
 
 json="$dir/coverage-$label.json"
-gcovr -r "$root" --object-directory "$dir" -j 3 --filter "$root/src/" --json-summary "$json" >/dev/null
+gcovr -r "$root" --object-directory "$dir" -j 3 --filter "$root/src/" --json-summary "$json" "$dir/src" >/dev/null
 python3 - "$json" "$label" <<'EOF' | tee "$dir/coverage-$label.txt"
 import json, sys
 from collections import defaultdict

@@ -159,6 +159,9 @@ public:
         if (texts_.size() > 4000)
             texts_.clear();
         texts_.insert(t);
+        // A printed line drops its trailing blanks: "NaN 084 " typed is printed "... NaN 084".
+        if (const auto last = t.find_last_not_of(' '); last != std::string::npos && last + 1 < t.size())
+            texts_.insert(t.substr(0, last + 1));
     }
     // Whether the bad number `piece` found in `text` comes from what a user typed: the text is
     // a typed one (a box still shows what was typed into it), or the piece is a number with an
