@@ -91,9 +91,16 @@ void FormAviso::ConfirmaMateriais()
         }
     }
 
+    // A module opened from the menu while the dialog was open stays the one module on show: the main
+    // window (and a second module from its menu) comes back only when no module window is visible.
+    bool moduloAberto = false;
+    for (ui::Form* f : app().forms())
+        moduloAberto = moduloAberto || (dynamic_cast<ModuleWindow*>(f) && f->visible());
     unload();
-    fechaJanela(app(), "Form0b");
     fechaJanela(app(), "FormTip");
+    if (moduloAberto)
+        return;
+    fechaJanela(app(), "Form0b");
     mostraJanela(app(), "Form0");
 }
 
