@@ -59,7 +59,9 @@ else
   # Three at a time: the counters of runs that end together are merged under a file lock.
   running=0
   for seed in "${seeds[@]}"; do
-    "$dir/bin/zirta-explore" --seed "$seed" --actions "$actions" --out "$dir" | tail -n 1 &
+    # Progress goes to a log; the last line says "no finding" or names the finding (its replay in $dir).
+    "$dir/bin/zirta-explore" --seed "$seed" --actions "$actions" --out "$dir" 2>"$dir/zirta-explore-seed-$seed.log" |
+      sed -n 1p &
     running=$((running + 1))
     if [ "$running" -ge 3 ]; then wait -n || true; running=$((running - 1)); fi
   done
