@@ -1,10 +1,10 @@
 #include "slabs/windows/Form40d.h"
 
 #include <cmath>
+#include <vector>
 
 #include "files/FileDialogs.h"
 #include "slabs/windows/Form40.h"
-#include "slabs/windows/Form40b.h"
 #include "toolkit/ClassicText.h"
 
 namespace zirta::slabs {
@@ -174,10 +174,16 @@ void Form40d::Command2_Click()
 {
     Picture1.canvas().cls();
     if (Form40* principal = app().find<Form40>()) {
+        // The window the slab window waits for, disabled (the column data, the results), stays in
+        // front of it.
+        std::vector<ui::Form*> naFrente;
+        if (!principal->enabled())
+            for (ui::Form* f : app().zOrder())
+                if (f != this && f != principal && f->enabled() && f->name() != "Form0b")
+                    naFrente.push_back(f);
         principal->show();
-        // The column-data window the slab window waits for (disabled) stays in front of it.
-        if (Form40b* dados = app().find<Form40b>(); dados && dados->visible() && !principal->enabled())
-            dados->show();
+        for (ui::Form* f : naFrente)
+            f->show();
     }
     hide();
 }
