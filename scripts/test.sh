@@ -24,7 +24,8 @@ explore_actions=80000
 pids=()
 for seed in "${explore_seeds[@]}"; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build-asan/bin/zirta-explore --seed "$seed" --actions "$explore_actions" --out build-asan \
+    build-asan/bin/zirta-explore --seed "$seed" --actions "$explore_actions" --scenarios tests/scenarios \
+      --out build-asan \
     > "build-asan/zirta-explore-seed-$seed.log" 2>&1 &
   pids+=($!)
 done

@@ -6,6 +6,8 @@
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 
+#include <vector>
+
 namespace zirta::app {
 
 FormAviso::FormAviso(ui::Application& app) : ui::Form(app)
@@ -91,10 +93,26 @@ void FormAviso::ConfirmaMateriais()
         }
     }
 
+    // A module opened from the menu while the dialog was open stays the one module on show: the main
+    // window (and a second module from its menu) comes back only when no module window is visible.
+    bool moduloAberto = false;
+    for (ui::Form* f : app().forms())
+        moduloAberto = moduloAberto || (dynamic_cast<ModuleWindow*>(f) && f->visible());
+    // A dialog of the main window opened meanwhile (the help index) keeps the main window disabled:
+    // it stays in front of it.
+    std::vector<ui::Form*> naFrente;
+    if (ui::Form* principal = app().find("Form0"); principal && !principal->enabled())
+        for (ui::Form* f : app().zOrder())
+            if (f != this && f->enabled() && f->name() != "FormTip" && f->name() != "Form0b")
+                naFrente.push_back(f);
     unload();
-    fechaJanela(app(), "Form0b");
     fechaJanela(app(), "FormTip");
+    if (moduloAberto)
+        return;
+    fechaJanela(app(), "Form0b");
     mostraJanela(app(), "Form0");
+    for (ui::Form* f : naFrente)
+        f->show();
 }
 
 void FormAviso::Command2_Click()

@@ -1,19 +1,25 @@
 #include "explore/Explorer.h"
 
+#include "explore/DataFiles.h"
+#include "explore/RecordedUses.h"
 #include "explore/TextChecks.h"
 #include "files/FileDialogs.h"
 #include "program/Program.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
 #include "scenario/Steps.h"
+#include "scenario/TestForms.h"
 #include "scenario/Text.h"
 #include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -162,6 +168,9 @@ public:
         if (texts_.size() > 4000)
             texts_.clear();
         texts_.insert(t);
+        // A printed line drops its trailing blanks: "NaN 084 " typed is printed "... NaN 084".
+        if (const auto last = t.find_last_not_of(' '); last != std::string::npos && last + 1 < t.size())
+            texts_.insert(t.substr(0, last + 1));
     }
     // Whether the bad number `piece` found in `text` comes from what a user typed: the text is
     // a typed one (a box still shows what was typed into it), or the piece is a number with an
@@ -185,6 +194,16 @@ public:
                 if (t.find(piece) != std::string::npos &&
                     (t.size() > piece.size() ? text.find(t) != std::string::npos : endsWith(t)))
                     return true;
+            // A box that still shows what was typed into it, printed as it stands inside a line
+            // (a report prints the result boxes as they are: "As= inf cm2" after a user typed "inf"
+            // over the result).
+            if (app_)
+                for (ui::Form* f : app_->forms())
+                    for (ui::Control* c : f->controls())
+                        if (auto* b = dynamic_cast<ui::TextBox*>(c);
+                            b && b->text().find(piece) != std::string::npos && texts_.count(b->text()) > 0 &&
+                            text.find(b->text()) != std::string::npos)
+                            return true;
             return false;
         }
         std::string bare = piece;
@@ -193,11 +212,27 @@ public:
         for (const std::string& t : texts_)
             if (t.find(bare) != std::string::npos)
                 return true;
+        // The value of a typed exponent number written again in the program's own form: "5.80792E-87"
+        // drawn for a typed "580792e-92".
+        double shown = 0;
+        const auto [end, ec] = std::from_chars(bare.data(), bare.data() + bare.size(), shown);
+        if (ec != std::errc() || shown == 0)
+            return false;
+        for (const std::string& t : texts_)
+            if (t.find_first_of("eE") != std::string::npos) {
+                const double v = std::fabs(ui::val(t));
+                if (std::fabs(v - shown) <= 1e-9 * shown)
+                    return true;
+            }
         return false;
     }
 
+    // The program whose boxes may still show typed texts.
+    void setApp(ui::Application* app) { app_ = app; }
+
 private:
     std::set<std::string> texts_;
+    ui::Application* app_ = nullptr;
 };
 
 // Prints to nowhere, checking every text drawn on every page.
@@ -261,6 +296,7 @@ public:
         program::registerProgram(app_);
         if (options.registerExtraWindows)
             options.registerExtraWindows(app_);
+        user_.setApp(&app_);
         auto answers = std::make_unique<RandomAnswers>(rng, options.messageBoxBudget);
         answers_ = answers.get();
         app_.setMessageBoxes(std::move(answers));
@@ -502,24 +538,19 @@ private:
     std::mt19937_64& rng_;
 };
 
-std::string word(const std::string& w)
-{
-    bool plain = !w.empty() && w[0] != '#' && w[0] != '"';
-    for (char c : w)
-        if (c == ' ' || c == '\t' || c == '"' || c == '\\')
-            plain = false;
-    return plain ? w : scenario::inQuotes(w);
-}
+std::string word(const std::string& w) { return scenarioWord(w); }
 
 // ---------------------------------------------------------------------------------------------
 struct ActionRecord {
     std::vector<std::string> lines; // answers queued, the action, the message boxes it showed
 };
 
-std::string scenarioText(const std::vector<ActionRecord>& actions, std::size_t from, const std::string& header)
+// The replay of actions[from...]: the episode's start (`start` or `start dialog`), then the
+// actions' lines.
+std::string scenarioText(const std::vector<ActionRecord>& actions, std::size_t from, const std::string& header,
+                         const std::string& startLine)
 {
-    std::string out = header;
-    out += "start\n";
+    std::string out = header + startLine + "\n";
     for (std::size_t i = from; i < actions.size(); ++i)
         for (const std::string& l : actions[i].lines)
             out += l + "\n";
@@ -531,6 +562,21 @@ const std::vector<ActionRecord>* liveTrace = nullptr;
 const std::string* liveLine = nullptr;
 const Options* liveOptions = nullptr;
 std::string liveHeader;
+std::string liveStart;
+
+// The messages of an open refused: the file is another module's, empty, unreadable or damaged.
+bool refusedOpen(const std::string& text)
+{
+    return text == files::msgArquivoDanificado || text == files::msgArquivoVazio || text == files::msgOutroModulo ||
+           text == files::msgArquivoNaoAbre;
+}
+
+// Where episodes begin and how far they go.
+constexpr int kRecordedStartPercent = 75; // of the episodes start from a recorded use
+constexpr int kWholeUsePercent = 50;      // of those replay the whole file
+constexpr int kMutatedUsePercent = 40;    // of those change typed values
+constexpr int kMutatedStepPercent = 25;   // of the typed values of such an episode
+constexpr std::uint64_t kEpisodeActions = 3000; // at most, drawn at random per episode
 
 class Explorer {
 public:
@@ -539,13 +585,23 @@ public:
     {
         scenario::registerBuiltinSteps(steps_);
         scenario::registerFileSteps(steps_);
+        scenario::registerTestSteps(steps_); // `write-file` of the damaged data files
         if (options_.registerExtraSteps)
             options_.registerExtraSteps(steps_);
+        // The program's own uses: files that start it and never show the scenario tool's test
+        // windows (a user cannot reach those).
+        if (!options_.scenarios.empty())
+            for (RecordedUse& use : readRecordedUses(options_.scenarios))
+                if (use.steps.front().starts_with("start") &&
+                    std::none_of(use.steps.begin(), use.steps.end(), [](const std::string& l) { return l.starts_with("show "); }))
+                    uses_.push_back(std::move(use));
     }
+
 
     Result run(std::ostream* progress)
     {
         Result result;
+        result.recordedUses = uses_.size();
         liveTrace = &trace_;
         liveOptions = &options_;
         while (result.actions < options_.actions && !result.finding) {
@@ -559,30 +615,43 @@ public:
             ++result.starts;
             liveHeader = "# zirta-explore --seed " + std::to_string(options_.seed) + ": program start " +
                          std::to_string(result.starts) + "\n";
-            const std::string startLine = "start";
-            liveLine = &startLine;
-            auto started = session_->run(startLine, 1, options_.dispatchBudget);
+            const std::vector<std::string> use = recordedSteps();
+            startLine_ = use.empty() ? "start" : use.front(); // `start` or `start dialog`
+            std::size_t next = 1;
+            liveStart = startLine_;
+            liveLine = &startLine_;
+            auto started = session_->run(startLine_, 1, options_.dispatchBudget);
             if (started.finding || !started.status) {
                 result.finding = Finding{"the program did not start: " +
                                              (started.finding ? *started.finding : started.status.reason()),
-                                         result.actions, "start\n", false, "start\n"};
+                                         result.actions, startLine_ + "\n", false, startLine_ + "\n"};
                 break;
             }
             session_->answers().clearRecords();
             if (options_.log)
-                *options_.log << "start\n";
+                *options_.log << startLine_ << "\n";
             if (options_.afterStart)
                 options_.afterStart(session_->app());
 
-            while (result.actions < options_.actions && session_->app().formCount() > 0) {
+            // The recorded use up to its cut, then random actions until the episode's end.
+            std::uint64_t left = 1 + dice_.below(kEpisodeActions);
+            while (result.actions < options_.actions && left > 0 &&
+                   session_->app().formCount() > 0) {
                 ++result.actions;
                 if (progress && result.actions % 10000 == 0)
                     *progress << "zirta-explore: seed " << options_.seed << ", " << result.actions << " actions, "
                               << result.starts << " program starts" << std::endl;
-                if (auto what = step(result.actions)) {
+                std::optional<std::vector<std::string>> recorded;
+                if (next < use.size())
+                    recorded = std::vector<std::string>{use[next++]};
+                else
+                    --left;
+                if (auto what = step(result.actions, recorded)) {
                     result.finding = makeFinding(*what, result.actions);
                     break;
                 }
+                if (recorded && !lastActionDone_)
+                    next = use.size(); // a recorded step refused (a changed value): on at random
             }
         }
         liveTrace = nullptr;
@@ -592,13 +661,34 @@ public:
     }
 
 private:
-    // One action and the checks after it; returns the failed invariant.
-    std::optional<std::string> step(std::uint64_t number)
+    // The steps of a recorded use cut at a random point, some typed values changed; nothing for an
+    // episode that starts from the program's start.
+    std::vector<std::string> recordedSteps()
+    {
+        if (uses_.empty() || !dice_.chance(kRecordedStartPercent))
+            return {};
+        const RecordedUse& use = dice_.pick(uses_);
+        std::vector<std::string> out = use.steps;
+        if (!dice_.chance(kWholeUsePercent))
+            out.resize(1 + dice_.below(out.size()));
+        if (dice_.chance(kMutatedUsePercent))
+            for (std::string& line : out)
+                if (line.starts_with("type ") && dice_.chance(kMutatedStepPercent))
+                    line = mutateStep(line, rng_);
+        return out;
+    }
+
+    // One action (the next of a recorded use, or a random one) and the checks after it; returns
+    // the failed invariant.
+    std::optional<std::string> step(std::uint64_t number, const std::optional<std::vector<std::string>>& recorded)
     {
         Session& s = *session_;
-        const std::vector<std::string> lines = nextAction();
+        const std::vector<std::string> lines = recorded ? *recorded : nextAction();
         liveLine = &lines.front();
-        const bool saving = s.app().find(kSaveDialog) != nullptr;
+        const bool opening = openingFile(lines);
+        const WindowTexts shownBefore = opening ? windowTexts(s.app()) : WindowTexts{};
+        const bool saving = s.app().find(kSaveDialog) != nullptr ||
+                            std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("file save"); });
         std::map<fs::path, std::string> before;
         if (saving)
             before = snapshot(s.folder().work());
@@ -606,6 +696,8 @@ private:
         ActionRecord rec;
         Session::Outcome outcome;
         bool failedSave = false;
+        bool refused = false;
+        lastActionDone_ = true;
         std::optional<std::string> boxProblem;
         for (const std::string& line : lines) {
             liveLine = &line;
@@ -614,11 +706,14 @@ private:
             for (const std::string& a : s.answers().chosen())
                 rec.lines.push_back("answer " + a);
             rec.lines.push_back(line);
-            if (!outcome.status && !outcome.finding)
-                rec.lines.back() += "  # refused: " + outcome.status.reason();
+            if (!outcome.status && !outcome.finding) {
+                rec.lines.back() += "  # refused: " + oneLine(outcome.status.reason());
+                lastActionDone_ = false;
+            }
             for (const ui::MessageBoxRecord& box : s.answers().records()) {
                 rec.lines.push_back(expectMsgLine(box));
                 failedSave = failedSave || box.text == files::msgNaoGravou;
+                refused = refused || refusedOpen(box.text);
                 if (auto bad = badNumber(box.text); bad && !boxProblem && !s.user().typed(*bad, box.text))
                     boxProblem = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(box.text);
             }
@@ -645,15 +740,87 @@ private:
             return stuck;
         if (auto outside = filesOutside(s.folder()))
             return outside;
-        if (failedSave) {
+        if (refused && opening) {
+            if (auto changed = firstDifference(shownBefore, windowTexts(s.app())))
+                return "an open that was refused changed the windows: " + *changed;
+        }
+        if (auto dialog = s.app().find(kOpenDialog); dialog && dialog->visible())
+            if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
+                dataModules_.insert(key->shownText());
+        if (saving) {
             const auto after = snapshot(s.folder().work());
-            for (const auto& [path, content] : before) {
-                auto it = after.find(path);
-                if (it == after.end() || it->second != content)
-                    return "a save that failed changed or removed " + path.string();
+            if (failedSave)
+                for (const auto& [path, content] : before) {
+                    auto it = after.find(path);
+                    if (it == after.end() || it->second != content)
+                        return "a save that failed changed or removed " + path.string();
+                }
+            // A file the program has just written (not one the random user wrote): a valid data
+            // file of its module, to open again and to damage.
+            const bool planted = std::any_of(lines.begin(), lines.end(),
+                                             [](const std::string& l) { return l.starts_with("write-file"); });
+            for (const auto& [path, content] : planted ? decltype(after){} : after) {
+                auto it = before.find(path);
+                if (it != before.end() && it->second == content)
+                    continue;
+                if (const std::string key = dataFileKey(content); !key.empty()) {
+                    savedFiles_[key] = content;
+                    dataModules_.insert(key);
+                }
             }
         }
         return std::nullopt;
+    }
+
+    // Whether the action may open a data file (the open dialog is there, or it presses "Abrir").
+    bool openingFile(const std::vector<std::string>& lines) const
+    {
+        if (auto dialog = session_->app().find(kOpenDialog); dialog && dialog->visible())
+            return true;
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with("file open") || (l.starts_with("toolbar ") && l.ends_with("Abrir"));
+        });
+    }
+
+    // On a module window with data files: save the data, or open a file the program saved, as it
+    // is or damaged, or another module's file, or an empty one. Nothing when the window has none.
+    std::optional<std::vector<std::string>> dataFileAction(ui::Form& f)
+    {
+        if (!dataModules_.count(f.name()) || !f.enabled())
+            return std::nullopt;
+        auto enabled = [&](const std::string& key) {
+            for (ui::Control* c : f.controls())
+                if (auto* tb = dynamic_cast<ui::Toolbar*>(c)) {
+                    for (ui::ToolbarButton* b : tb->buttons())
+                        if (b->key() == key)
+                            return b->enabled() && b->visible() && tb->effectiveVisible() && tb->effectiveEnabled();
+                    return false; // the step presses buttons of the first toolbar only
+                }
+            return false;
+        };
+        if (dice_.chance(30)) {
+            if (!enabled("Salvar"))
+                return std::nullopt;
+            return std::vector<std::string>{"file save " + word(dice_.pick(saveNames())), "toolbar " + f.name() + " Salvar"};
+        }
+        if (!enabled("Abrir"))
+            return std::nullopt;
+        const auto own = savedFiles_.find(f.name());
+        std::vector<const std::string*> others;
+        for (const auto& [key, content] : savedFiles_)
+            if (key != f.name())
+                others.push_back(&content);
+        Damage how = static_cast<Damage>(dice_.below(kDamageKinds));
+        if (own == savedFiles_.end() && how != Damage::Empty)
+            how = Damage::OtherModule;
+        if (how == Damage::OtherModule && others.empty())
+            how = Damage::Empty;
+        const std::string other = others.empty() ? std::string() : *dice_.pick(others);
+        const std::string bytes =
+            how == Damage::OtherModule ? other : own == savedFiles_.end() ? std::string() : damaged(own->second, other, how, rng_);
+        const std::string name = how == Damage::None ? "salvo.zrt" : "dano.zrt";
+        return std::vector<std::string>{"write-file " + name + " " + hexBytes(bytes), "file open " + name,
+                                        "toolbar " + f.name() + " Abrir"};
     }
 
     // Texts the action typed stay exempt from the number checks wherever they show up.
@@ -663,6 +830,9 @@ private:
         if (!words || words->size() < 2)
             return;
         const std::string& verb = (*words)[0];
+        if (verb == "write-file" && words->size() > 2)
+            for (const std::string& t : fieldTexts(bytesOfHex((*words)[2])))
+                session_->user().add(t);
         if (verb != "type" && verb != "key" && verb != "clear")
             return;
         if (verb == "type" && words->size() > 2)
@@ -701,6 +871,9 @@ private:
         }
         if (dice_.chance(3))
             return {"advance " + std::to_string(dice_.pick(std::vector<int>{10, 100, 500, 1000, 1800, 5000}))};
+        if (dice_.chance(4))
+            if (auto a = dataFileAction(*f))
+                return *a;
 
         for (int attempt = 0; attempt < 20; ++attempt)
             if (auto a = actionIn(*f); a && !a->empty())
@@ -916,10 +1089,10 @@ private:
         fd.action = action;
         const std::string header = "# zirta-explore --seed " + std::to_string(options_.seed) + ", action " +
                                    std::to_string(action) + ": " + oneLine(what) + "\n";
-        fd.fullTrace = scenarioText(trace_, 0, header);
+        fd.fullTrace = scenarioText(trace_, 0, header, startLine_);
         const std::size_t keep = static_cast<std::size_t>(std::max(1, options_.replayActions));
         const std::size_t from = trace_.size() > keep ? trace_.size() - keep : 0;
-        fd.replay = scenarioText(trace_, from, header);
+        fd.replay = scenarioText(trace_, from, header, startLine_);
         session_.reset(); // the replay runs in a program of its own
         std::ostringstream quiet;
         Options alone = options_;
@@ -947,6 +1120,11 @@ private:
     scenario::StepRegistry steps_;
     std::unique_ptr<Session> session_;
     std::vector<ActionRecord> trace_;
+    std::vector<RecordedUse> uses_;
+    std::string startLine_ = "start";            // the episode's first step
+    bool lastActionDone_ = true;                  // every step of the last action was done
+    std::map<std::string, std::string> savedFiles_; // the last file each module saved, by key
+    std::set<std::string> dataModules_;           // windows whose "Abrir" opens a data file
 };
 
 } // namespace
@@ -968,6 +1146,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
     scenario::StepRegistry steps;
     scenario::registerBuiltinSteps(steps);
     scenario::registerFileSteps(steps);
+    scenario::registerTestSteps(steps);
     if (options.registerExtraSteps)
         options.registerExtraSteps(steps);
     auto session = std::make_unique<Session>(options, steps, nullptr);
@@ -976,6 +1155,9 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
     bool afterStartDone = false;
     std::size_t boxesSeen = 0;
     for (const scenario::Step& step : script.steps) {
+        const bool opening = step.words[0] == "file" || (step.words[0] == "toolbar" && step.arg(2) == "Abrir") ||
+                             (session->app().find(kOpenDialog) && session->app().find(kOpenDialog)->visible());
+        const WindowTexts shownBefore = opening ? windowTexts(session->app()) : WindowTexts{};
         auto outcome = session->run(step.text, step.line, options.dispatchBudget);
         if (step.words[0] == "start" && options.afterStart && !afterStartDone) {
             options.afterStart(session->app());
@@ -983,6 +1165,9 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         }
         if (!outcome.status && !outcome.finding)
             log << name << ':' << step.line << ": " << step.text << ": " << outcome.status.reason() << '\n';
+        if (step.words[0] == "write-file" && step.words.size() > 2)
+            for (const std::string& t : fieldTexts(bytesOfHex(step.words[2])))
+                session->user().add(t);
         if (step.words[0] == "type" || step.words[0] == "key" || step.words[0] == "clear") {
             if (step.words.size() > 2 && step.words[0] == "type")
                 session->user().add(step.words[2]);
@@ -997,6 +1182,9 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
             const std::string& text = session->answers().records()[i].text;
             if (auto bad = badNumber(text); bad && !session->user().typed(*bad, text))
                 what = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(text);
+            if (opening && refusedOpen(text) && !what)
+                if (auto changed = firstDifference(shownBefore, windowTexts(session->app())))
+                    what = "an open that was refused changed the windows: " + *changed;
         }
         boxesSeen = session->answers().records().size();
         if (!what)
@@ -1019,7 +1207,7 @@ std::string replayOfRunningAction()
         return {};
     const std::size_t keep = static_cast<std::size_t>(std::max(1, liveOptions ? liveOptions->replayActions : 30));
     const std::size_t from = liveTrace->size() > keep ? liveTrace->size() - keep : 0;
-    std::string out = scenarioText(*liveTrace, from, liveHeader);
+    std::string out = scenarioText(*liveTrace, from, liveHeader, liveStart);
     if (liveLine)
         out += *liveLine + "\n";
     return out;

@@ -7,6 +7,13 @@
 // through the toolkit (the loaded forms and their controls), so every window a menu entry opens
 // is covered without a list to keep.
 //
+// Most episodes start from a recorded use (a scenario file of Options::scenarios replayed up to
+// a random point) and end after a few thousand actions or when the program ends. Module data
+// files are saved and opened again, and damaged copies of them (bytes changed, cut short, records
+// left out or repeated, numbers replaced, counts raised, another module's file, an empty file) are
+// written into the temporary folder and opened: each must be read or refused with the program's
+// message, a refusal leaving every window's texts as they were.
+//
 // After every action the invariants are checked: no exception escaped, no event ran away (the
 // dispatch watchdog), no visible text and no printed line shows NaN, an infinity or a number
 // with an exponent, some window takes input and no window is left disabled with nothing in front
@@ -53,6 +60,10 @@ struct Options {
     std::function<void(ui::Application&)> afterStart;
     // When given, every step run is written there (one scenario line each).
     std::ostream* log = nullptr;
+    // A folder of scenario files (searched recursively): most episodes then start by replaying
+    // one of them, without its checks and up to a random point, sometimes with typed values
+    // changed. Empty: every episode starts from the program's start.
+    std::filesystem::path scenarios;
 };
 
 struct Finding {
@@ -65,7 +76,8 @@ struct Finding {
 
 struct Result {
     std::uint64_t actions = 0;  // actions done
-    std::uint64_t starts = 0;   // program starts (the program is started again after it ends)
+    std::uint64_t starts = 0;   // program starts (episodes)
+    std::size_t recordedUses = 0; // scenario files read as starting points
     std::optional<Finding> finding;
 };
 

@@ -70,7 +70,7 @@ ReportRoutine registeredReport(std::string_view key);
 void unregisterReport(std::string_view key);
 
 // A number item of a report line, in the report number format: a minus sign or one blank before,
-// no zero before the point below 1, one blank after.
+// no zero before the point below 1, one blank after; never an exponent (1E+21 and more in full).
 ui::PrintItem numero(double x);
 
 class FormImprimir : public ui::Form {

@@ -57,6 +57,7 @@ void unregisterReport(std::string_view key)
         routines().erase(it);
 }
 
-ui::PrintItem numero(double x) { return ui::num(ui::reportNumber(x)); }
+// A magnitude of 1E+21 or more (only absurd typed data reach it) is written in full, as on screen.
+ui::PrintItem numero(double x) { return ui::num(ui::signedNumber(x) + " "); }
 
 } // namespace zirta::report

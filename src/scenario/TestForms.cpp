@@ -5,6 +5,7 @@
 #include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
 
+#include <fstream>
 #include <string>
 
 namespace zirta::scenario {
@@ -286,6 +287,36 @@ ui::Status stepShow(Context& ctx, const Step& step)
     return ui::Status::done();
 }
 
+// `write-file NAME HEX`: a file of the working folder with these bytes (two hex digits each, "-"
+// for none), so that a scenario can open a damaged data file. Only plain names: nothing is
+// written outside the folder.
+ui::Status stepWriteFile(Context& ctx, const Step& step)
+{
+    if (step.argc() != 2)
+        return ui::Status::fail("expected write-file NAME HEX / found " + std::to_string(step.argc()) +
+                                " words after \"write-file\"");
+    const std::string& name = step.arg(1);
+    const std::string& hex = step.arg(2);
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return ui::Status::fail("expected a file name of the working folder / found \"" + name + "\"");
+    auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    std::string bytes; // "-" stands for an empty file
+    for (std::size_t i = 0; hex != "-" && i < hex.size(); i += 2) {
+        const int hi = digit(hex[i]);
+        const int lo = i + 1 < hex.size() ? digit(hex[i + 1]) : -1;
+        if (hi < 0 || lo < 0)
+            return ui::Status::fail("expected pairs of hex digits / found \"" + hex.substr(i, 2) + "\"");
+        bytes.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    std::ofstream out(ctx.workDir() / name, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush())
+        return ui::Status::fail("the file " + name + " could not be written");
+    return ui::Status::done();
+}
+
 } // namespace
 
 void registerTestForms(ui::Application& app)
@@ -299,6 +330,7 @@ void registerTestForms(ui::Application& app)
 void registerTestSteps(StepRegistry& steps)
 {
     steps.add("show", stepShow);
+    steps.add("write-file", stepWriteFile);
 }
 
 } // namespace zirta::scenario

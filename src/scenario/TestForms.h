@@ -14,7 +14,9 @@ namespace zirta::scenario {
 
 // Registers TesteEntrada, TesteOutra, TesteGrade and TesteArquivos (a module with data files).
 void registerTestForms(ui::Application& app);
-// Adds the step `show W`, which loads and shows a test window whose name starts with "Teste".
+// Adds the step `show W`, which loads and shows a test window whose name starts with "Teste", and
+// `write-file NAME HEX`, which writes those bytes into a file of the working folder (the random
+// user's damaged data files).
 void registerTestSteps(StepRegistry& steps);
 
 } // namespace zirta::scenario

@@ -4,12 +4,18 @@
 #include "explore/Explorer.h"
 #include "explore/TextChecks.h"
 
+#include "app/ModuleWindow.h"
+#include "files/FileDialogs.h"
 #include "scenario/Runner.h"
+#include "scenario/TestForms.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -150,6 +156,56 @@ TEST(Explorer, FindsEachPlantedFaultWithAReplayThatShowsItAgain)
     }
 }
 
+// A module with a data file whose reader shows the first record before it has read the others:
+// a damaged file leaves the window half loaded. The explorer saves, damages, opens and sees it.
+class FalhaDados : public app::ModuleWindow {
+public:
+    explicit FalhaDados(ui::Application& app) : ModuleWindow(app)
+    {
+        setCaption("Dados");
+        move(0, 0, 6000, 3000);
+        Text1.move(200, 600, 1500, 300);
+        Text2.move(200, 1000, 1500, 300);
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
+
+protected:
+    void Abrir() override
+    {
+        files::abrirArquivo(app(), "FalhaDados", [this](files::ModuleDataReader& in) {
+            Text1.setText(in.texto());
+            const double n = in.numero();
+            if (n < 0)
+                throw files::ErroLeitura("negativo");
+            Text2.setText(ui::plainText(n));
+        });
+    }
+    void Salvar() override
+    {
+        files::salvarArquivo(app(), "FalhaDados", [this](files::ModuleDataWriter& out) {
+            out.registro({Text1.text()});
+            out.registro({ui::val(Text2.text())});
+        });
+    }
+};
+
+TEST(Explorer, FindsAWindowChangedByARefusedOpen)
+{
+    Options o;
+    o.seed = 2;
+    o.actions = 20000;
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<FalhaDados>("FalhaDados"); };
+    o.afterStart = [](ui::Application& app) { app.show("FalhaDados"); };
+    const Result r = run(o);
+    ASSERT_TRUE(r.finding.has_value());
+    EXPECT_NE(r.finding->what.find("an open that was refused changed the windows: FalhaDados.Text1"),
+              std::string::npos)
+        << r.finding->what;
+    EXPECT_TRUE(r.finding->replays) << r.finding->replay;
+    EXPECT_NE(r.finding->replay.find("write-file dano.zrt "), std::string::npos) << r.finding->replay;
+}
+
 TEST(Explorer, TheProgramAsBuiltPassesAShortExploration)
 {
     Options o;
@@ -189,6 +245,7 @@ TEST(Explorer, ItsTraceRunsAsScenarioFiles)
     }
     ASSERT_EQ(files.size(), r.starts);
     scenario::Runner runner;
+    scenario::registerTestSteps(runner.steps()); // `write-file` of damaged data files
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::ostringstream out;
         EXPECT_TRUE(runner.runText(files[i], "run" + std::to_string(i + 1) + ".scn", out)) << out.str() << files[i];
@@ -233,6 +290,29 @@ TEST(Explorer, BoxesWithTheirOwnTitleAreCheckedWithIt)
         std::ostringstream out;
         EXPECT_TRUE(runner.runText(files[i], "run" + std::to_string(i + 1) + ".scn", out)) << out.str();
     }
+}
+
+// Episodes start from recorded uses: the steps of the scenario files, without their checks.
+TEST(Explorer, EpisodesStartFromRecordedUses)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "zirta-explore-episodes-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "uso.scn") << "start\nmenu \"Vigas\" \"Esforços\"\nexpect-no-msg\n"
+                                         "clear Form34.Text3\ntype Form34.Text3 \"3\"\n";
+    Options o;
+    o.seed = 8;
+    o.actions = 3000;
+    o.scenarios = folder;
+    std::ostringstream log;
+    o.log = &log;
+    const Result r = run(o);
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(r.finding.has_value()) << r.finding->what << "\n" << r.finding->replay;
+    EXPECT_EQ(r.recordedUses, 1u);
+    const std::string trace = log.str();
+    EXPECT_NE(trace.find("start\nmenu \"Vigas\" \"Esforços\"\nclear Form34.Text3\n"), std::string::npos);
+    EXPECT_EQ(trace.find("expect-no-msg"), std::string::npos);
 }
 
 TEST(Explorer, TheSameSeedPlaysTheSameUser)

@@ -28,11 +28,14 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribu
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zirta-explore [--seed N] [--actions N] [--replay-actions N] [--out DIR] [--log FILE] [--hang-seconds S]\n"
+    "Usage: zirta-explore [--seed N] [--actions N] [--scenarios DIR] [--replay-actions N] [--out DIR] [--log FILE]\n"
+    "                     [--hang-seconds S]\n"
     "       zirta-explore --replay FILE...\n"
     "Plays a random user on the headless program (seed N, N actions; defaults 1 and 10000) and checks\n"
     "after every action that nothing failed. A finding is printed with a scenario that replays it, written\n"
     "to DIR (default: the current folder) as zirta-explore-seed-N.scn, and the exit status is 1.\n"
+    "Most episodes start by replaying a scenario file of DIR (default: the source tree's tests/scenarios)\n"
+    "up to a random point; --scenarios \"\" starts every episode from the program's start.\n"
     "--log FILE writes every action. --replay runs scenario files with the same checks after every step.\n";
 
 void writeAll(int fd, const std::string& s)
@@ -81,6 +84,11 @@ int main(int argc, char** argv)
 {
     zirta::explore::Options options;
     options.actions = 10000;
+    options.scenarios = ZIRTA_SOURCE_SCENARIO_DIR;
+    // The scenario tool's own test windows and steps (`show`, `write-file`), so that any scenario
+    // file runs, as a recorded use or as a replay.
+    options.registerExtraWindows = zirta::scenario::registerTestForms;
+    options.registerExtraSteps = zirta::scenario::registerTestSteps;
     std::string outDir = ".";
     std::uint64_t hangSeconds = 300;
     std::vector<std::string> replays;
@@ -111,6 +119,8 @@ int main(int argc, char** argv)
         } else if (a == "--log" && i + 1 < argc) {
             logFile.open(argv[++i], std::ios::binary);
             options.log = &logFile;
+        } else if (a == "--scenarios" && i + 1 < argc) {
+            options.scenarios = argv[++i];
         } else if (a == "--out" && i + 1 < argc) {
             outDir = argv[++i];
         } else if (a == "--replay") {
@@ -150,9 +160,6 @@ int main(int argc, char** argv)
             std::cerr << kUsage;
             return 2;
         }
-        // The scenario tool's own test windows and their `show` step, so that any scenario file runs.
-        options.registerExtraWindows = zirta::scenario::registerTestForms;
-        options.registerExtraSteps = zirta::scenario::registerTestSteps;
         int failed = 0;
         for (const std::string& file : replays) {
             std::ifstream in(file, std::ios::binary);
@@ -174,7 +181,7 @@ int main(int argc, char** argv)
     const zirta::explore::Result r = zirta::explore::run(options, &std::cerr);
     if (!r.finding) {
         std::cout << "zirta-explore: seed " << options.seed << ", " << r.actions << " actions, " << r.starts
-                  << " program starts: no finding" << std::endl;
+                  << " program starts, " << r.recordedUses << " recorded uses: no finding" << std::endl;
         return 0;
     }
     const zirta::explore::Finding& f = *r.finding;

@@ -1,5 +1,7 @@
 #include "frames/windows/FrameStiffnessWindowParts.h"
 
+#include <cmath>
+
 #include "app/GridEditing.h"
 #include "app/ModuleWindow.h"
 #include "shared/KeyFilters.h"
@@ -96,7 +98,9 @@ void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, b
     for (int c = 1; c <= dataCols; ++c) {
         const double v = ui::val(grid.textMatrix(fonte, c));
         // A typed value is copied as a number: a 25-digit one is written out in full, not with an exponent.
-        grid.setTextMatrix(fonte + 1, c, plain ? ui::plainTextInFull(v) : textoRepetido(v));
+        // One whose exponent overflows ("5e999") has no number to write: its text is copied as typed.
+        grid.setTextMatrix(fonte + 1, c,
+                           !std::isfinite(v) ? grid.textMatrix(fonte, c) : plain ? ui::plainTextInFull(v) : textoRepetido(v));
     }
     if (grid.topRow() < n)
         grid.setTopRow(grid.topRow() + 1);

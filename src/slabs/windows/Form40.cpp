@@ -202,6 +202,20 @@ void Form40::Command3_Click()
         showMessage(*this, makeMessage(SlabMessageId::FlatSingular));
         return;
     }
+    // Absurd typed data (a load of 1e300 read from a file) give results beyond the number range, which
+    // no box, cell or map legend can show (the legend writes deflections in mm to one decimal, 100 x
+    // the cm value): refused as in the rectangular slabs, the earlier results kept.
+    bool mostravel = std::isfinite(r.r1) && std::isfinite(r.r2) && std::isfinite(r.r3) && std::isfinite(r.r4);
+    for (double v : r.reacoes)
+        mostravel = mostravel && std::isfinite(v);
+    for (const std::vector<double>* campo : {&r.campo.flecha, &r.campo.mx, &r.campo.my, &r.campo.mxy})
+        for (double v : *campo)
+            mostravel = mostravel && std::isfinite(100 * v);
+    if (!mostravel) {
+        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::ResultTooLarge, "Text4"));
+        focusNamed(*this, "Text4");
+        return;
+    }
     Resultado = std::move(r);
     app().form<Form40c>().mostraResultado(Resultado);
     if (in.n <= 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "files/FileDialogs.h"
 #include "slabs/windows/Form40.h"
@@ -31,7 +32,8 @@ int par(double x) { return static_cast<int>(std::nearbyint(x)); }  // ties to ev
 std::string legendaMapa(CampoMapa qual, double valor)
 {
     const double v = qual == CampoMapa::Flecha ? ui::arredondaValor(10 * valor, 10) : ui::arredondaValor(valor, 100);
-    return ui::reportNumber(v);
+    // Absurd typed loads reach 1E+21 and more: written in full, never with an exponent.
+    return ui::signedNumber(v) + " ";
 }
 
 Form40d::Form40d(ui::Application& app) : ui::Form(app)
@@ -104,6 +106,9 @@ void Form40d::abre()
     Command15.setLeft(Command2.left() - 1320);
     Command1.setLeft(Command15.left() - 1320);
     show();
+    // Its picture dialog, when open, stays in front of it: the map window waits for it, disabled.
+    if (ui::Form* dialogo = app().find("FormSalvarPic"); dialogo && dialogo->visible())
+        dialogo->show();
 }
 
 // Where the texts of a map go: the window keeps the positions of its design, the printed sheet
@@ -284,8 +289,18 @@ void Form40d::Command2_Click()
 {
     Picture1.canvas().cls();
     mapa_.reset();
-    if (Form40* principal = app().find<Form40>())
+    if (Form40* principal = app().find<Form40>()) {
+        // The window the slab window waits for, disabled (the column data, the results), stays in
+        // front of it.
+        std::vector<ui::Form*> naFrente;
+        if (!principal->enabled())
+            for (ui::Form* f : app().zOrder())
+                if (f != this && f != principal && f->enabled() && f->name() != "Form0b")
+                    naFrente.push_back(f);
         principal->show();
+        for (ui::Form* f : naFrente)
+            f->show();
+    }
     hide();
 }
 

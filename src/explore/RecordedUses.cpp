@@ -1,0 +1,122 @@
+#include "explore/RecordedUses.h"
+
+#include "scenario/Script.h"
+#include "scenario/Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace zirta::explore {
+
+namespace fs = std::filesystem;
+
+std::vector<RecordedUse> readRecordedUses(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".scn")
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end()); // directory order differs between machines
+    std::vector<RecordedUse> out;
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string name = file.lexically_relative(folder).generic_string();
+        const scenario::Script script = scenario::parseScript(text.str(), name);
+        if (!in || script.error)
+            continue;
+        RecordedUse use{name, {}};
+        for (const scenario::Step& step : script.steps)
+            if (!step.words.empty() && !step.words[0].starts_with("expect"))
+                use.steps.push_back(step.text);
+        if (!use.steps.empty())
+            out.push_back(std::move(use));
+    }
+    return out;
+}
+
+std::string scenarioWord(const std::string& w)
+{
+    bool plain = !w.empty() && w[0] != '#' && w[0] != '"';
+    for (char c : w)
+        if (c == ' ' || c == '\t' || c == '"' || c == '\\')
+            plain = false;
+    return plain ? w : scenario::inQuotes(w);
+}
+
+namespace {
+
+std::size_t below(std::mt19937_64& rng, std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); }
+
+// The number a text holds whole (a point as separator), or nothing.
+bool wholeNumber(const std::string& text, double& value)
+{
+    if (text.empty())
+        return false;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end;
+}
+
+// A value written as the program reads it: a plain decimal, at most 12 decimals, no exponent.
+std::string plain(double v)
+{
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    std::string s = ec == std::errc() ? std::string(buf, p) : "0";
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+} // namespace
+
+std::string mutateTyped(const std::string& text, std::mt19937_64& rng)
+{
+    double v = 0;
+    const bool number = wholeNumber(text, v);
+    switch (below(rng, number ? 16 : 8)) {
+    case 0: return "0";
+    case 1: return "";
+    case 2: return " ";
+    case 3: return "-" + text;
+    case 4: return text + std::string(1 + below(rng, 12), '9');           // many digits
+    case 5: return std::vector<std::string>{"1e308", "99999999", "1.7976931348623157E+308", "32768",
+                                            "2147483648"}[below(rng, 5)]; // huge
+    case 6: {                                                             // the other separator
+        std::string s = text;
+        std::replace(s.begin(), s.end(), '.', ',');
+        return s == text ? text + ",5" : s;
+    }
+    case 7: return text + std::vector<std::string>{"a", ".", "-", "e", "e5"}[below(rng, 5)];
+    // Boundary values of the checks: one more or one less, a hair beside, a tenth, ten times.
+    case 8: return plain(v + 1);
+    case 9: return plain(v - 1);
+    case 10: return plain(v + 0.01);
+    case 11: return plain(v - 0.01);
+    case 12: return plain(v / 10);
+    case 13: return plain(v * 10);
+    case 14: return plain(-v);
+    default: return plain(v) + "." + std::string(1 + below(rng, 14), '3'); // many decimals
+    }
+}
+
+std::string mutateStep(const std::string& line, std::mt19937_64& rng)
+{
+    auto words = scenario::splitWords(line);
+    if (!words || words->size() != 3 || (*words)[0] != "type")
+        return line;
+    return "type " + (*words)[1] + " " + scenarioWord(mutateTyped((*words)[2], rng));
+}
+
+} // namespace zirta::explore

@@ -1,0 +1,35 @@
+#pragma once
+// Recorded uses: the scenario files we wrote, read once, as starting points of the random user's
+// episodes. An episode replays the steps of one file up to a random point, without its checks
+// (the `expect` steps), sometimes with some typed values changed into almost right ones, and acts
+// at random from there.
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zirta::explore {
+
+struct RecordedUse {
+    std::string name;               // the file, relative to the folder it was read from
+    std::vector<std::string> steps; // the step lines, `expect` steps left out
+};
+
+// Every scenario file under `folder` (recursively, in name order), each with its steps but the
+// checks. Files that cannot be read or parsed, and files without steps, are left out.
+std::vector<RecordedUse> readRecordedUses(const std::filesystem::path& folder);
+
+// A word of a scenario line: as it is, or in double quotes with its escapes when it holds a
+// blank, a quote or a backslash or starts with "#".
+std::string scenarioWord(const std::string& w);
+
+// A typed text made almost right: a boundary value (zero, negative, one more or less, a tenth or
+// ten times), a huge value, many digits, blanks, the other decimal separator, nothing, a letter.
+std::string mutateTyped(const std::string& text, std::mt19937_64& rng);
+
+// The step line with its typed text mutated (`type W.C "text"`); other lines as they are.
+std::string mutateStep(const std::string& line, std::mt19937_64& rng);
+
+} // namespace zirta::explore
