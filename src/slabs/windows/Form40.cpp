@@ -212,7 +212,7 @@ void Form40::Command3_Click()
         for (double v : *campo)
             mostravel = mostravel && std::isfinite(100 * v);
     if (!mostravel) {
-        mostraMensagemLajeLisa(*this, makeMessage(SlabMessageId::ResultTooLarge, "Text4"));
+        showMessage(*this, makeMessage(SlabMessageId::ResultTooLarge, "Text4"));
         focusNamed(*this, "Text4");
         return;
     }
