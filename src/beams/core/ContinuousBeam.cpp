@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shared/BandSolverKit.h"
+#include "shared/LoadExtent.h"
 
 namespace zirta::beams {
 
@@ -227,7 +228,7 @@ std::variant<ContinuousBeamModel, ContinuousBeamRefusal> preencheModelo(const Co
       const double b = row[1], c = row[2];
       if (!inRange(b, 0, L)) return recusaCargas(vigamsg::DistribuidaForaLimites);
       // The segment must end within its span: the fixed-end forces hold for a load on the span only.
-      if (!inRange(c, 0, L) || b + c > L + kSegmentEndTolerance) return recusaCargas(vigamsg::DistribuidaComprimento);
+      if (!inRange(c, 0, L) || !shared::segmentoTerminaNoVao(b, c, L)) return recusaCargas(vigamsg::DistribuidaComprimento);
       m.segmentos.push_back({static_cast<int>(vao), b, c, row[3]});
       soma += std::abs(row[3]);
     }
@@ -566,7 +567,7 @@ std::optional<ContinuousBeamRefusal> VerificaCarregamento(const ContinuousBeamSn
       if (vao < 1 || vao > n) return recusa(vigamsg::VaoInexistenteDistribuida, "Form34c", "Grade3", linha, 0);
       const double L = comprimento(vao);
       if (row[1] < 0 || row[1] > L) return recusa(vigamsg::DistribuidaForaLimites, "Form34c", "Grade3", linha, 1);
-      if (row[2] < 0 || row[2] > L || row[1] + row[2] > L + kSegmentEndTolerance)
+      if (row[2] < 0 || row[2] > L || !shared::segmentoTerminaNoVao(row[1], row[2], L))
         return recusa(vigamsg::DistribuidaComprimento, "Form34c", "Grade3", linha, 2);
       soma += std::abs(row[3]);
     }

@@ -266,8 +266,6 @@ inline constexpr const char* RetorneNos = "Retorne e revise os números dos nós
 inline constexpr const char* RetorneTipos = "Retorne e revise os tipos de apoio.";
 }  // namespace vigamsg
 
-// Tolerance of the check that a uniform segment ends within its span (b + c <= L), m.
-inline constexpr double kSegmentEndTolerance = 1e-9;
 // A pivot below this fraction of its diagonal (before factorising) marks a mechanism.
 inline constexpr double kRelativePivotLimit = 1e-10;
 
