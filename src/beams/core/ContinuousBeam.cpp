@@ -595,6 +595,12 @@ ContinuousDeflection CalculaDeformada(const ContinuousBeamModel& model, const Co
     const double EI = model.rigidezVao(i);
     double w = r.Deslocamentos[2 * iu];
     double theta = r.Deslocamentos[2 * iu + 1];
+    // Initial end moments (kNm, sagging positive) bend the span by a moment linear from Ma0 to Mb0;
+    // with w = 0 at both ends that moment turns the left end by L (2 Ma0 + Mb0) / (6 EI), rad.
+    const double ma0 = iu < model.MomentoInicialA.size() ? model.MomentoInicialA[iu] : 0.0;
+    const double mb0 = iu < model.MomentoInicialB.size() ? model.MomentoInicialB[iu] : 0.0;
+    if (ma0 != 0 || mb0 != 0)
+      theta += model.ComprimentoVao[iu] * (2 * ma0 + mb0) / (6 * EI);
     const std::size_t base = 3 + static_cast<std::size_t>(kContinuousPointsPerSpan) * iu;
     if (base + kContinuousPointsPerSpan > r.AbscissaDiagrama.size())
       break;
