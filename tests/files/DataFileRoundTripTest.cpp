@@ -404,6 +404,9 @@ const std::vector<Modulo>& modulos()
              {"cinco pilares", kCincoPilares},
              {"cinco pilares, número em branco", std::string(kCincoPilares) + "clear Form40.Text7\n"},
              {"cinco pilares, número 99", std::string(kCincoPilares) + "clear Form40.Text7\ntype Form40.Text7 \"99\"\n"},
+             {"seção copiada de cinco dígitos",
+              std::string(kCincoPilares) + "click Form40.Command1\ncell Form40b.Grade2 4 1\nkey Form40b.Grade2 Delete\n"
+                                           "type Form40b.Grade2 \"12345\"\nclick Form40b.Command5\nclick Form40b.Command3\n"},
              {"40 pilares por digitar", "clear Form40.Text7\ntype Form40.Text7 \"40\"\nclick Form40.Command1\n"
                                         "click Form40b.Command3\n"},
          }},

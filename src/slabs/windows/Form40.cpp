@@ -247,7 +247,9 @@ void Form40::Command2_Click()
 
 namespace {
 constexpr const char* kChaveArquivo = "Form40";
-constexpr int kCaracteresCelula = 5;  // what a cell of the column grids holds
+// What a cell of the column grids holds: five typed characters, or six where the copy button wrote
+// a copied value with its sign place (" 12345").
+constexpr int kCaracteresCelula = 6;
 } // namespace
 
 void Form40::Salvar()
@@ -287,7 +289,7 @@ void Form40::Abrir()
             for (auto& celula : l) {
                 celula = in.texto();
                 if (ui::charCount(celula) > kCaracteresCelula)
-                    throw files::ErroLeitura("célula com mais de 5 caracteres");
+                    throw files::ErroLeitura("célula com mais de 6 caracteres");
             }
 
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
