@@ -1,9 +1,5 @@
 #include "explore/DataFiles.h"
 
-#include "scenario/Text.h"
-#include "toolkit/Grid.h"
-#include "toolkit/Toolkit.h"
-
 #include <string_view>
 #include <vector>
 

@@ -33,7 +33,7 @@ struct GradeArquivoViga {
 };
 inline constexpr GradeArquivoViga kGradesArquivoViga[] = {
     {"Form34b", "Grade1", 3, kMaxContinuousSpans},      {"Form34b", "Grade2", 4, kMaxContinuousSpans + 1},
-    {"Form34c", "Grade1", 3, kMaxLinhasDigitadas}, {"Form34c", "Grade2", 4, kMaxContinuousBarLoads},
+    {"Form34c", "Grade1", 3, kMaxLinhasDigitadas},      {"Form34c", "Grade2", 4, kMaxContinuousBarLoads},
     {"Form34c", "Grade3", 4, kMaxContinuousSegments},   {"Form34f", "Grade1", 3, kMaxLinhasDigitadas},
 };
 
