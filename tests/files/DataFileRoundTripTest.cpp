@@ -63,10 +63,9 @@ std::string idaEVolta(const Modulo& m, const Estado& e)
     return firstDifference(gravado, aberto).value_or("");
 }
 
-// A frame of two column lines and one level, calculated and its results seen.
-const char* const kPorticoPequeno = R"(clear Form33.Text2
-type Form33.Text2 "25000"
-clear Form33.Text3
+// A frame of two column lines and one level, calculated and its results seen (Ecs the start-up
+// modulus, longer than the box takes by typing).
+const char* const kPorticoPequeno = R"(clear Form33.Text3
 type Form33.Text3 "2"
 clear Form33.Text4
 type Form33.Text4 "1"
@@ -352,6 +351,7 @@ const std::vector<Modulo>& modulos()
         {"Form33", R"(menu "Pilares" "Esforços devidos ao vento")", kPorticoPequeno,
          {
              {"calculado", ""},
+             {"Ecs digitado", "clear Form33.Text2\ntype Form33.Text2 \"25000\"\n"},
              {"p em branco", "clear Form33.Text3\n"},
              {"v em branco", "clear Form33.Text4\n"},
              {"p e v zero", "clear Form33.Text3\ntype Form33.Text3 \"0\"\nclear Form33.Text4\ntype Form33.Text4 \"0\"\n"},
