@@ -46,12 +46,15 @@ using namespace zirta;
 namespace {
 
 // One picture session: a scenario file run to its end, or until the window `stopAt` shows, or
-// (stopAt "@N") through the step on line N; then the named windows grabbed. A name "Window:suffix" writes Window-suffix.png, for a second state of a window
-// pictured by another shot. No names: every visible window but the backdrop.
+// (stopAt "@N") through the step on line N; then, after a click on `click` when given (for a
+// drawing that no scenario opens), the named windows grabbed. A name "Window:suffix" writes
+// Window-suffix.png, for a second state of a window pictured by another shot. No names: every
+// visible window but the backdrop.
 struct Shot {
     const char* scenario;
     const char* stopAt;
     std::vector<const char*> windows;
+    const char* click = nullptr;
 };
 
 // Result and drawing windows after the worked examples, and the first page of every report.
@@ -71,26 +74,28 @@ const std::vector<Shot>& shots()
         {"beams/acceptance_anchorage_lengths.scn", "", {"Form38"}},
         {"beams/torsion_results.scn", "", {"Form6b"}},
         // Continuous beams: the drawings of spans and loads, results, diagrams, deflected shape.
-        {"beams/acceptance_continuous_report.scn", "FormImprimir", {"Form34", "Form34b2", "Form34c2"}},
+        {"beams/acceptance_continuous_report.scn", "@95", {"Form34", "Form34b2", "Form34c2"}},
         {"beams/continuous_two_spans.scn", "Form34d", {"Form34d"}},
         {"beams/continuous_two_spans.scn", "Form34e", {"Form34e"}},
         {"beams/continuous_two_spans.scn", "Form34f", {"Form34f"}},
         {"beams/continuous_two_spans.scn", "Form34g", {"Form34g"}},
         // Serviceability: the loading drawing and the results.
         {"beams/serviceability_rect_results.scn", "", {"Form39", "Form39c"}},
-        {"beams/serviceability_loads.scn", "Form39b2", {"Form39b2"}},
+        {"beams/serviceability_toolbar.scn", "Form39b2", {"Form39b2"}},
         // Frames: plane frame results, drawings and diagrams; wind on panels; equivalent stiffness.
-        {"frames/acceptance_plane_frame_two_storeys.scn", "Form33e", {"Form33", "Form33e"}},
-        {"frames/acceptance_plane_frame_two_storeys.scn", "Form33f", {"Form33f"}},
-        {"frames/acceptance_plane_frame_two_storeys.scn", "Form33g", {"Form33g"}},
+        {"frames/acceptance_plane_frame_two_storeys.scn", "@56", {"Form33"}}, // every datum typed
+        {"frames/acceptance_plane_frame_two_storeys.scn", "@56", {"Form33f"}, "Form33.Command12"},
+        {"frames/acceptance_plane_frame_two_storeys.scn", "@53", {"Form33g"}, "Form33d.Command12"},
+        {"frames/acceptance_plane_frame_two_storeys.scn", "Form33e", {"Form33e"}},
         {"frames/acceptance_plane_frame_two_storeys.scn", "Form33h", {"Form33h"}},
         {"frames/acceptance_wind_panels_eleven.scn", "", {"Form32"}},
-        {"frames/frame_stiffness.scn", "FormImprimir", {"Form30", "Form30d"}},
-        {"frames/variable_column.scn", "FormImprimir", {"Form31"}},
+        {"frames/frame_stiffness.scn", "@84", {"Form30", "Form30d"}},
+        {"frames/variable_column.scn", "@88", {"Form31"}},
         // Slabs.
-        {"slabs/solid_design_results.scn", "FormImprimir", {"Form20"}},
+        {"slabs/solid_design_results.scn", "@93", {"Form20"}},
         {"slabs/shear_check_report.scn", "", {"Form21"}},
-        {"slabs/rectangular_results.scn", "Form22b", {"Form22", "Form22b"}},
+        {"slabs/rectangular_results.scn", "@22", {"Form22"}}, // the data typed
+        {"slabs/rectangular_results.scn", "Form22b", {"Form22b"}},
         {"slabs/rectangular_results.scn", "Form22c", {"Form22c"}},
         {"slabs/rectangular_results.scn", "Form22d", {"Form22d"}},
         {"slabs/various_loads.scn", "@163", {"Form23"}}, // the load on a reduced area typed
@@ -98,24 +103,27 @@ const std::vector<Shot>& shots()
         {"slabs/free_edge.scn", "Form24b", {"Form24b"}},
         {"slabs/free_edge.scn", "Form24c", {"Form24c"}},
         {"slabs/circular_slab.scn", "Form24e", {"Form24e"}},
-        {"slabs/polygonal_slab.scn", "Form24h", {"Form24f", "Form24h"}},
+        {"slabs/polygonal_slab.scn", "@76", {"Form24h"}}, // the mesh generated
+        {"slabs/polygonal_slab.scn", "@87", {"Form24f"}}, // the results
         {"slabs/polygonal_slab.scn", "Form24j", {"Form24j"}},
         {"slabs/flat_slab.scn", "@24", {"Form40"}},
         {"slabs/flat_slab.scn", "Form40c", {"Form40c"}},
-        {"slabs/flat_slab_maps_report.scn", "Form40d", {"Form40d"}},
+        {"slabs/flat_slab_maps_report.scn", "@21", {"Form40d"}}, // a map drawn
         // Columns: designs and checks, section drawings, the interaction diagram, ties, situations.
         {"columns/design_rect_examples.scn", "", {"Form12"}},
         {"columns/design_circular_and_edges.scn", "", {"Form12d"}},
-        {"columns/acceptance_section_check_300.scn", "FormImprimir", {"Form13", "Form13c"}},
-        {"columns/acceptance_section_drawing.scn", "", {"Form12c", "Form13e"}},
-        {"columns/acceptance_section_circle_checks.scn", "@46", {"Form14"}},
-        {"columns/annulus_odd_bars_title.scn", "", {"Form14c"}},
+        {"columns/drawing_and_diagram.scn", "@30", {"Form13"}},
+        {"columns/drawing_and_diagram.scn", "@41", {"Form13c"}},
+        {"columns/drawing_and_diagram.scn", "@26", {"Form12c"}}, // the section with its layers
+        {"columns/acceptance_section_check_reports.scn", "@79", {"Form13e"}},
+        {"columns/acceptance_section_design_reports.scn", "@146", {"Form14"}},
+        {"columns/acceptance_section_design_reports.scn", "@183", {"Form14c"}},
         {"columns/check_windows_examples.scn", "@86", {"Form15"}},
         {"columns/check_windows_examples.scn", "", {"Form25"}},
-        {"columns/oblique_checks.scn", "FormImprimir", {"Form16"}},
+        {"columns/oblique_checks.scn", "@109", {"Form16"}},
         {"columns/tie_asymmetric_checks.scn", "", {"Form18"}},
         {"columns/tie_results.scn", "", {"Form19"}},
-        {"columns/acceptance_situations_corner.scn", "FormImprimir", {"Form35", "Form35c"}},
+        {"columns/acceptance_situations_corner.scn", "@31", {"Form35", "Form35c"}},
 
         // The first preview page of every report.
         {"beams/acceptance_design_odd_inputs.scn", "FormImprimir", {"FormImprimir"}},
@@ -169,6 +177,8 @@ bool grabTo(QWidget* w, const QString& file)
 std::vector<std::string> pictureProgram(ui::Application& app, ui::Driver& driver, const Shot& shot,
                                         const QString& out, std::vector<std::string>& missing)
 {
+    if (shot.click && !driver.click(shot.click))
+        std::cerr << shot.scenario << ": the click on " << shot.click << " failed\n";
     // A report still asking for its title and copies: show its first page, as "Visualizar" does.
     if (ui::Form* report = app.find("FormImprimir"); report && report->visible()) {
         auto* preview = dynamic_cast<ui::CommandButton*>(report->control("Command1"));
