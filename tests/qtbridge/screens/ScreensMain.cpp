@@ -62,15 +62,17 @@ const std::vector<Shot>& shots()
 {
     static const std::vector<Shot> table = {
         // Beams: design, bar arrangement and section drawings, checks, shear, anchorage, splices.
-        {"beams/design_rect_results.scn", "", {"Form7"}},
+        {"beams/design_rect_results.scn", "@26", {"Form7"}},
         {"beams/design_tee_results.scn", "", {"Form10"}},
-        {"beams/acceptance_arrangement_rect_section.scn", "", {"Form8", "Form8b"}},
-        {"beams/acceptance_arrangement_tee_section.scn", "", {"Form10b", "Form10c"}},
-        {"beams/check_rect_results.scn", "", {"Form9"}},
+        {"beams/acceptance_arrangement_rect_section.scn", "@17", {"Form8"}},
+        {"beams/acceptance_arrangement_rect_section.scn", "", {"Form8b"}},
+        {"beams/acceptance_arrangement_tee_section.scn", "@15", {"Form10b"}},
+        {"beams/acceptance_arrangement_tee_section.scn", "", {"Form10c"}},
+        {"beams/check_rect_results.scn", "@36", {"Form9"}},
         {"beams/check_tee_results.scn", "", {"Form11"}},
         {"beams/shear_results.scn", "", {"Form5"}},
-        {"beams/anchorage_span.scn", "@13", {"Form36"}},
-        {"beams/anchorage_support.scn", "@13", {"Form37"}},
+        {"beams/anchorage_span.scn", "@22", {"Form36"}},
+        {"beams/anchorage_support.scn", "@31", {"Form37"}},
         {"beams/acceptance_anchorage_lengths.scn", "", {"Form38"}},
         {"beams/torsion_results.scn", "", {"Form6b"}},
         // Continuous beams: the drawings of spans and loads, results, diagrams, deflected shape.
@@ -80,7 +82,8 @@ const std::vector<Shot>& shots()
         {"beams/continuous_two_spans.scn", "Form34f", {"Form34f"}},
         {"beams/continuous_two_spans.scn", "Form34g", {"Form34g"}},
         // Serviceability: the loading drawing and the results.
-        {"beams/serviceability_rect_results.scn", "", {"Form39", "Form39c"}},
+        {"beams/serviceability_rect_results.scn", "@42", {"Form39"}},
+        {"beams/serviceability_rect_results.scn", "", {"Form39c"}},
         {"beams/serviceability_toolbar.scn", "Form39b2", {"Form39b2"}},
         // Frames: plane frame results, drawings and diagrams; wind on panels; equivalent stiffness.
         {"frames/acceptance_plane_frame_two_storeys.scn", "@56", {"Form33"}}, // every datum typed
@@ -92,14 +95,14 @@ const std::vector<Shot>& shots()
         {"frames/frame_stiffness.scn", "@84", {"Form30", "Form30d"}},
         {"frames/variable_column.scn", "@88", {"Form31"}},
         // Slabs.
-        {"slabs/solid_design_results.scn", "@93", {"Form20"}},
+        {"slabs/solid_design_results.scn", "@45", {"Form20"}},
         {"slabs/shear_check_report.scn", "", {"Form21"}},
         {"slabs/rectangular_results.scn", "@22", {"Form22"}}, // the data typed
         {"slabs/rectangular_results.scn", "Form22b", {"Form22b"}},
         {"slabs/rectangular_results.scn", "Form22c", {"Form22c"}},
         {"slabs/rectangular_results.scn", "Form22d", {"Form22d"}},
         {"slabs/various_loads.scn", "@163", {"Form23"}}, // the load on a reduced area typed
-        {"slabs/various_loads_computation_span.scn", "Form23b", {"Form23b"}},
+        {"slabs/various_loads.scn", "Form23b", {"Form23b"}},
         {"slabs/free_edge.scn", "Form24b", {"Form24b"}},
         {"slabs/free_edge.scn", "Form24c", {"Form24c"}},
         {"slabs/circular_slab.scn", "Form24e", {"Form24e"}},
@@ -124,6 +127,7 @@ const std::vector<Shot>& shots()
         {"columns/tie_asymmetric_checks.scn", "", {"Form18"}},
         {"columns/tie_results.scn", "", {"Form19"}},
         {"columns/acceptance_situations_corner.scn", "@31", {"Form35", "Form35c"}},
+        {"columns/situations_example.scn", "Form35d", {"Form35d"}},
 
         // The first preview page of every report.
         {"beams/acceptance_design_odd_inputs.scn", "FormImprimir", {"FormImprimir"}},
