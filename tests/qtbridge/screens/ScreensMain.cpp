@@ -123,7 +123,7 @@ const std::vector<Shot>& shots()
         {"columns/acceptance_section_design_reports.scn", "@183", {"Form14c"}},
         {"columns/check_windows_examples.scn", "@86", {"Form15"}},
         {"columns/check_windows_examples.scn", "", {"Form25"}},
-        {"columns/oblique_checks.scn", "@109", {"Form16"}},
+        {"columns/oblique_design.scn", "@152", {"Form16"}}, // reopened from its file and designed,
         {"columns/tie_asymmetric_checks.scn", "", {"Form18"}},
         {"columns/tie_results.scn", "", {"Form19"}},
         {"columns/acceptance_situations_corner.scn", "@31", {"Form35", "Form35c"}},
