@@ -86,6 +86,7 @@ struct DesignResult {
   bool showBars = false;      // number of bars and diameter
   bool showAsEf = false;
   bool complete = false;      // every step ran: "Imprimir" is enabled
+  bool pelaVerificacao = false;  // no usable root: the least ratio the check accepts (or none)
   double as = 0;     // cm2
   double asMin = 0;  // cm2
   int bars = 0;
