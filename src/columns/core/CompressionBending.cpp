@@ -182,6 +182,12 @@ double menorRazaoResistente(const EstadoSecao& e, double lo, double hi, double t
   return hi;
 }
 
+// A message of the design, over the results written so far.
+void avisa(DesignResult& r, ColumnCheckId id) {
+  r.messages.push_back(makeColumnMessage(id));
+  r.telas.push_back({false, r.showAreas, r.showBars});
+}
+
 // Ac below 360 cm2 is not admitted by NBR-6118 for columns; the user is warned and the run goes on.
 inline constexpr double kAreaMinima = 360;
 
@@ -259,7 +265,7 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   r.nd = nd;
   r.md = md;
   r.ac = ac;
-  if (ac < kAreaMinima) r.messages.push_back(makeColumnMessage(AreaBelow360));
+  if (ac < kAreaMinima) avisa(r, AreaBelow360);
   e.nu = nd / (ac * e.sigmaCd);
   e.mu = md / (in.h * ac * e.sigmaCd);
   camadas(f, in, e);
@@ -300,7 +306,7 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
       } else if (!secaoResiste(e, omega8)) {
         r.omega = omega8;
         r.rho = kTaxaMaxima;
-        r.messages.push_back(makeColumnMessage(RatioAbove8));
+        avisa(r, RatioAbove8);
         return r;
       } else {
         omega = menorRazaoResistente(e, 0, omega8, omega8);
@@ -324,10 +330,10 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   r.as = omega * ac * e.sigmaCd / e.fyd;
   r.rho = 100 * r.as / ac;
   if (r.rho > kTaxaMaxima) {
-    r.messages.push_back(makeColumnMessage(RatioAbove8));
+    avisa(r, RatioAbove8);
     return r;
   }
-  if (r.rho > 4) r.messages.push_back(makeColumnMessage(RatioAbove4));
+  if (r.rho > 4) avisa(r, RatioAbove4);
   // Minimum steel of NBR-6118: 0.15 Nd/fyd, and not less than 0.4 % of the concrete area.
   r.asMin = ac * std::max(0.15 * nd / (ac * e.fyd), 0.004);
   r.showAreas = true;
@@ -341,7 +347,7 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
       break;
     }
   if (escolhido == 0) {
-    r.messages.push_back(makeColumnMessage(DiameterAbove25));
+    avisa(r, DiameterAbove25);
     return r;
   }
   r.bars = e.ntot;
@@ -349,8 +355,7 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   r.showBars = true;
   // Longitudinal bars of columns no thicker than one eighth of the smallest dimension.
   if (escolhido > 10 * menorDimensao(f.shape, in) / 8) {
-    r.messages.push_back(
-        makeColumnMessage(rectangular(f.shape) ? DiameterAboveBmin8 : DiameterAboveH8));
+    avisa(r, rectangular(f.shape) ? DiameterAboveBmin8 : DiameterAboveH8);
     return r;
   }
   r.asEf = e.ntot * kPiBar * (escolhido / 10) * (escolhido / 10) / 4;

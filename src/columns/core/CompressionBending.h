@@ -82,6 +82,7 @@ ColumnCheckList checkCompressionBending(ColumnWindow w, const CompressionBending
 // one last message that ends it) and which results are shown.
 struct DesignResult {
   std::vector<ColumnMessage> messages;
+  std::vector<TelaNaMensagem> telas;  // one per message: the results on screen when it appears
   bool showAreas = false;     // As and As,min
   bool showBars = false;      // number of bars and diameter
   bool showAsEf = false;
