@@ -1,5 +1,6 @@
 #include "slabs/windows/Form40.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -95,7 +96,7 @@ Form40::Form40(ui::Application& app) : app::ModuleWindow(app)
 void Form40::desenhaPlanta()
 {
     // Plan of the slab: the edges on rigid beams, the origin at the corner x = 0, y = 0, x along lx,
-    // y along ly, the edge resultants R1 to R4 and a column with its sides hx and hy.
+    // y along ly, the edge resultants R1 to R4 and a column Pi of sides hx and hy centred at (xi, yi).
     ui::Canvas& c = Picture1.canvas();
     c.setAutoRedraw(true);
     c.cls();
@@ -105,14 +106,29 @@ void Form40::desenhaPlanta()
     c.setDrawWidth(3);
     c.line(x0, y0, x1, y1, ui::colors::black, ui::LineKind::Box);
     c.setDrawWidth(1);
-    c.line(x0 + 1100, y0 + 1000, x0 + 1400, y0 + 1250, ui::colors::black, ui::LineKind::FilledBox);
+    // Column Pi: its outline hx by hy, its centre (xi, yi) marked with a dot, and dashed lines from
+    // the edges x = 0 and y = 0 to that centre carrying "xi" and "yi".
+    const double px0 = x0 + 1100, py0 = y0 + 1000, px1 = x0 + 1400, py1 = y0 + 1250;
+    const double pxc = (px0 + px1) / 2, pyc = (py0 + py1) / 2;
+    c.line(px0, py0, px1, py1, ui::colors::black, ui::LineKind::Box);
+    c.setDrawStyle(2);
+    c.line(x0, pyc, pxc, pyc);
+    c.line(pxc, pyc, pxc, y1);
+    c.setDrawStyle(0);
+    c.setFillStyle(0);
+    c.setFillColor(ui::colors::black);
+    c.circle(pxc, pyc, 30);
+    c.setFillStyle(1);
     auto texto = [&c](double x, double y, const char* s) {
         c.setCurrentX(x);
         c.setCurrentY(y);
         c.print({std::string(s)});
     };
-    texto(x0 + 1160, y0 + 1280, "hx");
-    texto(x0 + 1440, y0 + 1040, "hy");
+    texto(px0 - 260, py0 - 220, "Pi");
+    texto(pxc - 80, py0 - 220, "hx");
+    texto(px1 + 40, pyc - 90, "hy");
+    texto((x0 + px0) / 2 - 60, pyc - 210, "xi");
+    texto(pxc + 60, (py1 + y1) / 2 - 90, "yi");
     texto((x0 + x1) / 2 - 150, y0 - 300, "R1 (y=ly)");
     texto((x0 + x1) / 2 - 150, y1 + 60, "R2 (y=0)");
     texto(60, (y0 + y1) / 2 - 90, "R3");
@@ -247,7 +263,9 @@ void Form40::Command2_Click()
 
 namespace {
 constexpr const char* kChaveArquivo = "Form40";
-constexpr int kCaracteresCelula = 5;  // what a cell of the column grids holds
+// What a cell of the column grids holds: five typed characters, or six where the copy button wrote
+// a copied value with its sign place (" 12345").
+constexpr int kCaracteresCelula = 6;
 } // namespace
 
 void Form40::Salvar()
@@ -257,14 +275,12 @@ void Form40::Salvar()
     files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
         out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
                       Text7.text(), Text8.text(), Text9.text()});
-        // The column rows as "Dados dos pilares" last laid them out for the typed n (none otherwise).
-        const int n = numeroDigitado();
+        // The column rows as "Dados dos pilares" last laid them out (none before it was opened),
+        // whatever the number box says now: a count changed or blanked since then is caught by the
+        // checks of "&CALCULAR" and of the column window, and the typed columns are not lost.
         Form40b* dados = app().find<Form40b>();
-        const bool comPilares = dados && n >= 1 && n <= kLajeLisaMaxPilares && dados->Grade1.rows() - 1 == n &&
-                                dados->Grade2.rows() - 1 == n;
-        out.registro({static_cast<double>(comPilares ? n : 0)});
-        if (!comPilares)
-            return;
+        const int n = dados ? std::min(dados->Grade1.rows(), dados->Grade2.rows()) - 1 : 0;
+        out.registro({static_cast<double>(n)});
         for (int i = 1; i <= n; ++i)
             out.registro({dados->Grade1.textMatrix(i, 1), dados->Grade1.textMatrix(i, 2), dados->Grade2.textMatrix(i, 1),
                           dados->Grade2.textMatrix(i, 2)});
@@ -289,20 +305,23 @@ void Form40::Abrir()
             for (auto& celula : l) {
                 celula = in.texto();
                 if (ui::charCount(celula) > kCaracteresCelula)
-                    throw files::ErroLeitura("célula com mais de 5 caracteres");
+                    throw files::ErroLeitura("célula com mais de 6 caracteres");
             }
 
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
         for (std::size_t k = 0; k < caixas.size(); ++k)
             destino[k]->setText(caixas[k]);
-        auto& dados = app().form<Form40b>();
-        dados.preparaGrades(n);
-        for (int i = 1; i <= n; ++i) {
-            const auto& l = linhas[static_cast<std::size_t>(i - 1)];
-            dados.Grade1.setTextMatrix(i, 1, l[0]);
-            dados.Grade1.setTextMatrix(i, 2, l[1]);
-            dados.Grade2.setTextMatrix(i, 1, l[2]);
-            dados.Grade2.setTextMatrix(i, 2, l[3]);
+        // A file without columns leaves an unopened column window unloaded, as a fresh module has it.
+        if (n > 0 || app().find<Form40b>()) {
+            auto& dados = app().form<Form40b>();
+            dados.preparaGrades(n);
+            for (int i = 1; i <= n; ++i) {
+                const auto& l = linhas[static_cast<std::size_t>(i - 1)];
+                dados.Grade1.setTextMatrix(i, 1, l[0]);
+                dados.Grade1.setTextMatrix(i, 2, l[1]);
+                dados.Grade2.setTextMatrix(i, 1, l[2]);
+                dados.Grade2.setTextMatrix(i, 2, l[3]);
+            }
         }
         LajeCalculada = 0;
         Toolbar1.button("Imprimir").setEnabled(false);
