@@ -289,6 +289,14 @@ void FormImprimir::IniciaRelatorioImpressora(std::int16_t& linha, std::int16_t& 
     ++linha;
     p.setFontBold(false);
     p.setFontSize(kPrintSize);
+    // A preview line starts kMargem in, that many preview columns from the page's edge; a printed
+    // line starts kPrintMargin in, more columns of its larger face from the sheet's edge. Column 1
+    // of the sheet is put as many printer columns left of kPrintMargin as the preview line's start
+    // lies from the preview's column 1, so a text reaches the same fraction of the way to its next
+    // column on paper as on screen, and a line that leaves a gap before a column on screen leaves
+    // it on paper too.
+    const double colunasDaMargem = kMargem / app().textMetrics().averageCharWidth(ui::Font{"Arial", 8});
+    p.setColumnOrigin(kPrintMargin - colunasDaMargem * p.columnWidth());
 }
 
 void FormImprimir::QuebraPaginaImpressora(std::int16_t& linha, std::int16_t& pagina)

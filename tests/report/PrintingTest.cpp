@@ -308,5 +308,31 @@ TEST_F(Printing, WrappedLineCountsTwoRows)
     EXPECT_EQ(rows(*docs()[0].pages[1]), (std::vector<std::string>{" 2 ", "Linha  48 "}));
 }
 
+// A line whose text ends a few blanks before its column on screen keeps a gap before that column
+// on paper, where the face is larger and the line starts further in: the aggregate and vibrator
+// line of the bar-arrangement report ran together on the sheet.
+TEST_F(Printing, ATextShortOfItsColumnOnScreenIsShortOfItOnPaper)
+{
+    ScopedReport r("Form5", [](FormImprimir& f) {
+        std::int16_t linha = 0, pagina = 0;
+        f.IniciaRelatorio(linha, pagina);
+        f.printLine({"Diâmetro máximo dos agregados = ", "19", " mm", ui::tab(55),
+                     "Espaço livre para o vibrador = ", "4", " cm"});
+        f.endReport(1);
+    });
+    ask();
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    const ui::CanvasImage& page = *docs()[0].pages[0];
+    const ui::DrawOp* mm = firstText(page, " mm");
+    const ui::DrawOp* vibrador = firstText(page, "Espaço livre para o vibrador = ");
+    ASSERT_TRUE(mm && vibrador);
+    EXPECT_EQ(mm->y1, vibrador->y1);
+    const ui::TextMetrics& m = app.printer().textMetrics();
+    const double fim = mm->x1 + m.textWidth(mm->font, mm->text);
+    // At least two average characters between them, as on screen (three there).
+    EXPECT_GE(vibrador->x1 - fim, 2 * m.averageCharWidth(vibrador->font));
+}
+
 } // namespace
 } // namespace zirta::report

@@ -170,7 +170,8 @@ TEST_F(ContinuousBeamReport, DataOverTwoPagesAndElasticSupports)
     EXPECT_EQ(vezes(p, "Apoio  4 \tNó=  4 \tInércia equivalente=  0  cm3"), 1);
 }
 
-// A page whose printed lines are all blank: nothing but the opening blank line of a page.
+// A page whose printed lines are all blank but for the mark "... Continua": nothing but the opening
+// blank line of a page, or the mark of a part that ended on the page before.
 bool vazia(const std::string& pagina)
 {
     std::size_t inicio = 0;
@@ -178,7 +179,8 @@ bool vazia(const std::string& pagina)
         const std::size_t fim = pagina.find('\n', inicio);
         const std::string linha = pagina.substr(inicio, fim - inicio);
         const std::size_t barra = linha.find('|');
-        if (linha.find_first_not_of(" \t", barra == std::string::npos ? 0 : barra + 1) != std::string::npos)
+        const std::size_t texto = linha.find_first_not_of(" \t", barra == std::string::npos ? 0 : barra + 1);
+        if (texto != std::string::npos && linha.compare(texto, std::string::npos, "... Continua") != 0)
             return false;
         inicio = fim == std::string::npos ? pagina.size() : fim + 1;
     }
