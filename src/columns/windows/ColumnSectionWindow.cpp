@@ -228,7 +228,9 @@ ColumnSectionWindow::ColumnSectionWindow(ui::Application& a, ColumnWindow kind)
     } else {
         label(dimensoes, 60, top + 30, 2160,
               kind == ColumnWindow::Form25 ? "Número de barras:   n=" : "Número de barras: n=");
-        input(dimensoes, f.n, 2280, top, 3, "", true);
+        // Three digits after the longer label: the box ends where the boxes above it end, clear
+        // of the frame's right edge.
+        input(dimensoes, f.n, 2280, top, 3, "", true).setWidth(675);
         top += kRow;
     }
     if (!design && !ret) {
