@@ -228,6 +228,26 @@ TEST_F(ContinuousBeamReport, AMarkOnTheLastLineOfAPageLeavesNoEmptyPage)
     }
 }
 
+// A data part whose last line fills its page: 7 spans on 8 supports, Ig on every support and an
+// initial moment on every span give 39 data lines. The mark stands at the foot of that full page and
+// the loading follows on the next one: no page holds "... Continua" alone.
+TEST_F(ContinuousBeamReport, ADataPartThatFillsItsPageLeavesNoPageWithTheMarkAlone)
+{
+    calcula(vaosIguais(7, "1000"));
+    click("Form34d.Command2");
+    Form34f& m = app.form<Form34f>();
+    for (int i = 1; i <= 7; ++i)
+        m.Grade1.setTextMatrix(i, 1, "2");
+    const auto p = paginas();
+    ASSERT_GE(p.size(), 2u);
+    for (std::size_t k = 0; k < p.size(); ++k)
+        EXPECT_FALSE(vazia(p[k])) << "page " << k + 1;
+    EXPECT_TRUE(tem(p[0], "Vão  7 \tMa=  2  kNm"));
+    EXPECT_TRUE(tem(p[0], "... Continua"));
+    EXPECT_TRUE(tem(p[1], "CARREGAMENTO VERTICAL:"));
+    EXPECT_EQ(vezes(p, "... Continua"), 4);
+}
+
 // Every beam of 1 to 20 spans on one more support, with and without elastic supports: no page of
 // the report is empty, and the four marks stand one on each part's last page.
 TEST_F(ContinuousBeamReport, NoBeamGivesAnEmptyPage)
