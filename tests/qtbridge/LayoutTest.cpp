@@ -209,6 +209,16 @@ private:
     std::string form_;
 };
 
+// The measures below are those of the faces Qt really draws with: fontconfig must give Liberation
+// Sans for the windows' faces and Liberation Sans Narrow for the narrow one.
+TEST(Layout, TheWindowsFacesAreTheLiberationFaces)
+{
+    qtApp();
+    EXPECT_EQ(QFontInfo(qt::qfont(ui::Font{"MS Sans Serif", 8.25}, 96.0)).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(qt::qfont(ui::Font{"Arial Narrow", 8.25}, 96.0)).family(),
+              QStringLiteral("Liberation Sans Narrow"));
+}
+
 TEST(Layout, EveryTextFitsItsControlAndEveryControlItsFrame)
 {
     qtApp();
