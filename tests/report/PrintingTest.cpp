@@ -258,6 +258,41 @@ TEST_F(Printing, PicturesKeepTheirPlaceInTheFlow)
     testing::expectGolden("printed_two_fixed_pages.txt", ui::Canvas::dump(page));
 }
 
+// The blank lines that step over a drawing on the preview (where the drawing leaves the print
+// position where it was) are not printed: on paper the drawing has moved the position below itself,
+// and the continuous-beam diagram page left a third of a sheet empty. A blank line beyond the
+// drawing's preview rows still prints.
+TEST_F(Printing, BlankLinesThatStepOverADrawingOnScreenAreNotPrinted)
+{
+    ScopedReport r("Form5", [](FormImprimir& f) {
+        std::int16_t linha = 0, pagina = 0;
+        f.IniciaRelatorio(linha, pagina);
+        f.printLine({"Antes do desenho"});
+        ui::Canvas drawing;
+        drawing.setSurfaceSize(5775, 2775); // 15.5 preview rows of Arial 8
+        drawing.line(0, 0, 5775, 2775);
+        f.paintPicture(drawing);
+        for (int k = 0; k < 17; ++k)
+            f.printLine({" "});
+        f.printLine({"Depois do desenho"});
+        f.endReport(1);
+    });
+    ask();
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    const ui::CanvasImage& page = *docs()[0].pages[0];
+    const ui::DrawOp* after = firstText(page, "Depois do desenho");
+    const ui::DrawOp* picture = nullptr;
+    for (const ui::DrawOp& op : page.ops)
+        if (op.type == ui::DrawOp::Type::Picture)
+            picture = &op;
+    ASSERT_TRUE(after && picture);
+    const double line = app.printer().textMetrics().lineHeight(after->font);
+    // Below the drawing's rows, after the one blank line beyond the sixteen that step over it.
+    EXPECT_GE(after->y1, picture->y1 + picture->y2);
+    EXPECT_LT(after->y1, picture->y1 + picture->y2 + 3 * line);
+}
+
 // A drawing that does not fit in the rows left on a sheet goes whole onto the next one.
 TEST_F(Printing, PictureThatDoesNotFitStartsANewSheet)
 {
