@@ -179,6 +179,9 @@ std::string_view messageText(ColumnCheckId id) {
       return "Erro!   Verifique as coordenadas dos vértices da seção.";
     case ObliqueNotSymmetric:
       return "Falta a dupla simetria. Verifique as coordenadas.";
+    case ObliqueResultsTooLarge:
+      return "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados "
+             "do pilar.";
   }
   return {};
 }

@@ -106,6 +106,7 @@ enum class ColumnCheckId {
   ObliqueMykNegative,
   ObliqueVerticesInvalid,
   ObliqueNotSymmetric,
+  ObliqueResultsTooLarge,     // no focus
 };
 
 using ColumnMessage = shared::Message<ColumnCheckId>;

@@ -6,6 +6,7 @@
 
 #include "shared/DesignRules.h"
 #include "shared/MaterialChecks.h"
+#include "shared/ResultRange.h"
 #include "shared/SteelStress.h"
 
 namespace zirta::columns {
@@ -13,6 +14,13 @@ namespace zirta::columns {
 namespace {
 // π of the angle iterations (nine decimals, as the arc cosine returns it for −1).
 constexpr double kPi = kPiArea;
+
+// Length of a moment vector (kNcm). The squares overflow from about 1.3E+154 on, long before the
+// length does (a moment of 1E+300 kNm read from a file): then the length is taken without them.
+double comprimento(double mx, double my) {
+  const double m = std::sqrt(mx * mx + my * my);
+  return std::isinf(m) ? std::hypot(mx, my) : m;
+}
 }  // namespace
 
 double fatorTensaoBlocoObliquo(double fckMpa) {
@@ -229,10 +237,11 @@ void ProcuraLinhaNeutra(SecaoObliqua& s, double as, double angulo) {
 }
 
 double CalculaErroMomento(SecaoObliqua& s, double as) {
-  const double md = std::sqrt(s.mxd * s.mxd + s.myd * s.myd);
-  auto resistente = [&] {
-    return std::sqrt(s.momentoYResistente * s.momentoYResistente + s.momentoXResistente * s.momentoXResistente);
-  };
+  const double md = comprimento(s.mxd, s.myd);
+  // A design moment beyond the number range (a service moment near 1E+308 kNm): any resisting moment
+  // falls short of it by the whole of it.
+  if (std::isinf(md)) return -1;
+  auto resistente = [&] { return comprimento(s.momentoYResistente, s.momentoXResistente); };
   if (s.myd == 0) {
     ProcuraLinhaNeutra(s, as, -kPi / 2);
     return (resistente() - md) / md;
@@ -332,7 +341,7 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
   s.mxd = in.gammaF * in.mxk * 100;
   s.myd = in.gammaF * in.myk * 100;
   const double sigmaCd = s.fatorBloco * s.fcd;
-  const double md = std::sqrt(s.myd * s.myd + s.mxd * s.mxd);
+  const double md = comprimento(s.myd, s.mxd);
   // Each message over the results written so far. The progress caption is shown once the section
   // is accepted and hidden when the area search ends; without a moment there is no search, and the
   // caption stays up until the end of the run.
@@ -360,6 +369,14 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
   double as0 = std::max(0.0, (s.nd - sigmaCd * ac) / sigmaS2);
   double as = as0;
   if (md != 0) {
+    // The search ends at or above the steel that Nd alone needs: beyond 8 % of Ac (an Nd beyond the
+    // number range among such) it is refused as such before it starts.
+    if (as0 > kObliqueMaxRatio * ac) {
+      aguarde = false;
+      avisa(RatioAbove8);
+      r.rho = 100 * as0 / ac;
+      return r;
+    }
     if (s.nd == 0) as0 = 0.01 * ac * s.fcd / s.fyd;
     double fa = CalculaErroMomento(s, as0);
     if (fa >= 0) {
@@ -404,11 +421,19 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
     avisa(RatioAbove8);
     return r;
   }
-  if (r.rho > 4) avisa(RatioAbove4);
-  r.as = as;
   const double nu = s.nd / (ac * s.fcd);
   const double rhoMin = std::max(0.15 * s.fcd * nu / s.fyd, 0.004);
-  r.asMin = rhoMin * ac;
+  const double asMin = rhoMin * ac;
+  // Sections of absurd size (coordinates near 1E+150 cm read from a file) overflow the internal
+  // forces or the relative moment error of the area search: what is not a number is never written.
+  // Finite areas of any size are written in full.
+  if (!shared::FaixaResultados().add({as, asMin}).mostravel()) {
+    avisa(ObliqueResultsTooLarge);
+    return r;
+  }
+  if (r.rho > 4) avisa(RatioAbove4);
+  r.as = as;
+  r.asMin = asMin;
   r.showAs = true;
 
   const double ase = std::max(as, r.asMin);
