@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +37,7 @@ struct Botoes {
     std::string enter;
     std::string esc;
     bool operator==(const Botoes&) const = default;
+    friend void PrintTo(const Botoes& b, std::ostream* os) { *os << "Enter \"" << b.enter << "\", Esc \"" << b.esc << "\""; }
 };
 const std::map<std::string, Botoes> kBotoes = {
     {"FormAbout", {"cmdOK", "cmdOK"}},
@@ -47,20 +49,22 @@ const std::map<std::string, Botoes> kBotoes = {
     {"Form8", {"Command2", "Command1"}},
     {"Form9", {"Command4", ""}},
     {"Form10", {"Command3", ""}},
-    {"Form10b", {"", "Command1"}},
+    {"Form8b", {"", "Command1"}},
+    {"Form10b", {"Command2", "Command1"}},
+    {"Form10c", {"", "Command1"}},
     {"Form11", {"Command3", ""}},
     {"Form11b", {"Command2", ""}},
     {"Form36", {"Command1", ""}},
     {"Form37", {"Command1", ""}},
     {"Form38", {"Command1", ""}},
-    {"Form12", {"Command1", ""}},
-    {"Form12d", {"Command1", ""}},
-    {"Form13", {"Command1", ""}},
-    {"Form13e", {"Command1", ""}},
-    {"Form14", {"Command1", ""}},
-    {"Form14c", {"Command1", ""}},
-    {"Form15", {"Command1", ""}},
-    {"Form25", {"Command1", ""}},
+    {"Form12", {"Command4", ""}},
+    {"Form12d", {"Command4", ""}},
+    {"Form13", {"Command4", ""}},
+    {"Form13e", {"Command4", ""}},
+    {"Form14", {"Command6", ""}},
+    {"Form14c", {"Command6", ""}},
+    {"Form15", {"Command4", ""}},
+    {"Form25", {"Command4", ""}},
     {"Form12b", {"Command2", ""}},
     {"Form12e", {"Command2", ""}},
     {"Form13b", {"Command2", ""}},
@@ -96,8 +100,7 @@ TEST(WindowChrome, CloseBoxAndEnterEscButtonsOfEveryWindow)
         const auto it = kBotoes.find(name);
         const Botoes esperados = it == kBotoes.end() ? Botoes{} : it->second;
         const Botoes achados{nomeDe(f.defaultButton()), nomeDe(f.cancelButton())};
-        EXPECT_EQ(achados, esperados) << name << ": Enter presses \"" << achados.enter << "\", Esc \""
-                                      << achados.esc << "\"";
+        EXPECT_EQ(achados, esperados) << name;
     }
     for (const std::string& name : kSemCaixaFechar)
         EXPECT_TRUE(vistas.count(name)) << name << " is not a window of the program";
