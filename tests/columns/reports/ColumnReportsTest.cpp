@@ -108,9 +108,10 @@ TEST_F(ColumnReport, PagesFollowTheLayerCount)
         ColumnSectionWindow& w = open(c.window);
         layers(w, c.layers);
         report::FormImprimir& f = preview(c.window);
-        if (c.pages == 1)
+        if (c.pages == 1) {
             // 7 heading lines and 32 report lines at most.
             EXPECT_LE(lines().size(), 7u + 32u);
+        }
         if (c.pages == 2) {
             EXPECT_EQ(lines().size(), 7u + 32u);
         }
