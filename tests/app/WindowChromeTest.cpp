@@ -18,8 +18,9 @@ namespace zirta {
 namespace {
 
 // Windows without a close box: data windows whose own "&OK" gives the opener back its state (the
-// opener is hidden or disabled meanwhile), the results window of the plane frame (same reason), the
-// material dialog, the report window, and the frame's start-up, backdrop, tip and exit windows.
+// opener is hidden or disabled meanwhile), the deflected shape of the continuous beams and the results
+// window of the plane frame (same reason), the material dialog, the report window, and the frame's
+// start-up, backdrop, tip and exit windows.
 const std::set<std::string> kSemCaixaFechar = {
     "Form0entra", "Form0b", "FormAviso", "FormTip", "FormSAIDA", "FormImprimir",
     "Form9b", "Form11b", "Form39b",
