@@ -7,11 +7,12 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 
-scripts/build.sh build
+# Both builds treat a compiler warning as an error, so that a new warning fails here.
+scripts/build.sh build -DZIRTA_WERROR=ON
 echo "== testes (build)"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-scripts/build.sh build-asan -DZIRTA_GUI=OFF -DZIRTA_SANITIZE=ON -DZIRTA_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-asan -DZIRTA_WERROR=ON -DZIRTA_GUI=OFF -DZIRTA_SANITIZE=ON -DZIRTA_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 echo "== testes com sanitizers (build-asan)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"

@@ -208,7 +208,18 @@ void ModuleWindow::fechaModulo(std::string_view next, const std::vector<std::str
 
 void ModuleWindow::Novo() { fechaModulo("Form0"); }
 
-void ModuleWindow::Inicio() { fechaModulo("FormAviso"); }
+void ModuleWindow::Inicio()
+{
+    if (!inicioMostraForm0_) {
+        fechaModulo("FormAviso");
+        return;
+    }
+    // The closing handler of the window has shown the main window on the way; the start-up dialog
+    // then opens over it (its load brings the backdrop back in front of the main window).
+    ui::DispatchScope scope;
+    fechaModulo("Form0");
+    mostraJanela(app(), "FormAviso");
+}
 
 void ModuleWindow::Imprimir()
 {

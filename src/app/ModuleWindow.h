@@ -6,7 +6,8 @@
 //  - the material choices of the start-up dialog are read from the main window's hidden lists
 //    (leMateriais) and the concrete modulus from EcsInicial;
 //  - the toolbar "Novo", "Início", "Abrir", "Salvar", "Imprimir", "Ajuda", "Sair";
-//  - closing the window from its title bar does what "Novo" does.
+//  - closing the window from its title bar does what "Novo" does; "Início" leaves the main window
+//    hidden behind the start-up dialog unless the module asks otherwise (setInicioShowsMainWindow).
 //
 // A module window derives from ModuleWindow, declares its own controls after the toolbar, and
 // calls ModuleWindow::Form_Load() first in its own Form_Load:
@@ -180,6 +181,10 @@ protected:
     // The closing order of the window's close box when it differs from that of "Novo" (a data
     // window that keeps its contents hidden across a close and reopen of the module).
     void setCloseBoxOrder(std::vector<std::string> names) { closeBoxOrder_ = std::move(names); }
+    // For a module whose closing handler runs on every unloading of the window, "Início" included:
+    // that handler shows the main window, so "Início" leaves it visible behind the start-up dialog
+    // (which opens over it with the backdrop) instead of hidden.
+    void setInicioShowsMainWindow(bool v) { inicioMostraForm0_ = v; }
 
     // "Abrir" and "Salvar": module data files; nothing unless the module overrides them.
     virtual void Abrir() {}
@@ -198,6 +203,7 @@ private:
     std::vector<std::string> unloadOrder_;
     std::vector<std::string> closeBoxOrder_;
     bool fechando_ = false;
+    bool inicioMostraForm0_ = false;
 };
 
 } // namespace zirta::app

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -381,6 +382,17 @@ void FormWindow::changeEvent(QEvent* e)
                                                               : ui::WindowState::Normal;
     if (state == form_->windowState())
         return;
+    // Some window managers (openbox among them) draw a minimise button on every titled window,
+    // whatever the window asks. A window that has none of its own (a data window left only through
+    // its "&OK", the material dialog) is restored at once: minimised with no task bar on screen, it
+    // would leave the user nothing to click but the backdrop.
+    if (state == ui::WindowState::Minimized && !(windowFlags() & Qt::WindowMinimizeButtonHint)) {
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Qt::WindowMinimized)
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
+        return;
+    }
     ui::Form& f = *form_;
     ++applying_;
     bridge_.guard([&] { f.setWindowState(state); });

@@ -161,6 +161,27 @@ TEST_F(Windows, AUserWhoResizesOrMaximisesAWindowChangesTheForm)
     EXPECT_EQ(w->size(), QSize(500, 320));
 }
 
+TEST_F(Windows, AWindowWithoutMinimiseButtonComesBackWhenTheWindowManagerMinimisesIt)
+{
+    // A window manager that draws the button anyway (openbox does) must not make the window vanish.
+    auto& d = app.show("Dialog");
+    QWidget* w = bridge.windowWidget(d);
+    ASSERT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    w->showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(d.windowState(), ui::WindowState::Normal);
+
+    // A window with the button may be minimised.
+    auto& s = app.show("Sizable");
+    QWidget* sw = bridge.windowWidget(s);
+    ASSERT_TRUE(sw->windowFlags() & Qt::WindowMinimizeButtonHint);
+    sw->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(s.windowState(), ui::WindowState::Minimized);
+}
+
 // --- message boxes ------------------------------------------------------------------------------
 
 // Answers the next message box with `act` once it is on screen, and notes what it showed.

@@ -106,7 +106,9 @@ TEST(SharedMessages, ConcreteStrengthOfTheStandard) {
     std::vector<Id> got;
     for (const M& m : list.stops) got.push_back(m.id);
     EXPECT_EQ(got, c.ids) << c.fck;
-    if (!list.stops.empty()) EXPECT_EQ(list.stops[0].focus, c.focus) << c.fck;
+    if (!list.stops.empty()) {
+      EXPECT_EQ(list.stops[0].focus, c.focus) << c.fck;
+    }
   }
 }
 

@@ -22,6 +22,8 @@ AnchorageWindow::AnchorageWindow(ui::Application& app, const char* title, double
 {
     setCaption(" ZIRTA");
     setClientSize(width, height);
+    // The closing handler runs on every unloading, "Início" included, and shows the main window.
+    setInicioShowsMainWindow(true);
 
     titleLabel(Label1, width - 240, title);
 

@@ -30,6 +30,11 @@ Form34b::Form34b(ui::Application& app) : ui::Form(app)
 {
     setCaption(" ZIRTA");
     setClientSize(9360, 5520);
+    // The main window is hidden while the grids are on show: "&OK" is the only way back to it, so a
+    // close box would unload the spans typed and leave only the backdrop on screen.
+    setControlBox(false);
+    setMinButton(false);
+    setMaxButton(false);
 
     Frame1.move(120, 120, 4440, 3600);
     Frame1.setCaption("Dados das barras");

@@ -27,6 +27,8 @@ Form5::Form5(ui::Application& app) : app::ModuleWindow(app)
     setClientSize(10200, 6360);
     setReportKey("Form5");
     setHelpDocument("C:/zirta/ajuda/Ajuda5.rtf");
+    // The closing handler runs on every unloading, "Início" included, and shows the main window.
+    setInicioShowsMainWindow(true);
 
     titleLabel(Label1, 9960, " DIMENSIONAMENTO AO ESFORÇO CORTANTE");
 

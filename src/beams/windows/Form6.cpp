@@ -30,6 +30,8 @@ Form6::Form6(ui::Application& app) : app::ModuleWindow(app)
     // backdrop, in this order.
     setSubWindows({"Form6b"});
     setHelpDocument("C:/zirta/ajuda/Ajuda6.rtf");
+    // The closing handler runs on every unloading, "Início" included, and shows the main window.
+    setInicioShowsMainWindow(true);
 
     titleLabel(Label1, 9960, " DIMENSIONAMENTO À TORÇÃO COM FLEXÃO -  SEÇÕES RETANGULARES ");
 

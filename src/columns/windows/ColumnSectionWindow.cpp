@@ -164,6 +164,9 @@ ColumnSectionWindow::ColumnSectionWindow(ui::Application& a, ColumnWindow kind)
     ordem.push_back(nome);
     ordem.push_back("Form0b");
     setUnloadOrder(std::move(ordem));
+    // The closing step runs for "Novo", "Início" and the close box alike and ends by showing the main
+    // window; with "Início" the start-up dialog then opens over it.
+    setInicioShowsMainWindow(true);
 
     auto& title = label(*this, 120, 540, 9960, titulo(kind), false);
     title.setBackStyle(1);

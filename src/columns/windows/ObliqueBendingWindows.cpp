@@ -66,7 +66,8 @@ Form16b::Form16b(ui::Application& app) : ui::Form(app)
     Command2.move(3480, 4740, 1455, 495);
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o dimensionamento");
-    setDefaultButton(&Command2);
+    // No default button: Enter in a grid is a key the decimal filter refuses (a beep), not a way out
+    // of the window half-way through the coordinates.
     Grade1.setTabIndex(0);
 
     for (ui::Grid* g : {&Grade1, &Grade2})

@@ -43,7 +43,7 @@ int inteiroDe(ui::Application& app, const char* form, const char* box)
     return 0;
 }
 
-double tamanhoLetra(int v)
+[[maybe_unused]] double tamanhoLetra(int v)
 {
     if (v <= 10)
         return 8;

@@ -495,7 +495,8 @@ FrameDataWindow::FrameDataWindow(ui::Application& app, bool pilares) : ui::Form(
     Command2.move(2880, 4500, 1455, 495);
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo da rigidez");
-    setDefaultButton(&Command2);
+    // No default button: Enter in a grid is refused by the decimal filter (a beep) and must not hide
+    // the window, nor enable the module's next buttons, half-way through the data.
     Grade1.setTabIndex(0);
 
     for (ui::Grid* g : {&Grade1, &Grade2})

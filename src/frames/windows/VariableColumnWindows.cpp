@@ -190,7 +190,7 @@ Form31b::Form31b(ui::Application& app) : ui::Form(app)
     Command2.move(2880, 4500, 1455, 495);
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo da rigidez");
-    setDefaultButton(&Command2);
+    // No default button: Enter in the grid is refused by the decimal filter (a beep), not a way out.
     Grade1.setTabIndex(0);
 
     editaGrade(Grade1);

@@ -26,6 +26,8 @@ Form40::Form40(ui::Application& app) : app::ModuleWindow(app)
     // "Novo" and "Início" drop the column data; the close box keeps Form40b hidden with its grids.
     setUnloadOrder({"Form40d", "Form40c", "Form40b", "FormAjuda", "FormAbrir", "FormSalvar", "Form40", "Form0b"});
     setCloseBoxOrder({"FormAjuda", "Form40d", "Form40c", "Form0b", "Form40"});
+    // The closing handler runs on every unloading, "Início" included, and shows the main window.
+    setInicioShowsMainWindow(true);
 
     titleLabel(Label1, 10020, "CÁLCULO DE LAJES LISAS APOIADAS EM VIGAS DE BORDA RÍGIDAS");
 

@@ -172,8 +172,9 @@ TEST(ContinuousBeamDiagrams, SupportMomentLabelsAndTheirThreshold)
         DesenhaDiagramas(p.m, p.v, c.model, c.results);
         const ui::DrawOp* t = label(p.m, ui::reportNumber(ui::arredondaValor(k.mb, 100)));
         EXPECT_EQ(t != nullptr, k.rotulado);
-        if (t)
+        if (t) {
             EXPECT_DOUBLE_EQ(t->x1, 5188 - 160);
+        }
     }
 }
 

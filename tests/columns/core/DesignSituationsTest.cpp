@@ -193,8 +193,11 @@ TEST(DesignSituations, NuFloorAndSlendernessLimits)
     EXPECT_NEAR(run.result.x.lambda, c.lex * 10, 1e-9);
     const double le = c.lex * 100;
     EXPECT_NEAR(run.result.x.e2, 0.005 * le * le / (10 * 1.0 * 20), 1e-12);
-    if (c.ecx == 0) EXPECT_EQ(run.result.x.ec, 0.0);
-    else EXPECT_GT(run.result.x.ec, 0.0);
+    if (c.ecx == 0) {
+      EXPECT_EQ(run.result.x.ec, 0.0);
+    } else {
+      EXPECT_GT(run.result.x.ec, 0.0);
+    }
   }
   // λ just above 90 in y alone stops too.
   SituacoesInput in = exemplo();

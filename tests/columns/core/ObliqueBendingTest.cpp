@@ -127,7 +127,9 @@ TEST(ObliqueBendingTest, ChecksRunInScreenOrderWithTheirFocus) {
     c.edit(in);
     const ColumnCheckList l = checkObliqueBending(in);
     EXPECT_EQ(ids(l), c.shown);
-    if (!l.stops.empty()) EXPECT_EQ(l.stops.back().focus, c.lastFocus);
+    if (!l.stops.empty()) {
+      EXPECT_EQ(l.stops.back().focus, c.lastFocus);
+    }
   }
   ObliqueInput in = sample();
   in.gammaS = 0.5;
@@ -455,7 +457,9 @@ TEST(ObliqueBendingTest, ResultsAndRefusalsOfTheRun) {
     r = dimensionaFlexaoObliqua(in);
     EXPECT_EQ(r.diameter, 25);
     EXPECT_EQ(r.complete, !refused);
-    if (refused) EXPECT_EQ(r.messages.back().id, DiameterAboveBmin8);
+    if (refused) {
+      EXPECT_EQ(r.messages.back().id, DiameterAboveBmin8);
+    }
   }
 
   // A small section warns of its area and goes on.

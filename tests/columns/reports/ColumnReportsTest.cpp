@@ -108,16 +108,19 @@ TEST_F(ColumnReport, PagesFollowTheLayerCount)
         ColumnSectionWindow& w = open(c.window);
         layers(w, c.layers);
         report::FormImprimir& f = preview(c.window);
-        if (c.pages == 1)
+        if (c.pages == 1) {
             // 7 heading lines and 32 report lines at most.
             EXPECT_LE(lines().size(), 7u + 32u);
-        if (c.pages == 2)
+        }
+        if (c.pages == 2) {
             EXPECT_EQ(lines().size(), 7u + 32u);
+        }
         EXPECT_EQ(f.NumeroPaginas, c.pages);
         EXPECT_EQ(f.Text22.text(), std::to_string(c.pages));
         EXPECT_EQ(f.Command5.enabled(), c.pages > 1);
-        if (*c.lastLine)
+        if (*c.lastLine) {
             EXPECT_EQ(page(c.pages), (std::vector<std::string>{"", c.lastLine}));
+        }
         app.unload("FormImprimir");
         w.Novo();
     }

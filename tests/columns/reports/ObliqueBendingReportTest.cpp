@@ -70,8 +70,9 @@ TEST_F(ObliqueReport, PagesFollowTheVertexAndBarCounts)
         std::size_t total = 0;
         std::vector<std::string> page;
         for (int p = 1; p <= f.NumeroPaginas; ++p) {
-            if (p > 1)
+            if (p > 1) {
                 ASSERT_TRUE(d.click("FormImprimir.Command5"));
+            }
             page = lines();
             // The first page carries the 7-line heading; the page-number line of later pages is blank.
             const std::size_t heading = p == 1 ? 7 : 1;
@@ -83,10 +84,12 @@ TEST_F(ObliqueReport, PagesFollowTheVertexAndBarCounts)
         EXPECT_EQ(f.NumeroPaginas, c.pages);
         EXPECT_EQ(f.Text22.text(), std::to_string(c.pages));
         EXPECT_EQ(total, static_cast<std::size_t>(c.reportLines));
-        if (!c.lastPage.empty())
+        if (!c.lastPage.empty()) {
             EXPECT_EQ(page, c.lastPage);
-        if (c.nv == 20)
+        }
+        if (c.nv == 20) {
             EXPECT_EQ(page.front(), "");  // page 2 opens with the blank line after the vertices
+        }
         app.unload("FormImprimir");
         w.Novo();
     }

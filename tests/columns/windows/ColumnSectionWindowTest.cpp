@@ -67,8 +67,9 @@ TEST_F(ColumnWindows, EveryWindowOpensWithItsDefaultsAndDisabledButtons)
         EXPECT_EQ(w->box(c.dPrime)->text(), c.dPrimeText);
         EXPECT_EQ(w->box("Text1")->maxLength(), 2);
         EXPECT_EQ(w->activeControl(), w->box("Text1"));
-        if (!w->fields().design)
+        if (!w->fields().design) {
             EXPECT_FALSE(w->button("Command6")->enabled());
+        }
         if (*w->fields().layerWindow) {
             auto* grid = dynamic_cast<LayerGridWindow*>(app.find(w->fields().layerWindow));
             ASSERT_NE(grid, nullptr);

@@ -78,8 +78,9 @@ TEST_F(TieWindows, TypingOrderAndBoxLengths)
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_GT(control->tabIndex(), last) << c.name;
         last = control->tabIndex();
-        if (const auto* box = dynamic_cast<const ui::TextBox*>(control))
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(control)) {
             EXPECT_EQ(box->maxLength(), c.maxLength) << c.name;
+        }
     }
     EXPECT_EQ(w.List2.items(), (std::vector<std::string>{"CEB/90", "NBR-6118", "Balanceada"}));
     EXPECT_EQ(w.List3.items(), (std::vector<std::string>{"1.00", "0.95", "0.90", "0.85", "0.80", "0.75"}));

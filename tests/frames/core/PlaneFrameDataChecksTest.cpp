@@ -45,9 +45,13 @@ TEST(PlaneFrameDataChecks, ColumnsButtonInOrder) {
     SCOPED_TRACE(testing::Message() << "fck " << c.fck << " Ecs " << c.ecs << " p " << c.p << " v " << c.v);
     const PlaneFrameColumnsCheck r = checaPilares(c.fck, c.ecs, c.p, c.v);
     ASSERT_EQ(r.materialStop.has_value(), c.material.has_value());
-    if (c.material) EXPECT_EQ(r.materialStop->id, *c.material);
+    if (c.material) {
+      EXPECT_EQ(r.materialStop->id, *c.material);
+    }
     ASSERT_EQ(r.sizeStop.has_value(), c.size.has_value());
-    if (c.size) EXPECT_EQ(r.sizeStop->id, *c.size);
+    if (c.size) {
+      EXPECT_EQ(r.sizeStop->id, *c.size);
+    }
   }
   const PlaneFrameColumnsCheck q = checaPilares(20, 18030, 3, 8);
   EXPECT_EQ(q.materialStop->style, kStyleQuestion);
@@ -116,7 +120,9 @@ TEST(PlaneFrameDataChecks, DrawingButtonInOrder) {
   for (const Case& c : cases) {
     const auto r = checaDesenho(c.p, c.v, c.rH, c.rC, c.rS, c.rB, c.h, c.l);
     ASSERT_EQ(r.has_value(), c.stop.has_value()) << c.p << " " << c.v;
-    if (c.stop) EXPECT_EQ(r->id, *c.stop) << c.p << " " << c.v;
+    if (c.stop) {
+      EXPECT_EQ(r->id, *c.stop) << c.p << " " << c.v;
+    }
   }
 }
 

@@ -97,7 +97,9 @@ TEST(WindPanels, SymmetricFacadePanelsTakeHalfEach) {
     EXPECT_NEAR(r.panelForces[1], r.Fx / 2, tol) << theta;
     EXPECT_NEAR(r.panelForces[2], r.Fy / 2, tol) << theta;
     EXPECT_NEAR(r.panelForces[3], r.Fy / 2, tol) << theta;
-    if (theta == 0.0) EXPECT_NEAR(r.displacement[2], 0.0, 1e-15) << "the floor does not turn";
+    if (theta == 0.0) {
+      EXPECT_NEAR(r.displacement[2], 0.0, 1e-15) << "the floor does not turn";
+    }
   }
 }
 
@@ -240,7 +242,9 @@ TEST(WindPanels, ChecksInOrderWithTheirFocus) {
     EXPECT_TRUE(run.blocked()) << c.what;
     EXPECT_FALSE(run.result) << c.what;
     EXPECT_EQ(firstStop(run), c.id) << c.what;
-    if (!run.stops.empty()) EXPECT_EQ(run.stops.back().focus, c.focus) << c.what;
+    if (!run.stops.empty()) {
+      EXPECT_EQ(run.stops.back().focus, c.focus) << c.what;
+    }
   }
 }
 

@@ -116,8 +116,9 @@ struct PlaneFrameReport : ::testing::Test {
     {
         std::vector<std::size_t> sizes;
         for (int page = 1; page <= f.NumeroPaginas; ++page) {
-            if (page > 1)
+            if (page > 1) {
                 EXPECT_TRUE(d.click("FormImprimir.Command5"));
+            }
             const std::size_t lines = f.Picture1.canvas().printedLines().size();
             sizes.push_back(page == 1 ? lines - 7 : lines - 1);  // every page opens with a blank line
         }

@@ -78,8 +78,9 @@ TEST_F(WindReport, PagesByNumberOfPanels)
         // Every line of the report once over all pages: 36 + 3n.
         std::size_t total = 0;
         for (int p = 1; p <= c.pages; ++p) {
-            if (p > 1)
+            if (p > 1) {
                 EXPECT_TRUE(d.click("FormImprimir.Command5"));
+            }
             total += bodyLines(f.Picture1.canvas(), p).size();
         }
         EXPECT_EQ(total, static_cast<std::size_t>(36 + 3 * c.n)) << c.n;
@@ -115,8 +116,9 @@ TEST_F(WindReport, RaisedCountPrintsOnlyTheExistingRows)
     ASSERT_TRUE(d.click("FormImprimir.Command1"));
     std::size_t total = 0;
     for (int p = 1; p <= f.NumeroPaginas; ++p) {
-        if (p > 1)
+        if (p > 1) {
             EXPECT_TRUE(d.click("FormImprimir.Command5"));
+        }
         total += bodyLines(f.Picture1.canvas(), p).size();
     }
     EXPECT_EQ(total, static_cast<std::size_t>(36 + 3 * 3));

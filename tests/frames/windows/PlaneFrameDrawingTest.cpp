@@ -140,8 +140,9 @@ TEST_F(DrawingWindows, StoreyListOfTallFrames)
         EXPECT_EQ(g.List1.items(), c.items) << c.v;
         EXPECT_EQ(g.List1.visible(), !c.items.empty()) << c.v;
         EXPECT_EQ(g.Command1.visible(), !c.items.empty()) << c.v;
-        if (!c.items.empty())
+        if (!c.items.empty()) {
             EXPECT_EQ(g.List1.listIndex(), 0);
+        }
     }
 }
 
