@@ -619,6 +619,7 @@ public:
     {
         armed_.clear();
         keyWindow_.clear();
+        keyRule_ = nullptr;
         saving_ = false;
         if (w.empty())
             return;
@@ -645,7 +646,19 @@ public:
                 keyWindow_ = c->form().name();
                 keyControl_ = w[1];
                 keyName_ = w[2];
-                keyKind_ = std::string(c->kind());
+                // The rules for this key in a control of this kind of the window (looked up now:
+                // the key may unload the window). Enter on a button presses it: no rule.
+                keyRule_ = nullptr;
+                if (rules_ && !dynamic_cast<ui::CommandButton*>(c))
+                    for (const KeyRule& r : *rules_) {
+                        const auto dot = r.control.find('.');
+                        if (r.key != keyName_ || r.control.substr(0, dot) != keyWindow_)
+                            continue;
+                        if (const ui::Control* rc = c->form().control(r.control.substr(dot + 1)); rc && rc->kind() == c->kind()) {
+                            keyRule_ = &r;
+                            break;
+                        }
+                    }
             }
         }
     }
@@ -687,19 +700,9 @@ public:
             if (!f || !f->visible()) {
                 if (keyName_ == "Tab")
                     what = "window " + keyWindow_ + " went away on Tab in " + keyControl_;
-                else if (rules_)
-                    for (const KeyRule& r : *rules_) {
-                        if (r.key != keyName_ || r.control.substr(0, r.control.find('.')) != keyWindow_)
-                            continue;
-                        // The rule holds for the controls of its control's kind (a window the key
-                        // unloaded cannot be asked: the rule holds then).
-                        const ui::Control* rc = f ? f->control(r.control.substr(r.control.find('.') + 1)) : nullptr;
-                        if (f && (!rc || rc->kind() != keyKind_))
-                            continue;
-                        what = "window " + keyWindow_ + " went away on " + keyName_ + " in " + keyControl_ + ", which " +
-                               r.file + " keeps it on";
-                        break;
-                    }
+                else if (keyRule_)
+                    what = "window " + keyWindow_ + " went away on " + keyName_ + " in " + keyControl_ + ", which " +
+                           keyRule_->file + " keeps it on (" + keyRule_->control + ")";
             }
         }
         return what;
@@ -721,7 +724,8 @@ private:
     bool saving_ = false;
     std::map<fs::path, std::string> folderBefore_;
     std::optional<std::string> justSaved_;
-    std::string keyWindow_, keyControl_, keyName_, keyKind_;
+    std::string keyWindow_, keyControl_, keyName_;
+    const KeyRule* keyRule_ = nullptr; // the rule the pressed key falls under
 };
 
 // Where episodes begin and how far they go.
