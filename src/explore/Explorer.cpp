@@ -434,14 +434,6 @@ std::optional<std::string> unanswering(ui::Application& app)
             names += (names.empty() ? "" : ", ") + f->name();
         return "no window is visible while windows are loaded (" + names + ")";
     }
-    // The backdrop only covers the screen: with nothing else shown and enabled the user has
-    // nothing to act on and must kill the program.
-    if (std::none_of(z.begin(), z.end(), [](ui::Form* f) { return f->enabled() && f->name() != kBackdrop; })) {
-        std::string names;
-        for (ui::Form* f : app.forms())
-            names += (names.empty() ? "" : ", ") + f->name();
-        return "no visible, enabled window but the backdrop " + std::string(kBackdrop) + " (loaded: " + names + ")";
-    }
     // A disabled window waits for one in front of it to enable it again.
     bool enabledInFront = false;
     for (auto it = z.rbegin(); it != z.rend(); ++it) {
@@ -450,6 +442,14 @@ std::optional<std::string> unanswering(ui::Application& app)
             enabledInFront = true;
         else if (!enabledInFront)
             return "window " + f->name() + " is disabled and no window in front of it takes input";
+    }
+    // The backdrop only covers the screen: with nothing else shown and enabled the user has
+    // nothing to act on and must kill the program.
+    if (std::none_of(z.begin(), z.end(), [](ui::Form* f) { return f->enabled() && f->name() != kBackdrop; })) {
+        std::string names;
+        for (ui::Form* f : app.forms())
+            names += (names.empty() ? "" : ", ") + f->name();
+        return "no visible, enabled window but the backdrop " + std::string(kBackdrop) + " (loaded: " + names + ")";
     }
     return std::nullopt;
 }
