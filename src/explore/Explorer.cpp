@@ -623,17 +623,19 @@ public:
         saving_ = false;
         if (w.empty())
             return;
-        if (w[0] == "file" && w.size() > 2 && w[1] == "open")
-            openName_ = w[2];
+        // The open happens at `toolbar K Abrir` with the answer queued before it, or at `file open`
+        // when the open dialog is already on show (its key box names the module).
+        const ui::Form* openDialog = s.app().find(kOpenDialog);
+        const bool dialogShown = openDialog && openDialog->visible();
+        if (w[0] == "file" && w.size() > 2 && w[1] == "open") {
+            if (!dialogShown)
+                openName_ = w[2];
+            else if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
+                arm(s, key->shownText(), w[2]);
+        }
         if (w[0] == "toolbar" && w.size() > 2 && w[2] == "Abrir") {
-            auto it = saved_.find(w[1]);
-            if (it != saved_.end() && it->second.closedSince && !openName_.empty()) {
-                std::ifstream in(s.folder().work() / openName_, std::ios::binary);
-                std::ostringstream bytes;
-                bytes << in.rdbuf();
-                if (in && bytes.str() == it->second.content)
-                    armed_ = w[1];
-            }
+            if (!openName_.empty())
+                arm(s, w[1], openName_);
             openName_.clear();
         }
         const ui::Form* dialog = s.app().find(kSaveDialog);
@@ -669,6 +671,8 @@ public:
         ui::Application& app = s.app();
         justSaved_.reset();
         std::optional<std::string> what;
+        if (const ui::Form* d = app.find(kOpenDialog); d && d->visible())
+            armed_.clear(); // the dialog still waits for a file: nothing was opened
         if (!armed_.empty()) {
             const Saved& saved = saved_[armed_];
             for (const std::string& text : boxes)
@@ -717,6 +721,20 @@ public:
     }
 
 private:
+    // Arms the round-trip check when `name` holds the bytes `module` saved and the module was
+    // closed since.
+    void arm(Session& s, const std::string& module, const std::string& name)
+    {
+        auto it = saved_.find(module);
+        if (it == saved_.end() || !it->second.closedSince)
+            return;
+        std::ifstream in(s.folder().work() / name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (in && bytes.str() == it->second.content)
+            armed_ = module;
+    }
+
     const std::vector<KeyRule>* rules_;
     std::map<std::string, Saved> saved_; // by module key
     std::string openName_;               // the file the next open dialog is answered with
