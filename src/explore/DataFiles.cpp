@@ -1,9 +1,5 @@
 #include "explore/DataFiles.h"
 
-#include "scenario/Text.h"
-#include "toolkit/Grid.h"
-#include "toolkit/Toolkit.h"
-
 #include <string_view>
 #include <vector>
 
@@ -209,53 +205,6 @@ std::vector<std::string> fieldTexts(const std::string& content)
         out.push_back(std::move(t));
     }
     return out;
-}
-
-WindowTexts windowTexts(ui::Application& app)
-{
-    WindowTexts out;
-    for (ui::Form* f : app.forms()) {
-        const std::string& name = f->name();
-        // The scenario tool's test windows ("Teste...") show the dialogs' outcome by design.
-        if (name == "FormAbrir" || name == "FormSalvar" || name == "FormSalvarPic" || name.starts_with("Teste"))
-            continue;
-        out[name] = f->caption();
-        for (ui::Control* c : f->controls()) {
-            if (dynamic_cast<ui::MenuItem*>(c))
-                continue;
-            if (auto* g = dynamic_cast<ui::Grid*>(c)) {
-                out[c->path()] = std::to_string(g->rows()) + " x " + std::to_string(g->cols());
-                for (int r = 0; r < g->rows(); ++r)
-                    for (int k = 0; k < g->cols(); ++k)
-                        out[c->path() + "[" + std::to_string(r) + "," + std::to_string(k) + "]"] = g->textMatrix(r, k);
-            } else if (auto* o = dynamic_cast<ui::OptionButton*>(c)) {
-                out[c->path()] = o->value() ? "selected" : "";
-            } else if (auto* l = dynamic_cast<ui::ListBox*>(c)) {
-                out[c->path()] = std::to_string(l->listCount()) + " items, " + std::to_string(l->listIndex()) +
-                                 " chosen";
-            } else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) {
-                out[c->path()] = std::to_string(k->value());
-            } else {
-                out[c->path()] = c->shownText();
-            }
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> firstDifference(const WindowTexts& before, const WindowTexts& after)
-{
-    for (const auto& [where, text] : before) {
-        auto it = after.find(where);
-        if (it == after.end())
-            return where + " (" + scenario::inQuotes(text) + ") went away";
-        if (it->second != text)
-            return where + " changed from " + scenario::inQuotes(text) + " to " + scenario::inQuotes(it->second);
-    }
-    for (const auto& [where, text] : after)
-        if (!before.count(where))
-            return where + " appeared (" + scenario::inQuotes(text) + ")";
-    return std::nullopt;
 }
 
 } // namespace zirta::explore

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zirta::ui {
-class Application;
-}
+#include "files/DataFileState.h"
 
 namespace zirta::explore {
 
@@ -47,14 +45,10 @@ std::string bytesOfHex(const std::string& hex);
 // that shows them shows what the file holds).
 std::vector<std::string> fieldTexts(const std::string& content);
 
-// What the loaded windows show, control by control: every box, label, list, option and grid
-// cell of every loaded window but the file dialogs and the scenario tool's test windows, keyed by "Window.Control" (cells as
-// "Window.Grid[row,col]").
-using WindowTexts = std::map<std::string, std::string>;
-WindowTexts windowTexts(ui::Application& app);
-
-// The first control whose text differs (or that appeared or went away), described; nothing when
-// the two are the same.
-std::optional<std::string> firstDifference(const WindowTexts& before, const WindowTexts& after);
+// What the loaded windows show, control by control, and the first difference of two such
+// snapshots: the data-file module's own snapshot (files/DataFileState.h).
+using files::WindowTexts;
+using files::windowTexts;
+using files::firstDifference;
 
 } // namespace zirta::explore

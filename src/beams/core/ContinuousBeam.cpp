@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shared/BandSolverKit.h"
+#include "shared/LoadExtent.h"
 
 namespace zirta::beams {
 
@@ -227,7 +228,7 @@ std::variant<ContinuousBeamModel, ContinuousBeamRefusal> preencheModelo(const Co
       const double b = row[1], c = row[2];
       if (!inRange(b, 0, L)) return recusaCargas(vigamsg::DistribuidaForaLimites);
       // The segment must end within its span: the fixed-end forces hold for a load on the span only.
-      if (!inRange(c, 0, L) || b + c > L + kSegmentEndTolerance) return recusaCargas(vigamsg::DistribuidaComprimento);
+      if (!inRange(c, 0, L) || !shared::segmentoTerminaNoVao(b, c, L)) return recusaCargas(vigamsg::DistribuidaComprimento);
       m.segmentos.push_back({static_cast<int>(vao), b, c, row[3]});
       soma += std::abs(row[3]);
     }
@@ -566,7 +567,7 @@ std::optional<ContinuousBeamRefusal> VerificaCarregamento(const ContinuousBeamSn
       if (vao < 1 || vao > n) return recusa(vigamsg::VaoInexistenteDistribuida, "Form34c", "Grade3", linha, 0);
       const double L = comprimento(vao);
       if (row[1] < 0 || row[1] > L) return recusa(vigamsg::DistribuidaForaLimites, "Form34c", "Grade3", linha, 1);
-      if (row[2] < 0 || row[2] > L || row[1] + row[2] > L + kSegmentEndTolerance)
+      if (row[2] < 0 || row[2] > L || !shared::segmentoTerminaNoVao(row[1], row[2], L))
         return recusa(vigamsg::DistribuidaComprimento, "Form34c", "Grade3", linha, 2);
       soma += std::abs(row[3]);
     }
@@ -594,6 +595,12 @@ ContinuousDeflection CalculaDeformada(const ContinuousBeamModel& model, const Co
     const double EI = model.rigidezVao(i);
     double w = r.Deslocamentos[2 * iu];
     double theta = r.Deslocamentos[2 * iu + 1];
+    // Initial end moments (kNm, sagging positive) bend the span by a moment linear from Ma0 to Mb0;
+    // with w = 0 at both ends that moment turns the left end by L (2 Ma0 + Mb0) / (6 EI), rad.
+    const double ma0 = iu < model.MomentoInicialA.size() ? model.MomentoInicialA[iu] : 0.0;
+    const double mb0 = iu < model.MomentoInicialB.size() ? model.MomentoInicialB[iu] : 0.0;
+    if (ma0 != 0 || mb0 != 0)
+      theta += model.ComprimentoVao[iu] * (2 * ma0 + mb0) / (6 * EI);
     const std::size_t base = 3 + static_cast<std::size_t>(kContinuousPointsPerSpan) * iu;
     if (base + kContinuousPointsPerSpan > r.AbscissaDiagrama.size())
       break;

@@ -207,7 +207,10 @@ struct ContinuousDeflection {
 // Integrates w'' = -M / EI span by span over the 100 steps of the diagram points. Each span starts
 // from the deflection and rotation of its left node; a step takes the moment as linear, ending at the
 // point's M with slope V (the point's shear), which gives w exactly for that moment, and the end slope
-// of the cubic through w, theta, w' with curvature -M / EI at its end.
+// of the cubic through w, theta, w' with curvature -M / EI at its end. The diagram moments carry the
+// span's initial end moments, which the analysis leaves out of the node rotations: the start rotation
+// takes in addition the left-end rotation those moments alone give a simply supported span of the
+// same EI, L (2 Ma0 + Mb0) / (6 EI), so the curve reaches the next node at its analysed deflection.
 ContinuousDeflection CalculaDeformada(const ContinuousBeamModel& model, const ContinuousBeamResults& r);
 
 // Fill and analysis together: the calculation of "&CALCULAR".
@@ -266,8 +269,6 @@ inline constexpr const char* RetorneNos = "Retorne e revise os números dos nós
 inline constexpr const char* RetorneTipos = "Retorne e revise os tipos de apoio.";
 }  // namespace vigamsg
 
-// Tolerance of the check that a uniform segment ends within its span (b + c <= L), m.
-inline constexpr double kSegmentEndTolerance = 1e-9;
 // A pivot below this fraction of its diagonal (before factorising) marks a mechanism.
 inline constexpr double kRelativePivotLimit = 1e-10;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "beams/core/CheckSteps.h"
+#include "shared/LoadExtent.h"
 
 namespace zirta::beams {
 
@@ -92,14 +93,15 @@ bool checkTee(Steps& s, const ServiceSectionBoxes& x) {
   return checkDepths(s, x, f);
 }
 
-// The load rows, one at a time in grid order, as both the calculation and the drawing test them. The
-// positions come in the unit the caller compares in (the calculation in cm, the drawing in m).
-std::optional<const char*> checkRows(double l, double scale, const std::vector<ServiceLoadRow>& conc,
+// The load rows, one at a time in grid order, as both the calculation and the drawing test them: on
+// the typed values in m, so that both decide every row alike, a segment's end against the span's end
+// with the shared tolerance of a binary sum.
+std::optional<const char*> checkRows(double l, const std::vector<ServiceLoadRow>& conc,
                                      const std::vector<ServiceLoadRow>& unif, double Xa, double Xb,
                                      const char*& focus, const char* grade1, const char* grade2) {
   bool anyForce = false;
   for (const ServiceLoadRow& r : conc) {
-    const double a = r.c0 * scale;
+    const double a = r.c0;
     if (a <= 0 || a >= l) {
       focus = grade1;
       return kForceOutside;
@@ -112,12 +114,12 @@ std::optional<const char*> checkRows(double l, double scale, const std::vector<S
   }
   bool anySegment = false;
   for (const ServiceLoadRow& r : unif) {
-    const double b = r.c0 * scale;
-    const double c = r.c1 * scale;
+    const double b = r.c0;
+    const double c = r.c1;
     focus = grade2;
     if (b < 0 || b > l) return kSegmentOutside;
     if (c < 0) return kSegmentLengthOutside;
-    if (c > l - b) return kSegmentTooLong;
+    if (!shared::segmentoTerminaNoVao(b, c, l)) return kSegmentTooLong;
     if (r.c2 != 0) anySegment = true;
   }
   if (!unif.empty() && !anySegment) {
@@ -167,8 +169,7 @@ CheckList checkServiceInputs(const ServiceData& in) {
   if (in.l == 0) return s.list.stops.push_back(exclamation("Forneça o vão da viga.", "Text8")), s.list;
   // Section.
   if (in.tee ? checkTee(s, in.teeSection) : checkRectangle(s, in.rect)) return s.list;
-  // Load rows, in cm as the load tables hold them.
-  const ServiceInput conv = converteDadosServico(in);
+  // Load rows, in m as typed (the load tables hold them in cm after the checks).
   std::vector<ServiceLoadRow> conc(in.concentradas.begin(),
                                    in.concentradas.begin() + std::min<std::size_t>(in.concentradas.size(),
                                                                                     static_cast<std::size_t>(std::max(in.nc, 0))));
@@ -176,7 +177,7 @@ CheckList checkServiceInputs(const ServiceData& in) {
                                    in.uniformes.begin() + std::min<std::size_t>(in.uniformes.size(),
                                                                                 static_cast<std::size_t>(std::max(in.nu, 0))));
   const char* focus = nullptr;
-  if (auto text = checkRows(conv.l, 100, conc, unif, in.Xa, in.Xb, focus, "Command8", "Command8"))
+  if (auto text = checkRows(in.l, conc, unif, in.Xa, in.Xb, focus, "Command8", "Command8"))
     s.list.stops.push_back(exclamation(*text, *text == std::string(kNoLoad) ? loads : std::string(focus)));
   return s.list;
 }
@@ -228,7 +229,7 @@ std::optional<Message> checkLoadCounts(int nc, int nu) {
 std::optional<Message> checkLoadDrawing(const LoadDrawingData& in) {
   if (in.l == 0) return exclamation("Você não forneceu o vão da viga.", "Command2");
   const char* focus = nullptr;
-  if (auto text = checkRows(in.l, 1, in.concentradas, in.uniformes, in.Xa, in.Xb, focus, "Grade1", "Grade2"))
+  if (auto text = checkRows(in.l, in.concentradas, in.uniformes, in.Xa, in.Xb, focus, "Grade1", "Grade2"))
     return exclamation(*text, focus ? focus : "");
   return std::nullopt;
 }

@@ -21,7 +21,10 @@ class ModuleDataReader;
 namespace zirta::beams {
 
 // The data grids of a module data file, in the order they are written, with their columns and the
-// largest number of data rows the module gives each one.
+// largest number of data rows the module gives each one. "Cargas" checks the nodal loads only
+// against the nodes of the span count as it stands and lays out the initial-moment rows from that
+// count unchecked, and the count boxes take two digits: those two grids reach 99 rows.
+inline constexpr int kMaxLinhasDigitadas = 99;
 struct GradeArquivoViga {
     const char* janela;
     const char* grade;
@@ -30,8 +33,8 @@ struct GradeArquivoViga {
 };
 inline constexpr GradeArquivoViga kGradesArquivoViga[] = {
     {"Form34b", "Grade1", 3, kMaxContinuousSpans},      {"Form34b", "Grade2", 4, kMaxContinuousSpans + 1},
-    {"Form34c", "Grade1", 3, kMaxContinuousNodalLoads}, {"Form34c", "Grade2", 4, kMaxContinuousBarLoads},
-    {"Form34c", "Grade3", 4, kMaxContinuousSegments},   {"Form34f", "Grade1", 3, kMaxContinuousSpans},
+    {"Form34c", "Grade1", 3, kMaxLinhasDigitadas},      {"Form34c", "Grade2", 4, kMaxContinuousBarLoads},
+    {"Form34c", "Grade3", 4, kMaxContinuousSegments},   {"Form34f", "Grade1", 3, kMaxLinhasDigitadas},
 };
 
 // The records of a module data file after its key line: the texts of Text1 to Text8 and the cells

@@ -46,9 +46,13 @@ std::vector<double> coluna(const ui::Grid& g, int c)
     return out;
 }
 
-// The texts of the value columns of every data row, for the data file.
+// The texts of the value columns of every data row, for the data file. The row counts a file may
+// hold are the most the buttons can lay out: the level grids follow v (at most 100 by the checks of
+// "Pilares", "Vigas" and "Cargas"), the panel grid (p - 1)·v with no check at all, so up to 98 · 99
+// from two two-digit boxes. Only a count beyond these is a damaged file.
 constexpr int kMaxLevelRows = kMaxPlaneFrameLevels;
-constexpr int kMaxPanelRows = (kMaxPlaneFrameColumnLines - 1) * kMaxPlaneFrameLevels;
+constexpr int kMaxTypedCount = 99;  // two characters in the p and v boxes
+constexpr int kMaxPanelRows = (kMaxTypedCount - 1) * kMaxTypedCount;
 
 struct GradeLida {
     std::vector<std::vector<std::string>> linhas;  // per data row, the texts of columns first..last
@@ -394,14 +398,12 @@ void Form33::Command3_Click()
 void Form33::Abrir()
 {
     files::abrirArquivo(app(), "Form33", [this](files::ModuleDataReader& in) {
-        // Everything is read and checked before any window changes.
+        // Everything is read and checked before any window changes. p and v come back as they were
+        // typed, blank or out of range included: the checks of the data buttons and of "&CALCULAR"
+        // stop them as they stop a typed count, and the rest of the frame is not lost.
         std::vector<std::string> campos;
         for (int i = 0; i < 5; ++i)
             campos.push_back(in.texto());
-        const int p = inteiroDoTexto(campos[2]);
-        const int v = inteiroDoTexto(campos[3]);
-        if (p < 2 || p > kMaxPlaneFrameColumnLines || v < 1 || v > kMaxPlaneFrameLevels)
-            throw files::ErroLeitura("Número de pilares ou de vigas fora dos limites.");
         const GradeLida alturas = leGrade(in, 1, 2, kMaxLevelRows);
         const GradeLida secoesPilares = leGrade(in, 1, 3, kMaxPlaneFrameColumnLines);
         const GradeLida vaos = leGrade(in, 1, 2, kMaxPlaneFrameColumnLines - 1);

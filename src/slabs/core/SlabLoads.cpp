@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shared/ConcreteModulus.h"
+#include "shared/LoadExtent.h"
 #include "slabs/core/RectangularSlab.h"
 
 namespace zirta::slabs {
@@ -45,7 +46,7 @@ VaosCalculo limitaVaos(double lx, double ly, double k) {
 
 std::optional<ExtensaoCarga> parteNoVaoCalculo(double centro, double largura, double vao) {
   // Inside (edge included, within the tolerance of the typed edges): the load as typed, bit for bit.
-  if (centro + largura / 2 <= vao + kToleranciaBordaCarga) return ExtensaoCarga{centro, largura};
+  if (shared::fimDentroDoLimite(centro + largura / 2, vao)) return ExtensaoCarga{centro, largura};
   const double inicio = centro - largura / 2;
   if (inicio >= vao) return std::nullopt;
   return ExtensaoCarga{(inicio + vao) / 2, vao - inicio};
@@ -159,12 +160,12 @@ CheckList verificaLajeCargasDiversas(const SlabLoadsInput& in) {
       if (in.areaAy <= 0) return list.stop(LoadCentreMissing, "Text13"), list;
       if (in.areaBx <= 0) return list.stop(LoadSizeMissing, "Text14"), list;
       if (in.areaBy <= 0) return list.stop(LoadSizeMissing, "Text15"), list;
-      // The patch may touch the edges: compare with a tolerance, the half sides being binary sums.
-      constexpr double tol = kToleranciaBordaCarga;
-      if (!(in.areaAx - in.areaBx / 2 >= -tol && in.areaAx + in.areaBx / 2 <= in.lx + tol))
-        return list.stop(LoadOutsideSlab, "Text12"), list;
-      if (!(in.areaAy - in.areaBy / 2 >= -tol && in.areaAy + in.areaBy / 2 <= in.ly + tol))
-        return list.stop(LoadOutsideSlab, "Text13"), list;
+      // The patch may touch the edges: its edges are binary sums of the typed centre and half side.
+      auto dentro = [](double centro, double lado, double vao) {
+        return shared::inicioDentroDoLimite(centro - lado / 2, 0) && shared::fimDentroDoLimite(centro + lado / 2, vao);
+      };
+      if (!dentro(in.areaAx, in.areaBx, in.lx)) return list.stop(LoadOutsideSlab, "Text12"), list;
+      if (!dentro(in.areaAy, in.areaBy, in.ly)) return list.stop(LoadOutsideSlab, "Text13"), list;
       if (in.areaP == 0) return list.stop(LoadValueMissing, "Text16"), list;
       break;
     }

@@ -69,10 +69,6 @@ struct SlabLoadsInput {
   double areaAx = 0, areaAy = 0, areaBx = 0, areaBy = 0, areaP = 0;  // Text12..Text16
 };
 
-// A patch touching an edge is accepted within this distance (m): ax + Bx/2 is computed in binary and
-// may exceed the typed span by a rounding unit although the typed numbers meet it exactly.
-inline constexpr double kToleranciaBordaCarga = 1e-9;
-
 // The checks of the calculate button in order, focus on the window's boxes.
 CheckList verificaLajeCargasDiversas(const SlabLoadsInput& in);
 

@@ -1,5 +1,6 @@
 #include "slabs/windows/Form40.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -246,7 +247,9 @@ void Form40::Command2_Click()
 
 namespace {
 constexpr const char* kChaveArquivo = "Form40";
-constexpr int kCaracteresCelula = 5;  // what a cell of the column grids holds
+// What a cell of the column grids holds: five typed characters, or six where the copy button wrote
+// a copied value with its sign place (" 12345").
+constexpr int kCaracteresCelula = 6;
 } // namespace
 
 void Form40::Salvar()
@@ -256,14 +259,12 @@ void Form40::Salvar()
     files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
         out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
                       Text7.text(), Text8.text(), Text9.text()});
-        // The column rows as "Dados dos pilares" last laid them out for the typed n (none otherwise).
-        const int n = numeroDigitado();
+        // The column rows as "Dados dos pilares" last laid them out (none before it was opened),
+        // whatever the number box says now: a count changed or blanked since then is caught by the
+        // checks of "&CALCULAR" and of the column window, and the typed columns are not lost.
         Form40b* dados = app().find<Form40b>();
-        const bool comPilares = dados && n >= 1 && n <= kLajeLisaMaxPilares && dados->Grade1.rows() - 1 == n &&
-                                dados->Grade2.rows() - 1 == n;
-        out.registro({static_cast<double>(comPilares ? n : 0)});
-        if (!comPilares)
-            return;
+        const int n = dados ? std::min(dados->Grade1.rows(), dados->Grade2.rows()) - 1 : 0;
+        out.registro({static_cast<double>(n)});
         for (int i = 1; i <= n; ++i)
             out.registro({dados->Grade1.textMatrix(i, 1), dados->Grade1.textMatrix(i, 2), dados->Grade2.textMatrix(i, 1),
                           dados->Grade2.textMatrix(i, 2)});
@@ -288,20 +289,23 @@ void Form40::Abrir()
             for (auto& celula : l) {
                 celula = in.texto();
                 if (ui::charCount(celula) > kCaracteresCelula)
-                    throw files::ErroLeitura("célula com mais de 5 caracteres");
+                    throw files::ErroLeitura("célula com mais de 6 caracteres");
             }
 
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
         for (std::size_t k = 0; k < caixas.size(); ++k)
             destino[k]->setText(caixas[k]);
-        auto& dados = app().form<Form40b>();
-        dados.preparaGrades(n);
-        for (int i = 1; i <= n; ++i) {
-            const auto& l = linhas[static_cast<std::size_t>(i - 1)];
-            dados.Grade1.setTextMatrix(i, 1, l[0]);
-            dados.Grade1.setTextMatrix(i, 2, l[1]);
-            dados.Grade2.setTextMatrix(i, 1, l[2]);
-            dados.Grade2.setTextMatrix(i, 2, l[3]);
+        // A file without columns leaves an unopened column window unloaded, as a fresh module has it.
+        if (n > 0 || app().find<Form40b>()) {
+            auto& dados = app().form<Form40b>();
+            dados.preparaGrades(n);
+            for (int i = 1; i <= n; ++i) {
+                const auto& l = linhas[static_cast<std::size_t>(i - 1)];
+                dados.Grade1.setTextMatrix(i, 1, l[0]);
+                dados.Grade1.setTextMatrix(i, 2, l[1]);
+                dados.Grade2.setTextMatrix(i, 1, l[2]);
+                dados.Grade2.setTextMatrix(i, 2, l[3]);
+            }
         }
         LajeCalculada = 0;
         Toolbar1.button("Imprimir").setEnabled(false);

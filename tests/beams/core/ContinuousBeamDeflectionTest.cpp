@@ -136,5 +136,44 @@ TEST(ContinuousBeamDeflection, SpansStartFromTheirNodesAndCountFollowsTheBeam)
     EXPECT_EQ(CalculaDeformada(three.model, three.results).FlechaDeformada.size(), 303u);
 }
 
+// An initial end moment at the inner support of two simple spans of 5 m (EI 1e5 kNm2), the load on the
+// second span only: each span closes at its next node, and follows the independent closed form of a
+// span turned by its analysed node rotations (cubic), carrying its load clamped at both ends
+// (q x^2 (L - x)^2 / (24 EI)) and its initial end moments on a simple span (left end turned by
+// M L / (3 EI) for Ma0 and M L / (6 EI) for Mb0).
+TEST(ContinuousBeamDeflection, InitialEndMomentsCloseTheCurveAtTheNextNode)
+{
+    const double L = 5, EI = 1e5, q = 10, ma = -20, mb = -20;
+    auto s = viga({{L, 1e6}, {L, 1e6}}, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}}, {}, {{2, 0, L, q}});
+    s.initialMoments = {{0, mb}, {ma, 0}};
+    const auto c = calcula(s);
+    const ContinuousDeflection d = CalculaDeformada(c.model, c.results);
+    ASSERT_EQ(d.FlechaDeformada.size(), 202u);
+    const std::vector<double>& u = c.results.Deslocamentos;
+    // Span 1 ends at node 2, span 2 at node 3, both on supports: the analysed deflections.
+    EXPECT_NEAR(d.FlechaDeformada[100], 1000 * u[2], 0.01);
+    EXPECT_NEAR(d.FlechaDeformada[201], 1000 * u[4], 0.01);
+    auto cubica = [L](double t1, double t2, double x) {
+        return t1 * x * (1 - x / L) * (1 - x / L) + t2 * (x * x * x / (L * L) - x * x / L);
+    };
+    double maior1 = 0, exato1 = 0;
+    for (std::size_t k = 0; k < 101; ++k) {
+        const double x = d.AbscissaDeformada[k];
+        const double w = cubica(u[1], u[3], x) + mb * x * (L * L - x * x) / (6 * EI * L);
+        EXPECT_NEAR(d.FlechaDeformada[k], 1000 * w, 1e-9) << "span 1, point " << k + 1;
+        if (std::abs(d.FlechaDeformada[k]) > std::abs(maior1))
+            maior1 = d.FlechaDeformada[k], exato1 = 1000 * w;
+    }
+    // The largest deflection of span 1 (its label) is the closed form's, about -0.4 mm upward.
+    EXPECT_NEAR(maior1, exato1, 1e-9);
+    EXPECT_LT(maior1, -0.3);
+    for (std::size_t k = 101; k < 202; ++k) {
+        const double x = d.AbscissaDeformada[k] - L;
+        const double w = cubica(u[3], u[5], x) + q * x * x * (L - x) * (L - x) / (24 * EI) +
+                         ma * x * (L - x) * (2 * L - x) / (6 * EI * L);
+        EXPECT_NEAR(d.FlechaDeformada[k], 1000 * w, 0.01) << "span 2, point " << k - 100;
+    }
+}
+
 }  // namespace
 }  // namespace zirta::beams

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace zirta::beams {
 namespace {
@@ -123,6 +124,38 @@ TEST(ServiceabilityChecks, TableOfStops) {
     EXPECT_EQ(l.stops.back().focus, c.focus) << c.what;
     for (std::size_t i = 0; i + 1 < l.stops.size(); ++i) EXPECT_TRUE(l.stops[i].isQuestion()) << c.what;
   }
+}
+
+// A segment that ends at the span's end is accepted by "&CALCULAR" and by "Ver carregamento" alike,
+// whatever binary rounding its end takes (on 5 m, 0.6 + 4.4 and 3.2 + 1.8 were refused by one path
+// or the other); one millimetre longer is refused by both. Every split of spans 1 to 20 m in steps
+// of 0.1 m, as typed.
+TEST(ServiceabilityChecks, SegmentEndingAtTheSupport) {
+  const std::string tooLong = "Uma ou mais cargas distribuídas possuem comprimento superior ao máximo.";
+  auto refusal = [](double l, double b, double c) -> std::pair<std::string, std::string> {
+    ServiceData d = worked();
+    d.l = l;
+    d.uniformes = {{b, c, 20}};
+    const CheckList calc = checkServiceInputs(d);
+    const auto drawing = checkLoadDrawing({l, {}, {{b, c, 20}}, 0, 0});
+    return {calc.stops.empty() ? "" : calc.stops.back().text, drawing ? drawing->text : ""};
+  };
+  int refusedFits = 0, acceptedOverruns = 0;
+  for (int n = 10; n <= 200; ++n) {
+    for (int k = 0; k <= n; ++k) {
+      const double l = n / 10.0, b = k / 10.0;
+      const auto fit = refusal(l, b, (n - k) / 10.0);
+      if (!fit.first.empty() || !fit.second.empty()) {
+        if (++refusedFits <= 5) ADD_FAILURE() << "l " << l << " b " << b << " refused: " << fit.first << " / " << fit.second;
+      }
+      const auto over = refusal(l, b, ((n - k) * 100 + 1) / 1000.0);
+      if (over.first != tooLong || over.second != tooLong) {
+        if (++acceptedOverruns <= 5) ADD_FAILURE() << "l " << l << " b " << b << " + 1 mm: " << over.first << " / " << over.second;
+      }
+    }
+  }
+  EXPECT_EQ(refusedFits, 0);
+  EXPECT_EQ(acceptedOverruns, 0);
 }
 
 TEST(ServiceabilityChecks, ConversionToKnAndCm) {

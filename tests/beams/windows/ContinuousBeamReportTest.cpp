@@ -135,6 +135,31 @@ TEST_F(ContinuousBeamReport, FivePagesOfDataLoadsDiagramsResultsAndDeflections)
     EXPECT_TRUE(tem(p[3], "Vão=  2 \tX(m)= 3.15"));
 }
 
+// An initial moment at the inner support (Mb of span 1, -20 kNm), EI 1e4 kNm2: the deflected shape of
+// the report closes at the support, and span 1's label is the largest deflection of the simple span
+// under q and the end moment -31.25 - 20 kNm, w = q x (L^3 - 2 L x^2 + x^3) / (24 EI) + M x (L^2 - x^2)
+// / (6 EI L): -1.325 mm at x = 4.1 m (the curve that missed the support was labelled 8.3 at its end).
+TEST_F(ContinuousBeamReport, DeflectionWithAnInitialMomentClosesAtTheSupport)
+{
+    Viga v = vaosIguais(2);
+    for (auto& vao : v.vaos)
+        vao[1] = "100000";
+    calcula(v);
+    click("Form34d.Command2");
+    click("Form34.Command12");
+    app.form<Form34f>().Grade1.setTextMatrix(1, 2, "-20");
+    click("Form34f.Command2");
+    click("Form34.Command3");
+    EXPECT_EQ(nextMessage(), "");
+    click("Form34d.Command2");
+    std::vector<std::string> desenhos;
+    const auto p = paginas(&desenhos);
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_TRUE(tem(p[4], "DEFORMADA DA VIGA:"));
+    EXPECT_TRUE(tem(desenhos[4], "\"-1.3 \""));
+    EXPECT_FALSE(tem(desenhos[4], "\" 8.3 \""));
+}
+
 TEST_F(ContinuousBeamReport, OneSimpleSpanListsNoZeroPoint)
 {
     calcula(vaosIguais(1));

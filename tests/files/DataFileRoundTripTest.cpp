@@ -1,0 +1,451 @@
+// What "Salvar" writes, "Abrir" gives back: for every module with data files, a table of window
+// states (worked examples, blank and extreme counts, every option) is saved, the module is started
+// anew ("Novo", then the menu) and the file opened; every text, cell, list and option of the
+// module's data windows must be as it was saved, and the file must not be refused.
+
+#include "files/DataFileState.h"
+#include "scenario/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zirta::files::testing {
+namespace {
+
+struct Estado {
+    const char* nome;
+    std::string passos; // scenario steps after the worked example, before "Salvar"
+};
+
+struct Modulo {
+    const char* chave;  // the key of its files, also the module window
+    const char* menu;   // the menu step that opens it
+    std::string exemplo; // steps from the open module to a state that "Salvar" accepts
+    std::vector<Estado> estados;
+};
+
+// Runs the example, the state's steps, "Salvar", "Novo", the menu again and "Abrir"; returns "" when
+// the file opened without a message and the module's windows are as they were saved, else what
+// went wrong.
+std::string idaEVolta(const Modulo& m, const Estado& e)
+{
+    const std::string janela = m.chave;
+    std::string texto = std::string("start\n") + m.menu + "\n" + m.exemplo + e.passos + "file save ida.zrt\n" +
+                        "toolbar " + janela + " \"Salvar\"\n";
+    const int linhaGravado = static_cast<int>(std::count(texto.begin(), texto.end(), '\n')) + 1;
+    texto += "expect-no-msg\ntoolbar " + janela + " \"Novo\"\n" + m.menu + "\nfile open ida.zrt\ntoolbar " + janela +
+             " \"Abrir\"\nexpect-no-msg\n";
+
+    WindowTexts gravado;
+    WindowTexts aberto;
+    scenario::Runner runner;
+    runner.steps().addSetup([&](scenario::Context& ctx) {
+        ctx.addAfterStep([&, linhaGravado](scenario::Context& c, const scenario::Step& s) {
+            // The line after "Salvar": the dialog has been answered and the file written.
+            if (s.line == linhaGravado)
+                gravado = estadoDoArquivo(c.app(), m.chave);
+            return ui::Status::done();
+        });
+        ctx.addAtEnd([&](scenario::Context& c) {
+            aberto = estadoDoArquivo(c.app(), m.chave);
+            return ui::Status::done();
+        });
+    });
+    std::ostringstream out;
+    if (!runner.runText(texto, std::string(m.chave) + ".scn", out))
+        return out.str();
+    if (gravado.empty())
+        return "nothing saved";
+    return firstDifference(gravado, aberto).value_or("");
+}
+
+// A frame of two column lines and one level, calculated and its results seen (Ecs the start-up
+// modulus, longer than the box takes by typing).
+const char* const kPorticoPequeno = R"(clear Form33.Text3
+type Form33.Text3 "2"
+clear Form33.Text4
+type Form33.Text4 "1"
+click Form33.Command8
+type Form33b.Grade1 "3"
+cell Form33b.Grade2 1 1
+type Form33b.Grade2 "1600"
+cell Form33b.Grade2 1 2
+type Form33b.Grade2 "200000"
+cell Form33b.Grade2 2 1
+type Form33b.Grade2 "1600"
+cell Form33b.Grade2 2 2
+type Form33b.Grade2 "200000"
+click Form33b.Command2
+click Form33.Command4
+type Form33c.Grade1 "5"
+cell Form33c.Grade2 1 1
+type Form33c.Grade2 "1000"
+cell Form33c.Grade2 1 2
+type Form33c.Grade2 "200000"
+click Form33c.Command2
+click Form33.Command10
+type Form33d.Grade1 "20"
+type Form33d.Grade2 "150"
+click Form33d.Command2
+click Form33.Command1
+click Form33i.Command2
+click Form33.Command3
+expect-no-msg
+click Form33e.Command2
+)";
+
+// A beam of one span on two supports with a load on the bar, calculated.
+const char* const kVigaContinua = R"(clear Form34.Text3
+type Form34.Text3 "1"
+clear Form34.Text4
+type Form34.Text4 "2"
+click Form34.Command8
+key Form34b.Grade1 Delete
+type Form34b.Grade1 "12"
+key Form34b.Grade1 Right
+type Form34b.Grade1 "50000"
+cell Form34b.Grade2 1 1
+type Form34b.Grade2 "1"
+key Form34b.Grade2 Right
+type Form34b.Grade2 "2"
+cell Form34b.Grade2 2 1
+type Form34b.Grade2 "2"
+key Form34b.Grade2 Right
+type Form34b.Grade2 "1"
+click Form34b.Command2
+type Form34.Text6 "1"
+click Form34.Command4
+type Form34c.Grade2 "1"
+key Form34c.Grade2 Right
+type Form34c.Grade2 "4"
+key Form34c.Grade2 Right
+type Form34c.Grade2 "-7.5"
+click Form34c.Command2
+click Form34.Command3
+expect-no-msg
+click Form34d.Command2
+)";
+
+// Three column lines and two levels, uniform load, calculated.
+const char* const kRigidezPortico = R"(clear Form30.Text3
+type Form30.Text3 "3"
+clear Form30.Text4
+type Form30.Text4 "2"
+option Form30.Option2
+click Form30.Command8
+cell Form30b.Grade1 1 1
+type Form30b.Grade1 "3.5"
+click Form30b.Command4
+cell Form30b.Grade2 1 1
+type Form30b.Grade2 "1600"
+key Form30b.Grade2 Right
+type Form30b.Grade2 "213333"
+click Form30b.Command5
+click Form30b.Command5
+click Form30b.Command2
+click Form30.Command4
+cell Form30c.Grade1 1 1
+type Form30c.Grade1 "5,125"
+click Form30c.Command3
+cell Form30c.Grade2 1 1
+type Form30c.Grade2 "1200"
+key Form30c.Grade2 Right
+type Form30c.Grade2 "360000"
+click Form30c.Command1
+click Form30c.Command2
+click Form30.Command3
+expect-no-msg
+)";
+
+// Four bracing panels of a 10 x 20 m building under a 40 m/s wind, calculated.
+const char* const kVento = R"(type Form32.Text3 "20"
+type Form32.Text4 "30"
+click Form32.Command8
+type Form32b.Grade1 "1000"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "5"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "0"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "0"
+cell Form32b.Grade1 2 1
+type Form32b.Grade1 "1000"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "5"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "20"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "0"
+cell Form32b.Grade1 3 1
+type Form32b.Grade1 "1000"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "0"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "10"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "90"
+cell Form32b.Grade1 4 1
+type Form32b.Grade1 "1000"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "10"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "10"
+key Form32b.Grade1 Right
+type Form32b.Grade1 "90"
+type Form32b.Text1 "10"
+type Form32b.Text2 "3"
+type Form32b.Text3 "3"
+click Form32b.Command2
+click Form32.Command4
+type Form32c.Text1 "40"
+type Form32c.Text2 "0"
+type Form32c.Text3 "1"
+type Form32c.Text4 "1"
+select Form32c.List1 "2"
+select Form32c.List2 "B"
+click Form32c.Command2
+click Form32.Command3
+expect-no-msg
+)";
+
+// A 5 x 3 m flat slab without columns, calculated.
+const char* const kLajeLisa = R"(type Form40.Text8 "5"
+type Form40.Text9 "3"
+click Form40.Command3
+expect-no-msg
+)";
+
+// Five columns typed into the column window (the slab then calculated again).
+const char* const kCincoPilares = R"(clear Form40.Text7
+type Form40.Text7 "5"
+click Form40.Command1
+cell Form40b.Grade1 1 1
+type Form40b.Grade1 "1"
+cell Form40b.Grade1 1 2
+type Form40b.Grade1 "1"
+cell Form40b.Grade1 2 1
+type Form40b.Grade1 "2"
+cell Form40b.Grade1 2 2
+type Form40b.Grade1 "2"
+cell Form40b.Grade1 3 1
+type Form40b.Grade1 "3"
+cell Form40b.Grade1 3 2
+type Form40b.Grade1 "2"
+cell Form40b.Grade1 4 1
+type Form40b.Grade1 "4"
+cell Form40b.Grade1 4 2
+type Form40b.Grade1 "1"
+cell Form40b.Grade1 5 1
+type Form40b.Grade1 "1"
+cell Form40b.Grade1 5 2
+type Form40b.Grade1 "2"
+cell Form40b.Grade2 1 1
+type Form40b.Grade2 "20"
+cell Form40b.Grade2 1 2
+type Form40b.Grade2 "25"
+click Form40b.Command5
+click Form40b.Command5
+click Form40b.Command5
+click Form40b.Command5
+click Form40b.Command1
+click Form40.Command3
+expect-no-msg
+)";
+
+// A simply supported 4 m square on the coarse mesh, calculated.
+const char* const kPoligonal = R"(select Form24f.List1 "Grossa"
+clear Form24f.Text6
+type Form24f.Text6 "4"
+click Form24f.Command4
+cell Form24g.Grade1 1 1
+type Form24g.Grade1 "0"
+cell Form24g.Grade1 1 2
+type Form24g.Grade1 "0"
+cell Form24g.Grade1 2 1
+type Form24g.Grade1 "4"
+cell Form24g.Grade1 2 2
+type Form24g.Grade1 "0"
+cell Form24g.Grade1 3 1
+type Form24g.Grade1 "4"
+cell Form24g.Grade1 3 2
+type Form24g.Grade1 "4"
+cell Form24g.Grade1 4 1
+type Form24g.Grade1 "0"
+cell Form24g.Grade1 4 2
+type Form24g.Grade1 "4"
+cell Form24g.Grade2 1 1
+type Form24g.Grade2 "0"
+cell Form24g.Grade2 2 1
+type Form24g.Grade2 "0"
+cell Form24g.Grade2 3 1
+type Form24g.Grade2 "1"
+cell Form24g.Grade2 4 1
+type Form24g.Grade2 "0"
+click Form24g.Command2
+click Form24f.Command7
+type Form24f.Text4 "5"
+type Form24f.Text5 "2"
+type Form24f.Text8 "1"
+click Form24f.Command1
+expect-no-msg
+)";
+
+// A 20 x 50 rectangle with six bars, designed.
+const char* const kObliqua = R"(click Form16.Command3
+type Form16b.Grade1 "0"
+key Form16b.Grade1 Right
+type Form16b.Grade1 "0"
+key Form16b.Grade1 Down
+type Form16b.Grade1 "0"
+key Form16b.Grade1 Left
+type Form16b.Grade1 "20"
+key Form16b.Grade1 Down
+type Form16b.Grade1 "20"
+key Form16b.Grade1 Right
+type Form16b.Grade1 "50"
+key Form16b.Grade1 Down
+type Form16b.Grade1 "50"
+key Form16b.Grade1 Left
+type Form16b.Grade1 "0"
+type Form16b.Grade2 "4"
+key Form16b.Grade2 Right
+type Form16b.Grade2 "4"
+key Form16b.Grade2 Down
+type Form16b.Grade2 "4"
+key Form16b.Grade2 Left
+type Form16b.Grade2 "16"
+key Form16b.Grade2 Down
+type Form16b.Grade2 "4"
+key Form16b.Grade2 Right
+type Form16b.Grade2 "25"
+key Form16b.Grade2 Down
+type Form16b.Grade2 "25"
+key Form16b.Grade2 Left
+type Form16b.Grade2 "16"
+key Form16b.Grade2 Down
+type Form16b.Grade2 "4"
+key Form16b.Grade2 Right
+type Form16b.Grade2 "46"
+key Form16b.Grade2 Down
+type Form16b.Grade2 "46"
+key Form16b.Grade2 Left
+type Form16b.Grade2 "16"
+click Form16b.Command2
+clear Form16.Text1
+type Form16.Text1 "25"
+clear Form16.Text3
+type Form16.Text3 "210"
+type Form16.Text6 "1000"
+type Form16.Text8 "50"
+click Form16.Command4
+expect-no-msg
+)";
+
+const std::vector<Modulo>& modulos()
+{
+    static const std::vector<Modulo> kModulos{
+        {"Form33", R"(menu "Pilares" "Esforços devidos ao vento")", kPorticoPequeno,
+         {
+             {"calculado", ""},
+             {"Ecs digitado", "clear Form33.Text2\ntype Form33.Text2 \"25000\"\n"},
+             {"p em branco", "clear Form33.Text3\n"},
+             {"v em branco", "clear Form33.Text4\n"},
+             {"p e v zero", "clear Form33.Text3\ntype Form33.Text3 \"0\"\nclear Form33.Text4\ntype Form33.Text4 \"0\"\n"},
+             {"p 1 e v 99 com painéis", "clear Form33.Text3\ntype Form33.Text3 \"1\"\nclear Form33.Text4\n"
+                                        "type Form33.Text4 \"99\"\nclick Form33.Command1\nclick Form33i.Command2\n"},
+             {"p 99 e v 99 com painéis", "clear Form33.Text3\ntype Form33.Text3 \"99\"\nclear Form33.Text4\n"
+                                         "type Form33.Text4 \"99\"\nclick Form33.Command1\nclick Form33i.Command2\n"},
+             {"P-delta, alvenaria selecionada",
+              "click Form33.Command10\noption Form33d.Option1\nclick Form33d.Command2\nclick Form33.Command1\n"
+              "option Form33i.Option2\noption Form33i.Option3\ncell Form33i.Grade1 1 2\ntype Form33i.Grade1 \"1\"\n"
+              "clear Form33i.Text1\ntype Form33i.Text1 \"2000\"\ntype Form33i.Text2 \"4\"\nclear Form33i.Text4\n"
+              "type Form33i.Text4 \"14\"\nselect Form33i.List1 \"3,5 a 7,0\"\nclick Form33i.Command2\n"},
+             {"alvenaria sem seleção", "click Form33.Command1\noption Form33i.Option2\noption Form33i.Option4\n"
+                                       "click Form33i.Command2\n"},
+         }},
+        {"Form34", R"(menu "Vigas" "Esforços")", kVigaContinua,
+         {
+             {"calculada", ""},
+             {"vãos em branco", "clear Form34.Text3\n"},
+             {"cargas em branco", "clear Form34.Text5\nclear Form34.Text6\nclear Form34.Text7\n"},
+             {"99 vãos e 50 cargas nodais",
+              "clear Form34.Text3\ntype Form34.Text3 \"99\"\nclear Form34.Text5\ntype Form34.Text5 \"50\"\n"
+              "click Form34.Command4\nclick Form34c.Command2\n"},
+             {"20 cargas nas barras e 40 segmentos",
+              "clear Form34.Text6\ntype Form34.Text6 \"20\"\nclear Form34.Text7\ntype Form34.Text7 \"40\"\n"
+              "click Form34.Command4\nclick Form34c.Command2\n"},
+             {"momentos iniciais", "click Form34.Command12\ntype Form34f.Grade1 \"3\"\nclick Form34f.Command2\n"},
+         }},
+        {"Form30", R"(menu "Pilares" "Rigidez equivalente de pórticos")", kRigidezPortico,
+         {
+             {"calculado", ""},
+             {"andares em branco", "clear Form30.Text3\n"},
+             {"pilares em branco", "clear Form30.Text4\n"},
+             {"carga concentrada", "option Form30.Option1\n"},
+             {"contagens 99", "clear Form30.Text3\ntype Form30.Text3 \"99\"\nclear Form30.Text4\ntype Form30.Text4 \"99\"\n"},
+         }},
+        {"Form32", R"(menu "Pilares" "Força no contraventamento")", kVento,
+         {
+             {"calculado", ""},
+             {"painéis em branco", "clear Form32.Text1\n"},
+             {"coeficiente de arrasto dado", "click Form32.Command4\noption Form32c.Option3\nclick Form32c.Command2\n"},
+             {"segunda opção", "click Form32.Command4\noption Form32c.Option2\nclick Form32c.Command2\n"},
+             {"outras listas", "click Form32.Command4\nselect Form32c.List1 \"5\"\nselect Form32c.List2 \"C\"\n"
+                               "click Form32c.Command2\n"},
+             {"50 painéis", "clear Form32.Text1\ntype Form32.Text1 \"50\"\nclick Form32.Command8\nclick Form32b.Command2\n"},
+         }},
+        {"Form40", R"(menu "Lajes maciças" "Lajes lisas" "Com vigas de borda")", kLajeLisa,
+         {
+             {"calculada", ""},
+             {"cinco pilares", kCincoPilares},
+             {"cinco pilares, número em branco", std::string(kCincoPilares) + "clear Form40.Text7\n"},
+             {"cinco pilares, número 99", std::string(kCincoPilares) + "clear Form40.Text7\ntype Form40.Text7 \"99\"\n"},
+             {"seção copiada de cinco dígitos",
+              std::string(kCincoPilares) + "click Form40.Command1\ncell Form40b.Grade2 4 1\nkey Form40b.Grade2 Delete\n"
+                                           "type Form40b.Grade2 \"12345\"\nclick Form40b.Command5\nclick Form40b.Command3\n"},
+             {"40 pilares por digitar", "clear Form40.Text7\ntype Form40.Text7 \"40\"\nclick Form40.Command1\n"
+                                        "click Form40b.Command3\n"},
+         }},
+        {"Form24f", R"(menu "Lajes maciças" "Lajes poligonais")", kPoligonal,
+         {
+             {"calculada", ""},
+             {"vértices em branco", "clear Form24f.Text6\n"},
+             {"malha média", "select Form24f.List1 \"Média\"\n"},
+             {"malha fina", "select Form24f.List1 \"Fina\"\n"},
+             {"malha refinada", "select Form24f.List1 \"Refinar mais\"\n"},
+             {"29 vértices", "clear Form24f.Text6\ntype Form24f.Text6 \"29\"\nclick Form24f.Command4\nclick Form24g.Command2\n"},
+         }},
+        {"Form16", R"(menu "Pilares" "Flexo-compressão" "Oblíqua" "Seções simétricas")", kObliqua,
+         {
+             {"dimensionada", ""},
+             {"vértices em branco", "clear Form16.Text4\n"},
+             {"barras em branco", "clear Form16.Text5\n"},
+             {"299 vértices e 299 barras", "clear Form16.Text4\ntype Form16.Text4 \"299\"\nclear Form16.Text5\n"
+                                           "type Form16.Text5 \"299\"\nclick Form16.Command3\nclick Form16b.Command2\n"},
+         }},
+    };
+    return kModulos;
+}
+
+TEST(DataFileRoundTrip, EverySavedStateOpensBackAsItWas)
+{
+    for (const Modulo& m : modulos())
+        for (const Estado& e : m.estados)
+            EXPECT_EQ(idaEVolta(m, e), "") << m.chave << ", " << e.nome;
+}
+
+TEST(DataFileRoundTrip, EveryModuleWithDataFilesIsCovered)
+{
+    for (const JanelasDoArquivo& j : modulosComArquivo()) {
+        const bool coberto = std::any_of(modulos().begin(), modulos().end(),
+                                         [&](const Modulo& m) { return j.chave == m.chave; });
+        EXPECT_TRUE(coberto) << j.chave;
+    }
+}
+
+} // namespace
+} // namespace zirta::files::testing
