@@ -4,6 +4,7 @@
 #include "explore/RecordedUses.h"
 #include "explore/SavedState.h"
 #include "explore/TextChecks.h"
+#include "files/DataFileState.h"
 #include "files/FileDialogs.h"
 #include "program/Program.h"
 #include "scenario/Runner.h"
@@ -680,7 +681,9 @@ public:
                     what = "the file " + armed_ + " had saved (" + saved.name + ") was refused by a fresh " + armed_ +
                            ": " + scenario::inQuotes(text);
             if (!what)
-                if (auto diff = firstDifferenceOnCommonWindows(saved.state, dataTexts(app)))
+                if (auto diff = files::janelasDoArquivo(armed_)
+                                    ? firstDifference(saved.state, files::estadoDoArquivo(app, armed_))
+                                    : firstDifferenceOnCommonWindows(saved.state, dataTexts(app)))
                     what = "the file " + armed_ + " had saved (" + saved.name + "), opened in a fresh " + armed_ +
                            ", differs: " + *diff;
         }
@@ -695,7 +698,12 @@ public:
                 const std::string key = dataFileKey(content);
                 if (key.empty() || !app.find(key))
                     continue;
-                saved_[key] = Saved{path.filename().string(), content, savedTexts(app, content), false};
+                // The module's own list of what its file holds; for a module without one, what
+                // the windows show of the file's fields.
+                saved_[key] = Saved{path.filename().string(), content,
+                                    files::janelasDoArquivo(key) ? files::estadoDoArquivo(app, key)
+                                                                 : savedTexts(app, content),
+                                    false};
                 justSaved_ = key;
             }
         }
