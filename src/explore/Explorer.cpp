@@ -679,7 +679,8 @@ public:
             for (const std::string& text : boxes)
                 if (refusedOpen(text) && !what)
                     what = "the file " + armed_ + " had saved (" + saved.name + ") was refused by a fresh " + armed_ +
-                           ": " + scenario::inQuotes(text);
+                           ": " + scenario::inQuotes(text) + "; the file begins " +
+                           scenario::inQuotes(saved.content.substr(0, 400));
             if (!what)
                 if (auto diff = files::janelasDoArquivo(armed_)
                                     ? firstDifference(saved.state, files::estadoDoArquivo(app, armed_))
