@@ -600,8 +600,9 @@ bool refusedOpen(const std::string& text)
 // ---------------------------------------------------------------------------------------------
 // Checks of one step against the state just before it, run after every step of an action and of
 // a replay alike:
-// - a data file the program saved, opened by "Abrir" of a fresh copy of its module (the module
-//   window was closed since the save) with the same bytes, is read without a refusal and gives
+// - a data file the program saved, opened by "Abrir" of a fresh copy of its module (its window
+//   closed since the save and loaded again, with nothing done in it since but answering the open
+//   dialog) with the same bytes, is read without a refusal and gives
 //   back every text, cell, list choice and option of the windows that were loaded at the save;
 // - Tab never takes a window away, and a key that a scenario file states a window stays on
 //   (`KeyRule`) does not take it away from any control of the same kind in it.
@@ -613,7 +614,8 @@ public:
         std::string name;    // the file, in the working folder
         std::string content; // its bytes as saved
         WindowTexts state;   // what the windows held at the save
-        bool closedSince = false; // the module window was unloaded after the save
+        bool closed = false; // the module window was unloaded after the save
+        bool fresh = false;  // and loaded again since, untouched
     };
 
     void before(Session& s, const std::vector<std::string>& w)
@@ -622,6 +624,13 @@ public:
         keyWindow_.clear();
         keyRule_ = nullptr;
         saving_ = false;
+        loadedBefore_.clear();
+        for (const auto& [module, saved] : saved_)
+            if (s.app().find(module))
+                loadedBefore_.insert(module);
+        // Steps that leave a freshly loaded module as it is: checks, queued answers, files written.
+        neutral_ = w.empty() || w[0].starts_with("expect") || w[0] == "answer" || w[0] == "file" ||
+                   w[0] == "write-file" || (w[0] == "toolbar" && w.size() > 2 && w[2] == "Abrir");
         if (w.empty())
             return;
         // The open happens at `toolbar K Abrir` with the answer queued before it, or at `file open`
@@ -688,9 +697,18 @@ public:
                     what = "the file " + armed_ + " had saved (" + saved.name + "), opened in a fresh " + armed_ +
                            ", differs: " + *diff;
         }
-        for (auto& [module, saved] : saved_)
-            if (!app.find(module))
-                saved.closedSince = true;
+        if (!armed_.empty())
+            saved_[armed_].fresh = false; // opened: no longer the fresh copy
+        for (auto& [module, saved] : saved_) {
+            if (!app.find(module)) {
+                saved.closed = true;
+                saved.fresh = false;
+            } else if (saved.closed && !loadedBefore_.count(module)) {
+                saved.fresh = true; // loaded again by this step (the menu)
+            } else if (!neutral_) {
+                saved.fresh = false;
+            }
+        }
         if (saving_ && std::none_of(boxes.begin(), boxes.end(), [](const std::string& t) { return t == files::msgNaoGravou; })) {
             for (const auto& [path, content] : snapshot(s.folder().work())) {
                 auto it = folderBefore_.find(path);
@@ -735,7 +753,7 @@ private:
     void arm(Session& s, const std::string& module, const std::string& name)
     {
         auto it = saved_.find(module);
-        if (it == saved_.end() || !it->second.closedSince)
+        if (it == saved_.end() || !it->second.fresh)
             return;
         std::ifstream in(s.folder().work() / name, std::ios::binary);
         std::ostringstream bytes;
@@ -747,6 +765,8 @@ private:
     const std::vector<KeyRule>* rules_;
     std::map<std::string, Saved> saved_; // by module key
     std::string openName_;               // the file the next open dialog is answered with
+    std::set<std::string> loadedBefore_; // saved modules loaded before the step
+    bool neutral_ = false;               // the step leaves a fresh module as it is
     std::string armed_;                  // the module whose round trip this step completes
     bool saving_ = false;
     std::map<fs::path, std::string> folderBefore_;
