@@ -5,6 +5,7 @@
 #include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -420,6 +421,65 @@ Status stepExpectBeeps(Context& ctx, const Step& step)
     return Status::done();
 }
 
+// The steps `expect-at-msg` may run at a message box, with the number of words each takes.
+struct CheckAtBox {
+    std::string_view name;
+    std::size_t words;
+    StepHandler handler;
+};
+const std::vector<CheckAtBox>& checksAtBox()
+{
+    static const std::vector<CheckAtBox> all{
+        {"expect", 2, stepExpect},
+        {"expect-cell", 4, stepExpectCell},
+        {"expect-enabled", 2, [](Context& c, const Step& s) { return stepExpectState(c, s, false); }},
+        {"expect-visible", 2, [](Context& c, const Step& s) { return stepExpectState(c, s, true); }},
+        {"expect-focus", 1, stepExpectFocus},
+    };
+    return all;
+}
+const CheckAtBox* checkAtBox(std::string_view name)
+{
+    for (const CheckAtBox& c : checksAtBox())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+// expect-at-msg ["box text"] W.C "text"  or  expect-at-msg ["box text"] STEP WORDS...: the check
+// (`expect W.C "text"`, or one of the steps above written in full) is made when the next message box
+// (with exactly that text) is shown, before it is answered. Several checks may wait for one box.
+Status stepExpectAtMsg(Context& ctx, const Step& step)
+{
+    constexpr std::string_view form =
+        "expect-at-msg [\"box text\"] W.C \"text\" or expect-at-msg [\"box text\"] STEP ...";
+    MessageCheck c;
+    c.line = step.line;
+    std::size_t first = 1; // first word of the check
+    if (step.argc() >= 1 && !checkAtBox(step.arg(1)) &&
+        ((step.argc() >= 2 && checkAtBox(step.arg(2))) || step.argc() == 3)) {
+        c.boxText = step.arg(1);
+        first = 2;
+    }
+    std::vector<std::string> words(step.words.begin() + static_cast<std::ptrdiff_t>(std::min(first, step.words.size())),
+                                   step.words.end());
+    if (words.empty() || !checkAtBox(words[0]))
+        words.insert(words.begin(), "expect");
+    const CheckAtBox* kind = checkAtBox(words[0]);
+    if (words.size() != kind->words + 1)
+        return usage(step, form);
+    if (!ctx.messageBoxesWatched())
+        return Status::fail("expected message boxes the runner watches / found another answerer of the boxes");
+    c.check.file = step.file;
+    c.check.line = step.line;
+    c.check.words = std::move(words);
+    for (const std::string& w : c.check.words)
+        c.check.text += (c.check.text.empty() ? "" : " ") + w;
+    c.handler = kind->handler;
+    ctx.messageChecks().push_back(std::move(c));
+    return Status::done();
+}
+
 } // namespace
 
 void registerBuiltinSteps(StepRegistry& steps)
@@ -448,6 +508,7 @@ void registerBuiltinSteps(StepRegistry& steps)
     steps.add("expect-loaded", stepExpectLoaded);
     steps.add("expect-print", stepExpectPrint);
     steps.add("expect-beeps", stepExpectBeeps);
+    steps.add("expect-at-msg", stepExpectAtMsg);
 }
 
 } // namespace zirta::scenario

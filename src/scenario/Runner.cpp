@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -64,6 +65,14 @@ Status responderErrors(ui::Application& app)
         if (!errors.empty())
             return Status::fail(errors.front());
     }
+    return Status::done();
+}
+
+// A check of expect-at-msg that failed at a box shown by the step, as the step's failure.
+Status messageCheckFailure(Context& ctx)
+{
+    if (auto why = ctx.takeMessageCheckFailure())
+        return Status::fail(*why);
     return Status::done();
 }
 
@@ -133,8 +142,13 @@ bool Runner::runText(std::string_view text, const std::string& name, std::ostrea
     if (options_.registerExtraWindows)
         options_.registerExtraWindows(app);
 
+    auto boxes = std::make_unique<WatchedMessageBoxes>();
+    WatchedMessageBoxes& watched = *boxes;
+    app.setMessageBoxes(std::move(boxes));
     ui::Driver driver(app);
     Context ctx(app, driver, work.path());
+    watched.setContext(&ctx);
+    ctx.watchMessageBoxes();
     for (const auto& setup : steps_.setups())
         setup(ctx);
 
@@ -149,9 +163,13 @@ bool Runner::runText(std::string_view text, const std::string& name, std::ostrea
                 if (result)
                     result = responderErrors(app);
                 if (result)
+                    result = messageCheckFailure(ctx);
+                if (result)
                     result = ctx.runAfterStep(step);
                 if (result)
                     result = responderErrors(app);
+                if (result)
+                    result = messageCheckFailure(ctx);
             } catch (const std::exception& e) {
                 result = Status::fail(std::string("the program failed: ") + e.what());
             }
@@ -168,6 +186,15 @@ bool Runner::runText(std::string_view text, const std::string& name, std::ostrea
         end = ctx.runAtEnd();
     } catch (const std::exception& e) {
         end = Status::fail(std::string("the program failed: ") + e.what());
+    }
+    if (end)
+        end = messageCheckFailure(ctx);
+    if (end && !ctx.messageChecks().empty()) {
+        // A check at a box that never came would otherwise pass unseen.
+        const MessageCheck& c = ctx.messageChecks().front();
+        end = Status::fail("expected " +
+                           (c.boxText ? "the message box " + inQuotes(*c.boxText) : std::string("a message box")) +
+                           " for expect-at-msg of line " + std::to_string(c.line) + " / found none shown after it");
     }
     if (!end) {
         report(out, name, lastLine, "end of file", end.reason());

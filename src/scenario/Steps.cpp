@@ -1,5 +1,9 @@
 #include "scenario/Steps.h"
 
+#include "scenario/Text.h"
+
+#include <utility>
+
 namespace zirta::scenario {
 
 const std::string& Step::arg(std::size_t i) const
@@ -36,6 +40,38 @@ std::filesystem::path Context::resolve(std::string_view path) const
 {
     std::filesystem::path p{std::string(path)};
     return p.is_absolute() ? p : workDir_ / p;
+}
+
+void Context::runMessageChecks(const std::string& boxText)
+{
+    // Checks queued by a check that runs now wait for the next box.
+    std::deque<MessageCheck> due;
+    for (auto it = messageChecks_.begin(); it != messageChecks_.end();) {
+        if (!it->boxText || *it->boxText == boxText) {
+            due.push_back(std::move(*it));
+            it = messageChecks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const MessageCheck& c : due) {
+        const ui::Status s = c.handler(*this, c.check);
+        if (!s && !messageCheckFailure_)
+            messageCheckFailure_ = "expect-at-msg of line " + std::to_string(c.line) + ", at the message box " +
+                                   inQuotes(boxText) + ": " + s.reason();
+    }
+}
+
+std::optional<std::string> Context::takeMessageCheckFailure()
+{
+    return std::exchange(messageCheckFailure_, std::nullopt);
+}
+
+int WatchedMessageBoxes::show(const std::string& text, int style, const std::string& title)
+{
+    if (context_)
+        context_->runMessageChecks(text);
+    return ScriptedMessageBoxes::show(text, style, title);
 }
 
 ui::Status Context::runAfterStep(const Step& step)

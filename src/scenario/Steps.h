@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,15 @@ struct FileAnswer {
 
 class Context;
 using StepHandler = std::function<ui::Status(Context&, const Step&)>;
+
+// A check of `expect-at-msg`: a step run at the moment a message box is shown, before the box is
+// answered, while the window behind it stands as the program left it.
+struct MessageCheck {
+    Step check;                         // the step run then (an `expect...` step)
+    StepHandler handler;                // its handler
+    std::optional<std::string> boxText; // only at a box with exactly this text; any box when empty
+    int line = 0;                       // line of the `expect-at-msg` step
+};
 using StepHook = std::function<ui::Status(Context&, const Step&)>;
 using EndHook = std::function<ui::Status(Context&)>;
 
@@ -91,6 +101,16 @@ public:
     // Answers for open/save dialogs, oldest first.
     std::deque<FileAnswer>& fileAnswers() { return fileAnswers_; }
 
+    // Checks made when the next message box (with their text) is shown, oldest first. The runner
+    // watches the boxes of its program (`watchMessageBoxes`); elsewhere nothing runs them.
+    std::deque<MessageCheck>& messageChecks() { return messageChecks_; }
+    bool messageBoxesWatched() const { return messageBoxesWatched_; }
+    void watchMessageBoxes() { messageBoxesWatched_ = true; }
+    // Runs, and removes, the checks due at a box showing `boxText`; the first failure is kept.
+    void runMessageChecks(const std::string& boxText);
+    // The failure kept since the last call, as the reason of the step that showed the box.
+    std::optional<std::string> takeMessageCheckFailure();
+
     // Runs after every step that succeeded, in the order added.
     void addAfterStep(StepHook hook) { afterStep_.push_back(std::move(hook)); }
     // Runs once after the last step of a file that passed, in the order added.
@@ -105,8 +125,22 @@ private:
     ui::Driver& driver_;
     std::filesystem::path workDir_;
     std::deque<FileAnswer> fileAnswers_;
+    std::deque<MessageCheck> messageChecks_;
+    bool messageBoxesWatched_ = false;
+    std::optional<std::string> messageCheckFailure_;
     std::vector<StepHook> afterStep_;
     std::vector<EndHook> atEnd_;
+};
+
+// The scripted message boxes of the runner's program, which first run the checks of
+// `expect-at-msg` due at each box shown.
+class WatchedMessageBoxes : public ui::ScriptedMessageBoxes {
+public:
+    void setContext(Context* context) { context_ = context; }
+    int show(const std::string& text, int style, const std::string& title) override;
+
+private:
+    Context* context_ = nullptr;
 };
 
 // Adds the steps of the scenario language (start, menu, type, key, ... expect-beeps).

@@ -173,6 +173,60 @@ TEST(Runner, MessageBoxTitleIsTheProgramsNameOrTheOneGiven)
     }
 }
 
+// expect-at-msg checks the window at the moment a box is shown, before it is answered: the test
+// window writes its label only after its box "Valor: ..." is answered.
+TEST(Runner, ChecksAtAMessageBoxSeeTheWindowAsTheBoxFoundIt)
+{
+    struct Case {
+        const char* text;
+        const char* failure; // nullptr: the file passes
+    };
+    const Case cases[] = {
+        {"show TesteEntrada\ntype TesteEntrada.Text1 \"3\"\nexpect-at-msg TesteEntrada.Label1 \"\"\n"
+         "click TesteEntrada.Command1\nexpect-msg \"Valor: 3\"\nexpect TesteEntrada.Label1 \"3\"\n",
+         nullptr},
+        {"show TesteEntrada\ntype TesteEntrada.Text1 \"3\"\nexpect-at-msg TesteEntrada.Label1 \"3\"\n"
+         "click TesteEntrada.Command1\nexpect-msg \"Valor: 3\"\n",
+         "t.scn:4: click TesteEntrada.Command1: expect-at-msg of line 3, at the message box \"Valor: 3\": expected "
+         "\"3\" / found \"\"\n"},
+        // Several checks wait for one box; a step written in full is run as it stands.
+        {"show TesteEntrada\nexpect-at-msg TesteEntrada.Label1 \"\"\nexpect-at-msg expect-enabled TesteEntrada.Command4 "
+         "no\nexpect-at-msg expect-visible TesteEntrada.Text3 yes\nclick TesteEntrada.Command1\nexpect-msg \"Valor: \"\n",
+         "t.scn:5: click TesteEntrada.Command1: expect-at-msg of line 4, at the message box \"Valor: \": expected "
+         "TesteEntrada.Text3 visible yes / found no\n"},
+        // With a box's text the check waits for that box; other boxes pass it by.
+        {"show TesteEntrada\nexpect-at-msg \"Valor: 34\" TesteEntrada.Label1 \"3\"\ntype TesteEntrada.Text1 \"3\"\n"
+         "click TesteEntrada.Command1\ntype TesteEntrada.Text1 \"4\"\nclick TesteEntrada.Command1\n"
+         "expect-msg \"Valor: 3\"\nexpect-msg \"Valor: 34\"\n",
+         nullptr},
+        // A question: the check comes before the answer is taken.
+        {"show TesteEntrada\nanswer yes\nexpect-at-msg TesteEntrada.Label1 \"\"\nclick TesteEntrada.Command3\n"
+         "expect-msg \"Confirma?\"\nexpect TesteEntrada.Label1 \"sim\"\n",
+         nullptr},
+        {"show TesteEntrada\nexpect-at-msg TesteOutra.Text1 \"\"\nclick TesteEntrada.Command1\nexpect-msg \"Valor: \"\n",
+         "t.scn:3: click TesteEntrada.Command1: expect-at-msg of line 2, at the message box \"Valor: \": window "
+         "TesteOutra is not loaded\n"},
+        // A check whose box never comes fails the file.
+        {"show TesteEntrada\nexpect-at-msg TesteEntrada.Label1 \"\"\nclick TesteEntrada.Command2\n",
+         "t.scn:3: end of file: expected a message box for expect-at-msg of line 2 / found none shown after it\n"},
+        {"show TesteEntrada\nexpect-at-msg \"Valor: 9\" TesteEntrada.Label1 \"\"\nclick TesteEntrada.Command1\n"
+         "expect-msg \"Valor: \"\n",
+         "t.scn:4: end of file: expected the message box \"Valor: 9\" for expect-at-msg of line 2 / found none shown "
+         "after it\n"},
+        {"expect-at-msg TesteEntrada.Label1\n",
+         "t.scn:1: expect-at-msg TesteEntrada.Label1: expected expect-at-msg [\"box text\"] W.C \"text\" or "
+         "expect-at-msg [\"box text\"] STEP ... / found 1 word after \"expect-at-msg\"\n"},
+        {"expect-at-msg \"Valor: \" expect-visible TesteEntrada.Text3\n",
+         "t.scn:1: expect-at-msg \"Valor: \" expect-visible TesteEntrada.Text3: expected expect-at-msg [\"box text\"] "
+         "W.C \"text\" or expect-at-msg [\"box text\"] STEP ... / found 3 words after \"expect-at-msg\"\n"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        EXPECT_EQ(f.run(c.text), c.failure == nullptr) << c.text;
+        EXPECT_EQ(f.out.str(), c.failure ? c.failure : "") << c.text;
+    }
+}
+
 TEST(Runner, EachFileStartsAFreshProgramInAFreshWorkingDirectory)
 {
     Fixture f;

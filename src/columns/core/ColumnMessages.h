@@ -122,4 +122,13 @@ inline ColumnMessage makeColumnMessage(ColumnCheckId id, std::string focus = {})
   return shared::makeMessage(id, std::move(focus));
 }
 
+// What a design window shows when one of the messages of its run appears: the run writes its results
+// step by step, so each box stands over the results written before it.
+struct TelaNaMensagem {
+  bool aguarde = false;  // the progress caption "Calculando... Aguarde." on show
+  bool areas = false;    // As and As,min written
+  bool barras = false;   // the number of bars and the diameter written
+  bool operator==(const TelaNaMensagem&) const = default;
+};
+
 }  // namespace zirta::columns

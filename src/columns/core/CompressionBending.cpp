@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "shared/SteelStress.h"
 
@@ -156,6 +157,37 @@ void razoesForma(const ColumnFields& f, const CompressionBendingInput& in, Estad
   }
 }
 
+// Largest steel ratio of a column section, % of Ac (NBR-6118).
+inline constexpr double kTaxaMaxima = 8;
+
+// The least ratio ω in (lo, hi] that the check accepts for the state's ν and μ, hi being accepted,
+// by bisection. Near that bound the check's answer may change from one bit of ω to the next (on a
+// flat residual its search stops at |f| <= 0.001 at depths whose moments differ): the ratio is then
+// raised, 10^-6 relative and doubling, up to `teto`, to one that the check accepts together with its
+// neighbours 10^-12 relative apart, so that the area written out, whose ratio differs from ω in the
+// last bits, is accepted as well.
+double menorRazaoResistente(const EstadoSecao& e, double lo, double hi, double teto) {
+  for (int i = 0; i < 60; ++i) {
+    const double meio = (lo + hi) / 2;
+    (secaoResiste(e, meio) ? hi : lo) = meio;
+  }
+  auto firme = [&e](double w) {
+    return secaoResiste(e, w * (1 - 1e-12)) && secaoResiste(e, w) && secaoResiste(e, w * (1 + 1e-12));
+  };
+  for (double passo = 1e-6; passo < 0.01; passo *= 2) {
+    const double w = hi * (1 + passo);
+    if (w > teto) break;
+    if (firme(w)) return w;
+  }
+  return hi;
+}
+
+// A message of the design, over the results written so far.
+void avisa(DesignResult& r, ColumnCheckId id) {
+  r.messages.push_back(makeColumnMessage(id));
+  r.telas.push_back({false, r.showAreas, r.showBars});
+}
+
 // Ac below 360 cm2 is not admitted by NBR-6118 for columns; the user is warned and the run goes on.
 inline constexpr double kAreaMinima = 360;
 
@@ -233,7 +265,7 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   r.nd = nd;
   r.md = md;
   r.ac = ac;
-  if (ac < kAreaMinima) r.messages.push_back(makeColumnMessage(AreaBelow360));
+  if (ac < kAreaMinima) avisa(r, AreaBelow360);
   e.nu = nd / (ac * e.sigmaCd);
   e.mu = md / (in.h * ac * e.sigmaCd);
   camadas(f, in, e);
@@ -252,25 +284,35 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
     // The larger of the two sums divides: the force and the moment equation agree at the solution.
     const bool forca = std::abs(a.S2) <= std::abs(a.S1);
     const double divisor = forca ? a.S1 : a.S2;
-    if (b.status == StatusBusca::NoBracket && secaoResiste(e, 0)) {
-      // No depth balances ν and μ with some ω ≥ 0 because the concrete alone already carries them
-      // (the residual keeps its sign when the bars would have to be in tension on the wrong side, as
-      // with a heavy layer on the tensioned face): no steel is needed beyond the minimum.
-      omega = 0;
-    } else if (!b.ok() || divisor == 0) {
-      r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
-      return r;
-    } else {
+    bool semRaiz = !b.ok() || divisor == 0;
+    if (!semRaiz) {
       omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
                     : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
       // A root with ω < 0 balances the forces only with bars pulling where they push; it stands for
       // "no steel needed" only when the concrete alone carries ν and μ. Otherwise (a heavy layer
       // near the compressed face under a small eccentricity, pure bending of such a section) the
-      // depth found is no neutral axis of a real section, and no steel would be a wrong result.
-      if (omega < 0 && !secaoResiste(e, 0)) {
-        r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
+      // depth found is no neutral axis of a real section.
+      semRaiz = omega < 0 && !secaoResiste(e, 0);
+    }
+    if (semRaiz) {
+      // Unequal layers may leave the design residual one sign from ξ = 0 to 10^13, or give only
+      // roots with ω < 0: the steel is then the least ratio that the check of the section accepts
+      // for ν and μ, up to the ratio of 8 % of Ac (the largest the design admits).
+      const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
+      r.pelaVerificacao = true;
+      if (secaoResiste(e, 0)) {
+        // The concrete alone carries the forces: no steel beyond the minimum.
+        omega = 0;
+      } else if (!secaoResiste(e, omega8)) {
+        r.omega = omega8;
+        r.rho = kTaxaMaxima;
+        avisa(r, RatioAbove8);
         return r;
+      } else {
+        omega = menorRazaoResistente(e, 0, omega8, omega8);
       }
+      // The depth is the one at which the check finds the moment of failure of that ratio.
+      r.xi = momentoRuina(e, omega).xi;
     }
   }
   if (omega < 0) omega = 0;
@@ -282,22 +324,16 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
     double lo = omega;
     double hi = std::max(2 * omega, 1e-6);
     for (int i = 0; i < 60 && !secaoResiste(e, hi); ++i) lo = hi, hi *= 2;
-    for (int i = 0; i < 60; ++i) {
-      const double meio = (lo + hi) / 2;
-      (secaoResiste(e, meio) ? hi : lo) = meio;
-    }
-    // The check's root may jump between depths at the bound found: a small margin keeps the steel,
-    // as shown and typed again, on the side that carries.
-    omega = secaoResiste(e, hi * (1 + 1e-6)) ? hi * (1 + 1e-6) : hi;
+    omega = menorRazaoResistente(e, lo, hi, std::numeric_limits<double>::infinity());
   }
   r.omega = omega;
   r.as = omega * ac * e.sigmaCd / e.fyd;
   r.rho = 100 * r.as / ac;
-  if (r.rho > 8) {
-    r.messages.push_back(makeColumnMessage(RatioAbove8));
+  if (r.rho > kTaxaMaxima) {
+    avisa(r, RatioAbove8);
     return r;
   }
-  if (r.rho > 4) r.messages.push_back(makeColumnMessage(RatioAbove4));
+  if (r.rho > 4) avisa(r, RatioAbove4);
   // Minimum steel of NBR-6118: 0.15 Nd/fyd, and not less than 0.4 % of the concrete area.
   r.asMin = ac * std::max(0.15 * nd / (ac * e.fyd), 0.004);
   r.showAreas = true;
@@ -311,7 +347,7 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
       break;
     }
   if (escolhido == 0) {
-    r.messages.push_back(makeColumnMessage(DiameterAbove25));
+    avisa(r, DiameterAbove25);
     return r;
   }
   r.bars = e.ntot;
@@ -319,8 +355,7 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   r.showBars = true;
   // Longitudinal bars of columns no thicker than one eighth of the smallest dimension.
   if (escolhido > 10 * menorDimensao(f.shape, in) / 8) {
-    r.messages.push_back(
-        makeColumnMessage(rectangular(f.shape) ? DiameterAboveBmin8 : DiameterAboveH8));
+    avisa(r, rectangular(f.shape) ? DiameterAboveBmin8 : DiameterAboveH8);
     return r;
   }
   r.asEf = e.ntot * kPiBar * (escolhido / 10) * (escolhido / 10) / 4;

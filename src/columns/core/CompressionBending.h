@@ -82,10 +82,12 @@ ColumnCheckList checkCompressionBending(ColumnWindow w, const CompressionBending
 // one last message that ends it) and which results are shown.
 struct DesignResult {
   std::vector<ColumnMessage> messages;
+  std::vector<TelaNaMensagem> telas;  // one per message: the results on screen when it appears
   bool showAreas = false;     // As and As,min
   bool showBars = false;      // number of bars and diameter
   bool showAsEf = false;
   bool complete = false;      // every step ran: "Imprimir" is enabled
+  bool pelaVerificacao = false;  // no usable root: the least ratio the check accepts (or none)
   double as = 0;     // cm2
   double asMin = 0;  // cm2
   int bars = 0;

@@ -333,19 +333,28 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
   s.myd = in.gammaF * in.myk * 100;
   const double sigmaCd = s.fatorBloco * s.fcd;
   const double md = std::sqrt(s.myd * s.myd + s.mxd * s.mxd);
+  // Each message over the results written so far. The progress caption is shown once the section
+  // is accepted and hidden when the area search ends; without a moment there is no search, and the
+  // caption stays up until the end of the run.
+  bool aguarde = false;
+  auto avisa = [&r, &aguarde](ColumnCheckId id, std::string focus = {}) {
+    r.messages.push_back(makeColumnMessage(id, std::move(focus)));
+    r.telas.push_back({aguarde, r.showAs, r.showBars});
+  };
 
   if (!CalculaPropriedadesSecao(s)) {
-    r.messages.push_back(makeColumnMessage(ObliqueVerticesInvalid, "Command3"));
+    avisa(ObliqueVerticesInvalid, "Command3");
     return r;
   }
   if (!VerificaSimetria(s)) {
-    r.messages.push_back(makeColumnMessage(ObliqueNotSymmetric, "Command3"));
+    avisa(ObliqueNotSymmetric, "Command3");
     return r;
   }
   const double ac = s.area;
   r.ac = ac;
-  if (ac < 360) r.messages.push_back(makeColumnMessage(AreaBelow360));
+  if (ac < 360) avisa(AreaBelow360);
   r.waitShown = true;
+  aguarde = true;
 
   const double sigmaS2 = shared::tensaoAco(s.es, s.epsC2 / 1000, s.fyd);
   double as0 = std::max(0.0, (s.nd - sigmaCd * ac) / sigmaS2);
@@ -362,7 +371,8 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
         // An area beyond 8 % of Ac that still falls short is refused as such: bars that add no
         // moment (a lone central bar) would otherwise double the area for ever.
         if (asb > kObliqueMaxRatio * ac) {
-          r.messages.push_back(makeColumnMessage(RatioAbove8));
+          aguarde = false;
+          avisa(RatioAbove8);
           r.rho = 100 * asb / ac;
           return r;
         }
@@ -388,12 +398,13 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
     }
   }
 
+  if (md != 0) aguarde = false;
   r.rho = 100 * as / ac;
   if (r.rho > 8) {
-    r.messages.push_back(makeColumnMessage(RatioAbove8));
+    avisa(RatioAbove8);
     return r;
   }
-  if (r.rho > 4) r.messages.push_back(makeColumnMessage(RatioAbove4));
+  if (r.rho > 4) avisa(RatioAbove4);
   r.as = as;
   const double nu = s.nd / (ac * s.fcd);
   const double rhoMin = std::max(0.15 * s.fcd * nu / s.fyd, 0.004);
@@ -410,14 +421,14 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
     }
   }
   if (phi > 25) {
-    r.messages.push_back(makeColumnMessage(DiameterAbove25));
+    avisa(DiameterAbove25);
     return r;
   }
   r.bars = nb;
   r.diameter = diameter;
   r.showBars = true;
   if (diameter > 10 * r.bmin / 8) {
-    r.messages.push_back(makeColumnMessage(DiameterAboveBmin8));
+    avisa(DiameterAboveBmin8);
     return r;
   }
   const double phiCm = diameter / 10;

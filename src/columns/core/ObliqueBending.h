@@ -119,6 +119,7 @@ ColumnCheckList checkObliqueBending(const ObliqueInput& in);
 
 struct ObliqueResult {
   std::vector<ColumnMessage> messages;  // warnings, and at most one last message that ends the run
+  std::vector<TelaNaMensagem> telas;    // one per message: the window when it appears
   bool waitShown = false;  // "Calculando... Aguarde." was shown (hidden again at the end)
   bool showAs = false;     // As and As,min
   bool showBars = false;   // number of bars and diameter

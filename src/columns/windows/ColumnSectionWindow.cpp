@@ -526,15 +526,26 @@ void ColumnSectionWindow::Calcular()
         return;
     if (f.design) {
         const DesignResult r = dimensionaPilar(kind_, in, estado_);
-        showMessages(r.messages);
-        if (r.showAreas) {
+        auto areas = [&] {
             write(f.asCalc, ui::ArredondaResultado(r.as));
             write(f.asMin, ui::ArredondaResultado(r.asMin));
-        }
-        if (r.showBars) {
+        };
+        auto barras = [&] {
             write(f.bars, std::to_string(r.bars));
             write(f.diameter, ui::plainText(r.diameter));
+        };
+        // Each box over the results written before it.
+        for (std::size_t i = 0; i < r.messages.size(); ++i) {
+            if (r.telas[i].areas)
+                areas();
+            if (r.telas[i].barras)
+                barras();
+            app::showRefusal(*this, r.messages[i]);
         }
+        if (r.showAreas)
+            areas();
+        if (r.showBars)
+            barras();
         if (r.showAsEf)
             write(f.asEf, ui::ArredondaResultado(r.asEf));
         if (r.complete)

@@ -305,22 +305,30 @@ void Form16::Command4_Click()
     if (showStops(checks.stops))
         return;
     const ObliqueResult r = dimensionaFlexaoObliqua(in);
-    // The section refusals come before the progress caption is shown.
-    if (r.waitShown) {
-        Command11.setCaption("Calculando... Aguarde.");
-        Command11.setVisible(true);
-    }
-    for (const ColumnMessage& m : r.messages)
-        app::showRefusal(*this, m);
-    Command11.setVisible(false);
-    if (r.showAs) {
+    auto areas = [&] {
         Text9.setText(ui::ArredondaResultado(r.as));
         Text10.setText(ui::ArredondaResultado(r.asMin));
-    }
-    if (r.showBars) {
+    };
+    auto barras = [&] {
         Text11.setText(std::to_string(r.bars));
         Text12.setText(ui::plainText(r.diameter));
+    };
+    Command11.setCaption("Calculando... Aguarde.");
+    // Each box over the window as the run has it then: the progress caption up from the accepted
+    // section to the end of the area search, the results written before the box.
+    for (std::size_t i = 0; i < r.messages.size(); ++i) {
+        Command11.setVisible(r.telas[i].aguarde);
+        if (r.telas[i].areas)
+            areas();
+        if (r.telas[i].barras)
+            barras();
+        app::showRefusal(*this, r.messages[i]);
     }
+    Command11.setVisible(false);
+    if (r.showAs)
+        areas();
+    if (r.showBars)
+        barras();
     if (r.showAsEf)
         Text19.setText(ui::ArredondaResultado(r.asEf));
     if (r.complete) {

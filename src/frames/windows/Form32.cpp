@@ -101,21 +101,19 @@ Form32::Form32(ui::Application& app) : app::ModuleWindow(app)
     Line6.setPoints(4200, 1500, 4200, 700);  // panel 2
     Line7.setPoints(1200, 700, 2100, 700);   // panel 3
     Line8.setPoints(2700, 1500, 3400, 900);  // panel i, inclined
-    auto nota = [](ui::Label& l, double left, double top, const char* texto) {
-        l.move(left, top, 300, 255);
-        l.setCaption(texto);
-    };
-    nota(Label10, 4900, 1800, "x");
-    nota(Label11, 300, 300, "y");
-    nota(Label12, 2500, 1950, "A");
-    nota(Label13, 300, 1100, "B");
-    nota(Label14, 1300, 1450, "1");
-    nota(Label15, 3900, 1000, "2");
-    nota(Label16, 1600, 450, "3");
-    nota(Label17, 3000, 600, "n");
-    nota(Label18, 2900, 1250, "i");
-    nota(Label19, 3300, 1300, "α");
-    Label17.setCaption("n");
+    Line9.setPoints(2700, 1500, 3400, 1500); // the x direction at panel i, alpha measured from it
+    Line9.setBorderStyle(2);
+    // Each label clear of the line it names: "1" above panel 1, "i" to the upper left of panel i.
+    ventowindow::rotulo(Label10, 4900, 1800, "x");
+    ventowindow::rotulo(Label11, 300, 300, "y");
+    ventowindow::rotulo(Label12, 2500, 1950, "A");
+    ventowindow::rotulo(Label13, 300, 1100, "B");
+    ventowindow::rotulo(Label14, 1300, 1460, "1");
+    ventowindow::rotulo(Label15, 3900, 1000, "2");
+    ventowindow::rotulo(Label16, 1600, 450, "3");
+    ventowindow::rotulo(Label17, 3000, 600, "n");
+    ventowindow::rotulo(Label18, 2780, 1080, "i");
+    ventowindow::rotulo(Label19, 3120, 1290, "α");
 
     Command8.Click = [this] { Command8_Click(); };
     Command4.Click = [this] { Command4_Click(); };

@@ -76,6 +76,7 @@ public:
     ui::Line Line6{Frame6, "Line6"};
     ui::Line Line7{Frame6, "Line7"};
     ui::Line Line8{Frame6, "Line8"};
+    ui::Line Line9{Frame6, "Line9"};
     ui::Label Label10{Frame6, "Label10"}; // "x"
     ui::Label Label11{Frame6, "Label11"}; // "y"
     ui::Label Label12{Frame6, "Label12"}; // "A"

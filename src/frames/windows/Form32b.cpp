@@ -41,22 +41,28 @@ Form32b::Form32b(ui::Application& app) : ui::Form(app)
     Label5.move(120, 1620, 4380, 255);
     Label5.setCaption("Altura de influência: L=(hs+hi)/2 ");
 
-    // Elevation: ground, floor under study and the floors below and above, with the wind arrow.
-    Line1.setPoints(5400, 1800, 8400, 1800);  // ground
-    Line2.setPoints(5400, 1080, 8400, 1080);  // floor under study
-    Line3.setPoints(5400, 600, 8400, 600);    // floor above
-    Line4.setPoints(6000, 360, 6000, 1800);   // a column line
-    Line5.setPoints(4800, 840, 5400, 840);    // wind
-    auto nota = [](ui::Label& l, double left, double top, const char* texto) {
-        l.move(left, top, 1500, 255);
-        l.setCaption(texto);
-    };
-    nota(Label6, 7000, 840, "piso em estudo");
-    nota(Label7, 8500, 1300, "Z");
-    nota(Label8, 6100, 1400, "hi");
-    nota(Label9, 6100, 760, "hs");
-    nota(Label10, 5500, 1000, "L");
-    nota(Label11, 4800, 560, "Vento");
+    // Elevation: the ground, the columns of two storeys, the floor under study (thick) with the
+    // floors below and above, dimension lines for hs and hi (x = 8000), Z from the ground
+    // (x = 8800) and the influence height L around the floor (x = 5150), and the wind arrow.
+    Line1.setPoints(4900, 1860, 8900, 1860); // ground
+    Line2.setPoints(5400, 1080, 8900, 1080); // floor under study, run out to the Z dimension
+    Line2.setBorderWidth(2);
+    Line3.setPoints(5400, 600, 8100, 600);   // floor above
+    Line7.setPoints(5400, 1500, 8100, 1500); // floor below
+    Line4.setPoints(5400, 360, 5400, 1860);  // columns
+    Line6.setPoints(7800, 360, 7800, 1860);
+    Line8.setPoints(8000, 600, 8000, 1500);  // hs over hi
+    Line9.setPoints(8800, 1080, 8800, 1860); // Z
+    Line10.setPoints(5150, 840, 5150, 1290); // L = (hs + hi) / 2, half of each storey
+    Line11.setPoints(5050, 840, 5250, 840);
+    Line12.setPoints(5050, 1290, 5250, 1290);
+    seta(Line5, Line13, Line14, 4500, 450, 5350, 450); // wind
+    rotulo(Label6, 5500, 870, "piso em estudo");
+    rotulo(Label7, 8860, 1380, "Z");
+    rotulo(Label8, 8060, 1200, "hi");
+    rotulo(Label9, 8060, 750, "hs");
+    rotulo(Label10, 4930, 975, "L");
+    rotulo(Label11, 4500, 230, "Vento");
 
     Command2.move(3840, 5940, 1920, 435);
     Command2.setCaption("&OK");

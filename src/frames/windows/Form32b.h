@@ -27,6 +27,15 @@ public:
     ui::Line Line3{Frame2, "Line3"};
     ui::Line Line4{Frame2, "Line4"};
     ui::Line Line5{Frame2, "Line5"};
+    ui::Line Line6{Frame2, "Line6"};
+    ui::Line Line7{Frame2, "Line7"};
+    ui::Line Line8{Frame2, "Line8"};
+    ui::Line Line9{Frame2, "Line9"};
+    ui::Line Line10{Frame2, "Line10"};
+    ui::Line Line11{Frame2, "Line11"};
+    ui::Line Line12{Frame2, "Line12"};
+    ui::Line Line13{Frame2, "Line13"};
+    ui::Line Line14{Frame2, "Line14"};
     ui::Label Label6{Frame2, "Label6"}; // "piso em estudo"
     ui::Label Label7{Frame2, "Label7"}; // "Z"
     ui::Label Label8{Frame2, "Label8"}; // "hi"

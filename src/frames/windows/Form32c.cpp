@@ -19,19 +19,33 @@ Form32c::Form32c(ui::Application& app) : ui::Form(app)
     Frame1.setCaption("Direção e sentido do vento");
     campo(Label1, Text1, 120, 420, 3120, 900, "Velocidade básica : Vo (m/s) =", " ");
     campo(Label2, Text2, 120, 900, 3120, 900, "Ângulo de incidência:  θ (graus) =", "");
-    Line1.setPoints(5400, 600, 7800, 600);    // facade A (along x)
-    Line2.setPoints(7800, 600, 7800, 1800);   // facade B (along y)
-    Line3.setPoints(5400, 1800, 7800, 1800);
-    Line4.setPoints(5400, 600, 5400, 1800);
-    Line5.setPoints(4500, 2000, 5300, 1500);  // wind at the angle theta
-    auto nota = [](ui::Label& l, double left, double top, const char* texto) {
-        l.move(left, top, 1200, 255);
-        l.setCaption(texto);
-    };
-    nota(Label3, 6000, 1100, "Edificação");
-    nota(Label4, 6500, 330, "A");
-    nota(Label5, 7900, 1100, "B");
-    nota(Label6, 4300, 1700, "Vento");
+    // Plan: the building with the facade A along x and B along y, the axes x and y through its
+    // centre (6800, 1200), the wind arriving from the lower left at the angle theta to x, and the
+    // lines of action of the drag forces displaced by ea along A and by eb along B.
+    Line1.setPoints(5800, 700, 7800, 700);   // facade A (along x)
+    Line2.setPoints(7800, 700, 7800, 1700);  // facade B (along y)
+    Line3.setPoints(5800, 1700, 7800, 1700);
+    Line4.setPoints(5800, 700, 5800, 1700);
+    seta(Line7, Line8, Line9, 5600, 1200, 8300, 1200);    // x axis
+    seta(Line10, Line11, Line12, 6800, 1950, 6800, 420); // y axis
+    seta(Line5, Line13, Line14, 4700, 2000, 5700, 1400); // wind at theta
+    Line15.setPoints(4700, 2000, 5450, 2000);            // theta measured from x
+    Line15.setBorderStyle(2);
+    Line16.setPoints(6800, 560, 7300, 560);              // ea
+    Line17.setPoints(7300, 480, 7300, 1700);             // line of action displaced by ea
+    Line17.setBorderStyle(2);
+    Line18.setPoints(5650, 1200, 5650, 950);             // eb
+    Line19.setPoints(5570, 950, 7800, 950);              // line of action displaced by eb
+    Line19.setBorderStyle(2);
+    rotulo(Label3, 5880, 1390, "Edificação");
+    rotulo(Label4, 7450, 1730, "A");
+    rotulo(Label5, 7870, 1330, "B");
+    rotulo(Label6, 4450, 1450, "Vento");
+    rotulo(Label16, 8340, 1110, "x");
+    rotulo(Label17, 6620, 330, "y");
+    rotulo(Label18, 5230, 1800, "θ");
+    rotulo(Label19, 6960, 340, "ea");
+    rotulo(Label20, 5390, 990, "eb");
 
     Frame2.move(120, 2400, 4560, 2640);
     Frame2.setCaption("Dados do terreno e da edificação");

@@ -16,16 +16,34 @@ public:
     ui::TextBox Text1{Frame1, "Text1"}; // Vo (m/s)
     ui::Label Label2{Frame1, "Label2"};
     ui::TextBox Text2{Frame1, "Text2"}; // theta (degrees)
-    // Plan sketch: the building, its facades, the axes and the wind.
+    // Plan sketch: the building, its facades, the axes, the wind at theta and the eccentricities.
     ui::Line Line1{Frame1, "Line1"};
     ui::Line Line2{Frame1, "Line2"};
     ui::Line Line3{Frame1, "Line3"};
     ui::Line Line4{Frame1, "Line4"};
     ui::Line Line5{Frame1, "Line5"};
+    ui::Line Line7{Frame1, "Line7"};
+    ui::Line Line8{Frame1, "Line8"};
+    ui::Line Line9{Frame1, "Line9"};
+    ui::Line Line10{Frame1, "Line10"};
+    ui::Line Line11{Frame1, "Line11"};
+    ui::Line Line12{Frame1, "Line12"};
+    ui::Line Line13{Frame1, "Line13"};
+    ui::Line Line14{Frame1, "Line14"};
+    ui::Line Line15{Frame1, "Line15"};
+    ui::Line Line16{Frame1, "Line16"};
+    ui::Line Line17{Frame1, "Line17"};
+    ui::Line Line18{Frame1, "Line18"};
+    ui::Line Line19{Frame1, "Line19"};
     ui::Label Label3{Frame1, "Label3"}; // "Edificação"
     ui::Label Label4{Frame1, "Label4"}; // "A"
     ui::Label Label5{Frame1, "Label5"}; // "B"
     ui::Label Label6{Frame1, "Label6"}; // "Vento"
+    ui::Label Label16{Frame1, "Label16"}; // "x"
+    ui::Label Label17{Frame1, "Label17"}; // "y"
+    ui::Label Label18{Frame1, "Label18"}; // "θ"
+    ui::Label Label19{Frame1, "Label19"}; // "ea"
+    ui::Label Label20{Frame1, "Label20"}; // "eb"
 
     ui::Frame Frame2{*this, "Frame2"}; // "Dados do terreno e da edificação"
     ui::Label Label7{Frame2, "Label7"};

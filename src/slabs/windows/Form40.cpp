@@ -95,7 +95,7 @@ Form40::Form40(ui::Application& app) : app::ModuleWindow(app)
 void Form40::desenhaPlanta()
 {
     // Plan of the slab: the edges on rigid beams, the origin at the corner x = 0, y = 0, x along lx,
-    // y along ly, the edge resultants R1 to R4 and a column with its sides hx and hy.
+    // y along ly, the edge resultants R1 to R4 and a column Pi of sides hx and hy centred at (xi, yi).
     ui::Canvas& c = Picture1.canvas();
     c.setAutoRedraw(true);
     c.cls();
@@ -105,14 +105,29 @@ void Form40::desenhaPlanta()
     c.setDrawWidth(3);
     c.line(x0, y0, x1, y1, ui::colors::black, ui::LineKind::Box);
     c.setDrawWidth(1);
-    c.line(x0 + 1100, y0 + 1000, x0 + 1400, y0 + 1250, ui::colors::black, ui::LineKind::FilledBox);
+    // Column Pi: its outline hx by hy, its centre (xi, yi) marked with a dot, and dashed lines from
+    // the edges x = 0 and y = 0 to that centre carrying "xi" and "yi".
+    const double px0 = x0 + 1100, py0 = y0 + 1000, px1 = x0 + 1400, py1 = y0 + 1250;
+    const double pxc = (px0 + px1) / 2, pyc = (py0 + py1) / 2;
+    c.line(px0, py0, px1, py1, ui::colors::black, ui::LineKind::Box);
+    c.setDrawStyle(2);
+    c.line(x0, pyc, pxc, pyc);
+    c.line(pxc, pyc, pxc, y1);
+    c.setDrawStyle(0);
+    c.setFillStyle(0);
+    c.setFillColor(ui::colors::black);
+    c.circle(pxc, pyc, 30);
+    c.setFillStyle(1);
     auto texto = [&c](double x, double y, const char* s) {
         c.setCurrentX(x);
         c.setCurrentY(y);
         c.print({std::string(s)});
     };
-    texto(x0 + 1160, y0 + 1280, "hx");
-    texto(x0 + 1440, y0 + 1040, "hy");
+    texto(px0 - 260, py0 - 220, "Pi");
+    texto(pxc - 80, py0 - 220, "hx");
+    texto(px1 + 40, pyc - 90, "hy");
+    texto((x0 + px0) / 2 - 60, pyc - 210, "xi");
+    texto(pxc + 60, (py1 + y1) / 2 - 90, "yi");
     texto((x0 + x1) / 2 - 150, y0 - 300, "R1 (y=ly)");
     texto((x0 + x1) / 2 - 150, y1 + 60, "R2 (y=0)");
     texto(60, (y0 + y1) / 2 - 90, "R3");

@@ -73,8 +73,11 @@ void desenhaCarga(ui::Canvas& c, double w, double h, TipoCargaLaje tipo) {
       c.line(x0, py + by / 2 + 60, px, py + by / 2 + 60);
       c.line(px - bx / 2 - 60, py, px - bx / 2 - 60, y1);
       c.setDrawStyle(0);
-      texto(c, (x0 + px) / 2 - 200, py + by / 2 + 60, "ax");
-      texto(c, px - bx / 2 - 300, (py + y1) / 2, "ay");
+      // Each name beside its own dimension line: "ax" above the horizontal one, left of the
+      // vertical ay line; "ay" right of the vertical one, under the ax line.
+      const double linhaAx = py + by / 2 + 60, linhaAy = px - bx / 2 - 60;
+      texto(c, (x0 + linhaAy) / 2 - 90, linhaAx - 200, "ax");
+      texto(c, linhaAy + 60, (linhaAx + y1) / 2 - 90, "ay");
       break;
     }
   }
@@ -108,7 +111,10 @@ void desenhaBordoLivre(ui::Canvas& c, double w, double h, int caso, bool nomes, 
     if (ladosX) {
       texto(c, x0 - 570, ym - 90, "Mxe", kAzul);
       texto(c, x1 + 150, ym - 300, "Mxe", kAzul);
-      texto(c, x0 - 600, y0 - 90, "Mxeo", kAzul);
+      // Mxeo above the top (free-edge) end of both clamped edges, clear of the Mxe names beside
+      // the short edges and of Mxo above the middle.
+      texto(c, x0 - 250, y0 - 300, "Mxeo", kAzul);
+      texto(c, x1 - 150, y0 - 300, "Mxeo", kAzul);
     }
     if (baixo) texto(c, xm + 300, y1 + 120, "Mye", kVermelho);
     return;

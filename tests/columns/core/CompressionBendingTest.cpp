@@ -361,20 +361,21 @@ TEST(CompressionBendingTest, LimitsThemselvesAreAccepted) {
 }
 
 
-// Sections whose design residual keeps one sign from ξ = 0 to 10^13 (or has only a root with ω < 0):
-// unequal layers under a small eccentricity. When the concrete alone carries Nd and Md (the check
-// with As = 0, independent of the design residual) the design gives As = 0 raised to As,min;
-// otherwise it refuses with the message, never with "no steel".
+// Sections whose design residual keeps one sign from ξ = 0 to 10^13 (or has only roots with ω < 0):
+// unequal layers under a small eccentricity. The design is then the least steel that the check of
+// the section carries Nd and Md with (As = 0 when the concrete alone carries them), raised to
+// As,min; only when 8 % of Ac does not carry them, the 8 % refusal.
 struct SemRaizCase {
   const char* what;
   ColumnWindow design, check;
   CompressionBendingInput in;
-  double asMin;  // < 0: the neutral-axis message
+  double as;     // < 0: the 8 % refusal
+  double asMin;
   int bars;
   double diameter, asEf;
 };
 
-TEST(CompressionBendingTest, DesignWithoutAUsableRootNeedsTheConcreteToCarry) {
+TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelTheCheckAccepts) {
   auto rectangulo = [](double b, double h, std::vector<int> camadas, double nk, double mk) {
     CompressionBendingInput in;
     in.b = b;
@@ -394,50 +395,62 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootNeedsTheConcreteToCarry) {
     in.hf = hf;
     return in;
   };
+  CompressionBendingInput fck80 = rectangulo(19, 19, {2, 2, 6, 2, 2, 2, 2, 2, 2}, 137.7, 12.15);
+  fck80.fck = 80;
+  fck80.dPrime = 4.4;
+  CompressionBendingInput forte = caixao(81, 103, 28, 23, {2, 13, 2, 10}, 54070.5, 627.06);
+  forte.fck = 65;
+  forte.fyk = 600;
+  forte.dPrime = 4.6;
   const std::vector<int> pesadaEmBaixo{12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
   const SemRaizCase cases[] = {
       {"heavy layer on the tensioned face", ColumnWindow::Form12, ColumnWindow::Form13,
-       rectangulo(40, 80, pesadaEmBaixo, 1000, 100), 12.8, 32, 10, 25.13},
+       rectangulo(40, 80, pesadaEmBaixo, 1000, 100), 0, 12.8, 32, 10, 25.13},
       {"box, heavy layer on the tensioned face", ColumnWindow::Form12d, ColumnWindow::Form13e,
-       caixao(50, 100, 10, 30, {10, 2, 2, 2, 2, 2}, 2300, 40), 15.2, 20, 10, 15.71},
-      // No bracket, and the concrete alone does not carry Md: the message stays.
-      {"no bracket, the concrete does not carry", ColumnWindow::Form12d, ColumnWindow::Form13e,
-       caixao(60, 100, 25, 50, {4, 12, 2, 2}, 800, 340), -1, 0, 0, 0},
-      // A root with ω < 0 under ν far above 1 (a heavy layer near the compressed face): clamping ω
-      // to 0 used to show As = 0 for a section that cannot carry Nd without steel.
+       caixao(50, 100, 10, 30, {10, 2, 2, 2, 2, 2}, 2300, 40), 0, 15.2, 20, 10, 15.71},
+      // No bracket, and the concrete alone does not carry Md: a little steel does.
+      {"box, no bracket, the concrete does not carry", ColumnWindow::Form12d, ColumnWindow::Form13e,
+       caixao(60, 100, 25, 50, {4, 12, 2, 2}, 800, 340), 0.09, 24, 20, 12.5, 24.54},
+      {"fck 80, no bracket", ColumnWindow::Form12, ColumnWindow::Form13, fck80, 0.34, 1.44, 22, 10, 17.28},
+      // A root with ω < 0 under ν far above 1 (a heavy layer near the compressed face): 5.5 %.
       {"root with negative steel beyond the concrete's force", ColumnWindow::Form12, ColumnWindow::Form13,
-       rectangulo(20, 70, {2, 2, 2, 12, 8}, 3400, 30), -1, 0, 0, 0},
+       rectangulo(20, 70, {2, 2, 2, 12, 8}, 3400, 30), 76.5, 16.42, 26, 20, 81.68},
+      {"no bracket, 8 % does not carry", ColumnWindow::Form12d, ColumnWindow::Form13e, forte, -1, 0, 0, 0, 0},
   };
   for (const SemRaizCase& c : cases) {
     SCOPED_TRACE(c.what);
     EstadoSecao e;
     ASSERT_FALSE(checkCompressionBending(c.design, c.in, e).blocked());
     const DesignResult r = dimensionaPilar(c.design, c.in, e);
-    // The independent side: the check of the section without steel under Nd.
-    CompressionBendingInput semAco = c.in;
-    semAco.as = 0;
-    semAco.nd = 1.4 * c.in.nk;
-    EstadoSecao ek;
-    const CheckResult k = verificaPilar(c.check, semAco, ek);
-    const bool concretoCarrega = k.complete && k.md >= 1.4 * c.in.mk;
-    if (c.asMin < 0) {
-      EXPECT_FALSE(concretoCarrega);
+    // The independent side: the check of the section under Nd with a given steel area.
+    auto momento = [&](double as) {
+      CompressionBendingInput k = c.in;
+      k.as = as;
+      k.nd = 1.4 * c.in.nk;
+      EstadoSecao ek;
+      const CheckResult v = verificaPilar(c.check, k, ek);
+      return v.complete ? v.md : -1.0;
+    };
+    const double md = 1.4 * c.in.mk;
+    if (c.as < 0) {
+      EXPECT_LT(momento(0.08 * r.ac), md);
       ASSERT_EQ(r.messages.size(), 1u);
-      EXPECT_EQ(r.messages[0].id, NeutralAxisNotFound);
-      EXPECT_EQ(r.messages[0].text, "Não é possível encontrar a linha neutra.");
+      EXPECT_EQ(r.messages[0].id, RatioAbove8);
       EXPECT_FALSE(r.showAreas);
-      EXPECT_FALSE(r.complete);
       continue;
     }
-    EXPECT_TRUE(concretoCarrega) << k.md;
-    EXPECT_TRUE(r.messages.empty());
+    for (const ColumnMessage& m : r.messages) EXPECT_EQ(m.id, RatioAbove4);
     EXPECT_TRUE(r.complete);
-    EXPECT_EQ(r.omega, 0);
-    EXPECT_EQ(r.as, 0);
+    EXPECT_EQ(shown(r.as), c.as);
     EXPECT_EQ(shown(r.asMin), c.asMin);
     EXPECT_EQ(r.bars, c.bars);
     EXPECT_EQ(r.diameter, c.diameter);
     EXPECT_EQ(shown(r.asEf), c.asEf);
+    // The steel found carries Md, and one per cent less does not (unless none is needed).
+    EXPECT_GE(momento(r.as), md);
+    if (r.as > 0) {
+      EXPECT_LT(momento(0.99 * r.as), md);
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // Cross-check of the column design against the check of the same section: random sections of the
 // four shapes, with unequal bar layers and loads from near-centred to bending-dominated, are
 // designed; the steel each design gives is then checked with the check procedure, which must carry
-// the design forces, unless the design refused with a message.
+// the design forces, unless the design refused by the 8 % rule; a refusal without a usable root must
+// also be confirmed by the check, 8 % of Ac not carrying the forces. No other refusal is accepted.
 //
 // The count of cases is 4000; ZIRTA_COLUMN_SWEEP=N runs N cases instead (a longer run by hand).
 
@@ -100,19 +101,47 @@ enum class Desfecho {
   Failed,
 };
 
+struct Contagens {
+  int menorAceita = 0;    // no usable root: the least steel the check accepts
+  int semAco = 0;         // no usable root: the concrete alone carries
+  int recusaSemRaiz = 0;  // no usable root and 8 % does not carry
+  int raizAcimaDe8QueCarrega = 0;  // a root above 8 % where 8 % carries by the check
+};
+
 struct Caso {
   Desfecho desfecho = Desfecho::Failed;
   std::string razao;  // the refusal's text, or what failed
 };
 
-Caso examina(const Shape& sh, const CompressionBendingInput& in) {
+// The check of the section with the steel area `as` under the design axial force: whether its
+// moment of failure reaches the design moment.
+bool carrega(const Shape& sh, const CompressionBendingInput& in, double as) {
+  CompressionBendingInput k = in;
+  k.as = as;
+  k.nd = in.gammaF * in.nk;
+  EstadoSecao ek;
+  const CheckResult r = verificaPilar(sh.check, k, ek);
+  return r.complete && r.md >= in.gammaF * in.mk;
+}
+
+Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   Caso c;
   EstadoSecao e;
   const DesignResult d = dimensionaPilar(sh.design, in, e);
+  if (d.pelaVerificacao) ++(d.showAreas ? (d.as > 0 ? n.menorAceita : n.semAco) : n.recusaSemRaiz);
   if (!d.showAreas) {
     if (d.messages.empty()) return c.razao = "no steel and no message", c;
     const ColumnCheckId last = d.messages.back().id;
-    if (last != RatioAbove8 && last != NeutralAxisNotFound) return c.razao = "refused by a warning", c;
+    if (last != RatioAbove8) {
+      c.razao = "refused by \"" + std::string(columnMessageText(last)) + "\"";
+      return c;
+    }
+    // The 8 % refusal stands only where 8 % of Ac does not carry the forces either. Where the
+    // search found a root its ratio may pass 8 % within the search's stop rule: counted apart.
+    if (carrega(sh, in, 0.08 * d.ac)) {
+      if (d.pelaVerificacao) return c.razao = "refused by the 8 % rule though 8 % carries", c;
+      ++n.raizAcimaDe8QueCarrega;
+    }
     c.desfecho = Desfecho::Refused;
     c.razao = std::string(columnMessageText(last));
     return c;
@@ -160,6 +189,7 @@ TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
   std::map<Desfecho, int> contagem;
   std::map<std::string, int> recusas;
   int semCalculo = 0;
+  Contagens extra;
   const int n = casos();
   for (int i = 0; i < n; ++i) {
     const int forma = i % 4;
@@ -171,7 +201,7 @@ TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
       ++semCalculo;
       continue;
     }
-    const Caso c = examina(sh, in);
+    const Caso c = examina(sh, in, extra);
     ++contagem[c.desfecho];
     if (c.desfecho == Desfecho::Refused) ++recusas[c.razao];
     if (c.desfecho == Desfecho::Failed)
@@ -185,7 +215,11 @@ TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
                        std::to_string(contagem[Desfecho::WithinStopRule]) + ", refused " +
                        std::to_string(contagem[Desfecho::Refused]) + ", failed " +
                        std::to_string(contagem[Desfecho::Failed]) + ", stopped by a check " +
-                       std::to_string(semCalculo);
+                       std::to_string(semCalculo) + "\n  without a usable root: least steel " +
+                       std::to_string(extra.menorAceita) + ", no steel " + std::to_string(extra.semAco) +
+                       ", refused at 8 % " + std::to_string(extra.recusaSemRaiz) +
+                       "; a root above 8 % where 8 % carries " +
+                       std::to_string(extra.raizAcimaDe8QueCarrega);
   for (const auto& [razao, k] : recusas) resumo += "\n  refused " + std::to_string(k) + ": " + razao;
   std::printf("%s\n", resumo.c_str());
   // The sweep reaches each outcome it is meant to test.
