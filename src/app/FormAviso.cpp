@@ -50,6 +50,10 @@ FormAviso::FormAviso(ui::Application& app) : ui::Form(app)
     Label8.move(480, 1220);
     Label8.setCaption("Módulo de elasticidade:");
     List5.move(2280, 1120, 975, 450);
+    // Three captions reach their lists at the dialog's face (the colon of the first one under its
+    // list): they take the narrow face of the same family, and every control keeps its place.
+    for (ui::Label* l : {&Label3, &Label4, &Label5})
+        l->setFontName("Arial Narrow");
 
     // The same items, in the same order, as the main window's hidden lists of the same names.
     preencheListasDeMateriais(List1, List2, List3, List4, List5);

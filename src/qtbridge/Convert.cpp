@@ -43,6 +43,8 @@ QString fontFamily(const std::string& name)
     if (n == "arial" || n == "ms sans serif" || n == "microsoft sans serif" || n == "tahoma" || n == "verdana" ||
         n == "symbol" || n.empty())
         return QStringLiteral("Liberation Sans");
+    if (n == "arial narrow")
+        return QStringLiteral("Liberation Sans Narrow");
     if (n == "times new roman" || n == "ms serif")
         return QStringLiteral("Liberation Serif");
     if (n == "courier new" || n == "courier")

@@ -214,6 +214,13 @@ bool QtPrinterBackend::print(const ui::PrintDocument& doc)
     }
     if (!chosen)
         return false;
+    if (doc.layOut && doc.pages.size() == 1) {
+        // The sheet laid out again on the paper and orientation the dialog ends with.
+        const QSizeF mm = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+        ui::PrintDocument again = doc;
+        again.pages = {doc.layOut(mm.width() * 1440.0 / 25.4, mm.height() * 1440.0 / 25.4)};
+        return printPages(printer, again);
+    }
     return printPages(printer, doc);
 }
 

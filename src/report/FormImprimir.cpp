@@ -289,6 +289,14 @@ void FormImprimir::IniciaRelatorioImpressora(std::int16_t& linha, std::int16_t& 
     ++linha;
     p.setFontBold(false);
     p.setFontSize(kPrintSize);
+    // A preview line starts kMargem in, that many preview columns from the page's edge; a printed
+    // line starts kPrintMargin in, more columns of its larger face from the sheet's edge. Column 1
+    // of the sheet is put as many printer columns left of kPrintMargin as the preview line's start
+    // lies from the preview's column 1, so a text reaches the same fraction of the way to its next
+    // column on paper as on screen, and a line that leaves a gap before a column on screen leaves
+    // it on paper too.
+    const double colunasDaMargem = kMargem / app().textMetrics().averageCharWidth(ui::Font{"Arial", 8});
+    p.setColumnOrigin(kPrintMargin - colunasDaMargem * p.columnWidth());
 }
 
 void FormImprimir::QuebraPaginaImpressora(std::int16_t& linha, std::int16_t& pagina)
@@ -327,6 +335,15 @@ void FormImprimir::printLine(const std::vector<ui::PrintItem>& items)
     // to the next row); a sheet that holds 53 counted lines is closed when the next line comes, so
     // a report that ends on a full sheet leaves no empty one behind.
     ui::Printer& p = app().printer();
+    const bool blank = std::all_of(items.begin(), items.end(), [](const ui::PrintItem& it) {
+        return it.kind == ui::PrintItem::Kind::Blanks ||
+               (it.kind != ui::PrintItem::Kind::Column && it.text.find_first_not_of(' ') == std::string::npos);
+    });
+    if (blank && printing_->blanksOverPicture > 0) {
+        --printing_->blanksOverPicture;
+        return;
+    }
+    printing_->blanksOverPicture = 0;
     QuebraPaginaImpressora(printing_->linha, printing_->pagina);
     const double y0 = p.currentY();
     p.setCurrentX(kPrintMargin);
@@ -377,6 +394,9 @@ void FormImprimir::paintPicture(const std::shared_ptr<const ui::CanvasImage>& im
     p.setCurrentX(p.scaleLeft());
     p.setCurrentY(y + rows * p.textHeight());
     countPrintedRows(rows);
+    // The rows of Arial 8 the picture covers on the preview page, which blank lines step over.
+    const double previewLine = app().textMetrics().lineHeight(ui::Font{"Arial", 8});
+    printing_->blanksOverPicture = previewLine > 0 ? static_cast<int>(std::ceil(image->height / previewLine)) : 0;
 }
 
 void FormImprimir::printAt(double x, double y, const std::string& text)

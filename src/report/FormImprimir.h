@@ -154,6 +154,10 @@ private:
         std::int16_t linha = 0;
         std::int16_t pagina = 0;
         bool started = false; // the printed header is out
+        // Blank lines after a picture that the preview needs to step over it (the preview's
+        // picture leaves the print position where it was); on paper the picture has moved the
+        // position below itself, so these are not printed.
+        int blanksOverPicture = 0;
     };
     void countPrintedRows(double rows);
     void printPageNumber(std::int16_t pagina);

@@ -298,8 +298,9 @@ void Canvas::print(const std::vector<PrintItem>& items, bool continues)
         case PrintItem::Kind::Blanks: drawText(std::string(static_cast<std::size_t>(it.count), ' ')); break;
         case PrintItem::Kind::Column: {
             // Print columns are as wide as the font's average character, column 1 at the left
-            // edge; a line already past the column continues there on the next row.
-            const double target = scaleLeft_ + (it.count - 1) * columnWidth();
+            // edge (or the column origin set); a line already past the column continues there on
+            // the next row.
+            const double target = columnOrigin_.value_or(scaleLeft_) + (it.count - 1) * columnWidth();
             if (currentX_ > target + 1e-9)
                 currentY_ += textHeight();
             currentX_ = target;

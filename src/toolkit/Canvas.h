@@ -138,6 +138,11 @@ public:
     void scale(double x1, double y1, double x2, double y2);
     // Scale with no arguments: back to twips.
     void scaleReset() { setScaleMode(scaleMode::Twips); }
+    // Where print column 1 lies, in the current scale; unset, at ScaleLeft (the left edge). A page
+    // whose lines start further in than another page's keeps their columns as far from the start
+    // of a line by moving this origin.
+    std::optional<double> columnOrigin() const { return columnOrigin_; }
+    void setColumnOrigin(std::optional<double> x) { columnOrigin_ = x; }
     // User units <-> twips from the top-left corner.
     double toTwipsX(double x) const;
     double toTwipsY(double y) const;
@@ -242,6 +247,7 @@ private:
     double twipsPerPixel_ = 15;
     int scaleMode_ = scaleMode::Twips;
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
+    std::optional<double> columnOrigin_;
     Color foreColor_ = colors::black;
     Color backColor_ = colors::white;
     Color fillColor_ = colors::black;

@@ -68,6 +68,9 @@ bool Printer::endDoc()
     doc.copies = copies_;
     doc.orientation = orientation_;
     doc.paperSize = paperSize_;
+    doc.layOut = std::move(layOut_);
+    layOut_ = nullptr;
+    setColumnOrigin(std::nullopt);
     pages_.clear();
     started_ = false;
     clearImage();
@@ -81,6 +84,8 @@ bool Printer::endDoc()
 void Printer::killDoc()
 {
     pages_.clear();
+    layOut_ = nullptr;
+    setColumnOrigin(std::nullopt);
     started_ = false;
     clearImage();
     setCurrentX(scaleLeft());

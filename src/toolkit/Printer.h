@@ -5,6 +5,7 @@
 
 #include "toolkit/Canvas.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ struct PrintDocument {
     int copies = 1;
     int orientation = 1; // 1 portrait, 2 landscape
     int paperSize = 9;   // classic paper code: 9 A4, 1 Letter
+    // A one-sheet document that can lay itself out again on any paper: given the paper's width and
+    // height in twips (in the document's orientation), it draws the sheet anew. A printer whose
+    // dialog lets the user choose another paper prints that sheet in place of `pages`.
+    std::function<std::shared_ptr<const CanvasImage>(double width, double height)> layOut;
 };
 
 class PrinterBackend {
@@ -62,6 +67,9 @@ public:
     bool endDoc();
     // Drops the document being built.
     void killDoc();
+    // The layout of the document being built, for a printer that ends on another paper (see
+    // PrintDocument::layOut); endDoc and killDoc drop it.
+    void setLayOut(std::function<std::shared_ptr<const CanvasImage>(double, double)> f) { layOut_ = std::move(f); }
     // Pages closed so far in the current document.
     const std::vector<std::shared_ptr<const CanvasImage>>& pages() const { return pages_; }
 
@@ -73,6 +81,7 @@ private:
     int orientation_ = 1;
     int paperSize_ = 9;
     bool started_ = false;
+    std::function<std::shared_ptr<const CanvasImage>(double, double)> layOut_;
 };
 
 } // namespace zirta::ui

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 
 namespace zirta::ui {
 
@@ -66,12 +68,23 @@ int ArialMetrics::advance(char32_t c, bool bold)
     return 1139;
 }
 
+namespace {
+// "Arial Narrow" has Arial's shapes at 82 % of their advance widths.
+double narrowing(const Font& font)
+{
+    std::string n = font.name;
+    for (char& c : n)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return n == "arial narrow" ? 0.82 : 1.0;
+}
+} // namespace
+
 double ArialMetrics::textWidth(const Font& font, std::string_view utf8) const
 {
     long units = 0;
     for (char32_t c : utf8ToUtf32(utf8))
         units += advance(c, font.bold);
-    return units * font.size * 20.0 / unitsPerEm;
+    return narrowing(font) * units * font.size * 20.0 / unitsPerEm;
 }
 
 double ArialMetrics::lineHeight(const Font& font) const
@@ -81,7 +94,7 @@ double ArialMetrics::lineHeight(const Font& font) const
 
 double ArialMetrics::averageCharWidth(const Font& font) const
 {
-    return (font.bold ? averageWidthBold : averageWidth) * font.size * 20.0 / unitsPerEm;
+    return narrowing(font) * (font.bold ? averageWidthBold : averageWidth) * font.size * 20.0 / unitsPerEm;
 }
 
 const TextMetrics& defaultTextMetrics()

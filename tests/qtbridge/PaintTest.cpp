@@ -11,6 +11,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace zirta;
@@ -156,6 +159,35 @@ TEST_F(Painting, PrintedPagesGoToAPdfFileWithTheirCopies)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     // Two pages, two copies (a PDF file makes no copies of its own).
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 4);
+}
+
+// A sheet that lays itself out is drawn again on the paper the dialog ends with: a user who turns
+// the A4 landscape sheet into Letter gets the sheet of Letter's size.
+TEST_F(Painting, ASheetIsLaidOutOnThePaperTheDialogEndsWith)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("mapa.pdf"));
+    app.setPrinterBackend(std::make_unique<qt::QtPrinterBackend>([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::Letter));
+        return true;
+    }));
+    ui::Printer& pr = app.printer();
+    pr.setOrientation(2);
+    pr.print({"A4"});
+    std::vector<std::pair<double, double>> papers;
+    pr.setLayOut([&](double w, double h) {
+        papers.emplace_back(w, h);
+        ui::Canvas c;
+        c.setSurfaceSize(w, h);
+        c.print({"Letter"});
+        return c.image();
+    });
+    ASSERT_TRUE(pr.endDoc());
+    ASSERT_EQ(papers.size(), 1u);
+    EXPECT_NEAR(papers[0].first, 15840, 1);  // 11 in across
+    EXPECT_NEAR(papers[0].second, 12240, 1); // 8.5 in down
 }
 
 TEST_F(Painting, ACancelledPrintDialogPrintsNothing)

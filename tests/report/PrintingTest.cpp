@@ -258,6 +258,41 @@ TEST_F(Printing, PicturesKeepTheirPlaceInTheFlow)
     testing::expectGolden("printed_two_fixed_pages.txt", ui::Canvas::dump(page));
 }
 
+// The blank lines that step over a drawing on the preview (where the drawing leaves the print
+// position where it was) are not printed: on paper the drawing has moved the position below itself,
+// and the continuous-beam diagram page left a third of a sheet empty. A blank line beyond the
+// drawing's preview rows still prints.
+TEST_F(Printing, BlankLinesThatStepOverADrawingOnScreenAreNotPrinted)
+{
+    ScopedReport r("Form5", [](FormImprimir& f) {
+        std::int16_t linha = 0, pagina = 0;
+        f.IniciaRelatorio(linha, pagina);
+        f.printLine({"Antes do desenho"});
+        ui::Canvas drawing;
+        drawing.setSurfaceSize(5775, 2775); // 15.5 preview rows of Arial 8
+        drawing.line(0, 0, 5775, 2775);
+        f.paintPicture(drawing);
+        for (int k = 0; k < 17; ++k)
+            f.printLine({" "});
+        f.printLine({"Depois do desenho"});
+        f.endReport(1);
+    });
+    ask();
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    const ui::CanvasImage& page = *docs()[0].pages[0];
+    const ui::DrawOp* after = firstText(page, "Depois do desenho");
+    const ui::DrawOp* picture = nullptr;
+    for (const ui::DrawOp& op : page.ops)
+        if (op.type == ui::DrawOp::Type::Picture)
+            picture = &op;
+    ASSERT_TRUE(after && picture);
+    const double line = app.printer().textMetrics().lineHeight(after->font);
+    // Below the drawing's rows, after the one blank line beyond the sixteen that step over it.
+    EXPECT_GE(after->y1, picture->y1 + picture->y2);
+    EXPECT_LT(after->y1, picture->y1 + picture->y2 + 3 * line);
+}
+
 // A drawing that does not fit in the rows left on a sheet goes whole onto the next one.
 TEST_F(Printing, PictureThatDoesNotFitStartsANewSheet)
 {
@@ -306,6 +341,32 @@ TEST_F(Printing, WrappedLineCountsTwoRows)
     ASSERT_EQ(docs().size(), 1u);
     ASSERT_EQ(docs()[0].pages.size(), 2u);
     EXPECT_EQ(rows(*docs()[0].pages[1]), (std::vector<std::string>{" 2 ", "Linha  48 "}));
+}
+
+// A line whose text ends a few blanks before its column on screen keeps a gap before that column
+// on paper, where the face is larger and the line starts further in: the aggregate and vibrator
+// line of the bar-arrangement report ran together on the sheet.
+TEST_F(Printing, ATextShortOfItsColumnOnScreenIsShortOfItOnPaper)
+{
+    ScopedReport r("Form5", [](FormImprimir& f) {
+        std::int16_t linha = 0, pagina = 0;
+        f.IniciaRelatorio(linha, pagina);
+        f.printLine({"Diâmetro máximo dos agregados = ", "19", " mm", ui::tab(55),
+                     "Espaço livre para o vibrador = ", "4", " cm"});
+        f.endReport(1);
+    });
+    ask();
+    ASSERT_TRUE(d.click("FormImprimir.Command2"));
+    ASSERT_EQ(docs().size(), 1u);
+    const ui::CanvasImage& page = *docs()[0].pages[0];
+    const ui::DrawOp* mm = firstText(page, " mm");
+    const ui::DrawOp* vibrador = firstText(page, "Espaço livre para o vibrador = ");
+    ASSERT_TRUE(mm && vibrador);
+    EXPECT_EQ(mm->y1, vibrador->y1);
+    const ui::TextMetrics& m = app.printer().textMetrics();
+    const double fim = mm->x1 + m.textWidth(mm->font, mm->text);
+    // At least two average characters between them, as on screen (three there).
+    EXPECT_GE(vibrador->x1 - fim, 2 * m.averageCharWidth(vibrador->font));
 }
 
 } // namespace

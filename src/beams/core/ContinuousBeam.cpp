@@ -7,6 +7,7 @@
 
 #include "shared/BandSolverKit.h"
 #include "shared/LoadExtent.h"
+#include "shared/ResultRange.h"
 
 namespace zirta::beams {
 
@@ -305,6 +306,13 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
 
   EsforcosNasBarras(m, r);
   CalculaReacoes(m, r);
+  // Loads of 1E+308 read from a file give moments that are not numbers. The result grids and diagrams
+  // write finite values of any size in full; these have no digits, so the calculation is refused.
+  shared::FaixaResultados faixa;
+  faixa.add(r.Deslocamentos).add(r.MomentoDiagrama).add(r.CortanteDiagrama);
+  for (const ContinuousSpanResult& v : r.vaos) faixa.add({v.Va, v.Vb, v.Ma, v.Mb, v.CortanteMaximo, v.MomentoPositivo});
+  for (const ContinuousReactionRow& a : r.reacoes) faixa.add({a.force, a.moment});
+  if (!faixa.mostravel()) return ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0};
   if (m.NumeroApoios >= 3 && !MomentosVaosEngastados(m, kit, r)) {
     r.falhaEngastada = ContinuousBeamRefusal{vigamsg::Singular, "Form34", "", 0, 0};
     return r;

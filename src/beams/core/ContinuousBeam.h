@@ -264,6 +264,8 @@ inline constexpr const char* ApoioNoInexistente = "Você está colocando apoio e
 inline constexpr const char* TipoApoioErrado = "Você está fornecendo um tipo errado para os apoios. Revise os dados.";
 inline constexpr const char* Hipostatica = "A viga é hipostática.";
 inline constexpr const char* Singular = "A matriz de rigidez é singular. Revise os dados.";
+inline constexpr const char* ResultadosGrandes =
+    "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados da viga.";
 inline constexpr const char* RetorneComprimento = "Retorne e forneça o comprimento de todos os vãos.";
 inline constexpr const char* RetorneNos = "Retorne e revise os números dos nós de apoio.";
 inline constexpr const char* RetorneTipos = "Retorne e revise os tipos de apoio.";

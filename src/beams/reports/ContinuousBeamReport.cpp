@@ -93,9 +93,17 @@ void continua(report::FormImprimir& f, std::int16_t pagina)
 // The end of a part that flows over its pages: "... Continua" at the foot of the page reached, its
 // line counted, then a new page (the line counter to the end of the page reached, one page more).
 // When the mark takes the last line of its page, counting it turns the page; the new page then
-// follows the mark's own page, so no page is left with nothing but its opening blank line.
+// follows the mark's own page, so no page is left with nothing but its opening blank line. When the
+// part's own last line filled its page, counting that line opened a page that holds nothing yet: the
+// mark goes to the foot of the full page and the next part takes the page just opened, so no page
+// holds the mark alone.
 void fimDeParte(report::FormImprimir& f, std::int16_t& linha, std::int16_t& pagina)
 {
+    if (pagina > 1 && linha == 38 * (pagina - 1) + 1) {
+        continua(f, static_cast<std::int16_t>(pagina - 1));
+        linha = static_cast<std::int16_t>(38 * (pagina - 1));
+        return;
+    }
     continua(f, pagina);
     const std::int16_t paginaDaMarca = pagina;
     f.countLine(linha, pagina);

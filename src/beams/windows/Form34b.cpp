@@ -51,7 +51,8 @@ Form34b::Form34b(ui::Application& app) : ui::Form(app)
     Grade2.setColWidth(2, 720);
     Grade2.setColWidth(3, 1440);
 
-    Frame3.move(4680, 2760, 2160, 960);
+    // The legend's last row (690 + 255) with a pixel of room above the frame's etched bottom edge.
+    Frame3.move(4680, 2760, 2160, 1020);
     legenda(Label3, 120, 120, 600, "Tipo");
     legenda(Label4, 960, 120, 1080, "Apoio");
     legenda(Label5, 120, 420, 600, "1");

@@ -63,7 +63,9 @@ Form34c::Form34c(ui::Application& app) : ui::Form(app)
 
     for (ui::Grid* g : {&Grade1, &Grade2, &Grade3}) {
         g->setFixedCols(0);
-        const double larguras3[] = {660, 1560, 1560}, larguras4[] = {600, 960, 1040, 1240};
+        // The four columns of the bar loads share the grid's 3840 twips so that "Momento (kNm)" is
+        // drawn whole with the cell's margins (1190 twips of text at the grid's face).
+        const double larguras3[] = {660, 1560, 1560}, larguras4[] = {600, 840, 1040, 1360};
         for (int c = 0; c < g->cols(); ++c)
             g->setColWidth(c, g->cols() == 3 ? larguras3[c] : larguras4[c]);
         app::editCells(*g, {.filter = shared::FiltraDecimalComSinal});

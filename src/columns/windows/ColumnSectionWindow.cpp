@@ -86,6 +86,10 @@ bool leuGrade(ColumnCheckId id)
 int contagem(const std::string& text) { return ui::cInt(ui::val(text)).value_or(0); }
 
 constexpr double kRow = 360;  // spacing of the field rows in a frame, twips
+// The foot of the section sketches in their frame (twips): the label "b" under the rectangle and
+// the label "h" under the circle, each 255 high.
+constexpr double kPeEsbocoRetangulo = 2880 + 255;
+constexpr double kPeEsbocoCirculo = 2730 + 255;
 
 } // namespace
 
@@ -224,7 +228,9 @@ ColumnSectionWindow::ColumnSectionWindow(ui::Application& a, ColumnWindow kind)
     } else {
         label(dimensoes, 60, top + 30, 2160,
               kind == ColumnWindow::Form25 ? "Número de barras:   n=" : "Número de barras: n=");
-        input(dimensoes, f.n, 2280, top, 3, "", true);
+        // Three digits after the longer label: the box ends where the boxes above it end, clear
+        // of the frame's right edge.
+        input(dimensoes, f.n, 2280, top, 3, "", true).setWidth(675);
         top += kRow;
     }
     if (!design && !ret) {
@@ -248,7 +254,13 @@ ColumnSectionWindow::ColumnSectionWindow(ui::Application& a, ColumnWindow kind)
         input(esforcos, f.nd, 1860, 300, 8, "");
         esforcos.move(3720, forcesTop, 3480, 720);
     }
-    const double bottom = forcesTop + (design ? 1080 : 720);
+    // The frame "Seção" reaches down to the forces frame, and at least to the foot of its sketch
+    // (the dimension "b" under a rectangle, "h" under a circle) with a row's gap above its border;
+    // the forces frame then grows to end with it.
+    const double esboco = rectangular(fields().shape) ? kPeEsbocoRetangulo : kPeEsbocoCirculo;
+    const double altura = std::max(forcesTop + (design ? 1080 : 720) - 2580, esboco + 120);
+    const double bottom = 2580 + altura;
+    esforcos.setHeight(bottom - forcesTop);
     secao.move(120, 2580, 3480, bottom - 2580);
     secao.setCaption("Seção");
     sketch(secao);
@@ -380,25 +392,25 @@ void ColumnSectionWindow::sketch(ui::Frame& frame)
         text(2160, 300, 300, "d'");
         text(2160, 2580, 300, "d'");
     } else {
-        // Outline of diameter 2160 centred at (1380, 1320), high enough for the dimension h to fit
-        // the frame of the design windows; eight bars on the circle of bars.
-        outline(ui::Shape::Circle, 300, 240, 2160, 2160);
+        // Outline of diameter 2160 centred at (1380, 1440), its top a row below the frame's
+        // caption; eight bars on the circle of bars.
+        outline(ui::Shape::Circle, 300, 360, 2160, 2160);
         if (shape == ColumnShape::Annulus) {
-            outline(ui::Shape::Circle, 840, 780, 1080, 1080);
-            line(840, 1320, 1920, 1320);
-            text(1200, 1080, 360, "ho");
+            outline(ui::Shape::Circle, 840, 900, 1080, 1080);
+            line(840, 1440, 1920, 1440);
+            text(1200, 1200, 360, "ho");
         }
         for (int k = 0; k < 8; ++k) {
             const double a = k * 3.141592653589793 / 4;
-            bar(1380 + 870 * std::sin(a), 1320 - 870 * std::cos(a));
+            bar(1380 + 870 * std::sin(a), 1440 - 870 * std::cos(a));
         }
-        line(300, 2580, 2460, 2580);  // h
-        text(1260, 2610, 240, "h");
+        line(300, 2700, 2460, 2700);  // h
+        text(1260, 2730, 240, "h");
         // d' from the outline to the top bar and from the bottom bar to the outline.
-        line(1380, 240, 1380, 450);
-        text(1440, 240, 300, "d'");
-        line(1380, 2190, 1380, 2400);
-        text(1440, 2160, 300, "d'");
+        line(1380, 360, 1380, 570);
+        text(1440, 360, 300, "d'");
+        line(1380, 2310, 1380, 2520);
+        text(1440, 2280, 300, "d'");
     }
 }
 

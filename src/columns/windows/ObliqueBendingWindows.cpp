@@ -129,12 +129,14 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
 
     Frame1.move(120, 960, 4200, 780);
     Frame1.setCaption("Materiais");
-    fieldLabel(Label1, 60, 390, 900, "fck (MPa)=");
-    inputBox(Text1, 960, 360, 420, 2, "20");
-    fieldLabel(Label2, 1440, 390, 900, "fyk (MPa)=");
-    inputBox(Text2, 2340, 360, 480, 3, "500");
-    fieldLabel(Label3, 2880, 390, 840, "Es (GPa)=");
-    inputBox(Text3, 3660, 360, 480, 3, "200");
+    // Three label-and-box pairs in one row of the 4200-twip frame: each label a row's margin in
+    // from what stands left of it, each box three pixels clear of its label's text.
+    fieldLabel(Label1, 120, 390, 840, "fck (MPa)=");
+    inputBox(Text1, 1005, 360, 330, 2, "20");
+    fieldLabel(Label2, 1440, 390, 840, "fyk (MPa)=");
+    inputBox(Text2, 2325, 360, 420, 3, "500");
+    fieldLabel(Label3, 2850, 390, 810, "Es (GPa)=");
+    inputBox(Text3, 3705, 360, 420, 3, "200");
 
     Frame2.move(4440, 960, 3480, 780);
     Frame2.setCaption("Coeficientes parciais");

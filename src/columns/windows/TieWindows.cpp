@@ -273,12 +273,14 @@ Form19::Form19(ui::Application& app) : TieWindow(app)
     layoutSketch(120, 1860, "As");
     layoutDimensions(3480, 1860, 3240);
 
-    Frame5.move(3480, 3120, 3240, 840);
+    // Two label-and-box pairs in one row: the frame a row's margin wider than the pairs, each box
+    // four pixels clear of its label's text.
+    Frame5.move(3480, 3120, 3480, 840);
     Frame5.setCaption("Esforços solicitantes de serviço");
-    fieldLabel(Label17, 0, 390, 900, "Mk(kNm)=");
-    inputBox(Text8, 900, 360, 720, 8, "");
-    fieldLabel(Label18, 1620, 390, 780, "Nk(kN)=");
-    inputBox(Text9, 2400, 360, 720, 8, "");
+    fieldLabel(Label17, 120, 390, 840, "Mk(kNm)=");
+    inputBox(Text8, 1020, 360, 720, 8, "");
+    fieldLabel(Label18, 1860, 390, 720, "Nk(kN)=");
+    inputBox(Text9, 2640, 360, 720, 8, "");
 
     Command6.move(7320, 2880, 2400, 615);
 

@@ -7,6 +7,7 @@
 #include "frames/core/PlaneFrameElements.h"
 #include "shared/BandSolverKit.h"
 #include "shared/MaterialChecks.h"
+#include "shared/ResultRange.h"
 
 namespace zirta::frames::stiffness {
 
@@ -49,6 +50,8 @@ std::string_view stiffnessMessageText(StiffnessCheck id) {
       return "Você está fornecendo uma inércia nula para a seção das vigas. Revise os dados.";
     case StiffnessCheck::Singular:
       return "A matriz de rigidez é singular. Revise os dados.";
+    case StiffnessCheck::ResultTooLarge:
+      return "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados.";
     case StiffnessCheck::TooFewColumnLines:
       return "O número mínimo de pilares é igual a 2.";
     case StiffnessCheck::TooFewBeamLevels:
@@ -111,6 +114,7 @@ std::string_view stiffnessMessageFocus(StiffnessCheck id) {
     case StiffnessCheck::TooManyNodes:
     case StiffnessCheck::Singular:
     case StiffnessCheck::FckBelow20:
+    case StiffnessCheck::ResultTooLarge:
       return "";
   }
   return "";
@@ -347,6 +351,7 @@ CalculoPortico CalculaRigidezPortico(shared::BandSolverKit& kit, const DadosPort
   r.EIeq = d.carga == ModeloCarga::Concentrada ? kCargaConcentrada * r.H * r.H * r.H / (3.0 * r.delta)
                                                : kCargaUniforme * r.H * r.H * r.H * r.H / (8.0 * r.delta);
   r.Ieq = r.EIeq / (1000.0 * d.ecs);
+  if (!shared::FaixaResultados().add({r.EIeq, r.Ieq}).mostravel()) out.recusa = stop(StiffnessCheck::ResultTooLarge);
   return out;
 }
 
@@ -436,6 +441,8 @@ CalculoPilarVariavel CalculaRigidezPilarVariavel(shared::BandSolverKit& kit, con
     sumHA += at(d.alturas, i) / (at(d.areas, i) / kCm2);
   }
   r.Aeq = sumH / sumHA;
+  if (!shared::FaixaResultados().add({r.EIeq, r.Ieq, r.Aeq}).mostravel())
+    out.recusa = stop(StiffnessCheck::ResultTooLarge);
   return out;
 }
 

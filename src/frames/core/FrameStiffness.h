@@ -76,6 +76,8 @@ enum class StiffnessCheck {
   EcsOutOfRange,           // question: Yes corrects the modulus, No goes on
   TooFewSegments,          // n < 2
   TooManySegments,         // n > 40
+  // Both calculations.
+  ResultTooLarge,          // a result that is not finite (absurd data read from a file)
 };
 
 using StiffnessMessage = shared::Message<StiffnessCheck>;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frames/core/PlaneFrameElements.h"
+#include "shared/ResultRange.h"
 
 namespace zirta::frames {
 
@@ -28,6 +29,19 @@ void require(BandStatus status, const char* what) {
 }
 
 std::size_t at(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
+
+// Every value the results window, the module window's load total and the diagrams show. Finite values
+// of any size are written in full; a value that is not finite (loads of 1E+308 read from a file, whose
+// sum or moments overflow) has no digits at all.
+bool resultadosMostraveis(const PlaneFrameResults& r) {
+  shared::FaixaResultados faixa;
+  for (const PlaneFrameBeamForces& b : r.beams) faixa.add({b.ma, b.mb, b.v});
+  for (const PlaneFrameColumnForces& c : r.columns) faixa.add({c.n, c.mBase, c.mTopo, c.v});
+  for (double u : r.displacements) faixa.add(100 * u);
+  for (const PlaneFrameFoundation& f : r.foundations) faixa.add({f.n, f.v, f.m});
+  faixa.add({r.meanDisplacementCm, r.totalVerticalLoad}).add(r.gammaZ).add(r.q);
+  return faixa.mostravel();
+}
 
 class FrameSolver {
  public:
@@ -304,7 +318,12 @@ PlaneFrameOutcome FrameSolver::run() {
   if (!m_.struts.empty() && std::none_of(factors_.begin(), factors_.end(), [](double x) { return x > 0.0; })) {
     outcome_.messages.push_back(makePlaneFrameMessage(PlaneFrameCheck::NoPanelLeft));
   }
-  outcome_.results = results();
+  PlaneFrameResults r = results();
+  if (!resultadosMostraveis(r)) {
+    outcome_.messages.push_back(makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
+    return std::move(outcome_);
+  }
+  outcome_.results = std::move(r);
   return std::move(outcome_);
 }
 

@@ -65,6 +65,10 @@ constexpr Entry kEntries[] = {
      "preenchimento. Alternativas para considerar a alvenaria: aumentar as resistências da alvenaria e "
      "da argamassa e/ou aumentar a rigidez dos pilares.",
      ""},
+    {PlaneFrameCheck::ResultTooLarge,
+     "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados do "
+     "pórtico.",
+     ""},
     {PlaneFrameCheck::FckBelow20, shared::kTextFckBelow20, ""},
     {PlaneFrameCheck::FckAbove90,
      "A maior resistência admitida na NBR-8953 é igual a 90MPa. Os modelos de cálculo não se aplicam ao "

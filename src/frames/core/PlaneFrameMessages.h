@@ -45,6 +45,7 @@ enum class PlaneFrameCheck {
   SingularMatrix,
   NoConvergence,             // warning: P-delta iteration stopped at 50 solutions
   NoPanelLeft,               // warning: every panel dropped by the strut checks
+  ResultTooLarge,            // a result that is not finite (absurd data read from a file)
   // Module window, before a data window opens.
   FckBelow20,                // fck < 20 MPa (no focus)
   FckAbove90,                // fck > 90 MPa

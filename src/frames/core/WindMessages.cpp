@@ -48,6 +48,10 @@ constexpr Entry kEntries[] = {
     {WindCheck::TypedCoefficientZero,
      "Forneça os coeficientes de arrasto ou escolha uma opção para cálculo automático.", "Command4", E},
     {WindCheck::SingularFloor, "A matriz de rigidez é singular. Revise os dados.", "Command8", E},
+    {WindCheck::ResultTooLarge,
+     "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados do "
+     "edifício e do vento.",
+     "", E},
     {WindCheck::PanelCountBelowOne, "Forneça o número de painéis.", "Text1", E},
     {WindCheck::PanelCountAbove50, "Este programa é limitado ao máximo de 50 painéis de contraventamento.",
      "Text1", E},

@@ -41,6 +41,7 @@ enum class WindCheck {
   TypedCoefficientZero,
   // The floor system.
   SingularFloor,
+  ResultTooLarge,         // a result that is not finite (heights or speeds of hundreds of digits)
   // The panel-data button of the module window.
   PanelCountBelowOne,     // n < 1
   PanelCountAbove50,      // n > 50

@@ -5,6 +5,7 @@
 
 #include "frames/core/WindDragCoefficients.h"
 #include "shared/BandSolverKit.h"
+#include "shared/ResultRange.h"
 
 namespace zirta::frames {
 
@@ -141,6 +142,9 @@ WindPanelsRun CalculaForcasPaineis(const WindPanelsInput& in) {
     r.panelForces[i] =
         p.K * (g[i][0] * r.displacement[0] + g[i][1] * r.displacement[1] + g[i][2] * r.displacement[2]);
   }
+  // Finite results of any size are written in full; one that is not finite has no digits to show.
+  if (!shared::FaixaResultados().add({in.Z, r.Cax, r.Cay, r.Fx, r.Fy}).add(r.panelForces).mostravel())
+    return stop(WindCheck::ResultTooLarge);
   run.result = std::move(r);
   return run;
 }

@@ -1,5 +1,6 @@
 #include "slabs/core/FlatSlabChecks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shared/ConcreteModulus.h"
@@ -36,7 +37,16 @@ void verificaPilares(CheckList& list, const std::vector<PilarLajeLisa>& pilares)
   }
 }
 
-bool interno(const PilarLajeLisa& p, double lx, double ly) { return p.x > 0 && p.x < lx && p.y > 0 && p.y < ly; }
+// A column stands inside the slab when its centre does and its whole section does too (centres and
+// spans in m, sides in cm): a section across an edge would be a force partly outside the plate, which
+// the series turn into a load of the other sign. A section that reaches an edge exactly (within 1e-9 m
+// of binary slack) is inside; a side that is not positive is left to the zero-side check.
+bool interno(const PilarLajeLisa& p, double lx, double ly) {
+  if (!(p.x > 0 && p.x < lx && p.y > 0 && p.y < ly)) return false;
+  const double ax = std::max(p.hx, 0.0) / 200;  // half sides, m
+  const double ay = std::max(p.hy, 0.0) / 200;
+  return p.x - ax >= -kFolga && p.x + ax <= lx + kFolga && p.y - ay >= -kFolga && p.y + ay <= ly + kFolga;
+}
 
 }  // namespace
 

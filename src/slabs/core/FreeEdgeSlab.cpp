@@ -153,9 +153,8 @@ FreeEdgeSlabData dadosLajeBordoLivre(const RectangularSlabInput& in) {
 }
 
 std::optional<Message> verificaResultadoBordoLivre(const FreeEdgeSlabResults& r) {
-  for (double v : {r.Mx, r.My, r.Mxo, r.Mxe, r.Mxeo, r.Mye, r.Rx, r.Ry, r.Wtot, r.Wtoto, r.Wadm})
-    if (!std::isfinite(v) || std::abs(v) >= kMaiorResultadoMostravel)
-      return makeMessage(SlabMessageId::ResultTooLarge, "Text8");
+  if (!shared::faixaEmDigitos().add({r.Mx, r.My, r.Mxo, r.Mxe, r.Mxeo, r.Mye, r.Rx, r.Ry, r.Wtot, r.Wtoto, r.Wadm}).mostravel())
+    return makeMessage(SlabMessageId::ResultTooLarge, "Text8");
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "shared/BandSolverKit.h"
 #include "shared/ConcreteModulus.h"
+#include "shared/ResultRange.h"
 
 namespace zirta::slabs {
 
@@ -620,6 +621,12 @@ std::variant<ResultadosLajePoligonal, Message> calculaLajePoligonal(const MalhaP
     r.reacaoLadoBruta[static_cast<size_t>(s)] = rs;
     r.reacaoLado[static_cast<size_t>(s)] = arredondaExibicaoPoligonal(rs);
   }
+  // Absurd outlines (a square of hundreds of kilometres) give moments that the grids could write only
+  // with an exponent: refused as in the rectangular slabs, the earlier results kept.
+  shared::FaixaResultados faixa = shared::faixaEmDigitos();
+  faixa.add({r.mxMax, r.mxMin, r.mxCentro, r.myMax, r.myMin, r.myCentro, r.flecha});
+  for (const std::optional<double>& rs : r.reacaoLado) faixa.add(rs);
+  if (!faixa.mostravel()) return makeMessage(ResultTooLarge, "Text7");
   return r;
 }
 

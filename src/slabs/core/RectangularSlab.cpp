@@ -337,9 +337,9 @@ std::optional<Message> verificaResultadoLajeRetangular(int caso, const Rectangul
   const CaseOutputs o = saidasCaso(caso);
   const double valores[] = {r.FlechaFinal, r.FlechaAdmissivel, r.Mx, r.My, r.Rx, r.Ry,
                             o.mxe ? r.Mxe : 0, o.mye ? r.Mye : 0, o.rxe ? r.Rxe : 0, o.rye ? r.Rye : 0};
-  for (double v : valores)
-    if (!std::isfinite(v) || std::abs(v) >= kMaiorResultadoMostravel)
-      return makeMessage(SlabMessageId::ResultTooLarge, "Text8");
+  shared::FaixaResultados faixa = shared::faixaEmDigitos();
+  for (double v : valores) faixa.add(v);
+  if (!faixa.mostravel()) return makeMessage(SlabMessageId::ResultTooLarge, "Text8");
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+#include "shared/ResultRange.h"
 #include "slabs/core/SlabMessages.h"
 
 namespace zirta::slabs {
@@ -69,7 +70,7 @@ CheckList verificaLajeRetangular(const RectangularSlabInput& in);
 // The largest magnitude a result box writes in plain digits; beyond it a value would need an
 // exponent. Only a deflection can reach it, and only after the modulus and thickness questions were
 // overridden (Ecs and h of thousandths): such a calculation is refused rather than shown.
-inline constexpr double kMaiorResultadoMostravel = 1e21;
+inline constexpr double kMaiorResultadoMostravel = shared::kMaiorResultadoEmDigitos;
 // Every value of the case finite and below that magnitude; otherwise the refusal (focus on the
 // thickness box).
 std::optional<Message> verificaResultadoLajeRetangular(int caso, const RectangularSlabResults& r);

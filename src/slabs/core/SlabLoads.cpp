@@ -192,9 +192,8 @@ SlabLoadsState calculaLajeCargasDiversas(const SlabLoadsInput& in) {
 }
 
 std::optional<Message> verificaResultadoCargasDiversas(const SlabLoadsState& s) {
-  for (double v : {s.W, s.Wadm, s.Mx, s.My})
-    if (!std::isfinite(v) || std::abs(v) >= kMaiorResultadoMostravel)
-      return makeMessage(SlabMessageId::ResultTooLarge, "Text6");
+  if (!shared::faixaEmDigitos().add({s.W, s.Wadm, s.Mx, s.My}).mostravel())
+    return makeMessage(SlabMessageId::ResultTooLarge, "Text6");
   return std::nullopt;
 }
 

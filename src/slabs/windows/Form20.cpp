@@ -81,7 +81,8 @@ Form20::Form20(ui::Application& app) : app::ModuleWindow(app)
     sketchLabel(Label18, 6240, 1080, 240, "h");
     sketchLabel(Label19, 6600, 1000, 200, "d");
     sketchLabel(Label20, 4320, 1920, 720, "b=1 m");
-    sketchLabel(Label21, 3480, 1470, 1200, "As (cm2/m)");
+    // Under the slab's bottom face (1560), clear of it, above the width dimension.
+    sketchLabel(Label21, 3480, 1590, 1200, "As (cm2/m)");
 
     // Service moment.
     Frame4.move(120, 4320, 2760, 1320);

@@ -6,6 +6,7 @@
 
 #include "files/FileDialogs.h"
 #include "shared/KeyFilters.h"
+#include "shared/ResultRange.h"
 #include "slabs/windows/Form40b.h"
 #include "slabs/windows/Form40d.h"
 #include "slabs/windows/SlabWindowParts.h"
@@ -223,14 +224,14 @@ void Form40::Command3_Click()
     }
     // Absurd typed data (a load of 1e300 read from a file) give results beyond the number range, which
     // no box, cell or map legend can show (the legend writes deflections in mm to one decimal, 100 x
-    // the cm value): refused as in the rectangular slabs, the earlier results kept.
-    bool mostravel = std::isfinite(r.r1) && std::isfinite(r.r2) && std::isfinite(r.r3) && std::isfinite(r.r4);
-    for (double v : r.reacoes)
-        mostravel = mostravel && std::isfinite(v);
+    // the cm value): refused as in the rectangular slabs, the earlier results kept. Finite values of
+    // any size are written in full.
+    shared::FaixaResultados faixa;
+    faixa.add({r.r1, r.r2, r.r3, r.r4}).add(r.reacoes);
     for (const std::vector<double>* campo : {&r.campo.flecha, &r.campo.mx, &r.campo.my, &r.campo.mxy})
         for (double v : *campo)
-            mostravel = mostravel && std::isfinite(100 * v);
-    if (!mostravel) {
+            faixa.add(100 * v);
+    if (!faixa.mostravel()) {
         showMessage(*this, makeMessage(SlabMessageId::ResultTooLarge, "Text4"));
         focusNamed(*this, "Text4");
         return;

@@ -64,6 +64,9 @@ Form40d::Form40d(ui::Application& app) : ui::Form(app)
     }
     Command1.setStyle(1);
     Command1.setPicture("imprimir");
+    // "Imprimir" beside the printer does not fit the 975-twip button at the window's face: the
+    // narrow face of the same family.
+    Command1.setFontName("Arial Narrow");
     Command15.setStyle(1);
     Command15.setPicture("salvar");
     Command3.Click = [this] { desenha(CampoMapa::Mx); };
@@ -233,15 +236,31 @@ void Form40d::pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const 
 
 void Form40d::Command1_Click()
 {
-    // One landscape sheet drawn for paper, not a copy of the screen: the title and the legend at
-    // the top left, the map below them as wide as the space between the margins. Every mark stays
-    // kMargemFolha clear of the paper's edges, well inside the unprintable border of a printer
-    // (usually 3 to 6 mm), so nothing is clipped.
+    // One landscape sheet drawn for paper, not a copy of the screen. The sheet is laid out for the
+    // paper the print dialog ends with (a user may choose Letter there): the document carries its
+    // layout, which the printer runs again on the chosen paper's size.
     if (!mapa_)
         return;
     ui::Printer& p = app().printer();
     p.setOrientation(2);
     p.scaleReset();
+    folha(p, mapa_->mapa, mapa_->qual);
+    const ui::TextMetrics* medidas = &p.textMetrics();
+    p.setLayOut([m = mapa_->mapa, qual = mapa_->qual, medidas](double largura, double altura) {
+        ui::Canvas c(medidas);
+        c.setSurfaceSize(largura, altura);
+        c.setFontName("Arial");
+        folha(c, m, qual);
+        return c.image();
+    });
+    p.endDoc();
+}
+
+void Form40d::folha(ui::Canvas& p, MapaLajeLisa m, CampoMapa qual)
+{
+    // The title and the legend at the top left, the map below them as wide as the space between
+    // the margins. Every mark stays kMargemFolha clear of the paper's edges, well inside the
+    // unprintable border of a printer (usually 3 to 6 mm), so nothing is clipped.
     // The map's cells are edged with a pen two pixels wide: half of it lies outside their corners.
     const double pena = 2 * p.twipsPerPixel();
     const double largura = p.surfaceWidth() - 2 * (kMargemFolha + pena);
@@ -265,7 +284,6 @@ void Form40d::Command1_Click()
 
     // The map on show, whatever was calculated since: its geometry scales as a whole (the screen
     // positions are linear in the twips of the area, with one factor for x and y).
-    MapaLajeLisa m = mapa_->mapa;
     // The cells stand upright on a grid turned by 45 degrees: between four of them a hole 0.41 of a
     // step wide is left, which the two-pixel edges close on the screen but not on a sheet twice as
     // large. Each cell grows by the square root of 2 about its centre, so neighbours meet.
@@ -281,8 +299,7 @@ void Form40d::Command1_Click()
     const double xMapa = kMargemFolha + pena + 0.5 * (largura - fator * (k.x1 - k.x0));
     const double yMapa = topoMapa + 0.5 * (livre - fator * (k.y1 - k.y0));
     amplia(m, {k.x0, k.y0}, fator, {xMapa, yMapa});
-    pinta(p, m, mapa_->qual, t);
-    p.endDoc();
+    pinta(p, m, qual, t);
 }
 
 void Form40d::Command2_Click()

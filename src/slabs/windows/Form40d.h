@@ -35,7 +35,9 @@ public:
 
 private:
     struct Textos;
-    void pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const Textos& t);
+    static void pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const Textos& t);
+    // The sheet of the map `m` laid out on a surface of the paper's size (twips, landscape).
+    static void folha(ui::Canvas& p, MapaLajeLisa m, CampoMapa qual);
     // The map on show (none after opening, "Fechar" or a drawing without results), as drawn.
     struct MapaNaTela {
         CampoMapa qual;

@@ -195,7 +195,8 @@ TEST_F(ContinuousBeamReport, DataOverTwoPagesAndElasticSupports)
     EXPECT_EQ(vezes(p, "Apoio  4 \tNó=  4 \tInércia equivalente=  0  cm3"), 1);
 }
 
-// A page whose printed lines are all blank: nothing but the opening blank line of a page.
+// A page whose printed lines are all blank but for the mark "... Continua": nothing but the opening
+// blank line of a page, or the mark of a part that ended on the page before.
 bool vazia(const std::string& pagina)
 {
     std::size_t inicio = 0;
@@ -203,7 +204,8 @@ bool vazia(const std::string& pagina)
         const std::size_t fim = pagina.find('\n', inicio);
         const std::string linha = pagina.substr(inicio, fim - inicio);
         const std::size_t barra = linha.find('|');
-        if (linha.find_first_not_of(" \t", barra == std::string::npos ? 0 : barra + 1) != std::string::npos)
+        const std::size_t texto = linha.find_first_not_of(" \t", barra == std::string::npos ? 0 : barra + 1);
+        if (texto != std::string::npos && linha.compare(texto, std::string::npos, "... Continua") != 0)
             return false;
         inicio = fim == std::string::npos ? pagina.size() : fim + 1;
     }
@@ -249,6 +251,26 @@ TEST_F(ContinuousBeamReport, AMarkOnTheLastLineOfAPageLeavesNoEmptyPage)
         EXPECT_TRUE(tem(p[c.deformada], "DEFORMADA DA VIGA:"));
         EXPECT_EQ(vezes(p, "... Continua"), 4);
     }
+}
+
+// A data part whose last line fills its page: 7 spans on 8 supports, Ig on every support and an
+// initial moment on every span give 39 data lines. The mark stands at the foot of that full page and
+// the loading follows on the next one: no page holds "... Continua" alone.
+TEST_F(ContinuousBeamReport, ADataPartThatFillsItsPageLeavesNoPageWithTheMarkAlone)
+{
+    calcula(vaosIguais(7, "1000"));
+    click("Form34d.Command2");
+    Form34f& m = app.form<Form34f>();
+    for (int i = 1; i <= 7; ++i)
+        m.Grade1.setTextMatrix(i, 1, "2");
+    const auto p = paginas();
+    ASSERT_GE(p.size(), 2u);
+    for (std::size_t k = 0; k < p.size(); ++k)
+        EXPECT_FALSE(vazia(p[k])) << "page " << k + 1;
+    EXPECT_TRUE(tem(p[0], "Vão  7 \tMa=  2  kNm"));
+    EXPECT_TRUE(tem(p[0], "... Continua"));
+    EXPECT_TRUE(tem(p[1], "CARREGAMENTO VERTICAL:"));
+    EXPECT_EQ(vezes(p, "... Continua"), 4);
 }
 
 // Every beam of 1 to 20 spans on one more support, with and without elastic supports: no page of

@@ -480,3 +480,36 @@ TEST(FrameStiffnessInput, DataWindowChecksInOrder) {
 
 }  // namespace
 }  // namespace zirta::frames::stiffness
+
+namespace zirta::frames::stiffness {
+namespace {
+
+// Absurd data (read from a file or typed with many digits): the results are either finite, to be written
+// in full digits, or refused; never a value without digits ("Inf", "NaN").
+TEST(FrameStiffnessColumn, ResultsBeyondTheNumberRangeAreRefused) {
+  struct Case {
+    const char* what;
+    double h, A, I;
+    ModeloCarga carga;
+    bool refused;
+  } cases[] = {
+      {"usual", 2.75, 3000, 900000, ModeloCarga::Concentrada, false},
+      {"inertia of 1E+30 cm4: EIeq of 1E+33, shown in full", 2.75, 3000, 1e30, ModeloCarga::Concentrada, false},
+      {"heights of 1E+77 m: the fourth power overflows", 1e77, 3000, 900000, ModeloCarga::Uniforme, true},
+  };
+  for (const Case& c : cases) {
+    const auto d = column({c.h, c.h}, {c.A, c.A}, {c.I, c.I}, c.carga);
+    const CalculoPilarVariavel r = CalculaRigidezPilarVariavel(shared::bandSolverKit(), d);
+    if (c.refused) {
+      ASSERT_FALSE(r.ok()) << c.what;
+      EXPECT_EQ(r.recusa->id, StiffnessCheck::ResultTooLarge) << c.what;
+      EXPECT_EQ(r.recusa->text.rfind("Os dados fornecidos levam a resultados grandes demais", 0), 0u);
+    } else {
+      ASSERT_TRUE(r.ok()) << c.what;
+      EXPECT_TRUE(std::isfinite(r.resultado.EIeq) && std::isfinite(r.resultado.Ieq)) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zirta::frames::stiffness

@@ -49,6 +49,12 @@ std::vector<CasoCalculo> casos() {
   v.push_back({"nChanged", com([](auto& i) { i.n = 5; }, {{1, 1, 20, 20}, {2, 2, 20, 20}, {3, 3, 20, 20}, {4, 4, 20, 20}}),
                {Id::FlatColumnCountChanged}, ""});
   v.push_back({"onEdge", entrada({{0, 1, 20, 20}}), {Id::FlatColumnOutsideSlab}, ""});
+  // The section, not only the centre, lies on the 5 x 5 m slab (centres in m, sides in cm).
+  v.push_back({"acrossX0", entrada({{0.05, 1.5, 40, 40}}), {Id::FlatColumnOutsideSlab}, ""});
+  v.push_back({"acrossLx", entrada({{4.85, 2, 40, 20}}), {Id::FlatColumnOutsideSlab}, ""});
+  v.push_back({"acrossLy", entrada({{2, 4.9, 20, 30}}), {Id::FlatColumnOutsideSlab}, ""});
+  v.push_back({"acrossY0", entrada({{2, 2, 20, 20}, {3, 0.19, 20, 40}}), {Id::FlatColumnOutsideSlab}, ""});
+  v.push_back({"exactFit", entrada({{0.2, 4.8, 40, 40}, {4.9, 0.1, 20, 20}}), {}, ""});
   v.push_back({"same", entrada({{2, 2, 20, 20}, {2.005, 2.005, 20, 20}}), {Id::FlatColumnsSamePosition}, ""});
   v.push_back({"overlap", entrada({{2, 2, 20, 20}, {2.01, 2, 20, 20}}), {Id::FlatColumnsOverlap}, ""});
   v.push_back({"touching", entrada({{2, 2, 20, 20}, {2.2, 2, 20, 20}}), {}, ""});
@@ -77,6 +83,8 @@ TEST(FlatSlabChecks, PositionToleranceAndTitles) {
   EXPECT_TRUE(pilaresSobrepostos({2, 2, 20, 20}, {2.19, 2.19, 20, 20}));
   const auto ok = verificaPilaresLajeLisa(5, 5, {{5, 1, 20, 20}});
   ASSERT_EQ(ids(ok), std::vector<Id>{Id::FlatColumnNotInterior});
+  EXPECT_EQ(ids(verificaPilaresLajeLisa(5, 3, {{0.05, 1.5, 40, 40}})), std::vector<Id>{Id::FlatColumnNotInterior});
+  EXPECT_EQ(ids(verificaPilaresLajeLisa(5, 3, {{0.2, 2.8, 40, 40}})), std::vector<Id>{});
   EXPECT_EQ(tituloMensagemLajeLisa(Id::FlatColumnsSamePosition), "VE VIRUZU");
   EXPECT_EQ(tituloMensagemLajeLisa(Id::FlatColumnsOverlap), "VE VIRUZU");
   EXPECT_EQ(tituloMensagemLajeLisa(Id::FlatColumnZeroSide), "VE VIRUZU");

@@ -94,8 +94,8 @@ TEST_F(FlatSlabProgram, SmallSectionAskedTwiceThenCalculated)
 }
 
 
-// The printed map is laid out for paper: one landscape sheet; every line, cell and text keeps at
-// least 15 mm from the paper's edges (a printer cannot print its outer few millimetres); the map
+// The printed map is laid out for paper: one landscape sheet, on A4 or on the Letter a print dialog
+// may end with; every line, cell and text keeps at least 15 mm from the paper's edges (a printer cannot print its outer few millimetres); the map
 // spans the width between the margins, under the title and the legend.
 TEST_F(FlatSlabProgram, ThePrintedMapStaysInsideTheMarginsAndSpansTheWidth)
 {
@@ -127,66 +127,76 @@ TEST_F(FlatSlabProgram, ThePrintedMapStaysInsideTheMarginsAndSpansTheWidth)
         const ui::PrintDocument& doc = app.keptPrints()->documents().back();
         EXPECT_EQ(doc.orientation, 2);
         ASSERT_EQ(doc.pages.size(), 1u);
-        const ui::CanvasImage& folha = *doc.pages[0];
-        ASSERT_GT(folha.width, folha.height);
+        // The sheet as sent, and laid out again on the papers a print dialog may end with: A4 and
+        // Letter, landscape.
+        ASSERT_TRUE(doc.layOut);
+        const std::shared_ptr<const ui::CanvasImage> folhas[] = {doc.pages[0], doc.layOut(16838, 11906),
+                                                                  doc.layOut(15840, 12240)};
+        EXPECT_EQ(folhas[2]->width, 15840);
+        EXPECT_EQ(folhas[2]->height, 12240);
+        for (const auto& sheet : folhas) {
+            SCOPED_TRACE(sheet->width);
+            const ui::CanvasImage& folha = *sheet;
+            ASSERT_GT(folha.width, folha.height);
 
-        const ui::TextMetrics& medidas = app.printer().textMetrics();
-        double celX0 = 1e30, celX1 = -1e30, celY0 = 1e30, textoY1 = -1e30;
-        bool titulo = false;
-        int textos = 0;
-        for (const ui::DrawOp& op : folha.ops) {
-            double x0 = std::min(op.x1, op.x2), x1 = std::max(op.x1, op.x2);
-            double y0 = std::min(op.y1, op.y2), y1 = std::max(op.y1, op.y2);
-            if (op.type == ui::DrawOp::Type::Text) {
-                x0 = x1 = op.x1;
-                y0 = y1 = op.y1;
-                x1 += medidas.textWidth(op.font, op.text);
-                y1 += medidas.lineHeight(op.font);
-                titulo = titulo || op.text == c.titulo;
-                if (op.text != "X" && op.text != "Y") {
-                    ++textos;
-                    textoY1 = std::max(textoY1, y1);
-                }
-            } else {
-                // Half the pen, one screen pixel a pen pixel.
-                const double meio = 0.5 * op.width * 15;
-                x0 -= meio, x1 += meio, y0 -= meio, y1 += meio;
-            }
-            if (op.type == ui::DrawOp::Type::Box) {
-                celX0 = std::min(celX0, x0);
-                celX1 = std::max(celX1, x1);
-                celY0 = std::min(celY0, y0);
-            }
-            EXPECT_GE(x0, mm15) << op.text;
-            EXPECT_GE(y0, mm15) << op.text;
-            EXPECT_LE(x1, folha.width - mm15) << op.text;
-            EXPECT_LE(y1, folha.height - mm15) << op.text;
-        }
-        EXPECT_TRUE(titulo);
-        // The title, the legend caption and its seven values, all above the map.
-        EXPECT_EQ(textos, 9);
-        EXPECT_LT(textoY1, celY0);
-        // The cells alone cover at least 95 % of the width between the margins.
-        EXPECT_GE(celX1 - celX0, 0.95 * (folha.width - 2 * mm15));
-        // ... and leave no hole: every point of a fine grid over the middle of the map lies in a cell.
-        double celY1 = -1e30;
-        for (const ui::DrawOp& op : folha.ops)
-            if (op.type == ui::DrawOp::Type::Box)
-                celY1 = std::max(celY1, std::max(op.y1, op.y2));
-        const double xc = 0.5 * (celX0 + celX1), yc = 0.5 * (celY0 + celY1);
-        int buracos = 0;
-        for (int i = -20; i <= 20; ++i)
-            for (int j = -20; j <= 20; ++j) {
-                const double x = xc + i * 0.005 * (celX1 - celX0), y = yc + j * 0.005 * (celY1 - celY0);
-                const bool coberto = std::any_of(folha.ops.begin(), folha.ops.end(), [&](const ui::DrawOp& op) {
+            const ui::TextMetrics& medidas = app.printer().textMetrics();
+            double celX0 = 1e30, celX1 = -1e30, celY0 = 1e30, textoY1 = -1e30;
+            bool titulo = false;
+            int textos = 0;
+            for (const ui::DrawOp& op : folha.ops) {
+                double x0 = std::min(op.x1, op.x2), x1 = std::max(op.x1, op.x2);
+                double y0 = std::min(op.y1, op.y2), y1 = std::max(op.y1, op.y2);
+                if (op.type == ui::DrawOp::Type::Text) {
+                    x0 = x1 = op.x1;
+                    y0 = y1 = op.y1;
+                    x1 += medidas.textWidth(op.font, op.text);
+                    y1 += medidas.lineHeight(op.font);
+                    titulo = titulo || op.text == c.titulo;
+                    if (op.text != "X" && op.text != "Y") {
+                        ++textos;
+                        textoY1 = std::max(textoY1, y1);
+                    }
+                } else {
+                    // Half the pen, one screen pixel a pen pixel.
                     const double meio = 0.5 * op.width * 15;
-                    return op.type == ui::DrawOp::Type::Box && x >= std::min(op.x1, op.x2) - meio &&
-                           x <= std::max(op.x1, op.x2) + meio && y >= std::min(op.y1, op.y2) - meio &&
-                           y <= std::max(op.y1, op.y2) + meio;
-                });
-                buracos += coberto ? 0 : 1;
+                    x0 -= meio, x1 += meio, y0 -= meio, y1 += meio;
+                }
+                if (op.type == ui::DrawOp::Type::Box) {
+                    celX0 = std::min(celX0, x0);
+                    celX1 = std::max(celX1, x1);
+                    celY0 = std::min(celY0, y0);
+                }
+                EXPECT_GE(x0, mm15) << op.text;
+                EXPECT_GE(y0, mm15) << op.text;
+                EXPECT_LE(x1, folha.width - mm15) << op.text;
+                EXPECT_LE(y1, folha.height - mm15) << op.text;
             }
-        EXPECT_EQ(buracos, 0);
+            EXPECT_TRUE(titulo);
+            // The title, the legend caption and its seven values, all above the map.
+            EXPECT_EQ(textos, 9);
+            EXPECT_LT(textoY1, celY0);
+            // The cells alone cover at least 95 % of the width between the margins.
+            EXPECT_GE(celX1 - celX0, 0.95 * (folha.width - 2 * mm15));
+            // ... and leave no hole: every point of a fine grid over the middle of the map lies in a cell.
+            double celY1 = -1e30;
+            for (const ui::DrawOp& op : folha.ops)
+                if (op.type == ui::DrawOp::Type::Box)
+                    celY1 = std::max(celY1, std::max(op.y1, op.y2));
+            const double xc = 0.5 * (celX0 + celX1), yc = 0.5 * (celY0 + celY1);
+            int buracos = 0;
+            for (int i = -20; i <= 20; ++i)
+                for (int j = -20; j <= 20; ++j) {
+                    const double x = xc + i * 0.005 * (celX1 - celX0), y = yc + j * 0.005 * (celY1 - celY0);
+                    const bool coberto = std::any_of(folha.ops.begin(), folha.ops.end(), [&](const ui::DrawOp& op) {
+                        const double meio = 0.5 * op.width * 15;
+                        return op.type == ui::DrawOp::Type::Box && x >= std::min(op.x1, op.x2) - meio &&
+                               x <= std::max(op.x1, op.x2) + meio && y >= std::min(op.y1, op.y2) - meio &&
+                               y <= std::max(op.y1, op.y2) + meio;
+                    });
+                    buracos += coberto ? 0 : 1;
+                }
+            EXPECT_EQ(buracos, 0);
+        }
         ASSERT_TRUE(d.click("Form40d.Command2"));
     }
 }
