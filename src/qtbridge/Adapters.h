@@ -55,6 +55,8 @@ public:
     virtual void detach() { control_ = nullptr; }
     // The container's inside changed size (a toolbar follows the window's width).
     virtual void containerResized() {}
+    // The model has just moved its window's focus to this control (from another control or none).
+    virtual void focusArrived() {}
 
     // Event filter of the adapter's widgets (installed by watch()).
     bool filter(QObject* watched, QEvent* event);

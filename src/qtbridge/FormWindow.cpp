@@ -305,9 +305,14 @@ void FormWindow::applyFocus()
 {
     if (!form_)
         return;
-    if (ui::Control* c = form_->activeControl())
+    ui::Control* c = form_->activeControl();
+    const bool arrived = c != focusShown_;
+    focusShown_ = c;
+    if (c)
         if (ControlAdapter* a = adapter(*c))
             if (QWidget* w = a->focusWidget()) {
+                if (arrived)
+                    a->focusArrived();
                 w->setFocus(Qt::OtherFocusReason);
                 return;
             }

@@ -67,6 +67,8 @@ private:
     void forwardUserSize();
 
     Bridge& bridge_;
+    // The control whose widget last took the focus: compared only, never followed.
+    const ui::Control* focusShown_ = nullptr;
     ui::Form* form_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;

@@ -151,6 +151,21 @@ protected:
 
     bool mouseRelease(QObject*, QMouseEvent* e) override { return e->button() != Qt::LeftButton || !control_; }
 
+    // A one-line box that takes the focus with its caret at the start of its text (where setting
+    // the text leaves it) gets the caret at the end: at the start of a centred or right-aligned
+    // text the caret stands against the first character and reads as part of it ("0" as "þ"), and
+    // a number is corrected at its end. A click places the caret where it lands afterwards; a
+    // selection or a caret placed elsewhere stays.
+    void focusArrived() override
+    {
+        if (!line_ || !control_)
+            return;
+        ui::TextBox& b = box();
+        if (b.selStart() != 0 || b.selLength() != 0 || b.length() == 0)
+            return;
+        bridge().guard([&] { b.setSelStart(b.length()); });
+    }
+
     bool mouseDoubleClick(QObject*, QMouseEvent* e) override
     {
         if (e->button() != Qt::LeftButton)

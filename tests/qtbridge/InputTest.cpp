@@ -126,6 +126,29 @@ TEST_F(Typing, FocusSetByTheWindowIsMirrored)
     EXPECT_EQ(bridge.windowWidget(f)->focusWidget(), bridge.widget(*f.activeControl()));
 }
 
+// A box that takes the focus with its caret at the start of its text shows the caret at the end,
+// clear of the first character (in a centred box it read as part of the digit); a caret the user
+// put elsewhere stays where it is when the focus comes back.
+TEST_F(Typing, FocusArrivingInABoxPutsTheCaretAfterItsText)
+{
+    auto& f = static_cast<EntryForm&>(app.show("Entry"));
+    f.Text2.setAlignment(ui::Alignment::Center);
+    f.Text2.setText("20");
+    ASSERT_EQ(f.Text2.selStart(), 0);
+    auto* edit = widgetOf<QLineEdit>(f.Text2);
+    f.Text2.setFocus();
+    EXPECT_EQ(f.Text2.selStart(), 2);
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    typeText(edit, QStringLiteral("5"));
+    EXPECT_EQ(f.Text2.text(), "205");
+
+    f.Text2.setSelStart(1);
+    f.Text1.setFocus();
+    f.Text2.setFocus();
+    EXPECT_EQ(f.Text2.selStart(), 1);
+    EXPECT_EQ(edit->cursorPosition(), 1);
+}
+
 using Clicking = Fixture;
 
 TEST_F(Clicking, AClickOnADisabledButtonDoesNothing)

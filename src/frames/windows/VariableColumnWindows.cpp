@@ -30,7 +30,7 @@ Form31::Form31(ui::Application& app) : app::ModuleWindow(app)
     setCaption(" ZIRTA");
     setBorderStyle(ui::BorderStyle::FixedSingle);
     setMaxButton(false);
-    setClientSize(9240, 6360);
+    setClientSize(9240, 6780);
     setReportKey("Form31");
     setHelpDocument("C:/zirta/ajuda/Ajuda31.rtf");
     setSubWindows({"Form31b"});
@@ -83,14 +83,16 @@ Form31::Form31(ui::Application& app) : app::ModuleWindow(app)
     Command3.setCaption("&CALCULAR");
     Command3.setToolTipText("Resolver o pilar de seção variável");
 
-    Frame4.move(120, 4860, 9000, 1380);
+    // The three results one under the other in boxes of one width: each is written to 15
+    // significant digits (0.266666666666667 m2 for an area), which a box 2160 twips wide shows whole.
+    Frame4.move(120, 4860, 9000, 1800);
     Frame4.setCaption("RESPOSTA");
     fieldLabel(Label5, 120, 330, 2760, "Rigidez equivalente (kNm2)=");
     resultBox(Text11, 3000, 300, 2160);
     fieldLabel(Label6, 120, 750, 2760, "Inércia equivalente (m4)=");
     resultBox(Text12, 3000, 720, 2160);
-    fieldLabel(Label7, 5280, 330, 2280, "Área equivalente (m2)=");
-    resultBox(Text4, 7620, 300, 1260);
+    fieldLabel(Label7, 120, 1170, 2760, "Área equivalente (m2)=");
+    resultBox(Text4, 3000, 1140, 2160);
 
     Command8.Click = [this] { Command8_Click(); };
     Command3.Click = [this] { Command3_Click(); };

@@ -101,13 +101,13 @@ Form24f::Form24f(ui::Application& app) : app::ModuleWindow(app)
         const char* tip;
         double top;
     } botoes[] = {
-        {&Command4, "Entrar com as coordenadas", "Fornecer coordenadas dos vértices e condições de contorno", 1860},
-        {&Command7, "Gerar malha ", "Gerar a malha da grelha", 2580},
-        {&Command1, "&CALCULAR", "Calcular esforços, flecha e reações", 3300},
-        {&Command10, "Diagramas", "Ver diagramas de momentos fletores", 4020},
+        {&Command4, "Entrar com as coordenadas", "Fornecer coordenadas dos vértices e condições de contorno", 1800},
+        {&Command7, "Gerar malha ", "Gerar a malha da grelha", 2520},
+        {&Command1, "&CALCULAR", "Calcular esforços, flecha e reações", 3240},
+        {&Command10, "Diagramas", "Ver diagramas de momentos fletores", 3960},
     };
     for (const auto& b : botoes) {
-        b.b->move(7020, b.top, 2880, 555);
+        b.b->move(7020, b.top, 2880, 495);
         b.b->setCaption(b.caption);
         b.b->setToolTipText(b.tip);
     }

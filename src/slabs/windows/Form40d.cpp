@@ -1,6 +1,7 @@
 #include "slabs/windows/Form40d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -27,6 +28,8 @@ Mapa dadosMapa(CampoMapa qual)
 }
 ui::Color cor(const CorRgb& c) { return ui::rgb(c.r, c.g, c.b); }
 int par(double x) { return static_cast<int>(std::nearbyint(x)); }  // ties to even
+// The least gap between two buttons of the map window, twips (8 pixels).
+constexpr double kFolgaBotoes = 120;
 } // namespace
 
 std::string legendaMapa(CampoMapa qual, double valor)
@@ -108,6 +111,22 @@ void Form40d::abre()
     Command2.setLeft(Picture1.left() + Picture1.width() - 975);
     Command15.setLeft(Command2.left() - 1320);
     Command1.setLeft(Command15.left() - 1320);
+    // Below an area 9510 twips wide (screens narrower than 12680 twips, 800 x 600 among them) the
+    // right-hand group would cover "Flechas": the seven buttons then share the area's width with
+    // equal gaps, the first still at the area's left edge and "Fechar" at its right edge.
+    const std::array<ui::CommandButton*, 7> fila{&Command3, &Command4, &Command5, &Command6,
+                                                 &Command1, &Command15, &Command2};
+    if (Command1.left() < Command6.left() + Command6.width() + kFolgaBotoes) {
+        double larguras = 0;
+        for (const ui::CommandButton* b : fila)
+            larguras += b->width();
+        const double folga = (Picture1.width() - larguras) / (fila.size() - 1);
+        double x = Picture1.left();
+        for (ui::CommandButton* b : fila) {
+            b->setLeft(std::round(x));
+            x += b->width() + folga;
+        }
+    }
     show();
     // Its picture dialog, when open, stays in front of it: the map window waits for it, disabled.
     if (ui::Form* dialogo = app().find("FormSalvarPic"); dialogo && dialogo->visible())

@@ -189,6 +189,22 @@ TEST_F(StiffnessProgram, ColumnReportPaging)
     EXPECT_EQ(reportLines("Form31").first, 20);
 }
 
+// The results are written to 15 significant digits; every result box of the column window shows
+// the worked example's values whole at its own font (a border and a margin of 4 pixels a side).
+TEST_F(StiffnessProgram, ColumnResultsShowWhole)
+{
+    app.show("Form31");
+    auto& w = app.form<Form31>();
+    const struct {
+        ui::TextBox* box;
+        const char* text;
+    } cases[] = {{&w.Text11, "282352.94117647"}, {&w.Text12, "0.0112941176470588"}, {&w.Text4, "0.266666666666667"}};
+    for (const auto& c : cases) {
+        c.box->setText(c.text);
+        EXPECT_LE(app.textMetrics().textWidth(c.box->font(), c.text) + 120, c.box->width()) << c.box->name();
+    }
+}
+
 TEST(FrameStiffnessFile, RowCountsBeyondTheBoxesMeanDamaged)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_frame_file_test";

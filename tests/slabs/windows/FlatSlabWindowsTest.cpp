@@ -238,5 +238,35 @@ TEST_F(FlatSlabProgram, AnEmptyMapWindowPrintsNothing)
     EXPECT_TRUE(app.keptPrints()->documents().empty());
 }
 
+// The map window's buttons never cover one another: on the 12000-twip screen (area 9000 wide) the
+// seven share the area's width; on a wide screen they stand where the design puts them.
+TEST_F(FlatSlabProgram, MapButtonsDoNotOverlapOnANarrowScreen)
+{
+    ASSERT_TRUE(d.type("Form40.Text8", "5"));
+    ASSERT_TRUE(d.type("Form40.Text9", "3"));
+    ASSERT_TRUE(d.click("Form40.Command3"));
+    app.setScreen(ui::ScreenMetrics{19200, 15360, 15, 15});
+    ASSERT_TRUE(d.click("Form40.Command2"));
+    {
+        auto& m = app.form<Form40d>();
+        EXPECT_EQ(m.Picture1.width(), 11000);
+        EXPECT_EQ(m.Command4.left() - m.Command3.left(), 1560);
+        EXPECT_EQ(m.Command6.left() - m.Command5.left(), 1560);
+        EXPECT_EQ(m.Command2.left() - m.Command15.left(), 1320);
+        EXPECT_EQ(m.Command15.left() - m.Command1.left(), 1320);
+    }
+    ASSERT_TRUE(app.unload("Form40d"));
+    app.setScreen(ui::ScreenMetrics{});
+    ASSERT_TRUE(d.click("Form40.Command2"));
+    auto& m = app.form<Form40d>();
+    const std::array<ui::CommandButton*, 7> fila{&m.Command3, &m.Command4, &m.Command5, &m.Command6,
+                                                 &m.Command1, &m.Command15, &m.Command2};
+    EXPECT_EQ(m.Picture1.width(), 9000);
+    EXPECT_EQ(m.Command3.left(), m.Picture1.left());
+    EXPECT_EQ(m.Command2.left() + m.Command2.width(), m.Picture1.left() + m.Picture1.width());
+    for (std::size_t i = 1; i < fila.size(); ++i)
+        EXPECT_GE(fila[i]->left(), fila[i - 1]->left() + fila[i - 1]->width() + 120) << i;
+}
+
 } // namespace
 } // namespace zirta::slabs

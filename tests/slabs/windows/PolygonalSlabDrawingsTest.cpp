@@ -60,6 +60,24 @@ void expectGolden(const std::string& name, const std::string& actual)
 
 // The worked 4 m square, simply supported all round (g 5, q 2 kN/m2: Mx,centro 4.53 kNm/m).
 const Contorno kQuadrado{"square", {{"0", "0", "0"}, {"4", "0", "0"}, {"4", "4", "0"}, {"0", "4", "0"}}};
+// The column of buttons stands clear of every frame of the window: "Diagramas" reached 15 twips into
+// the reactions frame, whose caption hid its lower edge.
+TEST_F(PolygonalSlabDrawings, ButtonsStandClearOfTheFrames)
+{
+    auto& f = app.form<Form24f>();
+    auto cruza = [](const ui::Control& a, const ui::Control& b) {
+        return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+               b.top() < a.top() + a.height();
+    };
+    for (ui::Control* b : f.controls()) {
+        if (!dynamic_cast<const ui::CommandButton*>(b) || &b->container() != &f || !b->visible())
+            continue;
+        for (const ui::Control* q : f.controls())
+            if (dynamic_cast<const ui::Frame*>(q))
+                EXPECT_FALSE(cruza(*b, *q)) << b->name() << " " << q->name();
+    }
+}
+
 // The same square with a side of each type, for the line styles.
 const Contorno kQuadradoTipos{"square_types", {{"0", "0", "0"}, {"4", "0", "1"}, {"4", "4", "2"}, {"0", "4", "0"}}};
 const Contorno kL{"l_shape",
