@@ -2,7 +2,9 @@
 
 #include "explore/DataFiles.h"
 #include "explore/RecordedUses.h"
+#include "explore/SavedState.h"
 #include "explore/TextChecks.h"
+#include "files/DataFileState.h"
 #include "files/FileDialogs.h"
 #include "program/Program.h"
 #include "scenario/Runner.h"
@@ -44,6 +46,7 @@ constexpr std::string_view kMainWindow = "Form0";
 constexpr std::string_view kOpenDialog = "FormAbrir";
 constexpr std::string_view kSaveDialog = "FormSalvar";
 constexpr std::string_view kWorkFolder = "work";
+constexpr std::string_view kBackdrop = "Form0b"; // the picture behind the modules' windows
 
 // ---------------------------------------------------------------------------------------------
 // The temporary folder of one program run: root/work is the working directory and the home
@@ -441,6 +444,14 @@ std::optional<std::string> unanswering(ui::Application& app)
         else if (!enabledInFront)
             return "window " + f->name() + " is disabled and no window in front of it takes input";
     }
+    // The backdrop only covers the screen: with nothing else shown and enabled the user has
+    // nothing to act on and must kill the program.
+    if (std::none_of(z.begin(), z.end(), [](ui::Form* f) { return f->enabled() && f->name() != kBackdrop; })) {
+        std::string names;
+        for (ui::Form* f : app.forms())
+            names += (names.empty() ? "" : ", ") + f->name();
+        return "no visible, enabled window but the backdrop " + std::string(kBackdrop) + " (loaded: " + names + ")";
+    }
     return std::nullopt;
 }
 
@@ -502,7 +513,7 @@ public:
 
     std::string text()
     {
-        switch (below(12)) {
+        switch (below(13)) {
         case 0:
         case 1:
         case 2:
@@ -524,6 +535,7 @@ public:
         case 8: return std::string(1, "0123456789.-+e, "[below(16)]); // very short
         case 9: return " " + digits(below(3) + 1) + (chance(50) ? " " : "");
         case 10: return pick(wordTexts());
+        case 11: return huge();
         default: {
             std::string s;
             const std::size_t n = below(8) + 1;
@@ -531,6 +543,20 @@ public:
                 s.push_back("0123456789.,-+eE "[below(17)]);
             return s;
         }
+        }
+    }
+
+    // A value far beyond any dimension or load, up to 1E+300: a power of ten written with an
+    // exponent, or in full digits (which a box takes when its length allows), so that results
+    // grow past the range that plain decimals can show.
+    std::string huge()
+    {
+        const std::size_t power = 6 + below(295);
+        const std::string lead(1, static_cast<char>('1' + below(9)));
+        switch (below(3)) {
+        case 0: return lead + (chance(50) ? "E+" : "e") + std::to_string(power);
+        case 1: return lead + std::string(std::min<std::size_t>(power, 60), '0');
+        default: return lead + std::string(power, '0');
         }
     }
 
@@ -571,6 +597,221 @@ bool refusedOpen(const std::string& text)
            text == files::msgArquivoNaoAbre;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Checks of one step against the state just before it, run after every step of an action and of
+// a replay alike:
+// - a data file the program saved, opened by "Abrir" of a fresh copy of its module (its window
+//   closed since the save and loaded again, with nothing done in it since but answering the open
+//   dialog) with the same bytes, is read without a refusal and gives
+//   back every text, cell, list choice and option of the windows that were loaded at the save;
+// - Tab never takes a window away, and a key that a scenario file states a window stays on
+//   (`KeyRule`) does not take it away from any control of the same kind in it.
+class StepWatch {
+public:
+    explicit StepWatch(const std::vector<KeyRule>* rules) : rules_(rules) {}
+
+    struct Saved {
+        std::string name;    // the file, in the working folder
+        std::string content; // its bytes as saved
+        WindowTexts state;   // what the windows held at the save
+        std::set<std::string> empty; // loaded windows that held no data at the save
+        bool closed = false; // the module window was unloaded after the save
+        bool fresh = false;  // and loaded again since, untouched
+    };
+
+    void before(Session& s, const std::vector<std::string>& w)
+    {
+        armed_.clear();
+        keyWindow_.clear();
+        keyRule_ = nullptr;
+        saving_ = false;
+        loadedBefore_.clear();
+        for (const auto& [module, saved] : saved_)
+            if (s.app().find(module))
+                loadedBefore_.insert(module);
+        // Steps that leave a freshly loaded module as it is: checks, queued answers, files written.
+        neutral_ = w.empty() || w[0].starts_with("expect") || w[0] == "answer" || w[0] == "file" ||
+                   w[0] == "write-file" || (w[0] == "toolbar" && w.size() > 2 && w[2] == "Abrir");
+        if (w.empty())
+            return;
+        // The open happens at `toolbar K Abrir` with the answer queued before it, or at `file open`
+        // when the open dialog is already on show (its key box names the module).
+        const ui::Form* openDialog = s.app().find(kOpenDialog);
+        const bool dialogShown = openDialog && openDialog->visible();
+        if (w[0] == "file" && w.size() > 2 && w[1] == "open") {
+            if (!dialogShown)
+                openName_ = w[2];
+            else if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
+                arm(s, key->shownText(), w[2]);
+        }
+        if (w[0] == "toolbar" && w.size() > 2 && w[2] == "Abrir") {
+            if (!openName_.empty())
+                arm(s, w[1], openName_);
+            openName_.clear();
+        }
+        const ui::Form* dialog = s.app().find(kSaveDialog);
+        saving_ = (w[0] == "toolbar" && w.size() > 2 && w[2] == "Salvar") ||
+                  (dialog && dialog->visible() && w[0] != "write-file");
+        if (saving_)
+            folderBefore_ = snapshot(s.folder().work());
+        if (w[0] == "key" && w.size() > 2) {
+            if (ui::Control* c = s.driver().control(w[1]); c && c->form().visible()) {
+                keyWindow_ = c->form().name();
+                keyControl_ = w[1];
+                keyName_ = w[2];
+                // The rules for this key in a control of this kind of the window (looked up now:
+                // the key may unload the window). Enter on a button presses it: no rule.
+                keyRule_ = nullptr;
+                if (rules_ && !dynamic_cast<ui::CommandButton*>(c))
+                    for (const KeyRule& r : *rules_) {
+                        const auto dot = r.control.find('.');
+                        if (r.key != keyName_ || r.control.substr(0, dot) != keyWindow_)
+                            continue;
+                        if (const ui::Control* rc = c->form().control(r.control.substr(dot + 1)); rc && rc->kind() == c->kind()) {
+                            keyRule_ = &r;
+                            break;
+                        }
+                    }
+            }
+        }
+    }
+
+    // `boxes`: the texts of the message boxes the step showed.
+    std::optional<std::string> after(Session& s, const std::vector<std::string>& boxes)
+    {
+        ui::Application& app = s.app();
+        justSaved_.reset();
+        std::optional<std::string> what;
+        if (const ui::Form* d = app.find(kOpenDialog); d && d->visible())
+            armed_.clear(); // the dialog still waits for a file: nothing was opened
+        if (!armed_.empty()) {
+            const Saved& saved = saved_[armed_];
+            for (const std::string& text : boxes)
+                if (refusedOpen(text) && !what)
+                    what = "the file " + armed_ + " had saved (" + saved.name + ") was refused by a fresh " + armed_ +
+                           ": " + scenario::inQuotes(text) + "; the file begins " +
+                           scenario::inQuotes(saved.content.substr(0, 400));
+            if (!what)
+                if (auto diff = files::janelasDoArquivo(armed_)
+                                    ? firstDifference(withoutEmptyWindows(saved.state, saved.empty),
+                                                      withoutEmptyWindows(files::estadoDoArquivo(app, armed_),
+                                                                          emptyWindows(app)))
+                                    : firstDifferenceOnCommonWindows(saved.state, dataTexts(app)))
+                    what = "the file " + armed_ + " had saved (" + saved.name + "), opened in a fresh " + armed_ +
+                           ", differs: " + *diff;
+        }
+        if (!armed_.empty())
+            saved_[armed_].fresh = false; // opened: no longer the fresh copy
+        for (auto& [module, saved] : saved_) {
+            if (!app.find(module)) {
+                saved.closed = true;
+                saved.fresh = false;
+            } else if (saved.closed && !loadedBefore_.count(module)) {
+                saved.fresh = true; // loaded again by this step (the menu)
+            } else if (!neutral_) {
+                saved.fresh = false;
+            }
+        }
+        if (saving_ && std::none_of(boxes.begin(), boxes.end(), [](const std::string& t) { return t == files::msgNaoGravou; })) {
+            for (const auto& [path, content] : snapshot(s.folder().work())) {
+                auto it = folderBefore_.find(path);
+                if (it != folderBefore_.end() && it->second == content)
+                    continue;
+                const std::string key = dataFileKey(content);
+                if (key.empty() || !app.find(key))
+                    continue;
+                // The module's own list of what its file holds; for a module without one, what
+                // the windows show of the file's fields.
+                saved_[key] = Saved{path.filename().string(), content,
+                                    files::janelasDoArquivo(key) ? files::estadoDoArquivo(app, key)
+                                                                 : savedTexts(app, content),
+                                    emptyWindows(app)};
+                justSaved_ = key;
+            }
+        }
+        if (!keyWindow_.empty() && !what) {
+            const ui::Form* f = app.find(keyWindow_);
+            if (!f || !f->visible()) {
+                if (keyName_ == "Tab")
+                    what = "window " + keyWindow_ + " went away on Tab in " + keyControl_;
+                else if (keyRule_)
+                    what = "window " + keyWindow_ + " went away on " + keyName_ + " in " + keyControl_ + ", which " +
+                           keyRule_->file + " keeps it on (" + keyRule_->control + ")";
+            }
+        }
+        return what;
+    }
+
+    // The module whose file the last step saved, if any.
+    const std::optional<std::string>& justSaved() const { return justSaved_; }
+    const Saved* saved(const std::string& module) const
+    {
+        auto it = saved_.find(module);
+        return it == saved_.end() ? nullptr : &it->second;
+    }
+
+private:
+    // Hidden loaded windows without data: no grid row below the fixed rows, every text box blank.
+    static std::set<std::string> emptyWindows(ui::Application& app)
+    {
+        std::set<std::string> out;
+        for (ui::Form* f : app.forms()) {
+            bool empty = !f->visible();
+            for (ui::Control* c : f->controls()) {
+                if (!empty)
+                    break;
+                if (auto* g = dynamic_cast<ui::Grid*>(c))
+                    empty = g->rows() <= g->fixedRows();
+                else if (auto* t = dynamic_cast<ui::TextBox*>(c))
+                    empty = t->text().find_first_not_of(' ') == std::string::npos;
+            }
+            if (empty)
+                out.insert(f->name());
+        }
+        return out;
+    }
+
+    // The state without the windows that hold no data (loaded at one end of the round trip and
+    // not at the other, they show the user nothing).
+    static WindowTexts withoutEmptyWindows(WindowTexts state, const std::set<std::string>& empty)
+    {
+        for (auto it = state.begin(); it != state.end();) {
+            const std::string window = it->first.substr(0, it->first.find_first_of(".["));
+            if (empty.count(window))
+                it = state.erase(it);
+            else
+                ++it;
+        }
+        return state;
+    }
+
+    // Arms the round-trip check when `name` holds the bytes `module` saved and the module was
+    // closed since.
+    void arm(Session& s, const std::string& module, const std::string& name)
+    {
+        auto it = saved_.find(module);
+        if (it == saved_.end() || !it->second.fresh)
+            return;
+        std::ifstream in(s.folder().work() / name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (in && bytes.str() == it->second.content)
+            armed_ = module;
+    }
+
+    const std::vector<KeyRule>* rules_;
+    std::map<std::string, Saved> saved_; // by module key
+    std::string openName_;               // the file the next open dialog is answered with
+    std::set<std::string> loadedBefore_; // saved modules loaded before the step
+    bool neutral_ = false;               // the step leaves a fresh module as it is
+    std::string armed_;                  // the module whose round trip this step completes
+    bool saving_ = false;
+    std::map<fs::path, std::string> folderBefore_;
+    std::optional<std::string> justSaved_;
+    std::string keyWindow_, keyControl_, keyName_;
+    const KeyRule* keyRule_ = nullptr; // the rule the pressed key falls under
+};
+
 // Where episodes begin and how far they go.
 constexpr int kRecordedStartPercent = 75; // of the episodes start from a recorded use
 constexpr int kWholeUsePercent = 50;      // of those replay the whole file
@@ -595,6 +836,8 @@ public:
                 if (use.steps.front().starts_with("start") &&
                     std::none_of(use.steps.begin(), use.steps.end(), [](const std::string& l) { return l.starts_with("show "); }))
                     uses_.push_back(std::move(use));
+        if (!options_.scenarios.empty())
+            keyRules_ = readKeyRules(options_.scenarios);
     }
 
 
@@ -607,6 +850,8 @@ public:
         while (result.actions < options_.actions && !result.finding) {
             trace_.clear();
             session_.reset();
+            watch_ = StepWatch(&keyRules_);
+            roundTrip_.reset();
             session_ = std::make_unique<Session>(options_, steps_, &rng_);
             if (!session_->ok()) {
                 result.finding = Finding{"no temporary working folder could be made", result.actions, {}, false, {}};
@@ -699,10 +944,30 @@ private:
         bool refused = false;
         lastActionDone_ = true;
         std::optional<std::string> boxProblem;
+        std::optional<std::string> watchProblem;
         for (const std::string& line : lines) {
             liveLine = &line;
             s.answers().newAction();
+            const std::vector<std::string> words = scenario::splitWords(line).value_or(std::vector<std::string>{});
+            watch_.before(s, words);
+            std::set<std::string> loadedBefore;
+            if (!words.empty() && words[0] == "menu")
+                for (ui::Form* f : s.app().forms())
+                    loadedBefore.insert(f->name());
             outcome = s.run(line, static_cast<int>(trace_.size()) + 2, options_.dispatchBudget);
+            if (!words.empty() && words[0] == "menu" && outcome.status)
+                for (ui::Form* f : s.app().forms())
+                    if (!loadedBefore.count(f->name()))
+                        menuTo_[f->name()] = line;
+            {
+                std::vector<std::string> shown;
+                for (const ui::MessageBoxRecord& box : s.answers().records())
+                    shown.push_back(box.text);
+                if (auto w = watch_.after(s, shown); w && !watchProblem)
+                    watchProblem = w;
+                if (watch_.justSaved())
+                    roundTrip_ = watch_.justSaved();
+            }
             for (const std::string& a : s.answers().chosen())
                 rec.lines.push_back("answer " + a);
             rec.lines.push_back(line);
@@ -734,6 +999,8 @@ private:
             return p.front();
         if (boxProblem)
             return boxProblem;
+        if (watchProblem)
+            return watchProblem;
         if (auto bad = badTexts(s.app(), s.user()))
             return bad;
         if (auto stuck = unanswering(s.app()))
@@ -857,8 +1124,27 @@ private:
         const auto windows = windowsTakingInput();
         if (windows.empty())
             return {"advance " + std::to_string(100 * (dice_.below(20) + 1))};
+        // After a save: close the module ("Novo"), open it again from the menu and read the file
+        // back, so that the next checks compare the fresh module with what was saved.
+        if (auto module = std::exchange(roundTrip_, std::nullopt)) {
+            const ui::Form* m = app.find(*module);
+            const StepWatch::Saved* saved = watch_.saved(*module);
+            if (m && m->visible() && m->enabled() && saved && menuTo_.count(*module))
+                return {"toolbar " + *module + " Novo", menuTo_[*module], "file open " + word(saved->name),
+                        "toolbar " + *module + " Abrir"};
+        }
         ui::Form* front = app.activeForm();
         ui::Form* f = (front && front->enabled() && dice_.chance(80)) ? front : dice_.pick(windows);
+
+        // The close box of any window that has one, not only of the front one.
+        if (dice_.chance(2)) {
+            std::vector<ui::Form*> closable;
+            for (ui::Form* w : windows)
+                if (w->controlBox() && w->borderStyle() != ui::BorderStyle::None)
+                    closable.push_back(w);
+            if (!closable.empty())
+                return {"close " + dice_.pick(closable)->name()};
+        }
 
         // A file dialog is answered with a file of the working folder, or left to the random user
         // (who may type a name, pick a file, cancel or close it), never pointed at another folder.
@@ -906,6 +1192,68 @@ private:
         return out;
     }
 
+    // Now and then a typed value is closed as a user closes it: Enter, Tab or Escape in the same
+    // control.
+    std::vector<std::string> withEndingKey(std::vector<std::string> lines, const std::string& control)
+    {
+        if (dice_.chance(25))
+            lines.push_back("key " + control + " " + dice_.pick(std::vector<std::string>{"Enter", "Tab", "Escape"}));
+        return lines;
+    }
+
+    // A value that ends exactly where another one shown does: c = L - b, with L a number some
+    // loaded window shows (a span, a side, a height) and b the cell left of the one typed (or
+    // another box of the window): a load that ends at the support, a part that fills a side.
+    std::optional<std::vector<std::string>> exactFit(const std::vector<ui::Grid*>& grids,
+                                                     const std::vector<ui::TextBox*>& boxes)
+    {
+        std::vector<double> shown;
+        auto note = [&shown](const std::string& t) {
+            const double v = ui::val(t);
+            if (std::isfinite(v) && v > 0 && v < 1e7 && t.find_first_of("eE") == std::string::npos)
+                shown.push_back(v);
+        };
+        for (ui::Form* f : session_->app().forms())
+            for (ui::Control* c : f->controls()) {
+                if (auto* t = dynamic_cast<ui::TextBox*>(c))
+                    note(t->text());
+                else if (auto* g = dynamic_cast<ui::Grid*>(c))
+                    for (int r = g->fixedRows(); r < g->rows(); ++r)
+                        for (int k = g->fixedCols(); k < g->cols(); ++k)
+                            note(g->textMatrix(r, k));
+            }
+        if (shown.empty())
+            return std::nullopt;
+        const double whole = dice_.pick(shown);
+        using Lines = std::vector<std::string>;
+        if (!grids.empty() && (boxes.size() < 2 || dice_.chance(70))) {
+            ui::Grid* g = dice_.pick(grids);
+            if (g->rows() <= g->fixedRows() || g->cols() <= g->fixedCols() + 1)
+                return std::nullopt;
+            const int r = g->fixedRows() + static_cast<int>(dice_.below(g->rows() - g->fixedRows()));
+            const int k = g->fixedCols() + 1 + static_cast<int>(dice_.below(g->cols() - g->fixedCols() - 1));
+            const double part = ui::val(g->textMatrix(r, k - 1));
+            if (!std::isfinite(part) || part < 0 || part >= whole)
+                return std::nullopt;
+            return Lines{"cell " + g->path() + " " + std::to_string(r) + " " + std::to_string(k),
+                         "key " + g->path() + " Delete", "type " + g->path() + " " + word(fitText(whole - part))};
+        }
+        if (boxes.size() < 2)
+            return std::nullopt;
+        ui::TextBox* target = dice_.pick(boxes);
+        ui::TextBox* other = dice_.pick(boxes);
+        const double part = ui::val(other->text());
+        if (other == target || !std::isfinite(part) || part < 0 || part >= whole)
+            return std::nullopt;
+        return Lines{"clear " + target->path(), "type " + target->path() + " " + word(fitText(whole - part))};
+    }
+
+    // The difference as a user writes it: a plain decimal of at most 6 places.
+    static std::string fitText(double v)
+    {
+        return ui::plainText(std::round(v * 1e6) / 1e6);
+    }
+
     std::optional<std::vector<std::string>> actionIn(ui::Form& f)
     {
         std::vector<ui::TextBox*> boxes;
@@ -947,7 +1295,7 @@ private:
         }
         const auto menus = menuEntries(f);
 
-        enum Kind { Type, Retype, Fill, Clear, Key, Click, Picture, Option, Select, Cell, Toolbar, Menu, Close };
+        enum Kind { Type, Retype, Fill, Clear, Key, Click, Picture, Option, Select, Cell, Fit, Toolbar, Menu, Close };
         std::vector<std::pair<Kind, int>> weights;
         if (!boxes.empty()) {
             weights.push_back({Type, 20});
@@ -967,12 +1315,14 @@ private:
             weights.push_back({Select, 6});
         if (!grids.empty())
             weights.push_back({Cell, 8});
+        if (!grids.empty() || boxes.size() > 1)
+            weights.push_back({Fit, 4});
         if (!toolbarButtons.empty())
             weights.push_back({Toolbar, 6});
         if (!menus.empty())
             weights.push_back({Menu, boxes.empty() ? 40 : 8});
         if (f.controlBox() && f.borderStyle() != ui::BorderStyle::None)
-            weights.push_back({Close, 1});
+            weights.push_back({Close, 3});
         int total = 0;
         for (auto& w : weights)
             total += w.second;
@@ -990,7 +1340,10 @@ private:
 
         using Lines = std::vector<std::string>;
         switch (kind) {
-        case Type: return Lines{"type " + dice_.pick(boxes)->path() + " " + word(dice_.text())};
+        case Type: {
+            const std::string box = dice_.pick(boxes)->path();
+            return withEndingKey(Lines{"type " + box + " " + word(dice_.text())}, box);
+        }
         case Retype: {
             // Over what the box held, as a user who selects it and types anew.
             const std::string box = dice_.pick(boxes)->path();
@@ -1029,7 +1382,9 @@ private:
         case Cell: {
             ui::Grid* g = dice_.pick(grids);
             if (g->hasFocus() && dice_.chance(60))
-                return Lines{"type " + g->path() + " " + word(dice_.chance(50) ? dice_.pick(usualValues()) : dice_.text())};
+                return withEndingKey(
+                    Lines{"type " + g->path() + " " + word(dice_.chance(50) ? dice_.pick(usualValues()) : dice_.text())},
+                    g->path());
             // Fixed cells (headers) cannot be made current: a click there is refused.
             if (g->rows() <= g->fixedRows() || g->cols() <= g->fixedCols())
                 return std::nullopt;
@@ -1037,6 +1392,7 @@ private:
             const int k = g->fixedCols() + static_cast<int>(dice_.below(g->cols() - g->fixedCols()));
             return Lines{"cell " + g->path() + " " + std::to_string(r) + " " + std::to_string(k)};
         }
+        case Fit: return exactFit(grids, boxes);
         case Toolbar: {
             auto [tb, b] = dice_.pick(toolbarButtons);
             return Lines{"toolbar " + f.name() + " " + word(b->key())};
@@ -1125,6 +1481,10 @@ private:
     bool lastActionDone_ = true;                  // every step of the last action was done
     std::map<std::string, std::string> savedFiles_; // the last file each module saved, by key
     std::set<std::string> dataModules_;           // windows whose "Abrir" opens a data file
+    std::vector<KeyRule> keyRules_;               // keys the scenario files keep windows on
+    StepWatch watch_{&keyRules_};
+    std::optional<std::string> roundTrip_;        // a module that has just saved its file
+    std::map<std::string, std::string> menuTo_;   // the menu step that loaded each window
 };
 
 } // namespace
@@ -1154,7 +1514,10 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         return std::string("no temporary working folder could be made");
     bool afterStartDone = false;
     std::size_t boxesSeen = 0;
+    const std::vector<KeyRule> rules = options.scenarios.empty() ? std::vector<KeyRule>{} : readKeyRules(options.scenarios);
+    StepWatch watch(&rules);
     for (const scenario::Step& step : script.steps) {
+        watch.before(*session, step.words);
         const bool opening = step.words[0] == "file" || (step.words[0] == "toolbar" && step.arg(2) == "Abrir") ||
                              (session->app().find(kOpenDialog) && session->app().find(kOpenDialog)->visible());
         const WindowTexts shownBefore = opening ? windowTexts(session->app()) : WindowTexts{};
@@ -1175,6 +1538,13 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
                 session->user().add(c->shownText());
         }
         std::optional<std::string> what = outcome.finding;
+        {
+            std::vector<std::string> shown;
+            for (std::size_t i = boxesSeen; i < session->answers().records().size(); ++i)
+                shown.push_back(session->answers().records()[i].text);
+            if (auto w = watch.after(*session, shown); w && !what)
+                what = w;
+        }
         if (!what)
             if (auto p = session->printer().take(); !p.empty())
                 what = p.front();

@@ -13,7 +13,16 @@ namespace zirta::explore {
 
 namespace fs = std::filesystem;
 
-std::vector<RecordedUse> readRecordedUses(const fs::path& folder)
+namespace {
+
+struct ScriptFile {
+    std::string name;
+    scenario::Script script;
+};
+
+// The scenario files under `folder` that parse, in name order (directory order differs between
+// machines).
+std::vector<ScriptFile> readScripts(const fs::path& folder)
 {
     std::vector<fs::path> files;
     std::error_code ec;
@@ -21,16 +30,55 @@ std::vector<RecordedUse> readRecordedUses(const fs::path& folder)
          it.increment(ec))
         if (it->is_regular_file(ec) && it->path().extension() == ".scn")
             files.push_back(it->path());
-    std::sort(files.begin(), files.end()); // directory order differs between machines
-    std::vector<RecordedUse> out;
+    std::sort(files.begin(), files.end());
+    std::vector<ScriptFile> out;
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string name = file.lexically_relative(folder).generic_string();
-        const scenario::Script script = scenario::parseScript(text.str(), name);
+        std::string name = file.lexically_relative(folder).generic_string();
+        scenario::Script script = scenario::parseScript(text.str(), name);
         if (!in || script.error)
             continue;
+        out.push_back({std::move(name), std::move(script)});
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<KeyRule> readKeyRules(const fs::path& folder)
+{
+    std::vector<KeyRule> out;
+    for (const ScriptFile& f : readScripts(folder)) {
+        const auto& steps = f.script.steps;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const auto& w = steps[i].words;
+            if (w.size() != 3 || w[0] != "key" || w[1].find('.') == std::string::npos)
+                continue;
+            const std::string window = w[1].substr(0, w[1].find('.'));
+            for (std::size_t j = i + 1; j < steps.size() && steps[j].words[0].starts_with("expect"); ++j) {
+                const auto& e = steps[j].words;
+                if (e.size() == 3 && e[0] == "expect-visible" && e[1] == window && e[2] == "yes") {
+                    const bool known = std::any_of(out.begin(), out.end(), [&](const KeyRule& r) {
+                        return r.control == w[1] && r.key == w[2];
+                    });
+                    if (!known)
+                        out.push_back({w[1], w[2], f.name});
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<RecordedUse> readRecordedUses(const fs::path& folder)
+{
+    std::vector<RecordedUse> out;
+    for (const ScriptFile& f : readScripts(folder)) {
+        const std::string& name = f.name;
+        const scenario::Script& script = f.script;
         RecordedUse use{name, {}};
         for (const scenario::Step& step : script.steps)
             if (!step.words.empty() && !step.words[0].starts_with("expect"))

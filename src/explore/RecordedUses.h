@@ -21,6 +21,18 @@ struct RecordedUse {
 // checks. Files that cannot be read or parsed, and files without steps, are left out.
 std::vector<RecordedUse> readRecordedUses(const std::filesystem::path& folder);
 
+// What a scenario file states about a window and a key: `key W.C KEY` followed, before the next
+// action, by `expect-visible W yes`. The window must stay on that key wherever the random user
+// presses it in a control of the same kind (a grid, a text box) of that window.
+struct KeyRule {
+    std::string control; // "W.C", as the file names it
+    std::string key;     // "Enter", "Escape", "Tab" ...
+    std::string file;    // the file that states it, relative to the folder
+};
+
+// Every such rule of the scenario files under `folder` (recursively, in name order), once each.
+std::vector<KeyRule> readKeyRules(const std::filesystem::path& folder);
+
 // A word of a scenario line: as it is, or in double quotes with its escapes when it holds a
 // blank, a quote or a backslash or starts with "#".
 std::string scenarioWord(const std::string& w);

@@ -71,7 +71,7 @@ TEST(ExplorerTextChecks, FindsNumbersThatAreNotPlainDecimals)
 // ---------------------------------------------------------------------------------------------
 // A window with one fault at a time; the explorer must find each through random use alone.
 // TitledMessage is no fault: a box with a title of its own, which the trace must check as it is.
-enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage };
+enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose };
 Fault planted = Fault::NotANumber;
 
 class TesteFalha : public ui::Form {
@@ -93,6 +93,17 @@ public:
     ui::TextBox Text1{*this, "Text1"};
     ui::CommandButton Command1{*this, "Command1"};
     ui::Label Label1{*this, "Label1"};
+
+protected:
+    // Closed by its close box, the window leaves the backdrop alone: the main window stays hidden.
+    void Form_Load() override
+    {
+        if (planted != Fault::StrandsOnClose)
+            return;
+        app().show("Form0b");
+        if (ui::Form* main = app().find("Form0"))
+            main->hide();
+    }
 
 private:
     void Command1_Click()
@@ -131,6 +142,7 @@ TEST(Explorer, FindsEachPlantedFaultWithAReplayThatShowsItAgain)
         {Fault::Throws, "an exception escaped an event: falha plantada"},
         {Fault::Endless, "an event did not finish"},
         {Fault::LeftDisabled, "window Form0 is disabled and no window in front of it takes input"},
+        {Fault::StrandsOnClose, "no visible, enabled window but the backdrop Form0b"},
     };
     for (const FaultCase& c : cases) {
         planted = c.fault;
@@ -313,6 +325,103 @@ TEST(Explorer, EpisodesStartFromRecordedUses)
     const std::string trace = log.str();
     EXPECT_NE(trace.find("start\nmenu \"Vigas\" \"Esforços\"\nclear Form34.Text3\n"), std::string::npos);
     EXPECT_EQ(trace.find("expect-no-msg"), std::string::npos);
+}
+
+// A data window whose grid takes Enter as its way out (as a default "&OK" button would). A
+// scenario file states that the window stays on Enter in its grid; the explorer holds it to that
+// in whatever state it reaches.
+class TesteGrade : public ui::Form {
+public:
+    explicit TesteGrade(ui::Application& app) : Form(app)
+    {
+        setCaption("Grade");
+        setControlBox(false);
+        move(0, 0, 5000, 3000);
+        Grade1.move(200, 200, 3000, 1500);
+        Grade1.setRows(3);
+        Grade1.setCols(2);
+        Grade1.KeyPress = [this](int& key) {
+            if (key == 13)
+                hide();
+        };
+    }
+    ui::Grid Grade1{*this, "Grade1"};
+};
+
+TEST(Explorer, FindsAWindowThatGoesAwayOnAKeyAScenarioKeepsItOn)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "zirta-explore-key-rule-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "regra.scn") << "start\nshow TesteGrade\ncell TesteGrade.Grade1 1 1\n"
+                                           "key TesteGrade.Grade1 Enter\nexpect-beeps 1\nexpect-visible TesteGrade yes\n";
+    Options o;
+    o.seed = 5;
+    o.actions = 3000;
+    o.scenarios = folder;
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteGrade>("TesteGrade"); };
+    o.afterStart = [](ui::Application& app) { app.show("TesteGrade"); };
+    const Result r = run(o);
+    ASSERT_TRUE(r.finding.has_value());
+    EXPECT_NE(r.finding->what.find("window TesteGrade went away on Enter in TesteGrade.Grade1, which regra.scn keeps it on"),
+              std::string::npos)
+        << r.finding->what;
+    EXPECT_TRUE(r.finding->replays) << r.finding->replay;
+    std::filesystem::remove_all(folder);
+}
+
+// A module that writes its count as the box holds it and refuses a blank count when it reads the
+// file back: saved, closed ("Novo") and opened again fresh, its own file is refused.
+class TesteDados : public app::ModuleWindow {
+public:
+    explicit TesteDados(ui::Application& app) : ModuleWindow(app)
+    {
+        setCaption("Dados");
+        move(0, 0, 6000, 3000);
+        Text1.move(200, 600, 1500, 300);
+        Text2.move(200, 1000, 1500, 300);
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
+
+protected:
+    void Abrir() override
+    {
+        files::abrirArquivo(app(), "TesteDados", [this](files::ModuleDataReader& in) {
+            const std::string a = in.texto();
+            const std::string n = in.texto();
+            if (n.empty())
+                throw files::ErroLeitura("contagem vazia");
+            Text1.setText(a);
+            Text2.setText(n);
+        });
+    }
+    void Salvar() override
+    {
+        files::salvarArquivo(app(), "TesteDados",
+                             [this](files::ModuleDataWriter& out) { out.registro({Text1.text(), Text2.text()}); });
+    }
+};
+
+TEST(Explorer, FindsASavedFileThatAFreshModuleRefuses)
+{
+    Options o;
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDados>("TesteDados"); };
+    o.registerExtraSteps = scenario::registerTestSteps;
+    const std::string saved = "start\nshow TesteDados\ntype TesteDados.Text1 \"Viga\"\n"
+                              "file save dados.zrt\ntoolbar TesteDados Salvar\ntoolbar TesteDados Novo\nshow TesteDados\n"
+                              "file open dados.zrt\ntoolbar TesteDados Abrir\n";
+    std::ostringstream log;
+    const auto found = replay(saved, "ida-e-volta.scn", o, log);
+    ASSERT_TRUE(found.has_value()) << log.str();
+    EXPECT_NE(found->find("the file TesteDados had saved (dados.zrt) was refused by a fresh TesteDados"), std::string::npos)
+        << *found;
+
+    // With a count typed the same file opens back: no finding.
+    std::string counted = saved;
+    counted.replace(counted.find("file save"), 0, "type TesteDados.Text2 \"3\"\n");
+    std::ostringstream quiet;
+    EXPECT_FALSE(replay(counted, "ida-e-volta.scn", o, quiet).has_value()) << quiet.str();
 }
 
 TEST(Explorer, TheSameSeedPlaysTheSameUser)

@@ -202,12 +202,15 @@ void Form40::Command3_Click()
     in.q = ui::val(Text9.text());
     in.n = numeroDigitado();
     NumeroPilares = in.n;
+    // The column grids as "Dados dos pilares" last laid them out; a column window never opened has
+    // none (loading it here would leave its unprepared grids to be saved as 299 columns, a file
+    // the module then refuses).
     if (in.n > 0) {
-        // Reading the grids loads the column-data window, hidden.
-        auto& dados = app().form<Form40b>();
-        in.linhasGrade = dados.Grade1.rows() - 1;
-        if (in.linhasGrade == in.n)
-            in.pilares = dados.pilares(in.n);
+        if (Form40b* dados = app().find<Form40b>()) {
+            in.linhasGrade = dados->Grade1.rows() - 1;
+            if (in.linhasGrade == in.n)
+                in.pilares = dados->pilares(in.n);
+        }
     }
     if (showStops(*this, verificaLajeLisa(in)))
         return;
