@@ -125,6 +125,7 @@ private:
                 main->setEnabled(false);
             unload();
             break;
+        case Fault::StrandsOnClose: break; // planted in Form_Load, not on the button
         }
     }
 };
