@@ -73,8 +73,9 @@ TEST_F(PolygonalSlabDrawings, ButtonsStandClearOfTheFrames)
         if (!dynamic_cast<const ui::CommandButton*>(b) || &b->container() != &f || !b->visible())
             continue;
         for (const ui::Control* q : f.controls())
-            if (dynamic_cast<const ui::Frame*>(q))
+            if (dynamic_cast<const ui::Frame*>(q)) {
                 EXPECT_FALSE(cruza(*b, *q)) << b->name() << " " << q->name();
+            }
     }
 }
 
