@@ -218,6 +218,12 @@ ServiceInput converteDadosServico(const ServiceData& in) {
   return r;
 }
 
+Message resultadosGrandesServico(std::string focus) {
+  return exclamation(
+      "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados da viga.",
+      std::move(focus));
+}
+
 std::optional<Message> checkLoadCounts(int nc, int nu) {
   if (nc > kMaxServiceLoads)
     return exclamation("Este programa está limitado ao máximo de 20 cargas concentradas.", "Text7");

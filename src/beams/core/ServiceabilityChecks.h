@@ -56,6 +56,11 @@ ServiceInput converteDadosServico(const ServiceData& in);
 // "Cargas": the counts typed on the module window, before the load window opens.
 std::optional<Message> checkLoadCounts(int nc, int nu);
 
+// Results or drawing labels that cannot be shown: a deflection or crack width that is not a finite
+// number (the result boxes write finite values in full), or a load whose label, ten characters long,
+// would be cut or take an exponent. Focus on `focus` (none for the calculation).
+Message resultadosGrandesServico(std::string focus = {});
+
 // "Ver carregamento": span (m), the data rows of both grids up to their counts, end moments (kNm).
 struct LoadDrawingData {
   double l = 0;

@@ -50,6 +50,14 @@ std::string textoRotulo(double rounded)
     return t;
 }
 
+bool rotuloCabe(double rounded)
+{
+    if (!std::isfinite(rounded))
+        return false;
+    const std::string t = ui::plainText(rounded);
+    return t.find('E') == std::string::npos && ui::charCount(t) <= 10;
+}
+
 void rotulo(ui::Canvas& c, double x, double y, const std::string& text)
 {
     c.setCurrentX(x);

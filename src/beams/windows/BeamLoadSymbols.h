@@ -53,6 +53,9 @@ double valorRotulo(double v);
 // A label as printed on the drawing: the decimal text of the value held in a text of 10 characters
 // (cut, or completed with blanks).
 std::string textoRotulo(double rounded);
+// Whether a rounded label value reads true in its 10 characters: finite, without an exponent and not
+// cut (a 61-digit end moment would show "1.08E+62", an 11-digit one only its first ten digits).
+bool rotuloCabe(double rounded);
 // Prints a label with its top left corner at (x, y) in the current colour.
 void rotulo(ui::Canvas& c, double x, double y, const std::string& text);
 

@@ -6,6 +6,7 @@
 #include "beams/windows/Form39c.h"
 #include "beams/windows/Form7.h"
 #include "shared/KeyFilters.h"
+#include "shared/ResultRange.h"
 #include "toolkit/ClassicText.h"
 
 namespace zirta::beams {
@@ -272,6 +273,15 @@ void Form39::Command3_Click()
     auto r = calculaEstadosUtilizacao(converteDadosServico(dados));
     if (!r) {
         app::showMessage(*this, r.refusal());
+        return;
+    }
+    // The boxes write finite values in full; an end moment near the number range (a typed Xb of 300
+    // digits) overflows the moments and leaves deflections that are not numbers.
+    shared::FaixaResultados faixa;
+    faixa.add(r->wBilinear).add(r->wCeb90);
+    faixa.add({r->wo, r->wtot, r->wEurocode, r->fissuras.wCeb, r->fissuras.wNbr, r->wadm});
+    if (!faixa.mostravel()) {
+        app::showMessage(*this, resultadosGrandesServico());
         return;
     }
     Resultado = *r;

@@ -7,6 +7,7 @@
 #include "app/ModuleWindow.h"
 #include "beams/windows/Form39.h"
 #include "beams/windows/Form39b2.h"
+#include "beams/windows/LoadingSymbols.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
 
@@ -164,6 +165,23 @@ std::vector<ServiceLoadRow> Form39b::linhas(const ui::Grid& grid, int count)
     return rows;
 }
 
+const char* Form39b::rotuloGrandeDemais(const LoadDrawingData& q)
+{
+    // The span label (two decimals) always fits: the span box takes five characters.
+    auto cabe = [](double v) { return loading::rotuloCabe(loading::valorRotulo(v)); };
+    for (const ServiceLoadRow& r : q.uniformes)
+        if (!cabe(r.c2))
+            return "Grade2";
+    for (const ServiceLoadRow& r : q.concentradas)
+        if (!cabe(r.c1) || !cabe(r.c2))
+            return "Grade1";
+    if (!cabe(q.Xa))
+        return "Text1";
+    if (!cabe(q.Xb))
+        return "Text2";
+    return nullptr;
+}
+
 void Form39b::Command1_Click()
 {
     // The drawing window is loaded hidden, if it is not yet, and its picture cleared.
@@ -180,6 +198,10 @@ void Form39b::Command1_Click()
     q.Xb = ui::val(Text2.text());
     if (const auto refusal = checkLoadDrawing(q)) {
         app::showRefusal(*this, *refusal);
+        return;
+    }
+    if (const char* foco = rotuloGrandeDemais(q)) {
+        app::showRefusal(*this, resultadosGrandesServico(foco));
         return;
     }
     desenho.show();

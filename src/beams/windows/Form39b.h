@@ -63,6 +63,9 @@ public:
     // The data rows of a grid, up to `count` rows, read as numbers.
     static std::vector<ServiceLoadRow> linhas(const ui::Grid& grid, int count);
 
+    // The first control holding a load whose drawing label cannot show its value (loads in the order
+    // they are drawn, then Xa and Xb); nullptr when every label fits.
+    static const char* rotuloGrandeDemais(const LoadDrawingData& q);
     void Command1_Click();
     void Command2_Click();
 };
