@@ -72,9 +72,11 @@ TEST_F(PolygonalSlabDrawings, ButtonsStandClearOfTheFrames)
     for (ui::Control* b : f.controls()) {
         if (!dynamic_cast<const ui::CommandButton*>(b) || &b->container() != &f || !b->visible())
             continue;
-        for (const ui::Control* q : f.controls())
-            if (dynamic_cast<const ui::Frame*>(q))
+        for (const ui::Control* q : f.controls()) {
+            if (dynamic_cast<const ui::Frame*>(q)) {
                 EXPECT_FALSE(cruza(*b, *q)) << b->name() << " " << q->name();
+            }
+        }
     }
 }
 
