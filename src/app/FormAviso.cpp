@@ -98,10 +98,12 @@ void FormAviso::ConfirmaMateriais()
     }
 
     // A module opened from the menu while the dialog was open stays the one module on show: the main
-    // window (and a second module from its menu) comes back only when no module window is visible.
+    // window (and a second module from its menu) comes back only when no module is in use, neither
+    // its window nor one of its result or data windows (the module window hides behind its results).
     bool moduloAberto = false;
     for (ui::Form* f : app().forms())
-        moduloAberto = moduloAberto || (dynamic_cast<ModuleWindow*>(f) && f->visible());
+        if (auto* modulo = dynamic_cast<ModuleWindow*>(f))
+            moduloAberto = moduloAberto || modulo->inUse();
     // A dialog of the main window opened meanwhile (the help index) keeps the main window disabled:
     // it stays in front of it.
     std::vector<ui::Form*> naFrente;

@@ -4,6 +4,8 @@
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 
+#include <algorithm>
+
 namespace zirta::app {
 
 namespace {
@@ -187,6 +189,21 @@ std::vector<std::string> ModuleWindow::unloadOrder() const
     order.push_back(name());
     order.push_back("Form0b");
     return order;
+}
+
+bool ModuleWindow::inUse() const
+{
+    if (visible())
+        return true;
+    // Windows every module may show that belong to none of them.
+    static constexpr std::string_view kComuns[] = {"Form0b", "FormAjuda", "FormAbrir", "FormSalvar"};
+    for (const std::string& janela : unloadOrder()) {
+        if (janela == name() || std::find(std::begin(kComuns), std::end(kComuns), janela) != std::end(kComuns))
+            continue;
+        if (const ui::Form* f = app().find(janela); f && f->visible())
+            return true;
+    }
+    return false;
 }
 
 void ModuleWindow::fechaModulo(std::string_view next) { fechaModulo(next, unloadOrder()); }

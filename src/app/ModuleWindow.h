@@ -162,6 +162,11 @@ public:
     // The windows closed by "Novo", "Início" and closing, in order. Default: FormAjuda, the
     // sub-windows, the window itself, Form0b.
     std::vector<std::string> unloadOrder() const;
+    // The module is in use: this window or one of the module's own windows (its data and result
+    // windows, those of the closing order other than the frame's shared ones: the backdrop, the
+    // help viewer, the open and save dialogs) is visible. A result window on show with the module
+    // window hidden behind it is still the module in use.
+    bool inUse() const;
 
     // The toolbar actions (also reachable from code).
     void Novo();
