@@ -15,6 +15,7 @@
 #include "qtbridge/Services.h"
 #include "qtbridge/Translations.h"
 #include "toolkit/Application.h"
+#include "toolkit/ClassicText.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -83,6 +84,9 @@ int main(int argc, char** argv)
     // (QApplication has just read the locale from the environment; this undoes it for numbers.)
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_NUMERIC, "C");
+    // A number that is not finite reaching a window would stop the checked runs; a user's session
+    // goes on and sees its text instead.
+    zirta::ui::setNaoFinitoFalha(false);
 
     int status = 0;
     {

@@ -347,6 +347,9 @@ public:
         if (ui::ScriptedMessageBoxes* s = app_.scriptedMessageBoxes())
             s->takeErrors();
         ui::DispatchScope::setBudget(dispatchBudget);
+        // A number that is not finite handed to the number-to-text routines throws; this also finds
+        // one whose exception a handler on the way caught (a save reporting a failed write).
+        const std::uint64_t notFiniteBefore = ui::naoFinitosEscritos();
         try {
             out.status = (*handler)(*ctxHolder_, step);
             if (out.status)
@@ -359,6 +362,8 @@ public:
             out.finding = "an exception of unknown type escaped an event";
         }
         ui::DispatchScope::setBudget(0);
+        if (!out.finding && ui::naoFinitosEscritos() != notFiniteBefore)
+            out.finding = "a number that is not finite was to be written as text";
         if (ui::ScriptedMessageBoxes* s = app_.scriptedMessageBoxes()) {
             auto errors = s->takeErrors();
             if (!errors.empty() && out.status)

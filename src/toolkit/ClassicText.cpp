@@ -1,5 +1,6 @@
 #include "toolkit/ClassicText.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -145,32 +146,30 @@ std::optional<int> cInt(double x) {
 
 double intFloor(double x) { return std::floor(x); }
 
-std::string plainTextInFull(double x) {
-  if (!std::isfinite(x) || !(std::fabs(x) >= 1e21)) {
-    return plainText(x);
-  }
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
-  const std::string sci(buf, r.ptr);  // "d.dddddddddddddde+XX"
-  const std::size_t e = sci.find('e');
-  std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-  int exponent = 0;
-  std::from_chars(sci.data() + e + 2, sci.data() + sci.size(), exponent);  // after "e+"
-  digits.append(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
-  return (x < 0 ? "-" : "") + digits;
-}
+namespace {
+std::atomic<bool> falhaNaoFinito{true};
+std::atomic<std::uint64_t> contagemNaoFinitos{0};
+}  // namespace
 
-std::string plainText(double x) {
-  if (std::isnan(x)) {
-    return "NaN";
-  }
-  if (std::isinf(x)) {
-    return x > 0 ? "Inf" : "-Inf";
-  }
+NumeroNaoFinito::NumeroNaoFinito(double x)
+    : std::logic_error(std::string("a number that is not finite was to be written as text (") +
+                       (std::isnan(x) ? "NaN" : x > 0 ? "Inf" : "-Inf") + ")") {}
+
+void setNaoFinitoFalha(bool falha) { falhaNaoFinito = falha; }
+
+bool naoFinitoFalha() { return falhaNaoFinito; }
+
+std::uint64_t naoFinitosEscritos() { return contagemNaoFinitos; }
+
+namespace {
+
+// The decimal digits of a finite x: 15 significant digits, correctly rounded, no trailing zeros.
+// With `exponentBeyond` the classic form with an exponent takes over from 1E+21 and below 1E-15;
+// without it every magnitude is written in plain digits.
+std::string decimalDigits(double x, bool exponentBeyond) {
   if (x == 0.0) {
     return "0";
   }
-
   // Fifteen significant digits, correctly rounded: "d.dddddddddddddde+XX".
   char buffer[64];
   const auto result =
@@ -198,7 +197,7 @@ std::string plainText(double x) {
   if (x < 0) {
     out += '-';
   }
-  if (exponent >= 21 || exponent < -15) {
+  if (exponentBeyond && (exponent >= 21 || exponent < -15)) {
     out += digits[0];
     if (digits.size() > 1) {
       out += '.';
@@ -230,6 +229,24 @@ std::string plainText(double x) {
   return out;
 }
 
+// The text of a value that is not finite, where the program writes one (see NumeroNaoFinito).
+std::string naoFinito(double x) {
+  ++contagemNaoFinitos;
+  if (falhaNaoFinito) {
+    throw NumeroNaoFinito(x);
+  }
+  if (std::isnan(x)) {
+    return "NaN";
+  }
+  return x > 0 ? "Inf" : "-Inf";
+}
+
+}  // namespace
+
+std::string plainText(double x) { return std::isfinite(x) ? decimalDigits(x, false) : naoFinito(x); }
+
+std::string classicNumberText(double x) { return std::isfinite(x) ? decimalDigits(x, true) : naoFinito(x); }
+
 std::string reportNumber(double x) {
   std::string magnitude = plainText(std::fabs(x));
   if (magnitude.size() > 1 && magnitude[0] == '0' && magnitude[1] == '.') {
@@ -243,10 +260,6 @@ std::string reportNumber(double x) {
 }
 
 std::string signedNumber(double x) {
-  if (std::isfinite(x) && std::fabs(x) >= 1e21) {
-    // On screen a number never takes an exponent (only absurd typed data reach this size).
-    return (x < 0 ? "-" : " ") + plainTextInFull(std::fabs(x));
-  }
   std::string out = reportNumber(x);
   out.pop_back();
   return out;
@@ -254,6 +267,10 @@ std::string signedNumber(double x) {
 
 double arredondaValor(double x, double factor) {
   double t = factor * x;
+  if (std::isfinite(x) && !std::isfinite(t)) {
+    // Within a factor of the largest number: no decimals are left to round, x is an integer.
+    return x;
+  }
   if (std::fabs(t) < 32766.0) {
     t = roundHalfEven(t);
   } else {
@@ -263,11 +280,11 @@ double arredondaValor(double x, double factor) {
   return value == 0.0 ? 0.0 : value;
 }
 
-std::string ArredondaResultado(double x) { return plainTextInFull(arredondaValor(x, 100.0)); }
+std::string ArredondaResultado(double x) { return plainText(arredondaValor(x, 100.0)); }
 
-std::string ArredondaResultado10(double x) { return plainTextInFull(arredondaValor(x, 10.0)); }
+std::string ArredondaResultado10(double x) { return plainText(arredondaValor(x, 10.0)); }
 
-std::string ArredondaResultado1000(double x) { return plainTextInFull(arredondaValor(x, 1000.0)); }
+std::string ArredondaResultado1000(double x) { return plainText(arredondaValor(x, 1000.0)); }
 
 std::size_t charCount(std::string_view text) {
   std::size_t count = 0;

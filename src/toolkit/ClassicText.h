@@ -6,7 +6,9 @@
 // functions. None of them depends on the C or C++ locale: a point is always the decimal
 // separator, whatever the user's settings.
 
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,23 +35,39 @@ std::optional<int> cInt(double x);
 // The largest integer not above x (classic Int: Int(-2.5) is -3).
 double intFloor(double x);
 
-// Plain decimal text of a number: point as separator, a zero before the point below 1 in
-// magnitude ("0.45"), no trailing zeros ("12.5", "3"), at most 15 significant digits, never
-// "-0". Magnitudes from 1E-15 up to below 1E+21 are written without exponent; beyond that range
-// the text takes the form "1.5E-16" / "2E+21". Not-a-number and infinities are written "NaN",
-// "Inf" and "-Inf".
+// A number that is not finite has no text: every value a window, a drawing, a report or a data
+// file writes is plain digits, so a NaN or an infinity handed to the routines below is a value
+// that the check guarding it let through (a typed or read value out of range, a result that the
+// module's "too large" message should have refused). In checked runs (the tests, the scenario tool,
+// the random user: the default) the routines throw `NumeroNaoFinito`, so that every such call site
+// shows up; the program itself switches this off and writes "NaN", "Inf" or "-Inf" rather than end
+// a user's work. Every such call is counted either way.
+class NumeroNaoFinito : public std::logic_error {
+ public:
+  explicit NumeroNaoFinito(double x);
+};
+void setNaoFinitoFalha(bool falha);
+bool naoFinitoFalha();
+std::uint64_t naoFinitosEscritos();
+
+// Plain decimal text of a number, as windows and paper show it: point as separator, a zero
+// before the point below 1 in magnitude ("0.45"), no trailing zeros ("12.5", "3"), at most 15
+// significant digits, never "-0", never an exponent: a magnitude of 1E+21 or more is written out
+// in full, its 15 significant digits then zeros to the units ("7554347291623340000000000"), and one
+// below 1E-15 as zeros after the point then its digits ("0.00000000000000000999999999999998").
+// Such sizes come only from absurd typed data. Not-a-number and infinities: see above.
 std::string plainText(double x);
-// The same, but a finite magnitude of 1E+21 or more is written out in full, without exponent: its
-// 15 significant digits, then zeros to the units ("7554347291623340000000000"). For values that
-// reach a window only from absurd typed data, which must still never show an exponent.
-std::string plainTextInFull(double x);
+// The number field of a sequential file (the classic Write #): the same digits, but from 1E+21 and
+// below 1E-15 the classic form with an exponent ("1.5E-16", "2E+21"), which `val` reads back.
+std::string classicNumberText(double x);
 
 // A number item of a report line: a minus sign before a negative value and one blank before
 // any other, the plain decimal text of the magnitude without the zero before the point when the
-// magnitude is below 1 (".45"), and one blank after: " .45 ", " 1 ", "-12 ".
+// magnitude is below 1 (".45"), and one blank after: " .45 ", " 1 ", "-12 ". Paper never shows an
+// exponent: magnitudes of 1E+21 or more and below 1E-15 are written in full digits too.
 std::string reportNumber(double x);
 // The same without the blank after: the text of a number written into a cell or a drawing
-// (" 2.8", " .5", "-3"); a magnitude of 1E+21 or more is written in full, never with an exponent.
+// (" 2.8", " .5", "-3").
 std::string signedNumber(double x);
 
 // Display rounding of result boxes with a given factor (100 for two decimals, 10 for one,

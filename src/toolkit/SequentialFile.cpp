@@ -29,7 +29,7 @@ std::string writeRecord(const std::vector<WriteItem>& items)
             out += ',';
         const WriteItem& item = items[i];
         if (item.isNumber) {
-            out += plainText(item.number);
+            out += classicNumberText(item.number);
             continue;
         }
         out += '"';

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -143,21 +144,60 @@ TEST(ClassicText, PlainText) {
       {123456789012345.0, "123456789012345"},
       {1234567890123456.0, "1234567890123460"},
       {1e20, "100000000000000000000"},
-      {1e21, "1E+21"},
-      {-2.5e22, "-2.5E+22"},
       {0.000001, "0.000001"},
       {1.5e-15, "0.0000000000000015"},
-      {1.5e-16, "1.5E-16"},
       {25757.8798, "25757.8798"},
       {0.9999999999999999, "1"},
-      {-0.00000000000000001, "-1E-17"},
-      {std::nan(""), "NaN"},
-      {std::numeric_limits<double>::infinity(), "Inf"},
-      {-std::numeric_limits<double>::infinity(), "-Inf"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plainText(c.x), c.expected) << c.x;
+    EXPECT_EQ(classicNumberText(c.x), c.expected) << c.x;
   }
+}
+
+// Beyond 1E+21 and below 1E-15 only a data file's number field takes an exponent.
+TEST(ClassicText, OnlyDataFilesWriteAnExponent) {
+  const struct {
+    double x;
+    std::string shown;
+    const char* inFile;
+  } cases[] = {
+      {1e21, "1000000000000000000000", "1E+21"},
+      {-2.5e22, "-25000000000000000000000", "-2.5E+22"},
+      {7554347291623338779879936.0, "7554347291623340000000000", "7.55434729162334E+24"},
+      {1.5e-16, "0.00000000000000015", "1.5E-16"},
+      {-0.00000000000000001, "-0.00000000000000001", "-1E-17"},
+      {-9.99999999999998e-18, "-0.00000000000000000999999999999998", "-9.99999999999998E-18"},
+      {4.9e-324, "0." + std::string(323, '0') + "494065645841247", "4.94065645841247E-324"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plainText(c.x), c.shown) << c.x;
+    EXPECT_EQ(classicNumberText(c.x), c.inFile) << c.x;
+    EXPECT_EQ(val(classicNumberText(c.x)), val(plainText(c.x))) << c.x;
+  }
+}
+
+// A number that is not finite is refused by every number-to-text routine in checked runs, and
+// written as its classic text (counted) where the program has switched the refusal off.
+TEST(ClassicText, NumbersThatAreNotFiniteFailLoudlyInCheckedRuns) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::nan("");
+  ASSERT_TRUE(naoFinitoFalha());
+  const std::vector<std::function<std::string(double)>> routines = {
+      plainText, classicNumberText, reportNumber, signedNumber,
+      ArredondaResultado, ArredondaResultado10, ArredondaResultado1000};
+  for (const auto& routine : routines) {
+    for (const double x : {nan, inf, -inf}) {
+      const std::uint64_t before = naoFinitosEscritos();
+      EXPECT_THROW(routine(x), NumeroNaoFinito) << x;
+      EXPECT_EQ(naoFinitosEscritos(), before + 1);
+    }
+  }
+  setNaoFinitoFalha(false);
+  EXPECT_EQ(plainText(nan), "NaN");
+  EXPECT_EQ(plainText(inf), "Inf");
+  EXPECT_EQ(classicNumberText(-inf), "-Inf");
+  setNaoFinitoFalha(true);
 }
 
 TEST(ClassicText, PlainTextReadsBackThroughVal) {
@@ -184,7 +224,8 @@ TEST(ClassicText, ReportNumber) {
       {1.0 / 3.0, " .333333333333333 "},
       {-1234.5678, "-1234.5678 "},
       {0.000025, " .000025 "},
-      {1e21, " 1E+21 "},
+      {1e21, " 1000000000000000000000 "},
+      {-1.5e-16, "-.00000000000000015 "},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(reportNumber(c.x), c.expected) << c.x;
@@ -271,26 +312,12 @@ TEST(ClassicText, CharCountAndLeftCharsCountCharactersNotBytes) {
 
 }  // namespace
 
-TEST(ClassicText, PlainTextInFullNeverWritesAnExponentAboveTheUnits) {
-  const struct {
-    double x;
-    const char* expected;
-  } cases[] = {
-      {12.5, "12.5"},
-      {-0.45, "-0.45"},
-      {1e20, "100000000000000000000"},
-      {1e21, "1000000000000000000000"},
-      {-2.5e21, "-2500000000000000000000"},
-      {7554347291623338779879936.0, "7554347291623340000000000"},
-      {1.5e-16, "1.5E-16"},  // below the units the plain rule holds
-      {std::nan(""), "NaN"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(plainTextInFull(c.x), c.expected) << c.x;
-  }
-}
-
 TEST(ClassicText, ResultBoxesNeverShowAnExponent) {
+  // Near the largest number the factor of the rounding overflows: the value is whole already.
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(ArredondaResultado1000(largest), plainText(largest));
+  EXPECT_EQ(ArredondaResultado(-largest / 50), plainText(-largest / 50));
+  EXPECT_EQ(plainText(largest).size(), 309u);
   EXPECT_EQ(ArredondaResultado(8.57646456371533e48), "8576464563715330000000000000000000000000000000000");
   EXPECT_EQ(ArredondaResultado10(-2.5e21), "-2500000000000000000000");
   EXPECT_EQ(ArredondaResultado1000(1e20), "100000000000000000000");

@@ -167,8 +167,8 @@ void Form34b::Command5_Click()
     for (int r = n - 1; r >= 1; --r) {
         if (!preenchida(Grade1, r))
             continue;
-        Grade1.setTextMatrix(r + 1, 1, " " + ui::plainTextInFull(ui::val(Grade1.textMatrix(r, 1))));
-        Grade1.setTextMatrix(r + 1, 2, " " + ui::plainTextInFull(ui::val(Grade1.textMatrix(r, 2))));
+        Grade1.setTextMatrix(r + 1, 1, " " + ui::plainText(ui::val(Grade1.textMatrix(r, 1))));
+        Grade1.setTextMatrix(r + 1, 2, " " + ui::plainText(ui::val(Grade1.textMatrix(r, 2))));
         Grade1.setRow(r + 1);
         Grade1.setCol(2);
         if (Grade1.topRow() < n && Grade1.topRow() < Grade1.maxTopRow())

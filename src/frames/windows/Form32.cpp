@@ -215,7 +215,7 @@ void Form32::CalculaForcasPaineis()
         Grade1.setTextMatrix(i, 0, std::to_string(i));
         Grade1.setTextMatrix(i, 1, ui::ArredondaResultado(r.panelForces[static_cast<std::size_t>(i - 1)]));
     }
-    Text5.setText(ui::plainTextInFull(ui::val(app().form<Form32b>().Text1.text())));
+    Text5.setText(ui::plainText(ui::val(app().form<Form32b>().Text1.text())));
     Toolbar1.button("Salvar").setEnabled(true);
     Toolbar1.button("Imprimir").setEnabled(true);
     Frame5.setVisible(true);

@@ -386,7 +386,7 @@ void Form33::Command3_Click()
     auto& e = app().form<Form33e>();
     app().show(e);
     e.escreveResultados(*out.results, model.p, model.v);
-    Text7.setText(ui::plainTextInFull(out.results->totalVerticalLoad));
+    Text7.setText(ui::plainText(out.results->totalVerticalLoad));
     // Summing the loads leaves the load grid's current cell on the last level.
     auto& d = app().form<Form33d>();
     if (model.v < d.Grade2.rows()) {

@@ -42,7 +42,7 @@ void editaGrade(ui::Grid& grid)
 
 std::string textoRepetido(double value)
 {
-    std::string t = ui::plainTextInFull(value < 0 ? -value : value);
+    std::string t = ui::plainText(value < 0 ? -value : value);
     if (t.size() > 1 && t[0] == '0' && t[1] == '.')
         t.erase(0, 1);
     return (value < 0 ? "-" : " ") + t;
@@ -100,7 +100,7 @@ void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, b
         // A typed value is copied as a number: a 25-digit one is written out in full, not with an exponent.
         // One whose exponent overflows ("5e999") has no number to write: its text is copied as typed.
         grid.setTextMatrix(fonte + 1, c,
-                           !std::isfinite(v) ? grid.textMatrix(fonte, c) : plain ? ui::plainTextInFull(v) : textoRepetido(v));
+                           !std::isfinite(v) ? grid.textMatrix(fonte, c) : plain ? ui::plainText(v) : textoRepetido(v));
     }
     if (grid.topRow() < n)
         grid.setTopRow(grid.topRow() + 1);

@@ -376,8 +376,8 @@ void Form30::Command3_Click()
         showStops(*this, {*r.recusa});
         return;
     }
-    Text11.setText(ui::plainTextInFull(r.resultado.EIeq));
-    Text12.setText(ui::plainTextInFull(r.resultado.Ieq));
+    Text11.setText(ui::plainText(r.resultado.EIeq));
+    Text12.setText(ui::plainText(r.resultado.Ieq));
     Toolbar1.button("Salvar").setEnabled(true);
     Toolbar1.button("Imprimir").setEnabled(true);
 }

@@ -158,9 +158,9 @@ void Form31::Command3_Click()
         showStops(*this, {*r.recusa});
         return;
     }
-    Text11.setText(ui::plainTextInFull(r.resultado.EIeq));
-    Text12.setText(ui::plainTextInFull(r.resultado.Ieq));
-    Text4.setText(ui::plainTextInFull(r.resultado.Aeq));
+    Text11.setText(ui::plainText(r.resultado.EIeq));
+    Text12.setText(ui::plainText(r.resultado.Ieq));
+    Text4.setText(ui::plainText(r.resultado.Aeq));
     Toolbar1.button("Imprimir").setEnabled(true);
 }
 
