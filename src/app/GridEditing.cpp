@@ -1,5 +1,6 @@
 #include "app/GridEditing.h"
 
+#include <cmath>
 #include <string>
 
 #include "toolkit/ClassicText.h"
@@ -62,6 +63,12 @@ void cutCells(ui::Grid& grid, int firstCol, int limit, std::optional<int> keep)
     for (int r = 1; r < grid.rows(); ++r)
         for (int c = firstCol; c < grid.cols(); ++c)
             cutCell(grid, r, c, limit, keep);
+}
+
+std::string textoRepetido(const std::string& celula, std::string (*escreve)(double))
+{
+    const double v = ui::val(celula);
+    return std::isfinite(v) ? escreve(v) : celula;
 }
 
 } // namespace zirta::app

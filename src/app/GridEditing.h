@@ -5,7 +5,9 @@
 // filter, what Delete writes, how long a cell may grow and which cells take keys.
 
 #include <optional>
+#include <string>
 
+#include "toolkit/ClassicText.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::app {
@@ -36,5 +38,11 @@ void editCells(ui::Grid& grid, const CellEditing& how);
 void cutCell(ui::Grid& grid, int row, int col, int limit, std::optional<int> keep = {});
 // The same for every cell of the rows below the caption row, from column `firstCol` to the last.
 void cutCells(ui::Grid& grid, int firstCol, int limit, std::optional<int> keep = {});
+
+// What "Repetir a última linha" writes for a cell into the next row: the cell's number in the form
+// `escreve` gives, or the cell's own text when its number is beyond the range of numbers (a typed
+// "5e999", a 310-digit value): such a number has no digits to write, and the check that guards the
+// value refuses it at the calculation as it refuses the cell copied.
+std::string textoRepetido(const std::string& celula, std::string (*escreve)(double) = ui::signedNumber);
 
 } // namespace zirta::app

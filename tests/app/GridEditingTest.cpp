@@ -196,3 +196,25 @@ TEST(GridEditing, OneCellIsCutAlone)
 
 } // namespace
 } // namespace zirta::app
+
+// "Repetir a última linha" copies a cell's number in the window's form; a number beyond the range
+// of numbers has no digits, so its text is copied as it stands.
+TEST(GridEditing, ARepeatedCellBeyondTheRangeOfNumbersKeepsItsText)
+{
+    const std::string huge = "7" + std::string(310, '0');
+    const struct {
+        std::string cell;
+        std::string (*form)(double);
+        std::string expected;
+    } cases[] = {
+        {"0.75", zirta::ui::signedNumber, " .75"},
+        {"-2.50", zirta::ui::signedNumber, "-2.5"},
+        {"1e25", zirta::ui::signedNumber, " 10000000000000000000000000"},
+        {"5e999", zirta::ui::signedNumber, "5e999"},
+        {huge, zirta::ui::signedNumber, huge},
+        {"-" + huge, zirta::ui::plainText, "-" + huge},
+        {"12.5", zirta::ui::plainText, "12.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(zirta::app::textoRepetido(c.cell, c.form), c.expected) << c.cell;
+}

@@ -161,14 +161,19 @@ void Form34b::Command4_Click()
     }
 }
 
+namespace {
+// A repeated span or Ig: a blank, then the number as typed in plain digits.
+std::string textoDoVao(double v) { return " " + ui::plainText(v); }
+}  // namespace
+
 void Form34b::Command5_Click()
 {
     const int n = vaosDaJanela(app(), Grade1);
     for (int r = n - 1; r >= 1; --r) {
         if (!preenchida(Grade1, r))
             continue;
-        Grade1.setTextMatrix(r + 1, 1, " " + ui::plainText(ui::val(Grade1.textMatrix(r, 1))));
-        Grade1.setTextMatrix(r + 1, 2, " " + ui::plainText(ui::val(Grade1.textMatrix(r, 2))));
+        for (int c : {1, 2})
+            Grade1.setTextMatrix(r + 1, c, app::textoRepetido(Grade1.textMatrix(r, c), textoDoVao));
         Grade1.setRow(r + 1);
         Grade1.setCol(2);
         if (Grade1.topRow() < n && Grade1.topRow() < Grade1.maxTopRow())

@@ -40,13 +40,6 @@ void editaGrade(ui::Grid& grid)
     app::editCells(grid, {.filter = shared::FiltraDecimal, .cells = app::EditableCells::DataOnly});
 }
 
-std::string textoRepetido(double value)
-{
-    std::string t = ui::plainText(value < 0 ? -value : value);
-    if (t.size() > 1 && t[0] == '0' && t[1] == '.')
-        t.erase(0, 1);
-    return (value < 0 ? "-" : " ") + t;
-}
 
 namespace {
 
@@ -95,13 +88,9 @@ void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, b
         fonte = 1;
     if (fonte == 0)
         return;
-    for (int c = 1; c <= dataCols; ++c) {
-        const double v = ui::val(grid.textMatrix(fonte, c));
-        // A typed value is copied as a number: a 25-digit one is written out in full, not with an exponent.
-        // One whose exponent overflows ("5e999") has no number to write: its text is copied as typed.
+    for (int c = 1; c <= dataCols; ++c)
         grid.setTextMatrix(fonte + 1, c,
-                           !std::isfinite(v) ? grid.textMatrix(fonte, c) : plain ? ui::plainText(v) : textoRepetido(v));
-    }
+                           app::textoRepetido(grid.textMatrix(fonte, c), plain ? ui::plainText : ui::signedNumber));
     if (grid.topRow() < n)
         grid.setTopRow(grid.topRow() + 1);
 }

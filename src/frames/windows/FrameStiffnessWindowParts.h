@@ -37,17 +37,14 @@ void preparaGrade(ui::Grid& grid, int n);
 // current data cell; Delete leaves one blank in it.
 void editaGrade(ui::Grid& grid);
 
-// Value text of a repeated cell in the frame windows: the sign's place (a blank, or "-") and the
-// plain decimal text without a zero before the point: " .75", " 2.5", " 0".
-std::string textoRepetido(double value);
-
 // "Limpar a última linha": the last of rows 1..n holding a non-zero value gets blanks in its data
 // columns. `fallbackRow1`: with no such row, row 1 is blanked (column module); otherwise nothing
 // changes. Then the grid scrolls up one row when its first visible row is not row 1.
 void limpaUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1);
 // "Repetir a última linha": the last of rows 1..n-1 holding a non-zero value is copied into the row
-// below it as the numbers read. `fallbackRow1`: with no such row, row 1 is the source (column
-// module); otherwise nothing is copied. `plain`: plain text ("2.5") in place of textoRepetido. Then
+// below it as the numbers read, with the sign's place (" .75", "-2.5"; `app::textoRepetido`).
+// `fallbackRow1`: with no such row, row 1 is the source (column module); otherwise nothing is
+// copied. `plain`: plain text ("2.5") in place of the sign's place. Then
 // the grid scrolls down one row when its first visible row comes before row n.
 void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, bool plain);
 

@@ -71,7 +71,7 @@ void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool
         if (!preenchida(grid, r, cols))
             continue;
         for (int c : cols)
-            grid.setTextMatrix(r + 1, c, ui::signedNumber(valorCelula(grid, r, c)));
+            grid.setTextMatrix(r + 1, c, app::textoRepetido(grid.textMatrix(r, c)));
         if (moveCurrent)
             grid.setRow(r + 1);
         if (grid.topRow() < n)

@@ -146,8 +146,8 @@ void Form40b::Command5_Click()
     for (int r = n - 1; r >= 1; --r) {
         if (linhaVazia(Grade2, r))
             continue;
-        Grade2.setTextMatrix(r + 1, 1, ui::signedNumber(ui::val(Grade2.textMatrix(r, 1))));
-        Grade2.setTextMatrix(r + 1, 2, ui::signedNumber(ui::val(Grade2.textMatrix(r, 2))));
+        Grade2.setTextMatrix(r + 1, 1, app::textoRepetido(Grade2.textMatrix(r, 1)));
+        Grade2.setTextMatrix(r + 1, 2, app::textoRepetido(Grade2.textMatrix(r, 2)));
         if (Grade2.topRow() < n)
             Grade2.setTopRow(Grade2.topRow() + 1);
         return;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GridEditing.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,9 +52,9 @@ TEST(FrameStiffnessDrawing, ScaleCentreAndLabels)
 TEST(FrameStiffnessGrids, RepeatAndClearTheLastRow)
 {
     using namespace stiffnesswindow;
-    EXPECT_EQ(textoRepetido(0.75), " .75");
-    EXPECT_EQ(textoRepetido(2.5), " 2.5");
-    EXPECT_EQ(textoRepetido(0), " 0");
+    EXPECT_EQ(app::textoRepetido("0.75"), " .75");
+    EXPECT_EQ(app::textoRepetido("2.5"), " 2.5");
+    EXPECT_EQ(app::textoRepetido(" "), " 0");
 
     ui::Application app;
     ui::Form form(app);
