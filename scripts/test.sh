@@ -17,24 +17,7 @@ echo "== testes com sanitizers (build-asan)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 
-echo "== usuário aleatório com sanitizers (zirta-explore)"
-# Fixed seeds, so that a failure here replays the same way on any machine (the finding's scenario is
-# printed and written into build-asan/). Sized to about two minutes on two cores.
-explore_seeds=(1 2 3 4)
-explore_actions=80000
-pids=()
-for seed in "${explore_seeds[@]}"; do
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build-asan/bin/zirta-explore --seed "$seed" --actions "$explore_actions" --scenarios tests/scenarios \
-      --out build-asan \
-    > "build-asan/zirta-explore-seed-$seed.log" 2>&1 &
-  pids+=($!)
-done
-explore_failed=0
-for i in "${!pids[@]}"; do
-  if ! wait "${pids[$i]}"; then
-    explore_failed=1
-  fi
-  tail -n +1 "build-asan/zirta-explore-seed-${explore_seeds[$i]}.log" | grep -v ' program starts$' || true
-done
-exit "$explore_failed"
+# The random user on that build with fixed seeds, so that a failure here replays the same way on any
+# machine (the finding's scenario is printed and written into build-asan/soak/). Sized to about two
+# minutes on two cores; scripts/soak.sh with its defaults is the long soak.
+scripts/soak.sh --build build-asan --seeds 1-4 --actions 80000 --jobs 4
