@@ -4,6 +4,7 @@
 
 #include "frames/core/PlaneFrameModel.h"
 #include "shared/ConcreteModulus.h"
+#include "shared/ResultRange.h"
 
 namespace zirta::frames {
 
@@ -80,6 +81,13 @@ std::optional<PlaneFrameMessage> checaDesenho(int p, int v, int rowsStoreyHeight
     if (!(at(storeyHeights, i) > 0.0)) return makePlaneFrameMessage(StoreyHeightNotPositive);
   for (int j = 0; j < p - 1; ++j)
     if (!(at(baySpans, j) > 0.0)) return makePlaneFrameMessage(BaySpanNotPositive);
+  return checaValoresDesenhados({&storeyHeights, &baySpans});
+}
+
+std::optional<PlaneFrameMessage> checaValoresDesenhados(std::initializer_list<const std::vector<double>*> valores) {
+  shared::FaixaResultados faixa;
+  for (const std::vector<double>* v : valores) faixa.add(*v);
+  if (!faixa.mostravel()) return makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge);
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 // grids). Each returns the messages to show in order; the last one ends the click unless it is the
 // modulus question answered No (the window then asks for the rest with `afterModulusQuestion`).
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -35,10 +36,17 @@ std::optional<PlaneFrameMessage> checaCargas(int p, int v, int rowsStoreyHeights
 
 // "Ver desenho" (and the load drawing): the frame size, the layout of the column and beam grids, the
 // node limit, then the storey heights (m, rows 1 to v) and the bay spans (m, rows 1 to p - 1), each
-// stopping at its first value that is not positive. Missing values read as 0.
+// stopping at its first value that is not positive. Missing values read as 0. Last, the values the
+// drawing writes beside the frame (`valoresDesenhados`): a height, span or force beyond the range of
+// numbers has no digits to write.
 std::optional<PlaneFrameMessage> checaDesenho(int p, int v, int rowsStoreyHeights, int rowsColumnSections,
                                               int rowsBaySpans, int rowsBeamSections,
                                               const std::vector<double>& storeyHeights,
                                               const std::vector<double>& baySpans);
+
+// The values a frame drawing writes (heights and spans as dimensions, horizontal forces beside their
+// arrows), typed or read from a file: one that is not finite (a 310-digit text, "5e999") is refused
+// with the module's "too large" message, as the calculation refuses such data.
+std::optional<PlaneFrameMessage> checaValoresDesenhados(std::initializer_list<const std::vector<double>*> valores);
 
 }  // namespace zirta::frames

@@ -155,6 +155,10 @@ void Form33g::desenha()
     std::vector<double> forcas;
     for (int i = 1; i <= dados.v; ++i)
         forcas.push_back(valorCelula(d.Grade1, i, 1));
+    if (const auto stop = checaValoresDesenhados({&forcas})) {
+        app::showMessage(*this, *stop);
+        return;
+    }
     show();
     desenhaAndares(dados.alturas, dados.vaos, forcas, 1, letra.c);
 }
@@ -177,6 +181,11 @@ void Form33g::Command1_Click()
     }
     for (int j = 1; j <= p - 1; ++j)
         vaos.push_back(valorCelula(c.Grade1, j, 1));
+    // The grids may have been edited since the full drawing accepted them.
+    if (const auto stop = checaValoresDesenhados({&alturas, &vaos, &forcas})) {
+        app::showMessage(*this, *stop);
+        return;
+    }
     // The slice is always drawn with the largest figures.
     Picture1.canvas().setFontSize(8);
     desenhaAndares(alturas, vaos, forcas, s, 850.0 / 9.0);
