@@ -551,12 +551,13 @@ public:
         }
     }
 
-    // A value far beyond any dimension or load, up to 1E+300: a power of ten written with an
+    // A value far beyond any dimension or load, up to 1E+310: a power of ten written with an
     // exponent, or in full digits (which a box takes when its length allows), so that results
-    // grow past the range that plain decimals can show.
+    // grow past the range that plain decimals can show, and now and then past the range of
+    // numbers itself, which the checks must refuse.
     std::string huge()
     {
-        const std::size_t power = 6 + below(295);
+        const std::size_t power = 6 + below(305);
         const std::string lead(1, static_cast<char>('1' + below(9)));
         switch (below(3)) {
         case 0: return lead + (chance(50) ? "E+" : "e") + std::to_string(power);
