@@ -167,10 +167,12 @@ Outcome<SolucaoPreliminar> CalculaSolucaoPreliminarSecaoT(double as, double asPr
   return s;
 }
 
-std::optional<Message> checkPreliminarySolutionStands(std::string_view diametroInferior,
-                                                      std::string_view diametroSuperior) {
+std::optional<Message> checkPreliminarySolutionStands(std::string_view textoInferior, std::string_view textoSuperior,
+                                                      double diametroInferior, double diametroSuperior) {
   auto blank = [](std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; };
-  if (blank(diametroInferior) || blank(diametroSuperior))
+  // A diameter typed over the solution beyond the range of numbers is no bar of it either.
+  if (blank(textoInferior) || blank(textoSuperior) || !std::isfinite(diametroInferior) ||
+      !std::isfinite(diametroSuperior))
     return makeMessage(CheckId::NoPreliminarySolution, "Command2");
   return std::nullopt;
 }

@@ -46,9 +46,10 @@ Outcome<SolucaoPreliminar> CalculaSolucaoPreliminarSecaoT(double as, double asPr
                                                           double cobrimentoViga);
 
 // "Ver seção" refuses when the diameter boxes of the preliminary solution hold the blank that a
-// calculation ending with a message leaves. Focus on "&CALCULAR" (Command2).
-std::optional<Message> checkPreliminarySolutionStands(std::string_view diametroInferior,
-                                                      std::string_view diametroSuperior);
+// calculation ending with a message leaves (their texts), or a number beyond the range of numbers
+// typed over them (their values, mm). Focus on "&CALCULAR" (Command2).
+std::optional<Message> checkPreliminarySolutionStands(std::string_view textoInferior, std::string_view textoSuperior,
+                                                      double diametroInferior, double diametroSuperior);
 
 // Spacing rules of a face whose bars have diameter phi (mm).
 double espacamentoHorizontal(double phi, double dmax);  // a_h: clear spacing within a layer, cm

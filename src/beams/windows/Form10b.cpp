@@ -73,7 +73,8 @@ void Form10b::Command2_Click()
 
 void Form10b::Command3_Click()
 {
-    if (const auto missing = checkPreliminarySolutionStands(Text5.text(), Text8.text())) {
+    if (const auto missing = checkPreliminarySolutionStands(Text5.text(), Text8.text(), ui::val(Text5.text()),
+                                                            ui::val(Text8.text()))) {
         app::showRefusal(*this, *missing);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,13 +171,17 @@ TEST(CalculaSolucaoPreliminarSecaoT, ChecksOfTheWeb) {
 }
 
 TEST(CheckPreliminarySolutionStands, BlankRowsSendTheUserBack) {
-  const auto m = checkPreliminarySolutionStands(" ", "8");
+  const auto m = checkPreliminarySolutionStands(" ", "8", 0, 8);
   ASSERT_TRUE(m.has_value());
   EXPECT_EQ(m->id, CheckId::NoPreliminarySolution);
   EXPECT_EQ(m->text, "Altere os dados e clique em CALCULAR.");
   EXPECT_EQ(m->focus, "Command2");
-  EXPECT_TRUE(checkPreliminarySolutionStands("20", " ").has_value());
-  EXPECT_FALSE(checkPreliminarySolutionStands("20", "8").has_value());
+  EXPECT_TRUE(checkPreliminarySolutionStands("20", " ", 20, 0).has_value());
+  EXPECT_FALSE(checkPreliminarySolutionStands("20", "8", 20, 8).has_value());
+  // A diameter typed over the solution beyond the range of numbers stands for no bar either.
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(checkPreliminarySolutionStands("20", "1e999", 20, inf).has_value());
+  EXPECT_TRUE(checkPreliminarySolutionStands("1e999", "8", inf, 8).has_value());
 }
 
 // Width inside the stirrups of the 20 cm beam with cover 2.5 and 5 mm stirrups.
