@@ -92,6 +92,7 @@ const std::vector<Shot>& shots()
         {"frames/acceptance_plane_frame_two_storeys.scn", "@56", {"Form33f"}, "Form33.Command12"},
         {"frames/acceptance_plane_frame_two_storeys.scn", "@53", {"Form33g"}, "Form33d.Command12"},
         {"frames/acceptance_plane_frame_two_storeys.scn", "Form33e", {"Form33e"}},
+        {"frames/plane_frame_thirty_levels.scn", "", {"Form33e:trinta"}}, // forces of four digits
         {"frames/acceptance_plane_frame_two_storeys.scn", "Form33h", {"Form33h"}},
         {"frames/acceptance_wind_panels_eleven.scn", "", {"Form32"}},
         {"frames/frame_stiffness.scn", "@84", {"Form30", "Form30d"}},
