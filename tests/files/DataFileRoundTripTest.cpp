@@ -432,6 +432,8 @@ const std::vector<Modulo>& modulos()
              {"malha fina", "select Form24f.List1 \"Fina\"\n"},
              {"malha refinada", "select Form24f.List1 \"Refinar mais\"\n"},
              {"29 vértices", "clear Form24f.Text6\ntype Form24f.Text6 \"29\"\nclick Form24f.Command4\nclick Form24g.Command2\n"},
+             {"tipo de lado longo", "click Form24f.Command4\ncell Form24g.Grade2 1 1\ntype Form24g.Grade2 \"000000000\"\n"
+                                    "click Form24g.Command2\n"},
          },
          "clear Form24f.Text6\ntype Form24f.Text6 \"5\"\n",
          "click Form24f.Command1\nexpect-msg \"Atualize as coordenadas dos vértices da poligonal.\"\n"},
