@@ -11,15 +11,9 @@ namespace {
 
 bool editable(const ui::Grid& grid, EditableCells cells)
 {
-    switch (cells) {
-    case EditableCells::Any:
-        return true;
-    case EditableCells::WithDataRows:
-        return grid.rows() > 1;
-    case EditableCells::DataOnly:
-        return grid.row() >= grid.fixedRows() && grid.col() >= grid.fixedCols();
-    }
-    return true;
+    if (grid.row() < grid.fixedRows())
+        return false;  // a caption row
+    return cells != EditableCells::DataOnly || grid.col() >= grid.fixedCols();
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Cell editing of the data grids, written once. The grid has no in-cell editor: a typed key that
 // passes the window's key filter is appended to the current cell, Delete leaves the window's blank in
 // it, and "&OK" cuts the cells that grew longer than the window keeps. Each window says only its
-// filter, what Delete writes, how long a cell may grow and which cells take keys.
+// filter, what Delete writes, how long a cell may grow and which cells take keys. A key the filter
+// refuses beeps wherever the current cell is; a key it lets through into a cell that takes none
+// (a caption, a full cell) is dropped without a beep.
 
 #include <optional>
 #include <string>
@@ -17,18 +19,19 @@ namespace zirta::app {
 // 1 to n in column 0 when `numbered`.
 void layOutRows(ui::Grid& grid, int n, int centredCols, bool numbered = true);
 
-// Which current cells take typed keys and Delete.
+// Which current cells take typed keys and Delete. A caption (fixed) row is never one of them: it is
+// not data, and a key or Delete there would change the grid's heading (the current cell rests on it
+// while the grid has no row below its captions, or after a report read it).
 enum class EditableCells {
-    Any,           // whatever cell is current, the captions too
-    WithDataRows,  // any current cell, once the grid has a row below its captions
-    DataOnly,      // only a cell outside the fixed rows and columns
+    BelowCaptions,  // any current cell below the caption rows, a fixed label column too
+    DataOnly,       // only a cell outside the fixed rows and columns
 };
 
 struct CellEditing {
     bool (*filter)(int&) = nullptr;  // a key filter: true asks for a beep, a refused key comes back 0
     const char* deleted = " ";       // what Delete leaves in the cell
     int maxChars = 0;                // above 0: a key is appended only to a cell holding fewer characters
-    EditableCells cells = EditableCells::Any;
+    EditableCells cells = EditableCells::BelowCaptions;
 };
 
 // Wires the grid's KeyPress and KeyDown for editing as `how` says.

@@ -620,7 +620,6 @@ public:
         std::string name;    // the file, in the working folder
         std::string content; // its bytes as saved
         WindowTexts state;   // what the windows held at the save
-        std::set<std::string> empty; // loaded windows that held no data at the save
         bool closed = false; // the module window was unloaded after the save
         bool fresh = false;  // and loaded again since, untouched
     };
@@ -699,9 +698,7 @@ public:
                            scenario::inQuotes(saved.content.substr(0, 400));
             if (!what)
                 if (auto diff = files::janelasDoArquivo(armed_)
-                                    ? firstDifference(withoutEmptyWindows(saved.state, saved.empty),
-                                                      withoutEmptyWindows(files::estadoDoArquivo(app, armed_),
-                                                                          emptyWindows(app)))
+                                    ? firstDifference(saved.state, files::estadoDoArquivo(app, armed_))
                                     : firstDifferenceOnCommonWindows(saved.state, dataTexts(app)))
                     what = "the file " + armed_ + " had saved (" + saved.name + "), opened in a fresh " + armed_ +
                            ", differs: " + *diff;
@@ -730,8 +727,7 @@ public:
                 // the windows show of the file's fields.
                 saved_[key] = Saved{path.filename().string(), content,
                                     files::janelasDoArquivo(key) ? files::estadoDoArquivo(app, key)
-                                                                 : savedTexts(app, content),
-                                    emptyWindows(app)};
+                                                                 : savedTexts(app, content)};
                 justSaved_ = key;
             }
         }
@@ -757,40 +753,6 @@ public:
     }
 
 private:
-    // Hidden loaded windows without data: no grid row below the fixed rows, every text box blank.
-    static std::set<std::string> emptyWindows(ui::Application& app)
-    {
-        std::set<std::string> out;
-        for (ui::Form* f : app.forms()) {
-            bool empty = !f->visible();
-            for (ui::Control* c : f->controls()) {
-                if (!empty)
-                    break;
-                if (auto* g = dynamic_cast<ui::Grid*>(c))
-                    empty = g->rows() <= g->fixedRows();
-                else if (auto* t = dynamic_cast<ui::TextBox*>(c))
-                    empty = t->text().find_first_not_of(' ') == std::string::npos;
-            }
-            if (empty)
-                out.insert(f->name());
-        }
-        return out;
-    }
-
-    // The state without the windows that hold no data (loaded at one end of the round trip and
-    // not at the other, they show the user nothing).
-    static WindowTexts withoutEmptyWindows(WindowTexts state, const std::set<std::string>& empty)
-    {
-        for (auto it = state.begin(); it != state.end();) {
-            const std::string window = it->first.substr(0, it->first.find_first_of(".["));
-            if (empty.count(window))
-                it = state.erase(it);
-            else
-                ++it;
-        }
-        return state;
-    }
-
     // Arms the round-trip check when `name` holds the bytes `module` saved and the module was
     // closed since.
     void arm(Session& s, const std::string& module, const std::string& name)

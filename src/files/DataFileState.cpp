@@ -57,6 +57,24 @@ void acrescentaJanela(WindowTexts& out, ui::Form& f, const std::vector<std::stri
     }
 }
 
+// A hidden window that shows no data: no grid row below its captions, every box blank. Loaded or
+// not, it shows the user nothing.
+bool semDados(const ui::Form& f)
+{
+    if (f.visible())
+        return false;
+    for (ui::Control* c : f.controls()) {
+        if (auto* g = dynamic_cast<ui::Grid*>(c)) {
+            if (g->rows() > g->fixedRows())
+                return false;
+        } else if (auto* t = dynamic_cast<ui::TextBox*>(c)) {
+            if (t->text().find_first_not_of(' ') != std::string::npos)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 WindowTexts windowTexts(ui::Application& app)
@@ -120,7 +138,7 @@ WindowTexts estadoDoArquivo(ui::Application& app, std::string_view chave)
     if (!m)
         return out;
     for (const std::string& janela : m->janelas)
-        if (ui::Form* f = app.find(janela))
+        if (ui::Form* f = app.find(janela); f && !semDados(*f))
             acrescentaJanela(out, *f, m->semArquivo, true);
     return out;
 }

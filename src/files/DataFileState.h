@@ -45,8 +45,10 @@ const JanelasDoArquivo* janelasDoArquivo(std::string_view chave);
 
 // What the data file of the module with this key holds, as the windows show it: the boxes, grids,
 // lists, options and check boxes of the module's loaded windows (as windowTexts gives them), less
-// its `semArquivo` controls; no labels, captions or buttons. Empty for an unknown key.
-// Saving and then opening the file into a fresh copy of the module gives the same snapshot.
+// its `semArquivo` controls; no labels, captions or buttons. A hidden window without data (no grid
+// row below its captions, every box blank) is left out: loaded or not, it shows the user nothing.
+// Empty for an unknown key. Saving and then opening the file into a fresh copy of the module gives
+// the same snapshot.
 WindowTexts estadoDoArquivo(ui::Application& app, std::string_view chave);
 
 } // namespace zirta::files

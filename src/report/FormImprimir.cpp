@@ -25,6 +25,9 @@ std::int16_t intValue(const std::string& text)
     return static_cast<std::int16_t>(ui::cInt(ui::val(text)).value_or(0));
 }
 
+// The whole rows a printed line or a drawing counts: at least one.
+long wholeRows(double rows) { return std::max(1L, std::lround(rows)); }
+
 std::int16_t toInt16(double v)
 {
     const double r = std::round(v);
@@ -316,8 +319,24 @@ void FormImprimir::countPrintedRows(double rows)
 {
     // A line that took more rows than the sheet had left (a wrapped line) still counts the sheet
     // as full, so that the next line breaks.
-    const long n = std::max(1L, std::lround(rows));
+    const long n = wholeRows(rows);
     printing_->linha = static_cast<std::int16_t>(std::min<long>(kLinhasPorPaginaImpressa, printing_->linha + n));
+}
+
+double FormImprimir::printedRows(const std::vector<ui::PrintItem>& items) const
+{
+    // Printed on a scratch surface set up as the sheet (scale, face, column origin), so that a
+    // column jump past its column takes its second row here as it will on the sheet.
+    const ui::Printer& p = app().printer();
+    ui::Canvas probe(&p.textMetrics());
+    probe.setSurfaceSize(p.surfaceWidth(), p.surfaceHeight());
+    probe.setScaleMode(p.scaleMode());
+    probe.setColumnOrigin(p.columnOrigin());
+    probe.setFont(p.font());
+    probe.setCurrentX(kPrintMargin);
+    probe.setCurrentY(0);
+    probe.print(items);
+    return probe.currentY() / probe.textHeight();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,10 +350,20 @@ void FormImprimir::printLine(const std::vector<ui::PrintItem>& items)
         page.print(items);
         return;
     }
-    // On paper every line is counted as the rows it takes (a column jump past the column goes on
-    // to the next row); a sheet that holds 53 counted lines is closed when the next line comes, so
-    // a report that ends on a full sheet leaves no empty one behind.
-    ui::Printer& p = app().printer();
+    printOnPaper(items, false);
+}
+
+void FormImprimir::printCaption(const std::vector<ui::PrintItem>& items)
+{
+    if (!printing_) {
+        printLine(items);
+        return;
+    }
+    printOnPaper(items, true);
+}
+
+void FormImprimir::printOnPaper(const std::vector<ui::PrintItem>& items, bool caption)
+{
     const bool blank = std::all_of(items.begin(), items.end(), [](const ui::PrintItem& it) {
         return it.kind == ui::PrintItem::Kind::Blanks ||
                (it.kind != ui::PrintItem::Kind::Column && it.text.find_first_not_of(' ') == std::string::npos);
@@ -344,11 +373,33 @@ void FormImprimir::printLine(const std::vector<ui::PrintItem>& items)
         return;
     }
     printing_->blanksOverPicture = 0;
+    if (caption) {
+        printing_->caption.push_back(items);
+        return;
+    }
+    printHeldCaption();
+    printRow(items);
+}
+
+void FormImprimir::printRow(const std::vector<ui::PrintItem>& items)
+{
+    // On paper every line is counted as the rows it takes (a column jump past the column goes on
+    // to the next row); a sheet that holds 53 counted lines is closed when the next line comes, so
+    // a report that ends on a full sheet leaves no empty one behind.
+    ui::Printer& p = app().printer();
     QuebraPaginaImpressora(printing_->linha, printing_->pagina);
     const double y0 = p.currentY();
     p.setCurrentX(kPrintMargin);
     p.print(items);
     countPrintedRows((p.currentY() - y0) / p.textHeight());
+}
+
+void FormImprimir::printHeldCaption()
+{
+    std::vector<std::vector<ui::PrintItem>> held;
+    held.swap(printing_->caption);
+    for (const auto& items : held)
+        printRow(items);
 }
 
 void FormImprimir::printLine(std::int16_t pagina, const std::vector<ui::PrintItem>& items)
@@ -382,10 +433,17 @@ void FormImprimir::paintPicture(const std::shared_ptr<const ui::CanvasImage>& im
         return;
     }
     // On paper the drawing takes its place in the flow: it goes whole onto the next sheet when
-    // the rows left on this one cannot hold it, and the lines after it start below it.
+    // the rows left on this one cannot hold it and its caption, the caption going with it, and
+    // the lines after it start below it.
     ui::Printer& p = app().printer();
     const double lineTwips = p.heightToTwips(p.textHeight());
     const double rows = lineTwips > 0 ? std::ceil(image->height / lineTwips) : 1;
+    long captionRows = 0;
+    for (const auto& items : printing_->caption)
+        captionRows += wholeRows(printedRows(items));
+    if (printing_->linha > 0 && printing_->linha + captionRows + rows > kLinhasPorPaginaImpressa)
+        printing_->linha = kLinhasPorPaginaImpressa;
+    printHeldCaption();
     if (printing_->linha > 0 && printing_->linha + rows > kLinhasPorPaginaImpressa)
         printing_->linha = kLinhasPorPaginaImpressa;
     QuebraPaginaImpressora(printing_->linha, printing_->pagina);
@@ -472,6 +530,7 @@ void FormImprimir::Command2_Click()
         PaginaAtual = page;
         GeraRelatorio();
     }
+    printHeldCaption(); // a caption with no drawing after it prints where it stands
     printing_.reset();
     printer.endDoc();
 }

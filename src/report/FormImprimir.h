@@ -34,6 +34,9 @@
 // - Reports that place their pages themselves test `f.PaginaAtual` (or `f.onPage(p)`) directly.
 // - `paintPicture(canvas)` paints a drawing at its own size at the margin and the current vertical
 //   position; `printAt(x, y, text)` writes a note at a fixed place of the preview page.
+// - `printCaption(items)` prints a line of the heading of the drawing that follows (its title, its
+//   units, the blank lines between them and the drawing): on screen exactly as printLine; on paper
+//   the caption goes onto the next sheet with its drawing when the two do not fit on this one.
 // - Never draw on `Picture1` directly: while printing, the same calls go to the printer, whose
 //   surface keeps every line, prints its own header and breaks its pages at 53 lines.
 
@@ -131,6 +134,8 @@ public:
     void printLine(std::int16_t pagina, const std::vector<ui::PrintItem>& items);
     void countLine(std::int16_t& linha, std::int16_t& pagina);
     void reportLine(std::int16_t& linha, std::int16_t& pagina, const std::vector<ui::PrintItem>& items);
+    // A line of the caption of the next drawing (see the top of this file).
+    void printCaption(const std::vector<ui::PrintItem>& items);
     void paintPicture(const ui::Canvas& picture);
     void paintPicture(const std::shared_ptr<const ui::CanvasImage>& image);
     void printAt(double x, double y, const std::string& text);
@@ -158,7 +163,15 @@ private:
         // picture leaves the print position where it was); on paper the picture has moved the
         // position below itself, so these are not printed.
         int blanksOverPicture = 0;
+        // Caption lines of the next drawing, held until the drawing shows whether it needs the
+        // next sheet; a line that is no caption, or the end of the job, prints them where they are.
+        std::vector<std::vector<ui::PrintItem>> caption;
     };
+    void printOnPaper(const std::vector<ui::PrintItem>& items, bool caption);
+    void printRow(const std::vector<ui::PrintItem>& items);
+    void printHeldCaption();
+    // The rows a line takes on paper, in the printer's face and columns.
+    double printedRows(const std::vector<ui::PrintItem>& items) const;
     void countPrintedRows(double rows);
     void printPageNumber(std::int16_t pagina);
     std::optional<PrintJob> printing_;

@@ -60,8 +60,22 @@ const CasoEdicao kCasos[] = {
      "1", "2345", "123", 0},
     {"a full cell still beeps a refused key", {.filter = shared::FiltraDecimal, .maxChars = 2}, 4, 1, 1,
      "12", "x", "12", 1},
-    {"Any: a caption cell is written too", {.filter = shared::FiltraDecimal}, 4, 0, 1, "A", "7", "A7", 0},
-    {"Any: a label cell is written too", {.filter = shared::FiltraDecimal}, 4, 2, 0, "", "7", "7", 0},
+    // A caption row is the grid's heading, not data: whatever the cells a window edits, a key that
+    // passes the filter is dropped there without a beep, a refused one beeps, Delete leaves it.
+    {"a caption cell is kept", {.filter = shared::FiltraDecimal}, 4, 0, 1, "A", "7", "A", 0},
+    {"a caption cell is kept from Delete", {.filter = shared::FiltraDecimal}, 4, 0, 2, "B", "<Delete>", "B", 0},
+    {"the fixed corner is kept", {.filter = shared::FiltraDecimal}, 4, 0, 0, "N", "7", "N", 0},
+    {"a refused key on a caption still beeps", {.filter = shared::FiltraDecimal}, 4, 0, 1, "A", "x", "A", 1},
+    {"Backspace on a caption beeps and changes nothing", {.filter = shared::FiltraDecimal}, 4, 0, 1, "A",
+     "\b", "A", 1},
+    {"paste on a caption beeps and changes nothing", {.filter = shared::FiltraDecimal}, 4, 0, 1, "A", "\x16",
+     "A", 1},
+    {"no data row: the caption is kept", {.filter = shared::FiltraDecimal}, 1, 0, 1, "A", "7", "A", 0},
+    {"no data row: Delete keeps the caption", {.filter = shared::FiltraDecimal}, 1, 0, 2, "B", "<Delete>", "B", 0},
+    {"the window's own filter: a caption kept", {.filter = soZeroUmDois}, 4, 0, 1, "A", "1", "A", 0},
+    {"with a cell length, a caption kept", {.filter = shared::FiltraDecimal, .maxChars = 5}, 4, 0, 1, "A", "7",
+     "A", 0},
+    {"a label cell below the captions is written", {.filter = shared::FiltraDecimal}, 4, 2, 0, "", "7", "7", 0},
     {"DataOnly: a caption cell is kept", {.filter = shared::FiltraDecimal, .cells = EditableCells::DataOnly},
      4, 0, 1, "A", "7", "A", 0},
     {"DataOnly: a label cell is kept from Delete",
@@ -70,12 +84,6 @@ const CasoEdicao kCasos[] = {
      4, 0, 1, "A", "x", "A", 1},
     {"DataOnly: a data cell is written", {.filter = shared::FiltraDecimal, .cells = EditableCells::DataOnly}, 4,
      1, 1, "", "7", "7", 0},
-    {"WithDataRows: no data row, the caption is kept",
-     {.filter = shared::FiltraDecimal, .cells = EditableCells::WithDataRows}, 1, 0, 1, "A", "7", "A", 0},
-    {"WithDataRows: no data row, Delete keeps the caption",
-     {.filter = shared::FiltraDecimal, .cells = EditableCells::WithDataRows}, 1, 0, 2, "B", "<Delete>", "B", 0},
-    {"WithDataRows: with data rows, any cell is written",
-     {.filter = shared::FiltraDecimal, .cells = EditableCells::WithDataRows}, 4, 0, 1, "A", "7", "A7", 0},
 };
 
 TEST(GridEditing, KeysAndDeleteReachTheCellAsTheWindowSays)

@@ -26,6 +26,10 @@ struct Modulo {
     const char* menu;   // the menu step that opens it
     std::string exemplo; // steps from the open module to a state that "Salvar" accepts
     std::vector<Estado> estados;
+    // After the example: its counts raised in the module window, the data windows not laid out again.
+    std::string contagens;
+    // After those counts: "&CALCULAR" pressed, with the message that sends the user to the data.
+    std::string calculo;
 };
 
 // Runs the example, the state's steps, "Salvar", "Novo", the menu again and "Abrir"; returns "" when
@@ -366,7 +370,9 @@ const std::vector<Modulo>& modulos()
               "type Form33i.Text4 \"14\"\nselect Form33i.List1 \"3,5 a 7,0\"\nclick Form33i.Command2\n"},
              {"alvenaria sem seleção", "click Form33.Command1\noption Form33i.Option2\noption Form33i.Option4\n"
                                        "click Form33i.Command2\n"},
-         }},
+         },
+         "clear Form33.Text3\ntype Form33.Text3 \"3\"\nclear Form33.Text4\ntype Form33.Text4 \"2\"\n",
+         "click Form33.Command3\nexpect-msg \"Atualize os dados dos pilares.\"\n"},
         {"Form34", R"(menu "Vigas" "Esforços")", kVigaContinua,
          {
              {"calculada", ""},
@@ -379,7 +385,9 @@ const std::vector<Modulo>& modulos()
               "clear Form34.Text6\ntype Form34.Text6 \"20\"\nclear Form34.Text7\ntype Form34.Text7 \"40\"\n"
               "click Form34.Command4\nclick Form34c.Command2\n"},
              {"momentos iniciais", "click Form34.Command12\ntype Form34f.Grade1 \"3\"\nclick Form34f.Command2\n"},
-         }},
+         },
+         "clear Form34.Text3\ntype Form34.Text3 \"2\"\nclear Form34.Text5\ntype Form34.Text5 \"2\"\n",
+         "click Form34.Command3\nexpect-msg \"Atualize os dados da viga.\"\n"},
         {"Form30", R"(menu "Pilares" "Rigidez equivalente de pórticos")", kRigidezPortico,
          {
              {"calculado", ""},
@@ -387,7 +395,9 @@ const std::vector<Modulo>& modulos()
              {"pilares em branco", "clear Form30.Text4\n"},
              {"carga concentrada", "option Form30.Option1\n"},
              {"contagens 99", "clear Form30.Text3\ntype Form30.Text3 \"99\"\nclear Form30.Text4\ntype Form30.Text4 \"99\"\n"},
-         }},
+         },
+         "clear Form30.Text3\ntype Form30.Text3 \"4\"\nclear Form30.Text4\ntype Form30.Text4 \"3\"\n",
+         "click Form30.Command3\nexpect-msg \"Atualize os dados dos pilares.\"\n"},
         {"Form32", R"(menu "Pilares" "Força no contraventamento")", kVento,
          {
              {"calculado", ""},
@@ -397,7 +407,9 @@ const std::vector<Modulo>& modulos()
              {"outras listas", "click Form32.Command4\nselect Form32c.List1 \"5\"\nselect Form32c.List2 \"C\"\n"
                                "click Form32c.Command2\n"},
              {"50 painéis", "clear Form32.Text1\ntype Form32.Text1 \"50\"\nclick Form32.Command8\nclick Form32b.Command2\n"},
-         }},
+         },
+         "clear Form32.Text1\ntype Form32.Text1 \"6\"\n",
+         "click Form32.Command3\nexpect-msg \"Atualize os dados dos painéis.\"\n"},
         {"Form40", R"(menu "Lajes maciças" "Lajes lisas" "Com vigas de borda")", kLajeLisa,
          {
              {"calculada", ""},
@@ -409,7 +421,9 @@ const std::vector<Modulo>& modulos()
                                            "type Form40b.Grade2 \"12345\"\nclick Form40b.Command5\nclick Form40b.Command3\n"},
              {"40 pilares por digitar", "clear Form40.Text7\ntype Form40.Text7 \"40\"\nclick Form40.Command1\n"
                                         "click Form40b.Command3\n"},
-         }},
+         },
+         "clear Form40.Text7\ntype Form40.Text7 \"3\"\n",
+         "click Form40.Command3\nexpect-msg \"Você alterou o número de pilares. Clique no botão 'Dados dos pilares' para atualização dos dados.\"\n"},
         {"Form24f", R"(menu "Lajes maciças" "Lajes poligonais")", kPoligonal,
          {
              {"calculada", ""},
@@ -418,7 +432,11 @@ const std::vector<Modulo>& modulos()
              {"malha fina", "select Form24f.List1 \"Fina\"\n"},
              {"malha refinada", "select Form24f.List1 \"Refinar mais\"\n"},
              {"29 vértices", "clear Form24f.Text6\ntype Form24f.Text6 \"29\"\nclick Form24f.Command4\nclick Form24g.Command2\n"},
-         }},
+             {"tipo de lado longo", "click Form24f.Command4\ncell Form24g.Grade2 1 1\ntype Form24g.Grade2 \"000000000\"\n"
+                                    "click Form24g.Command2\n"},
+         },
+         "clear Form24f.Text6\ntype Form24f.Text6 \"5\"\n",
+         "click Form24f.Command1\nexpect-msg \"Atualize as coordenadas dos vértices da poligonal.\"\n"},
         {"Form16", R"(menu "Pilares" "Flexo-compressão" "Oblíqua" "Seções simétricas")", kObliqua,
          {
              {"dimensionada", ""},
@@ -426,7 +444,9 @@ const std::vector<Modulo>& modulos()
              {"barras em branco", "clear Form16.Text5\n"},
              {"299 vértices e 299 barras", "clear Form16.Text4\ntype Form16.Text4 \"299\"\nclear Form16.Text5\n"
                                            "type Form16.Text5 \"299\"\nclick Form16.Command3\nclick Form16b.Command2\n"},
-         }},
+         },
+         "clear Form16.Text4\ntype Form16.Text4 \"5\"\nclear Form16.Text5\ntype Form16.Text5 \"8\"\n",
+         "click Form16.Command4\nexpect-msg \"Atualize as coordenadas dos vértices da seção.\"\n"},
     };
     return kModulos;
 }
@@ -436,6 +456,46 @@ TEST(DataFileRoundTrip, EverySavedStateOpensBackAsItWas)
     for (const Modulo& m : modulos())
         for (const Estado& e : m.estados)
             EXPECT_EQ(idaEVolta(m, e), "") << m.chave << ", " << e.nome;
+}
+
+std::string botao(const Modulo& m, const char* chave)
+{
+    return std::string("toolbar ") + m.chave + " \"" + chave + "\"\n";
+}
+
+// The other ways that load or lay out the data windows, each taken after the example with its counts
+// raised in the module window (the data windows not laid out for them): the report, the
+// calculation, the module started anew, the toolbar's dialogs and help.
+struct Caminho {
+    const char* nome;
+    std::string (*passos)(const Modulo&);
+};
+
+const Caminho kCaminhos[] = {
+    {"contagens mudadas", [](const Modulo&) { return std::string(); }},
+    {"relatório visto",
+     [](const Modulo& m) {
+         return botao(m, "Imprimir") + "click FormImprimir.Command1\nclick FormImprimir.Command6\nclick FormImprimir.Command3\n";
+     }},
+    {"relatório impresso",
+     [](const Modulo& m) { return botao(m, "Imprimir") + "click FormImprimir.Command2\nclick FormImprimir.Command3\n"; }},
+    {"cálculo", [](const Modulo& m) { return m.calculo; }},
+    {"Início e o módulo de novo",
+     [](const Modulo& m) {
+         return botao(m, "Início") + "click FormAviso.Command1\n" + m.menu + "\n" + m.exemplo + m.contagens;
+     }},
+    {"Novo e o módulo de novo",
+     [](const Modulo& m) { return botao(m, "Novo") + m.menu + "\n" + m.exemplo + m.contagens; }},
+    {"ajuda aberta", [](const Modulo& m) { return botao(m, "Ajuda"); }},
+    {"Abrir cancelado", [](const Modulo& m) { return botao(m, "Abrir") + "click FormAbrir.Command2\n"; }},
+    {"Salvar cancelado", [](const Modulo& m) { return botao(m, "Salvar") + "click FormSalvar.Command2\n"; }},
+};
+
+TEST(DataFileRoundTrip, StatesReachedByTheOtherPathsOpenBack)
+{
+    for (const Modulo& m : modulos())
+        for (const Caminho& c : kCaminhos)
+            EXPECT_EQ(idaEVolta(m, {c.nome, m.contagens + c.passos(m)}), "") << m.chave << ", " << c.nome;
 }
 
 TEST(DataFileRoundTrip, EveryModuleWithDataFilesIsCovered)

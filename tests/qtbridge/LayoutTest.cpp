@@ -1,6 +1,8 @@
 // Every window of the program as the bridge shows it: each label's, frame's, button's, option's and
 // grid heading's text fits its control at the real face (Liberation Sans through fontconfig), and
-// each control lies inside its frame (below the frame's caption) and inside its window.
+// each control lies inside its frame (below the frame's caption) and inside its window. Every result
+// box and result grid column, filled with the widest result of realistic size it can hold, shows it
+// whole.
 
 #include "QtTestSupport.h"
 
@@ -12,9 +14,17 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -256,6 +266,258 @@ TEST(Layout, EveryTextFitsItsControlAndEveryControlItsFrame)
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << windows << " windows, " << controls
                                   << " controls:\n"
                                   << all;
+}
+
+// --- results of realistic size ---------------------------------------------------------------
+// The widest text each result box and result grid column must show whole: a realistic extreme
+// with its sign and the decimals the window writes (docs/decisions.md, "Result widths").
+namespace widest {
+// Forces (kN) and moments (kNm) below 100000: the foundation forces of a 40-storey plane frame,
+// the moments of a continuous beam of 20 m spans, a flat slab's column reaction, a section's
+// resisting moment.
+constexpr const char* force = "-53441.18";
+// Slab moments (kNm/m) and reactions (kN/m) of a 20 m span, deflections and crack widths (mm).
+constexpr const char* slab = "-5344.18";
+// Two decimals below 1000: steel areas (cm2, cm2/m), effective depths and eccentricities (cm),
+// abscissas (m), stresses (MPa), slenderness, gamma-z and the stability index.
+constexpr const char* measure = "-123.45";
+// A frame's horizontal displacements (cm), three decimals.
+constexpr const char* displacement = "-123.456";
+// Whole numbers: levels and storeys (100), lines, spans, bars, legs, spacings in whole cm.
+constexpr const char* count = "100";
+// Anchorage and lap lengths, whole cm.
+constexpr const char* length = "1234";
+constexpr const char* diameter = "12.5";
+// Full digits (15 significant): a frame's equivalent stiffness (kNm2) and inertia (m4) or area (m2).
+constexpr const char* stiffness = "12345678901.2345";
+constexpr const char* inertia = "0.00123456789012345";
+// The plain sum of the typed vertical loads of a frame (kN).
+constexpr const char* totalLoad = "123456.5";
+} // namespace widest
+
+// Window, its result controls ("Text7", or "Grade1:2" for column 2 of a grid), the widest text.
+struct Filled {
+    const char* window;
+    const char* controls;
+    const char* text;
+};
+
+const std::vector<Filled>& resultsOfRealisticSize()
+{
+    using namespace widest;
+    static const std::vector<Filled> table = {
+        // Beams: design, bar arrangement, checks, shear, torsion, anchorage, serviceability.
+        {"Form7", "Text7 Text8", measure},
+        {"Form10", "Text11 Text12", measure},
+        {"Form8", "Text1 Text2 Text9 Text10", measure},
+        {"Form8", "Text3 Text6", count},
+        {"Form8", "Text5 Text8", diameter},
+        {"Form10b", "Text1 Text2 Text9 Text10", measure},
+        {"Form10b", "Text3 Text6", count},
+        {"Form10b", "Text5 Text8", diameter},
+        {"Form8b", "Text12 Text14", measure},
+        {"Form8b", "Text2 Text7", count},
+        {"Form8b", "Text4 Text9", diameter},
+        {"Form10c", "Text12 Text14", measure},
+        {"Form10c", "Text2 Text7", count},
+        {"Form10c", "Text4 Text9", diameter},
+        {"Form9", "Text7", force},
+        {"Form11", "Text9", force},
+        {"Form5", "Text6", measure},
+        {"Form5", "Text7", diameter},
+        {"Form5", "Text8 Text9", count},
+        {"Form6b", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8", measure},
+        {"Form6b", "Text9", diameter},
+        {"Form6b", "Text10 Text11", count},
+        {"Form36", "Text6 Text7", length},
+        {"Form37", "Text6 Text7", length},
+        {"Form38", "Text6 Text7", length},
+        {"Form39c", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8", slab},
+        // Continuous beams: reactions, end forces, moments; zero-moment points.
+        {"Form34d", "Grade1:1 Grade1:2 Grade2:1 Grade2:2 Grade3:1 Grade3:2 Grade3:3 Grade4:1 Grade4:2 Grade4:4",
+         force},
+        {"Form34d", "Grade1:0 Grade2:0 Grade3:0 Grade4:0 Grade4:3", count},
+        {"Form34e", "Grade1:1 Grade1:2 Grade2:1", measure},
+        {"Form34e", "Grade1:0 Grade2:0", count},
+        // Columns: section designs and checks, oblique bending, ties, design situations.
+        {"Form12", "Text10 Text11 Text17", measure},
+        {"Form12", "Text12", count},
+        {"Form12", "Text13", diameter},
+        {"Form12d", "Text10 Text11 Text19", measure},
+        {"Form12d", "Text17", count},
+        {"Form12d", "Text18", diameter},
+        {"Form14", "Text9 Text10 Text19", measure},
+        {"Form14", "Text12", count},
+        {"Form14", "Text13", diameter},
+        {"Form14c", "Text9 Text10 Text19", measure},
+        {"Form14c", "Text12", count},
+        {"Form14c", "Text13", diameter},
+        {"Form13", "Text10", force},
+        {"Form13e", "Text11", force},
+        {"Form15", "Text8", force},
+        {"Form25", "Text9", force},
+        {"Form16", "Text9 Text10 Text19", measure},
+        {"Form16", "Text11", count},
+        {"Form16", "Text12", diameter},
+        {"Form18", "Text10 Text11", measure},
+        {"Form19", "Text10", measure},
+        {"Form35c", "Text1", "PILAR DE EXTREMIDADE"},
+        {"Form35c", "Text1", "PILAR INTERMEDIÁRIO"},
+        {"Form35c", "Text2 Text3 Text5 Text6 Text7 Text8 Text10 Text11 Text12 Text13 Grade1:1 Grade1:2", measure},
+        {"Form35c", "Grade1:0", count},
+        // Frames: equivalent stiffness, wind on bracing panels, plane frames.
+        {"Form30", "Text11", stiffness},
+        {"Form30", "Text12", inertia},
+        {"Form31", "Text11", stiffness},
+        {"Form31", "Text12 Text4", inertia},
+        {"Form32", "Text5", measure},
+        {"Form32", "Grade1:1", force},
+        {"Form32", "Grade1:0", count},
+        {"Form33", "Text7", totalLoad},
+        {"Form33e", "Grade1:2 Grade1:3 Grade1:4 Grade2:2 Grade2:3 Grade2:4 Grade2:5 Grade4:1 Grade4:2 Grade4:3", force},
+        {"Form33e", "Grade1:0 Grade1:1 Grade2:0 Grade2:1 Grade3:0 Grade4:0", count},
+        {"Form33e", "Grade3:1 Text2", displacement},
+        {"Form33e", "Text1 Text3", measure},
+        // Slabs.
+        {"Form20", "Text7", measure},
+        {"Form20", "Text8", diameter},
+        {"Form20", "Text9", count},
+        {"Form21", "Text6 Text7", measure},
+        {"Form21", "Text4", "Dispensa-se o uso de armadura transversal."},
+        {"Form21", "Text4", "Armadura transversal obrigatória."},
+        {"Form22b", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15 "
+                    "Text17 Text18",
+         slab},
+        {"Form22c", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text11 Text12 Text13 Text14 Text15 Text16 "
+                    "Text17 Text18",
+         slab},
+        {"Form22d", "Text4 Text5 Text6 Text7 Text8 Text9 Text12 Text16", slab},
+        {"Form23b", "Text1 Text2 Text3 Text4", slab},
+        {"Form24b", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15 "
+                    "Text16 Text17 Text18 Text19 Text20 Text21",
+         slab},
+        {"Form24c", "Text1 Text2 Text3 Text5 Text6 Text13 Text14 Text15 Text17 Text18 Text19", slab},
+        {"Form24e", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9", slab},
+        {"Form24f", "Grade2:1 Grade2:2 Grade2:3 Grade1:1", slab},
+        {"Form24f", "Grade2:0", "no centro"},
+        {"Form24f", "Grade1:0", count},
+        {"Form40c", "Grade1:1", force},
+        {"Form40c", "Grade1:0", count},
+        {"Form40c", "Text1 Text2 Text3 Text4", slab},
+    };
+    return table;
+}
+
+// The width a one-line box leaves its text: the box less its frame and the line edit's margins.
+double textRoom(const QLineEdit& edit, const Box& b)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(&edit);
+    opt.rect = QRect(0, 0, qRound(b.w), qRound(b.h));
+    opt.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &edit) : 0;
+    opt.midLineWidth = 0;
+    const QRect r = edit.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &edit)
+                        .marginsRemoved(edit.textMargins());
+    // The line edit keeps 2 pixels from each side of its contents.
+    return r.width() - 4;
+}
+
+// Rows a result grid gets for the test: enough to need its scroll bar.
+constexpr int filledRows = 40;
+
+TEST(Layout, EveryResultOfRealisticSizeShowsWhole)
+{
+    qtApp();
+    std::map<std::string, std::vector<const Filled*>> byWindow;
+    for (const Filled& f : resultsOfRealisticSize())
+        byWindow[f.window].push_back(&f);
+    std::vector<std::string> findings;
+    int filled = 0;
+    for (const auto& [name, entries] : byWindow) {
+        ui::Application app;
+        app.setScreen(qt::screenMetrics());
+        program::registerProgram(app);
+        qt::Bridge bridge(app);
+        app.show(name);
+        QApplication::processEvents();
+        ui::Form* f = app.find(name);
+        if (!f) {
+            findings.push_back(name + " does not stay loaded");
+            continue;
+        }
+        std::set<ui::Grid*> grids;
+        for (const Filled* e : entries) {
+            std::istringstream names(e->controls);
+            for (std::string c; names >> c;) {
+                const std::string key = name + "." + c;
+                const auto colon = c.find(':');
+                ui::Control* control = f->control(c.substr(0, colon));
+                auto* box = dynamic_cast<ui::TextBox*>(control);
+                auto* grid = dynamic_cast<ui::Grid*>(control);
+                if (colon == std::string::npos && box) {
+                    box->setText(e->text);
+                    QApplication::processEvents();
+                    auto* edit = dynamic_cast<QLineEdit*>(bridge.widget(*box));
+                    if (box->text() != e->text) {
+                        findings.push_back(key + " cuts \"" + e->text + "\" to \"" + box->text() + "\"");
+                    } else if (!edit) {
+                        findings.push_back(key + " is not a one-line box");
+                    } else {
+                        const double need = QFontMetricsF(edit->font()).horizontalAdvance(qt::qstr(e->text));
+                        const double room = textRoom(*edit, pixels(*box));
+                        if (need > room + 0.5) {
+                            std::ostringstream s;
+                            s << key << " does not show \"" << e->text << "\" whole (" << need << " px for " << room
+                              << ")";
+                            findings.push_back(s.str());
+                        }
+                    }
+                    ++filled;
+                } else if (colon != std::string::npos && grid && std::stoi(c.substr(colon + 1)) < grid->cols()) {
+                    const int col = std::stoi(c.substr(colon + 1));
+                    if (grid->rows() < grid->fixedRows() + filledRows)
+                        grid->setRows(grid->fixedRows() + filledRows);
+                    for (int r = grid->fixedRows(); r < grid->rows(); ++r)
+                        grid->setTextMatrix(r, col, e->text);
+                    grids.insert(grid);
+                    // A cell draws its text 3 pixels in from each side.
+                    const double need =
+                        QFontMetricsF(faceOf(bridge, *grid)).horizontalAdvance(qt::qstr(e->text)) + 6;
+                    const double room = grid->colWidth(col) / qt::twipsPerPixel;
+                    if (need > room + 0.5) {
+                        std::ostringstream s;
+                        s << key << " does not show \"" << e->text << "\" whole (" << need << " px for " << room
+                          << ")";
+                        findings.push_back(s.str());
+                    }
+                    ++filled;
+                } else {
+                    findings.push_back(key + " is no result box or grid column of the window");
+                }
+            }
+        }
+        // Filled, every result grid shows all its columns beside its scroll bar.
+        QApplication::processEvents();
+        for (ui::Grid* g : grids) {
+            auto* table = bridge.widget(*g) ? bridge.widget(*g)->findChild<QTableView*>() : nullptr;
+            if (!table)
+                continue;
+            table->parentWidget()->layout()->activate();
+            const int columns = table->horizontalHeader()->length();
+            const int room = table->viewport()->width();
+            if (columns > room) {
+                std::ostringstream s;
+                s << name << "." << g->name() << " columns wider than the grid (" << columns << " px for " << room
+                  << ")";
+                findings.push_back(s.str());
+            }
+        }
+    }
+    std::string all;
+    for (const std::string& s : findings)
+        all += s + "\n";
+    EXPECT_GT(filled, 200);
+    EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << filled << " results:\n" << all;
 }
 
 } // namespace

@@ -324,6 +324,112 @@ TEST_F(Printing, PictureThatDoesNotFitStartsANewSheet)
     EXPECT_GE(after->y1, picture->y1 + picture->y2);
 }
 
+// The heading and units lines declared as a drawing's caption go onto the next sheet with the
+// drawing when the two do not fit on the rest of the sheet; when they fit, or when no drawing
+// follows them, they print where they stand. The caption takes 4 rows of Arial 12 and the drawing
+// 11; 32 lines of report and the blank before the caption leave 15 rows on sheet 1, 33 lines 14.
+TEST_F(Printing, ACaptionGoesOntoTheNextSheetWithItsDrawing)
+{
+    struct Case {
+        int lines;
+        bool drawing;
+        std::size_t sheet; // where the heading stands (from 0)
+    };
+    for (const Case& c : {Case{32, true, 0}, Case{33, true, 1}, Case{44, true, 1}, Case{44, false, 0}}) {
+        SCOPED_TRACE(std::to_string(c.lines) + (c.drawing ? " lines, drawing" : " lines, no drawing"));
+        ScopedReport r("Form5", [c](FormImprimir& f) {
+            std::int16_t linha = 0, pagina = 0;
+            f.IniciaRelatorio(linha, pagina);
+            for (int i = 1; i <= c.lines; ++i)
+                f.printLine({"Linha ", numero(i)});
+            f.printLine({" "});
+            f.printCaption({"DIAGRAMA:"});
+            f.printCaption({" "});
+            f.printCaption({"Unidades: kN", ui::tab(30), "m"});
+            f.printCaption({" "});
+            if (c.drawing) {
+                ui::Canvas drawing;
+                drawing.setSurfaceSize(5775, 2775);
+                drawing.line(0, 0, 5775, 2775);
+                f.paintPicture(drawing);
+            }
+            f.printLine({"Depois"});
+            f.endReport(1);
+        });
+        app.keptPrints();
+        const std::size_t before = docs().size();
+        ask();
+        ASSERT_TRUE(d.click("FormImprimir.Command2"));
+        ASSERT_EQ(docs().size(), before + 1);
+        const auto& pages = docs().back().pages;
+        std::size_t sheet = pages.size();
+        for (std::size_t k = 0; k < pages.size(); ++k)
+            if (firstText(*pages[k], "DIAGRAMA:"))
+                sheet = k;
+        ASSERT_EQ(sheet, c.sheet);
+        const ui::CanvasImage& page = *pages[sheet];
+        const ui::DrawOp* heading = firstText(page, "DIAGRAMA:");
+        const ui::DrawOp* units = firstText(page, "Unidades: kN");
+        ASSERT_TRUE(heading && units);
+        EXPECT_GT(units->y1, heading->y1);
+        if (c.sheet == 1) {
+            EXPECT_NEAR(heading->y1, 2 * kCm, 1e-6);
+            // The blank line before the caption stays at the foot of sheet 1, under the last line.
+            EXPECT_EQ(rows(*pages[0]).back(), " ");
+        }
+        const ui::DrawOp* picture = nullptr;
+        for (const ui::DrawOp& op : page.ops)
+            if (op.type == ui::DrawOp::Type::Picture)
+                picture = &op;
+        EXPECT_EQ(picture != nullptr, c.drawing);
+        if (picture) {
+            EXPECT_GT(picture->y1, units->y1);
+        }
+        // The line after the drawing follows below it, on its sheet or on the next.
+        const ui::DrawOp* after = firstText(page, "Depois");
+        if (after) {
+            EXPECT_GT(after->y1, picture ? picture->y1 : units->y1);
+        } else {
+            ASSERT_GT(pages.size(), sheet + 1);
+            EXPECT_NE(firstText(*pages[sheet + 1], "Depois"), nullptr);
+        }
+        ASSERT_TRUE(d.click("FormImprimir.Command3"));
+    }
+}
+
+// On screen a caption line is an ordinary line.
+TEST_F(Printing, ACaptionOnScreenIsAnOrdinaryLine)
+{
+    auto run = [this](bool caption) {
+        ScopedReport r("Form5", [caption](FormImprimir& f) {
+            std::int16_t linha = 0, pagina = 0;
+            f.IniciaRelatorio(linha, pagina);
+            f.printLine({"Antes"});
+            if (caption) {
+                f.printCaption({"DIAGRAMA:"});
+                f.printCaption({"Unidades: kN", ui::tab(30), "m"});
+            } else {
+                f.printLine({"DIAGRAMA:"});
+                f.printLine({"Unidades: kN", ui::tab(30), "m"});
+            }
+            ui::Canvas drawing;
+            drawing.setSurfaceSize(5775, 2775);
+            drawing.line(0, 0, 5775, 2775);
+            f.paintPicture(drawing);
+            f.endReport(1);
+        });
+        auto& f = ask();
+        EXPECT_TRUE(d.click("FormImprimir.Command1"));
+        const std::string page = f.Picture1.canvas().dump();
+        EXPECT_TRUE(d.click("FormImprimir.Command6"));
+        EXPECT_TRUE(d.click("FormImprimir.Command3"));
+        return page;
+    };
+    const std::string lines = run(false);
+    EXPECT_NE(lines.find("DIAGRAMA:"), std::string::npos);
+    EXPECT_EQ(run(true), lines);
+}
+
 // A line whose column jump goes past the column takes two rows, on paper as on screen, and
 // counts two.
 TEST_F(Printing, WrappedLineCountsTwoRows)

@@ -195,10 +195,11 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
 
     // The loading of the last calculation, labelled as the calculation draws it.
     if (f.onPage(pagina)) {
-        for (const char* t : {" ", "CARREGAMENTO VERTICAL:", " ",
+        f.printLine({" "});
+        for (const char* t : {"CARREGAMENTO VERTICAL:", " ",
                               "Unidades: Vãos (m); Carga distribuída (kN/m); Carga concentrada (kN); Momento (kNm)",
                               " "})
-            f.printLine({t});
+            f.printCaption({t});
         ui::Canvas carga(&f.app().textMetrics());
         dimensiona(carga, kLarguraDesenhoCarregamento, kAlturaDesenhoCarregamento);
         if (w.calculado)
@@ -217,13 +218,13 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
         if (w.calculado)
             DesenhaDiagramas(diagM, diagV, w.modelo, w.resultados);
         f.printLine({" "});
-        f.printLine({"DIAGRAMA DE MOMENTOS FLETORES (kNm):"});
-        f.printLine({" "});
+        f.printCaption({"DIAGRAMA DE MOMENTOS FLETORES (kNm):"});
+        f.printCaption({" "});
         f.paintPicture(diagM);
         for (int k = 0; k < 16; ++k)
             f.printLine({" "});
-        f.printLine({"DIAGRAMA DE ESFORÇOS CORTANTES (kN):"});
-        f.printLine({" "});
+        f.printCaption({"DIAGRAMA DE ESFORÇOS CORTANTES (kN):"});
+        f.printCaption({" "});
         f.paintPicture(diagV);
         f.printAt(kContinuaX, kContinuaY, "... Continua");
     }
@@ -301,8 +302,9 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
     fimDeParte(f, linha, pagina);
 
     if (f.onPage(pagina)) {
-        for (const char* t : {" ", "DEFORMADA DA VIGA:", " ", "Flechas em mm", " "})
-            f.printLine({t});
+        f.printLine({" "});
+        for (const char* t : {"DEFORMADA DA VIGA:", " ", "Flechas em mm", " "})
+            f.printCaption({t});
         ui::Canvas flecha(&f.app().textMetrics());
         dimensiona(flecha, kLarguraDeformada, kAlturaDeformada);
         if (w.calculado)

@@ -54,9 +54,11 @@ Form34d::Form34d(ui::Application& app) : ui::Form(app)
     rotulo(Label13, 3120, 1170, 6720,
            "força positiva é dirigida para cima;  momento positivo gira no sentido anti-horário");
 
+    // The columns of each grid fit beside its scroll bar, which shows for a beam with more spans
+    // or supports than rows in view.
     Frame1.move(120, 1740, 4080, 2220);
     Frame1.setCaption("Reações");
-    grade(Grade1, 120, 270, 3840, 1830, "Nó | Força (kN) | Momento (kNm) ", {700, 1440, 1580}, 1);
+    grade(Grade1, 120, 270, 3840, 1830, "Nó | Força (kN) | Momento (kNm) ", {700, 1440, 1440}, 1);
 
     Frame3.move(4320, 1740, 5745, 2220);
     Frame3.setCaption("Momentos fletores");
@@ -64,7 +66,7 @@ Form34d::Form34d(ui::Application& app) : ui::Form(app)
 
     Frame2.move(120, 4020, 4080, 2040);
     Frame2.setCaption("Esforços cortantes");
-    grade(Grade2, 120, 270, 3840, 1650, "Vão |   Va (kN)  |   Vb (kN)  ", {700, 1500, 1500}, 0);
+    grade(Grade2, 120, 270, 3840, 1650, "Vão |   Va (kN)  |   Vb (kN)  ", {700, 1440, 1440}, 0);
 
     Frame4.move(4320, 4020, 5745, 2040);
     Frame4.setCaption("Esforços para dimensionamento");

@@ -29,8 +29,9 @@ Form34e::Form34e(ui::Application& app) : ui::Form(app)
     Grade1.move(120, 300, 3525, 1920);
     Grade1.setFormatString("Vão | x1 (m) | x2 (m) ");
     Grade1.setFixedCols(1);
+    // The columns fit beside the scroll bar, which shows for a beam with more spans than rows in view.
     for (int c = 0; c < 3; ++c)
-        Grade1.setColWidth(c, c == 0 ? 900 : 1250);
+        Grade1.setColWidth(c, c == 0 ? 900 : 1150);
     Label3.move(120, 2280, 3525, 495);
     Label3.setWordWrap(true);
     Label3.setCaption("x1 e x2 = distâncias dos pontos de momento nulo até o início de cada vão");
@@ -41,7 +42,7 @@ Form34e::Form34e(ui::Application& app) : ui::Form(app)
     Grade2.setFormatString("Vão |   x (m) ");
     Grade2.setFixedCols(0);
     Grade2.setColWidth(0, 1200);
-    Grade2.setColWidth(1, 2100);
+    Grade2.setColWidth(1, 2000);
     Label4.move(120, 2280, 3525, 495);
     Label4.setWordWrap(true);
     Label4.setCaption("x = distância do ponto de momento máximo até o início de cada vão");

@@ -15,21 +15,28 @@ Form34f::Form34f(ui::Application& app) : ui::Form(app)
     setMinButton(false);
     setMaxButton(false);
 
-    // The sketch: a bar between two end lines, the moment line from Ma (below, "+") to Mb (above, "-").
+    // The sketch: a bar between two end lines and the moment line, drawn whole, from Ma (below the
+    // bar, sagging, "+") to Mb (above it, hogging, "-"). The names stand beside the ends of the
+    // moment line, outside the end lines; each sign inside its triangle between the bar and the
+    // moment line. The labels are transparent and clear of every stroke, so nothing is hidden.
     Frame1.move(120, 120, 3600, 3480);
     Frame1.setCaption("Momentos iniciais");
-    Line1.setPoints(360, 900, 3240, 900);
-    Line2.setPoints(360, 420, 360, 1380);
-    Line3.setPoints(3240, 420, 3240, 1380);
-    Line4.setPoints(360, 1260, 3240, 540);
-    Label1.move(120, 1200, 480, 255);
+    Line1.setPoints(480, 900, 3120, 900);
+    Line2.setPoints(480, 300, 480, 1500);
+    Line3.setPoints(3120, 300, 3120, 1500);
+    Line4.setPoints(480, 1380, 3120, 420);
+    Label1.move(60, 1260, 360, 255);
+    Label1.setAlignment(ui::Alignment::Right);
     Label1.setCaption("Ma");
-    Label2.move(3300, 480, 240, 255);
+    Label2.move(3180, 300, 360, 255);
     Label2.setCaption("Mb");
-    Label5.move(600, 1020, 240, 255);
+    Label5.move(600, 930, 180, 255);
     Label5.setCaption("+");
-    Label6.move(2880, 600, 240, 255);
+    Label6.move(2760, 600, 180, 255);
+    Label6.setAlignment(ui::Alignment::Right);
     Label6.setCaption("-");
+    for (ui::Label* l : {&Label1, &Label2, &Label5, &Label6})
+        l->setBackStyle(0);
     Label3.move(120, 1620, 3360, 1740);
     Label3.setWordWrap(true);
     Label3.setCaption("Ma e Mb são os momentos fletores nas extremidades das barras devidos a outros tipos de cargas "

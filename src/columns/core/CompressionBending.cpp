@@ -160,26 +160,29 @@ void razoesForma(const ColumnFields& f, const CompressionBendingInput& in, Estad
 // Largest steel ratio of a column section, % of Ac (NBR-6118).
 inline constexpr double kTaxaMaxima = 8;
 
-// The least ratio ω in (lo, hi] that the check accepts for the state's ν and μ, hi being accepted,
-// by bisection. Near that bound the check's answer may change from one bit of ω to the next (on a
-// flat residual its search stops at |f| <= 0.001 at depths whose moments differ): the ratio is then
-// raised, 10^-6 relative and doubling, up to `teto`, to one that the check accepts together with its
-// neighbours 10^-12 relative apart, so that the area written out, whose ratio differs from ω in the
-// last bits, is accepted as well.
+// The least ratio ω in (lo, hi] that carries the state's ν and μ by the converged equilibrium, hi
+// carrying and lo not: bisection until the two are 10^-6 relative apart. The ratio returned lies one
+// bracket width above hi (never above `teto`), so that the answer does not hang on the last bits of
+// the converged moment, nor on those of the area written out, whose ratio differs from ω in its last
+// bits; it stays within 2·10^-6 of the least ratio that carries.
 double menorRazaoResistente(const EstadoSecao& e, double lo, double hi, double teto) {
-  for (int i = 0; i < 60; ++i) {
-    const double meio = (lo + hi) / 2;
-    (secaoResiste(e, meio) ? hi : lo) = meio;
+  for (int i = 0; i < 200 && hi - lo > 1e-6 * hi; ++i) {
+    const double meio = lo + (hi - lo) / 2;
+    (secaoResisteConvergida(e, meio) ? hi : lo) = meio;
   }
-  auto firme = [&e](double w) {
-    return secaoResiste(e, w * (1 - 1e-12)) && secaoResiste(e, w) && secaoResiste(e, w * (1 + 1e-12));
-  };
-  for (double passo = 1e-6; passo < 0.01; passo *= 2) {
-    const double w = hi * (1 + passo);
-    if (w > teto) break;
-    if (firme(w)) return w;
-  }
-  return hi;
+  const double acima = std::min(hi + (hi - lo), teto);
+  return secaoResisteConvergida(e, acima) ? acima : hi;
+}
+
+// ν within the pure-compression bound at εc2 (a section at that bound carries no moment) and the
+// moment of failure under ν, found by `momento`, not below μ.
+template <class Momento>
+bool resiste(const EstadoSecao& e, double omega, Momento&& momento) {
+  const double nuMax = nuMaximo(e, omega, e.epsC2);
+  if (e.nu > nuMax) return false;
+  if (e.nu == nuMax) return e.mu <= 0;
+  const MomentoRuina m = momento(e, omega);
+  return m.ok() && m.mu >= e.mu;
 }
 
 // A message of the design, over the results written so far.
@@ -289,21 +292,25 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
       omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
                     : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
       // A root with ω < 0 balances the forces only with bars pulling where they push; it stands for
-      // "no steel needed" only when the concrete alone carries ν and μ. Otherwise (a heavy layer
-      // near the compressed face under a small eccentricity, pure bending of such a section) the
-      // depth found is no neutral axis of a real section.
-      semRaiz = omega < 0 && !secaoResiste(e, 0);
+      // "no steel needed" only when the concrete alone carries ν and μ, by the check's search and by
+      // the converged equilibrium alike (where the two differ, the rule below decides by the latter
+      // and gives the depth of its equilibrium). Otherwise (a heavy layer near the compressed face
+      // under a small eccentricity, pure bending of such a section) the depth found is no neutral
+      // axis of a real section.
+      semRaiz = omega < 0 && !(secaoResiste(e, 0) && secaoResisteConvergida(e, 0));
     }
     if (semRaiz) {
       // Unequal layers may leave the design residual one sign from ξ = 0 to 10^13, or give only
-      // roots with ω < 0: the steel is then the least ratio that the check of the section accepts
-      // for ν and μ, up to the ratio of 8 % of Ac (the largest the design admits).
+      // roots with ω < 0: the steel is then the least ratio that carries ν and μ by the section's
+      // equilibrium solved to convergence (not by the check's search, whose stop at |f| <= 0.001
+      // leaves the moment of a flat residual several per cent off), up to the ratio of 8 % of Ac
+      // (the largest the design admits).
       const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
       r.pelaVerificacao = true;
-      if (secaoResiste(e, 0)) {
+      if (secaoResisteConvergida(e, 0)) {
         // The concrete alone carries the forces: no steel beyond the minimum.
         omega = 0;
-      } else if (!secaoResiste(e, omega8)) {
+      } else if (!secaoResisteConvergida(e, omega8)) {
         r.omega = omega8;
         r.rho = kTaxaMaxima;
         avisa(r, RatioAbove8);
@@ -311,8 +318,8 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
       } else {
         omega = menorRazaoResistente(e, 0, omega8, omega8);
       }
-      // The depth is the one at which the check finds the moment of failure of that ratio.
-      r.xi = momentoRuina(e, omega).xi;
+      // The depth of that converged equilibrium.
+      r.xi = momentoRuinaConvergido(e, omega).xi;
     }
   }
   if (omega < 0) omega = 0;
@@ -320,16 +327,20 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
     // A depth in domain 5 whose bars above the pivot are strained beyond εc2 carries more than the
     // uniformly strained section when the steel yields only beyond εc2 (CA-60, or CA-50 with a
     // small γs): the check of these bars would refuse ν by its pure-compression bound. The steel is
-    // raised to the least ratio that the check of the section accepts for ν and μ.
+    // raised to the least ratio that carries ν and μ by the converged equilibrium.
     double lo = omega;
     double hi = std::max(2 * omega, 1e-6);
-    for (int i = 0; i < 60 && !secaoResiste(e, hi); ++i) lo = hi, hi *= 2;
+    for (int i = 0; i < 60 && !secaoResisteConvergida(e, hi); ++i) lo = hi, hi *= 2;
     omega = menorRazaoResistente(e, lo, hi, std::numeric_limits<double>::infinity());
+    r.elevada = true;
+    r.xi = momentoRuinaConvergido(e, omega).xi;
   }
   r.omega = omega;
   r.as = omega * ac * e.sigmaCd / e.fyd;
   r.rho = 100 * r.as / ac;
-  if (r.rho > kTaxaMaxima) {
+  // Without a usable root the ratio found is never above that of 8 % of Ac, which carries by then;
+  // the area computed back from it may pass 8 % in its last bits only.
+  if (r.rho > kTaxaMaxima && !r.pelaVerificacao) {
     avisa(r, RatioAbove8);
     return r;
   }
@@ -394,12 +405,62 @@ MomentoRuina momentoRuina(const EstadoSecao& e, double omega) {
   return m;
 }
 
-bool secaoResiste(const EstadoSecao& e, double omega) {
-  const double nuMax = nuMaximo(e, omega, e.epsC2);
-  if (e.nu > nuMax) return false;
-  if (e.nu == nuMax) return e.mu <= 0;
-  const MomentoRuina m = momentoRuina(e, omega);
-  return m.ok() && m.mu >= e.mu;
+bool secaoResiste(const EstadoSecao& e, double omega) { return resiste(e, omega, momentoRuina); }
+
+MomentoRuina momentoRuinaConvergido(const EstadoSecao& e, double omega) {
+  MomentoRuina m;
+  const double aco = omega / (e.ntot * e.fyd);
+  // The section's own moment about mid-depth at a depth: the block and the bars.
+  auto momento = [aco](const Avaliacao& a) { return a.A * (0.5 - a.B) + aco * (0.5 * a.S1 - a.S2); };
+  auto avalia = [&e, omega](double xi) { return EquilibrioVerificacao(e, omega, xi); };
+  auto naoNumero = [](const Avaliacao& a) { return a.F != a.F; };
+  auto raiz = [&m, &momento](double xi, const Avaliacao& a) {
+    m.xi = xi;
+    m.mu = momento(a);
+    return m;
+  };
+  // At ξ = 0 every bar is in tension and there is no block: the residual is ν or more.
+  double lo = 0;
+  Avaliacao aLo = avalia(lo);
+  if (naoNumero(aLo)) return m.status = StatusBusca::NotANumber, m;
+  if (aLo.F <= 0) return raiz(lo, aLo);
+  // The residual tends to ν − νmax < 0 as the depth grows: double an upper end until it is negative.
+  double hi = 1;
+  Avaliacao aHi = avalia(hi);
+  for (int i = 0; aHi.F > 0; ++i) {
+    if (i == 1000) return m.status = StatusBusca::NoBracket, m;
+    lo = hi;
+    aLo = aHi;
+    hi *= 2;
+    aHi = avalia(hi);
+  }
+  if (naoNumero(aHi)) return m.status = StatusBusca::NotANumber, m;
+  if (aHi.F == 0) return raiz(hi, aHi);
+  // Bisection until the ends are close and their moments agree, or the ends are neighbouring
+  // numbers. Closeness first: two far ends may have equal moments with another one between them.
+  for (;;) {
+    const double muLo = momento(aLo);
+    const double muHi = momento(aHi);
+    const double meio = lo + (hi - lo) / 2;
+    const bool perto = hi - lo <= 1e-6 * hi;
+    if ((perto && std::abs(muLo - muHi) <= 1e-12 * std::max(std::abs(muLo), std::abs(muHi))) ||
+        meio <= lo || meio >= hi)
+      return muLo <= muHi ? raiz(lo, aLo) : raiz(hi, aHi);
+    const Avaliacao a = avalia(meio);
+    if (naoNumero(a)) return m.status = StatusBusca::NotANumber, m;
+    if (a.F == 0) return raiz(meio, a);
+    if (a.F > 0) {
+      lo = meio;
+      aLo = a;
+    } else {
+      hi = meio;
+      aHi = a;
+    }
+  }
+}
+
+bool secaoResisteConvergida(const EstadoSecao& e, double omega) {
+  return resiste(e, omega, momentoRuinaConvergido);
 }
 
 CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {

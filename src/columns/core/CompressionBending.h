@@ -87,7 +87,11 @@ struct DesignResult {
   bool showBars = false;      // number of bars and diameter
   bool showAsEf = false;
   bool complete = false;      // every step ran: "Imprimir" is enabled
-  bool pelaVerificacao = false;  // no usable root: the least ratio the check accepts (or none)
+  // No usable root: the least ratio that carries the forces by the converged equilibrium (or none).
+  bool pelaVerificacao = false;
+  // A root whose ratio left ν above the pure-compression bound, raised to the least ratio that
+  // carries the forces by the converged equilibrium.
+  bool elevada = false;
   double as = 0;     // cm2
   double asMin = 0;  // cm2
   int bars = 0;
@@ -143,6 +147,19 @@ MomentoRuina momentoRuina(const EstadoSecao& estado, double omega);
 // the pure-compression bound at εc2 and the moment of failure at ν not below μ. With ω = 0 the
 // concrete alone (νmax = 1).
 bool secaoResiste(const EstadoSecao& estado, double omega);
+
+// The moment of failure under the state's ν for the ratio ω with the force equilibrium solved to
+// convergence, by a search of its own: the depth bracketed between ξ = 0 (every bar in tension, the
+// residual not negative) and an upper end doubled from 1 until the residual is negative, then
+// bisected until the ends are 10^-6 relative apart and the moment μ = A (0.5 − B) +
+// ω (0.5 S1 − S2)/(ntot fyd) at both agrees to 10^-12 relative, or the ends are neighbouring numbers. The smaller of the two moments is
+// returned with the depth where it was found. NoBracket when ν is so close to the pure-compression
+// bound that no upper end up to ξ = 2^1000 turns the residual negative; NotANumber on a residual that
+// is not a number.
+MomentoRuina momentoRuinaConvergido(const EstadoSecao& estado, double omega);
+// Whether the section with the ratio ω carries the state's ν and μ by that converged equilibrium: ν
+// within the pure-compression bound at εc2 (as the check) and the converged moment not below μ.
+bool secaoResisteConvergida(const EstadoSecao& estado, double omega);
 
 // Concrete area of the section, cm2.
 double areaConcreto(ColumnShape shape, const CompressionBendingInput& in);

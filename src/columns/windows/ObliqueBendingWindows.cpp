@@ -71,8 +71,7 @@ Form16b::Form16b(ui::Application& app) : ui::Form(app)
     Grade1.setTabIndex(0);
 
     for (ui::Grid* g : {&Grade1, &Grade2})
-        app::editCells(*g, {.filter = shared::FiltraDecimalComSinal,
-                            .cells = app::EditableCells::WithDataRows});
+        app::editCells(*g, {.filter = shared::FiltraDecimalComSinal});
     Command2.Click = [this] { Command2_Click(); };
 }
 

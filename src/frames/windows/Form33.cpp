@@ -223,15 +223,11 @@ void Form33::esboco()
 void Form33::Form_Load()
 {
     ModuleWindow::Form_Load();
-    // The data windows exist, hidden, from the start; their grids begin with the header alone.
-    auto& b = app().form<Form33b>();
-    auto& c = app().form<Form33c>();
-    auto& d = app().form<Form33d>();
-    b.Grade1.setRows(1);
-    b.Grade2.setRows(1);
-    c.Grade1.setRows(1);
-    c.Grade2.setRows(1);
-    d.Grade1.setRows(1);
+    // The data windows exist, hidden, from the start; their grids begin with the header alone (as
+    // each lays itself out at its load, Form33i too when it is made later).
+    app().load("Form33b");
+    app().load("Form33c");
+    app().load("Form33d");
 
     const app::Materiais m = app::leMateriais(app());
     Text1.setText(ui::plainText(ui::val(m.fck)));

@@ -1,5 +1,7 @@
 #include "frames/windows/Form33e.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "frames/windows/Form33.h"
@@ -17,11 +19,17 @@ void legenda(ui::Label& l, double left, double top, double width, const char* ca
     l.setCaption(caption);
 }
 
-void grade(ui::Grid& g, const char* format)
+// Width of a force or moment column: "-53441.18" (a foundation force of a 40-storey frame) with
+// the cell's margins, unless its heading is wider.
+constexpr double larguraEsforco = 870;
+
+void grade(ui::Grid& g, const char* format, std::initializer_list<int> esforcos = {})
 {
     g.setFormatString(format);
     g.setFixedRows(1);
     g.setFixedCols(0);
+    for (int c : esforcos)
+        g.setColWidth(c, std::max(g.colWidth(c), larguraEsforco));
 }
 
 void caixa(ui::TextBox& t, double left, double top, double width)
@@ -50,8 +58,10 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
 
     Frame2.move(120, 120, 4575, 3855);
     Frame2.setCaption("Esforços nas vigas");
-    grade(Grade1, "Viga |  Vão  | Ma (kNm) | Mb (kNm) | V (kN)    ");
-    Grade1.move(120, 300, 4335, 1455);
+    // The grids span their frames less 60 twips a side, so that the force columns fit beside the
+    // scroll bar.
+    grade(Grade1, "Viga |  Vão  | Ma (kNm) | Mb (kNm) | V (kN)    ", {2, 3, 4});
+    Grade1.move(60, 300, 4455, 1455);
     legenda(Label3, 120, 1860, 4335, "Ma = momento fletor na extremidade da esquerda");
     legenda(Label9, 120, 2115, 4335, "Mb = momento fletor na extremidade da direita");
     legenda(Label4, 120, 2370, 4335, "V = esforço cortante");
@@ -64,8 +74,8 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
 
     Frame1.move(5040, 120, 5775, 3855);
     Frame1.setCaption("Esforços nos pilares");
-    grade(Grade2, "Pilar | Andar |   N (kN)   | M,base (kNm) | M,topo (kNm) | V (kN)  ");
-    Grade2.move(120, 300, 5535, 1455);
+    grade(Grade2, "Pilar | Andar |   N (kN)   | M,base (kNm) | M,topo (kNm) | V (kN)  ", {2, 3, 4, 5});
+    Grade2.move(60, 300, 5655, 1455);
     legenda(Label5, 120, 1800, 5535, "N = esforço normal");
     legenda(Label6, 120, 2025, 5535, "M,base = momento fletor na base do pilar");
     legenda(Label7, 120, 2250, 5535, "M,topo = momento fletor no topo do pilar");
@@ -97,8 +107,8 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
 
     Frame8.move(7200, 4320, 3615, 1455);
     Frame8.setCaption("Esforços nas fundações");
-    grade(Grade4, " Pilar | N (kN) | V (kN) | M (kNm) ");
-    Grade4.move(120, 300, 3375, 1035);
+    grade(Grade4, " Pilar | N (kN) | V (kN) | M (kNm) ", {1, 2, 3});
+    Grade4.move(60, 300, 3495, 1035);
 
     Frame4.move(0, 5880, 11040, 75);
     Command2.move(4793, 6113, 1455, 495);

@@ -36,7 +36,15 @@ PlaneFrameDataWindow::PlaneFrameDataWindow(ui::Application& app) : ui::Form(app)
     setMaxButton(false);
 }
 
-void PlaneFrameDataWindow::Form_Load() { centre(); }
+void PlaneFrameDataWindow::Form_Load()
+{
+    centre();
+    // Whatever loads the window (the module at its load, "Alvenaria", the report, a data file), its
+    // grids begin with their caption row alone: only the module's buttons lay rows out, from p and v.
+    for (ui::Control* c : controls())
+        if (auto* g = dynamic_cast<ui::Grid*>(c))
+            g->setRows(g->fixedRows());
+}
 
 void PlaneFrameDataWindow::volta()
 {

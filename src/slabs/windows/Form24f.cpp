@@ -16,7 +16,7 @@ using namespace slabwindow;
 namespace {
 
 constexpr const char* kChaveArquivo = "Form24f";
-constexpr int kMaxCelula = 8;  // characters of a vertex or side cell in a data file
+constexpr int kMaxCelula = 8;  // characters of a vertex coordinate in a data file (cut so on "&OK")
 
 const char* const kFinuras[] = {"Grossa", "Média", "Fina", "Refinar mais"};
 
@@ -348,12 +348,14 @@ void Form24f::Abrir()
         if (!(nvLido >= 3 && nvLido <= kPoligonalMaxVertices) || nvLido != std::floor(nvLido))
             throw files::ErroLeitura("número de vértices fora de 3 a 29");
         const int nv = static_cast<int>(nvLido);
+        // The coordinates were cut to eight characters by the vertex window; a side type is typed
+        // with no limit (only "0", "1" and "2" pass) and is read as any text.
         std::vector<std::array<std::string, 3>> linhas(static_cast<std::size_t>(nv));
         for (auto& l : linhas)
-            for (auto& c : l) {
-                c = in.texto();
-                if (ui::charCount(c) > static_cast<std::size_t>(kMaxCelula))
-                    throw files::ErroLeitura("célula longa demais");
+            for (std::size_t k = 0; k < l.size(); ++k) {
+                l[k] = in.texto();
+                if (k < 2 && ui::charCount(l[k]) > static_cast<std::size_t>(kMaxCelula))
+                    throw files::ErroLeitura("coordenada longa demais");
             }
 
         for (const char* janela : {"Form24h", "Form24j"})

@@ -203,8 +203,7 @@ void Form40::Command3_Click()
     in.n = numeroDigitado();
     NumeroPilares = in.n;
     // The column grids as "Dados dos pilares" last laid them out; a column window never opened has
-    // none (loading it here would leave its unprepared grids to be saved as 299 columns, a file
-    // the module then refuses).
+    // none, as one loaded by any other way.
     if (in.n > 0) {
         if (Form40b* dados = app().find<Form40b>()) {
             in.linhasGrade = dados->Grade1.rows() - 1;
@@ -268,9 +267,6 @@ void Form40::Command2_Click()
 
 namespace {
 constexpr const char* kChaveArquivo = "Form40";
-// What a cell of the column grids holds: five typed characters, or six where the copy button wrote
-// a copied value with its sign place (" 12345").
-constexpr int kCaracteresCelula = 6;
 } // namespace
 
 void Form40::Salvar()
@@ -305,13 +301,12 @@ void Form40::Abrir()
         if (!(nLido >= 0 && nLido <= kLajeLisaMaxPilares) || nLido != std::floor(nLido))
             throw files::ErroLeitura("número de pilares fora de 0 a 40");
         const int n = static_cast<int>(nLido);
+        // A cell is read as any text: five typed characters, or what the copy button wrote from a
+        // value of any length read from a file before.
         std::vector<std::array<std::string, 4>> linhas(static_cast<std::size_t>(n));
         for (auto& l : linhas)
-            for (auto& celula : l) {
+            for (auto& celula : l)
                 celula = in.texto();
-                if (ui::charCount(celula) > kCaracteresCelula)
-                    throw files::ErroLeitura("célula com mais de 6 caracteres");
-            }
 
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
         for (std::size_t k = 0; k < caixas.size(); ++k)

@@ -14,7 +14,6 @@ namespace zirta::slabs {
 using namespace slabwindow;
 
 namespace {
-constexpr int kLinhasIniciais = 300;  // before "Dados dos pilares" prepares them
 constexpr int kCaracteresCelula = 5;
 
 Form40* janelaPrincipal(ui::Application& app) { return app.find<Form40>(); }
@@ -55,7 +54,6 @@ Form40b::Form40b(ui::Application& app) : ui::Form(app)
     Grade2.move(360, 3180, 4200, 1680);
     Grade2.setFormatString("Pilar|  hx (cm)  |  hy (cm)  ");
     for (ui::Grid* g : {&Grade1, &Grade2}) {
-        g->setRows(kLinhasIniciais);
         g->setCols(3);
         g->setFixedRows(1);
         g->setFixedCols(1);
@@ -89,7 +87,14 @@ Form40b::Form40b(ui::Application& app) : ui::Form(app)
                             .maxChars = kCaracteresCelula});
 }
 
-void Form40b::Form_Load() { centre(); }
+void Form40b::Form_Load()
+{
+    centre();
+    // Whatever loads the window (the column button, the report, a data file), its grids hold no
+    // column until "Dados dos pilares" lays them out for the count typed: a window loaded by the
+    // report alone is saved with no column and opens back so.
+    preparaGrades(0);
+}
 
 void Form40b::preparaGrades(int n)
 {

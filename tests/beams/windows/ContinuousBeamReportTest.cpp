@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,7 +98,59 @@ struct ContinuousBeamReport : ArrangementProgram {
         click("FormImprimir.Command3");
         return out;
     }
+
+    // The sheets of the report as "Im&primir" prints it.
+    std::vector<std::shared_ptr<const ui::CanvasImage>> folhas()
+    {
+        EXPECT_TRUE(d.toolbar("Form34", "Imprimir"));
+        const std::size_t antes = app.keptPrints()->documents().size();
+        click("FormImprimir.Command2");
+        click("FormImprimir.Command3");
+        const auto& docs = app.keptPrints()->documents();
+        EXPECT_EQ(docs.size(), antes + 1);
+        return docs.size() > antes ? docs.back().pages : std::vector<std::shared_ptr<const ui::CanvasImage>>{};
+    }
 };
+
+// The headings and units lines of the four drawings.
+const char* const kLegendas[] = {
+    "CARREGAMENTO VERTICAL:",
+    "Unidades: Vãos (m); Carga distribuída (kN/m); Carga concentrada (kN); Momento (kNm)",
+    "DIAGRAMA DE MOMENTOS FLETORES (kNm):",
+    "DIAGRAMA DE ESFORÇOS CORTANTES (kN):",
+    "DEFORMADA DA VIGA:",
+    "Flechas em mm",
+};
+
+// The heading and units lines printed with no drawing after them on their sheet, as "sheet: text".
+std::vector<std::string> legendasSemDesenho(const std::vector<std::shared_ptr<const ui::CanvasImage>>& folhas)
+{
+    std::vector<std::string> soltas;
+    for (std::size_t k = 0; k < folhas.size(); ++k) {
+        std::vector<std::string> pendentes;
+        for (const ui::DrawOp& op : folhas[k]->ops) {
+            if (op.type == ui::DrawOp::Type::Picture)
+                pendentes.clear();
+            else if (op.type == ui::DrawOp::Type::Text &&
+                     std::find(std::begin(kLegendas), std::end(kLegendas), op.text) != std::end(kLegendas))
+                pendentes.push_back(op.text);
+        }
+        for (const std::string& t : pendentes)
+            soltas.push_back(std::to_string(k + 1) + ": " + t);
+    }
+    return soltas;
+}
+
+// The sheet (from 0) on which a text is printed, and the op; the sheet count when it is not.
+std::pair<std::size_t, const ui::DrawOp*> ondeImpresso(const std::vector<std::shared_ptr<const ui::CanvasImage>>& folhas,
+                                                       const std::string& texto)
+{
+    for (std::size_t k = 0; k < folhas.size(); ++k)
+        for (const ui::DrawOp& op : folhas[k]->ops)
+            if (op.type == ui::DrawOp::Type::Text && op.text == texto)
+                return {k, &op};
+    return {folhas.size(), nullptr};
+}
 
 bool tem(const std::string& pagina, const std::string& texto) { return pagina.find(texto) != std::string::npos; }
 int vezes(const std::vector<std::string>& paginas, const std::string& texto)
@@ -382,6 +435,71 @@ TEST_F(ContinuousBeamReport, DiagramsAfterTheResultTablesWereClosed)
     click("Form34.Command10");
     EXPECT_EQ(app.form<Form34e>().Grade2.textMatrix(2, 1), "3.15");
     EXPECT_TRUE(app.form<Form34>().Toolbar1.button("Imprimir").enabled());
+}
+
+// On paper a drawing that does not fit on the rest of a sheet takes its heading and units lines
+// onto the next sheet with it. The worked two spans: the shear diagram's heading stood at the foot
+// of sheet 1, its drawing on sheet 2. Seven spans with elastic supports and initial moments: the
+// data fill 32 lines of sheet 1 and the loading's heading and units were left under them.
+TEST_F(ContinuousBeamReport, OnPaperADrawingKeepsItsHeadingOnItsSheet)
+{
+    struct Case {
+        const char* what;
+        int vaos;
+        bool ig, momentos;
+        const char* titulo;      // the heading that went onto the next sheet
+        const char* unidades;    // its units line, or ""
+        std::size_t folhas;
+    };
+    const Case cases[] = {
+        {"two spans", 2, false, false, "DIAGRAMA DE ESFORÇOS CORTANTES (kN):", "", 2},
+        {"seven spans", 7, true, true, "CARREGAMENTO VERTICAL:", kLegendas[1], 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calcula(vaosIguais(c.vaos, c.ig ? "1000" : ""));
+        click("Form34d.Command2");
+        if (c.momentos) {
+            for (int i = 1; i <= c.vaos; ++i)
+                app.form<Form34f>().Grade1.setTextMatrix(i, 1, "2");
+        }
+        const auto sheets = folhas();
+        ASSERT_EQ(sheets.size(), c.folhas);
+        EXPECT_EQ(legendasSemDesenho(sheets), std::vector<std::string>{});
+        // The heading opens sheet 2 (below its page number), its drawing under it.
+        const auto [folha, titulo] = ondeImpresso(sheets, c.titulo);
+        ASSERT_EQ(folha, 1u);
+        const ui::DrawOp* desenho = nullptr;
+        for (const ui::DrawOp& op : sheets[1]->ops)
+            if (!desenho && op.type == ui::DrawOp::Type::Picture)
+                desenho = &op;
+        ASSERT_NE(desenho, nullptr);
+        EXPECT_NEAR(titulo->y1, 2 * 1440 / 2.54, 1e-6);
+        EXPECT_GT(desenho->y1, titulo->y1);
+        if (*c.unidades) {
+            const auto [f, unidades] = ondeImpresso(sheets, c.unidades);
+            EXPECT_EQ(f, 1u);
+            ASSERT_NE(unidades, nullptr);
+            EXPECT_GT(unidades->y1, titulo->y1);
+            EXPECT_LT(unidades->y1, desenho->y1);
+        }
+    }
+}
+
+// No beam of 1 to 20 spans, with or without elastic supports, prints a drawing's heading or units
+// line on a sheet without its drawing.
+TEST_F(ContinuousBeamReport, OnPaperNoHeadingIsLeftWithoutItsDrawing)
+{
+    for (int n = 1; n <= 20; ++n)
+        for (bool ig : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (ig ? " spans, Ig" : " spans"));
+            calcula(vaosIguais(n, ig ? "1000" : ""));
+            click("Form34d.Command2");
+            const auto sheets = folhas();
+            EXPECT_EQ(legendasSemDesenho(sheets), std::vector<std::string>{});
+            for (const char* t : kLegendas)
+                EXPECT_LT(ondeImpresso(sheets, t).first, sheets.size()) << t;
+        }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Form8TestSupport.h"
@@ -195,6 +196,75 @@ TEST(ContinuousBeamDrawing, LoadWindowSketchesBesideTheGrids)
     EXPECT_TRUE(hasLine(w.Picture1.canvas(), 480, 1200, 1800, 1200, 1, ui::colors::black));
     EXPECT_TRUE(hasLine(w.Picture2.canvas(), 1200, 240, 2880, 240, 1, ui::colors::blue));
     EXPECT_TRUE(hasLine(w.Picture2.canvas(), 480, 1200, 2880, 1200, 1, ui::colors::black));
+}
+
+// The sketch of the initial-moment window: the moment line runs whole from the left end line to
+// the right one, below the bar at Ma and above it at Mb; the names "Ma" and "Mb" stand outside the
+// end lines beside its ends, "+" in the triangle below the bar and "-" in the one above. No label
+// paints a background, and no label's text touches a stroke (the opaque "Ma" and "+" hid the first
+// third of the moment line and "-" cut it near "Mb").
+TEST(ContinuousBeamDrawing, InitialMomentSketchKeepsTheMomentLineWhole)
+{
+    ui::Application app;
+    app.registerForm<Form34f>("Form34f");
+    const Form34f& w = app.form<Form34f>();
+    const ui::Line& barra = w.Line1;
+    const ui::Line& momento = w.Line4;
+    EXPECT_EQ(momento.x1(), w.Line2.x1());
+    EXPECT_EQ(momento.x2(), w.Line3.x1());
+    EXPECT_GT(momento.y1(), barra.y1()); // Ma below the bar
+    EXPECT_LT(momento.y2(), barra.y1()); // Mb above it
+    for (const ui::Line* fim : {&w.Line2, &w.Line3})
+        for (double y : {momento.y1(), momento.y2()})
+            EXPECT_TRUE(y > std::min(fim->y1(), fim->y2()) && y < std::max(fim->y1(), fim->y2()));
+
+    struct Caixa {
+        double x0, y0, x1, y1;
+    };
+    // Where a label's caption is drawn: one row at its top, placed by its alignment.
+    auto texto = [&](const ui::Label& l) {
+        const double largura = app.textMetrics().textWidth(l.font(), l.caption());
+        double x = l.left();
+        if (l.alignment() == ui::Alignment::Right)
+            x = l.left() + l.width() - largura;
+        else if (l.alignment() == ui::Alignment::Center)
+            x = l.left() + (l.width() - largura) / 2;
+        return Caixa{x, l.top(), x + largura, l.top() + app.textMetrics().lineHeight(l.font())};
+    };
+    // Whether a stroke passes within one pixel of a box.
+    auto toca = [](const ui::Line& s, const Caixa& c) {
+        constexpr double folga = 15;
+        for (int k = 0; k <= 1000; ++k) {
+            const double t = k / 1000.0;
+            const double x = s.x1() + t * (s.x2() - s.x1());
+            const double y = s.y1() + t * (s.y2() - s.y1());
+            if (x > c.x0 - folga && x < c.x1 + folga && y > c.y0 - folga && y < c.y1 + folga)
+                return true;
+        }
+        return false;
+    };
+    const std::pair<const ui::Label*, const char*> rotulos[] = {
+        {&w.Label1, "Ma"}, {&w.Label2, "Mb"}, {&w.Label5, "+"}, {&w.Label6, "-"}};
+    for (const auto& [l, nome] : rotulos) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(l->caption(), nome);
+        EXPECT_EQ(l->backStyle(), 0);
+        const Caixa c = texto(*l);
+        for (const ui::Line* s : {&w.Line1, &w.Line2, &w.Line3, &w.Line4})
+            EXPECT_FALSE(toca(*s, c)) << s->name();
+    }
+    // Beside the ends of the moment line, each sign on its side of the bar and of the crossing.
+    const Caixa ma = texto(w.Label1), mb = texto(w.Label2), mais = texto(w.Label5), menos = texto(w.Label6);
+    EXPECT_LT(ma.x1, w.Line2.x1());
+    EXPECT_TRUE(momento.y1() > ma.y0 && momento.y1() < ma.y1);
+    EXPECT_GT(mb.x0, w.Line3.x1());
+    EXPECT_TRUE(momento.y2() > mb.y0 && momento.y2() < mb.y1);
+    const double cruza = momento.x1() + (momento.x2() - momento.x1()) * (momento.y1() - barra.y1()) /
+                                            (momento.y1() - momento.y2());
+    EXPECT_GT(mais.y0, barra.y1());
+    EXPECT_LT(mais.x1, cruza);
+    EXPECT_LT(menos.y1, barra.y1());
+    EXPECT_GT(menos.x0, cruza);
 }
 
 // ------------------------------------------------------------------------------------------------

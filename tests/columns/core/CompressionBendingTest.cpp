@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zirta::columns {
@@ -362,9 +365,9 @@ TEST(CompressionBendingTest, LimitsThemselvesAreAccepted) {
 
 
 // Sections whose design residual keeps one sign from ξ = 0 to 10^13 (or has only roots with ω < 0):
-// unequal layers under a small eccentricity. The design is then the least steel that the check of
-// the section carries Nd and Md with (As = 0 when the concrete alone carries them), raised to
-// As,min; only when 8 % of Ac does not carry them, the 8 % refusal.
+// unequal layers under a small eccentricity. The design is then the least steel that carries Nd and
+// Md by the section's equilibrium solved to convergence (As = 0 when the concrete alone carries
+// them), raised to As,min; only when 8 % of Ac does not carry them, the 8 % refusal.
 struct SemRaizCase {
   const char* what;
   ColumnWindow design, check;
@@ -375,7 +378,7 @@ struct SemRaizCase {
   double diameter, asEf;
 };
 
-TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelTheCheckAccepts) {
+TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelThatCarries) {
   auto rectangulo = [](double b, double h, std::vector<int> camadas, double nk, double mk) {
     CompressionBendingInput in;
     in.b = b;
@@ -408,9 +411,11 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelTheCheckAcce
        rectangulo(40, 80, pesadaEmBaixo, 1000, 100), 0, 12.8, 32, 10, 25.13},
       {"box, heavy layer on the tensioned face", ColumnWindow::Form12d, ColumnWindow::Form13e,
        caixao(50, 100, 10, 30, {10, 2, 2, 2, 2, 2}, 2300, 40), 0, 15.2, 20, 10, 15.71},
-      // No bracket, and the concrete alone does not carry Md: a little steel does.
+      // No bracket, and the concrete alone does not carry Md: a little steel does. The moment
+      // grows slowly with so little steel: the check's stop rule, 0.08 kNm over the converged
+      // moment here, would accept 0.09 cm2.
       {"box, no bracket, the concrete does not carry", ColumnWindow::Form12d, ColumnWindow::Form13e,
-       caixao(60, 100, 25, 50, {4, 12, 2, 2}, 800, 340), 0.09, 24, 20, 12.5, 24.54},
+       caixao(60, 100, 25, 50, {4, 12, 2, 2}, 800, 340), 0.1, 24, 20, 12.5, 24.54},
       {"fck 80, no bracket", ColumnWindow::Form12, ColumnWindow::Form13, fck80, 0.34, 1.44, 22, 10, 17.28},
       // A root with ω < 0 under ν far above 1 (a heavy layer near the compressed face): 5.5 %.
       {"root with negative steel beyond the concrete's force", ColumnWindow::Form12, ColumnWindow::Form13,
@@ -422,18 +427,20 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelTheCheckAcce
     EstadoSecao e;
     ASSERT_FALSE(checkCompressionBending(c.design, c.in, e).blocked());
     const DesignResult r = dimensionaPilar(c.design, c.in, e);
-    // The independent side: the check of the section under Nd with a given steel area.
-    auto momento = [&](double as) {
+    // The other side: the section of the check window with a given steel area, under Nd and Md,
+    // its equilibrium solved to convergence.
+    auto carrega = [&](double as) {
       CompressionBendingInput k = c.in;
       k.as = as;
       k.nd = 1.4 * c.in.nk;
       EstadoSecao ek;
-      const CheckResult v = verificaPilar(c.check, k, ek);
-      return v.complete ? v.md : -1.0;
+      const double omega = preparaVerificacao(c.check, k, ek);
+      ek.nu = k.nd / (r.ac * ek.sigmaCd);
+      ek.mu = 140 * c.in.mk / (c.in.h * r.ac * ek.sigmaCd);
+      return secaoResisteConvergida(ek, omega);
     };
-    const double md = 1.4 * c.in.mk;
     if (c.as < 0) {
-      EXPECT_LT(momento(0.08 * r.ac), md);
+      EXPECT_FALSE(carrega(0.08 * r.ac));
       ASSERT_EQ(r.messages.size(), 1u);
       EXPECT_EQ(r.messages[0].id, RatioAbove8);
       EXPECT_FALSE(r.showAreas);
@@ -446,10 +453,10 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelTheCheckAcce
     EXPECT_EQ(r.bars, c.bars);
     EXPECT_EQ(r.diameter, c.diameter);
     EXPECT_EQ(shown(r.asEf), c.asEf);
-    // The steel found carries Md, and one per cent less does not (unless none is needed).
-    EXPECT_GE(momento(r.as), md);
+    // The steel found carries Md, and 0.1 % less does not (unless none is needed).
+    EXPECT_TRUE(carrega(r.as));
     if (r.as > 0) {
-      EXPECT_LT(momento(0.99 * r.as), md);
+      EXPECT_FALSE(carrega(0.999 * r.as));
     }
   }
 }
@@ -473,6 +480,244 @@ TEST(CompressionBendingTest, TheSameLoadsWithEqualLayersOrTheHeavyLayerOnTop) {
     EXPECT_TRUE(r.complete);
     EXPECT_EQ(r.as, 0);
     EXPECT_EQ(shown(r.asMin), 12.8);
+  }
+}
+
+}  // namespace
+}  // namespace zirta::columns
+
+namespace zirta::columns {
+namespace {
+
+// The force (kN) and the moment about mid-depth (kNcm) that a section takes at a given depth of the
+// neutral axis, worked out here apart from the section model: the stress block integrated over the
+// section's own width, the bars placed where they lie, each strained by the pivot of its domain.
+struct Esforcos {
+  double n = 0;
+  double m = 0;
+};
+
+// Area and first moment about the compressed face of the part of the section above depth c (cm).
+struct Faixa {
+  double area = 0;
+  double momento = 0;
+};
+
+// Midpoint rule with many steps on a smooth integrand.
+template <class F>
+double integral(F&& f, double a, double b) {
+  constexpr int kPassos = 20000;
+  const double d = (b - a) / kPassos;
+  double soma = 0;
+  for (int i = 0; i < kPassos; ++i) soma += f(a + (i + 0.5) * d);
+  return soma * d;
+}
+
+// A band of constant width w from depth a to depth b, cut at c.
+Faixa banda(double w, double a, double b, double c) {
+  b = std::min(b, c);
+  if (b <= a) return {};
+  return {w * (b - a), w * (b * b - a * a) / 2};
+}
+
+// The part above c of a circle of radius R centred at depth y0, integrated over the angle t from
+// its top (depth y0 − R cos t, width 2 R sin t): smooth, unlike the width itself.
+Faixa circulo(double R, double y0, double c) {
+  const double t = c <= y0 - R ? 0 : c >= y0 + R ? 3.141592653589793 : std::acos((y0 - c) / R);
+  const double area = integral([R](double u) { return 2 * R * R * std::sin(u) * std::sin(u); }, 0, t);
+  const double mom = integral(
+      [R, y0](double u) { return (y0 - R * std::cos(u)) * 2 * R * R * std::sin(u) * std::sin(u); }, 0,
+      t);
+  return {area, mom};
+}
+
+Faixa comprimida(ColumnShape forma, const CompressionBendingInput& in, double c) {
+  const double h = in.h;
+  Faixa f;
+  auto soma = [&f](Faixa g, double sinal = 1) {
+    f.area += sinal * g.area;
+    f.momento += sinal * g.momento;
+  };
+  switch (forma) {
+    case ColumnShape::Rectangle:
+      soma(banda(in.b, 0, h, c));
+      break;
+    case ColumnShape::Box:
+      soma(banda(in.b, 0, in.hf, c));
+      soma(banda(2 * in.bw, in.hf, h - in.hf, c));
+      soma(banda(in.b, h - in.hf, h, c));
+      break;
+    case ColumnShape::Circle:
+      soma(circulo(h / 2, h / 2, c));
+      break;
+    case ColumnShape::Annulus:
+      soma(circulo(h / 2, h / 2, c));
+      soma(circulo(in.ho / 2, h / 2, c), -1);
+      break;
+  }
+  return f;
+}
+
+// Depths (cm) and numbers of the bars of the section.
+std::vector<std::pair<double, int>> barras(ColumnShape forma, const CompressionBendingInput& in) {
+  std::vector<std::pair<double, int>> v;
+  const double h = in.h;
+  const double dp = in.dPrime;
+  if (forma == ColumnShape::Rectangle || forma == ColumnShape::Box) {
+    // Layer 1 at the bottom, the last at the top, evenly spaced.
+    for (int i = 0; i < in.n; ++i)
+      v.push_back({h - dp - (h - 2 * dp) * i / (in.n - 1), in.layerBars[static_cast<std::size_t>(i)]});
+  } else {
+    for (int k = 0; k < in.n; ++k)
+      v.push_back({h / 2 - (h / 2 - dp) * std::cos(2 * 3.141592653589793 * k / in.n), 1});
+  }
+  return v;
+}
+
+Esforcos esforcosA(ColumnShape forma, const CompressionBendingInput& in, double x) {
+  const MaterialParameters m = parametrosMateriais(in.fck);
+  const double h = in.h;
+  const double fcd = in.fck / 10 / in.gammaC;
+  const double sigmaCd = (forma == ColumnShape::Circle || forma == ColumnShape::Annulus ? 0.9 : 1.0) *
+                         m.alphaC * fcd;
+  const double fyd = in.fyk / 10 / in.gammaS;
+  const double es = 100 * in.es;
+  const double d = h - in.dPrime;  // the bottom bar
+  const double epsCu = m.epsCu / 1000;
+  const double epsC2 = m.epsC2 / 1000;
+  // Strain at depth y, compression positive: 10 per mil at the bottom bar (domain 2), εcu at the top
+  // face (3 to 4a), εc2 at depth (1 − εc2/εcu) h (domain 5).
+  auto deformacao = [&](double y) {
+    if (x <= epsCu / (epsCu + 0.010) * d) return 0.010 * (x - y) / (d - x);
+    if (x <= h) return epsCu * (x - y) / x;
+    return epsC2 * (x - y) / (x - (1 - epsC2 / epsCu) * h);
+  };
+  Esforcos r;
+  const Faixa f = comprimida(forma, in, m.lambda * x);
+  r.n = sigmaCd * f.area;
+  r.m = sigmaCd * (f.area * h / 2 - f.momento);
+  const auto v = barras(forma, in);
+  int total = 0;
+  for (const auto& [y, k] : v) total += k;
+  for (const auto& [y, k] : v) {
+    const double sigma = std::clamp(es * deformacao(y), -fyd, fyd);
+    const double forca = k * in.as / total * sigma;
+    r.n += forca;
+    r.m += forca * (h / 2 - y);
+  }
+  return r;
+}
+
+TEST(CompressionBendingTest, ConvergedEquilibriumMatchesTheSectionWorkedOutApart) {
+  // Each shape at depths in domain 2, 3, 4 and 5 (and the block in the flanges and the webs of the
+  // box): the axial force taken at that depth, given as Nd, brings the converged search back to it,
+  // with the moment taken there.
+  CompressionBendingInput retangulo = rect(0, 0);
+  retangulo.n = 3;
+  retangulo.gridRows = 4;
+  retangulo.layerBars = {2, 2, 6};
+  retangulo.as = 15;
+  CompressionBendingInput caixao = box();
+  caixao.as = 14.73;
+  CompressionBendingInput circ = circle(40, 0, 8);
+  circ.as = 25.13;
+  CompressionBendingInput anel = circle(80, 50, 12);
+  anel.as = 14.73;
+  anel.fyk = 600;  // yielding beyond εc2: bars above the pivot of domain 5 are elastic
+  const struct {
+    ColumnWindow w;
+    CompressionBendingInput in;
+  } secoes[] = {{ColumnWindow::Form13, retangulo},
+                {ColumnWindow::Form13e, caixao},
+                {ColumnWindow::Form15, circ},
+                {ColumnWindow::Form25, anel}};
+  for (const auto& s : secoes) {
+    const ColumnShape forma = columnFields(s.w).shape;
+    for (double xi : {0.15, 0.5, 0.9, 1.1, 1.4}) {
+      SCOPED_TRACE(std::string(columnFields(s.w).name) + " at xi " + std::to_string(xi));
+      const Esforcos alvo = esforcosA(forma, s.in, xi * s.in.h);
+      EstadoSecao e;
+      const double omega = preparaVerificacao(s.w, s.in, e);
+      const double ac = areaConcreto(forma, s.in);
+      e.nu = alvo.n / (ac * e.sigmaCd);
+      const MomentoRuina m = momentoRuinaConvergido(e, omega);
+      ASSERT_TRUE(m.ok());
+      EXPECT_NEAR(m.xi, xi, 1e-6);
+      EXPECT_NEAR(m.mu * ac * s.in.h * e.sigmaCd, alvo.m, 1e-6 * std::abs(alvo.m));
+    }
+  }
+}
+
+// Where the design's search has no usable root, the steel is the least area that carries Nd and Md
+// by the section's equilibrium solved to convergence, not by the check's search, which stops at
+// |f| <= 0.001 where a flat residual leaves its moment several per cent off: a box whose check
+// accepts 65.87 cm2 though it carries 0.2 % less moment than asked, and a rectangle refused at 8 %
+// though 7.98 % carries.
+TEST(CompressionBendingTest, WithoutAUsableRootTheSteelCarriesByTheConvergedEquilibrium) {
+  CompressionBendingInput caixao;
+  caixao.fck = 78;
+  caixao.fyk = 600;
+  caixao.es = 210;
+  caixao.gammaC = 1;
+  caixao.b = 186;
+  caixao.h = 58;
+  caixao.bw = 66.6;
+  caixao.hf = 6.8;
+  caixao.dPrime = 2.4;
+  caixao.n = 5;
+  caixao.gridRows = 6;
+  caixao.layerBars = {33, 2, 2, 2, 2};
+  caixao.nk = 11021.56;
+  caixao.mk = 3048.08;
+  CompressionBendingInput retangulo;
+  retangulo.fck = 80;
+  retangulo.fyk = 500;
+  retangulo.es = 200;
+  retangulo.gammaC = 1;
+  retangulo.b = 73;
+  retangulo.h = 148;
+  retangulo.dPrime = 16.3;
+  retangulo.n = 2;
+  retangulo.gridRows = 3;
+  retangulo.layerBars = {2, 15};
+  retangulo.nk = 69764.23;
+  retangulo.mk = 12756.69;
+  const struct {
+    const char* what;
+    ColumnWindow design, check;
+    CompressionBendingInput in;
+    double as, asMin;
+    std::vector<ColumnCheckId> messages;
+  } cases[] = {
+      {"box", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 66.54, 44.36, {}},
+      {"rectangle at 7.98 %", ColumnWindow::Form12, ColumnWindow::Form13, retangulo, 862.48, 336.96,
+       {RatioAbove4, DiameterAbove25}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EstadoSecao e;
+    ASSERT_FALSE(checkCompressionBending(c.design, c.in, e).blocked());
+    const DesignResult r = dimensionaPilar(c.design, c.in, e);
+    EXPECT_TRUE(r.pelaVerificacao);
+    std::vector<ColumnCheckId> ids;
+    for (const auto& m : r.messages) ids.push_back(m.id);
+    EXPECT_EQ(ids, c.messages);
+    ASSERT_TRUE(r.showAreas);
+    EXPECT_EQ(shown(r.as), c.as);
+    EXPECT_EQ(shown(r.asMin), c.asMin);
+    // The area carries by the converged equilibrium and 0.1 % less does not.
+    auto carrega = [&](double as) {
+      CompressionBendingInput k = c.in;
+      k.as = as;
+      k.nd = 1.4 * c.in.nk;
+      EstadoSecao ek;
+      const double omega = preparaVerificacao(c.check, k, ek);
+      ek.nu = k.nd / (r.ac * ek.sigmaCd);
+      ek.mu = r.md / (c.in.h * r.ac * ek.sigmaCd);
+      return secaoResisteConvergida(ek, omega);
+    };
+    EXPECT_TRUE(carrega(r.as));
+    EXPECT_FALSE(carrega(0.999 * r.as));
   }
 }
 

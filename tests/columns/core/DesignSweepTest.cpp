@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -76,11 +77,11 @@ CompressionBendingInput secao(Sorteio& s, int shape) {
 
 // Service loads from a relative axial force up to beyond the concrete's and an eccentricity from
 // h/500 to 5h (log-uniform); a few in pure compression and a few in pure bending.
-void cargas(Sorteio& s, CompressionBendingInput& in, ColumnShape shape) {
+void cargas(Sorteio& s, CompressionBendingInput& in, ColumnShape shape, double nuMax = 1.3) {
   const double ac = areaConcreto(shape, in);
   const double sigmaCd = (shape == ColumnShape::Circle || shape == ColumnShape::Annulus ? 0.9 : 1.0) *
                          parametrosMateriais(in.fck).alphaC * in.fck / 10 / in.gammaC;
-  double nd = s.real(0, 1.3) * ac * sigmaCd;
+  double nd = s.real(0, nuMax) * ac * sigmaCd;
   double md = nd * std::exp(s.real(std::log(0.002), std::log(5.0))) * in.h;  // kNcm
   const int kind = s.inteiro(0, 29);
   if (kind == 0) md = 0;
@@ -226,6 +227,133 @@ TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
   EXPECT_GT(contagem[Desfecho::Confirmed], n / 4);
   EXPECT_GT(contagem[Desfecho::Refused], 0);
   EXPECT_EQ(contagem[Desfecho::Failed], 0);
+}
+
+
+// The least steel without a usable root, against the section's equilibrium solved to convergence.
+// Where the design's search has no usable root (and where a root's ratio leaves Nd above the
+// pure-compression bound and is raised), the area shown must carry Nd and Md by that converged
+// equilibrium and 0.1 % less must not, unless no steel is needed; an 8 % refusal there must have 8 %
+// of Ac not carrying them by the same test. Other sections and loads than above (seed 41, Nd up to
+// 1.6 times the concrete's): the same 4000 cases would add little. By hand, ZIRTA_COLUMN_SWEEP=N
+// runs N cases, looks for a lighter area that carries anywhere below 0.1 % less (50 areas from 0 up),
+// and also tallies the designs of the ordinary path, whose search keeps its own stop rule.
+
+// Whether the area `as` carries the design forces by the converged equilibrium, in the state that the
+// check window builds from the same section with that area.
+double estadoConvergido(const Shape& sh, const CompressionBendingInput& in, double as, EstadoSecao& ek) {
+  CompressionBendingInput k = in;
+  k.as = as;
+  k.nd = in.gammaF * in.nk;
+  const double omega = preparaVerificacao(sh.check, k, ek);
+  const double ac = areaConcreto(columnFields(sh.check).shape, k);
+  ek.nu = k.nd / (ac * ek.sigmaCd);
+  ek.mu = 100 * in.gammaF * in.mk / (in.h * ac * ek.sigmaCd);
+  return omega;
+}
+
+bool carregaConvergido(const Shape& sh, const CompressionBendingInput& in, double as) {
+  EstadoSecao ek;
+  const double omega = estadoConvergido(sh, in, as, ek);
+  return secaoResisteConvergida(ek, omega);
+}
+
+// By how much of Md the converged moment of failure of the area falls short (1 when the area does not
+// carry Nd at all).
+double falta(const Shape& sh, const CompressionBendingInput& in, double as) {
+  EstadoSecao ek;
+  const double omega = estadoConvergido(sh, in, as, ek);
+  if (ek.nu > nuMaximo(ek, omega, ek.epsC2)) return 1;
+  const MomentoRuina m = momentoRuinaConvergido(ek, omega);
+  return m.ok() ? 1 - m.mu / ek.mu : 1;
+}
+
+struct Convergidos {
+  int comAco = 0;          // the area carries, 0.1 % less does not
+  int semAco = 0;          // no steel, and the concrete alone carries
+  int curtos = 0;          // the area does not carry
+  int pesados = 0;         // 0.1 % less carries as well
+  int pesadosAbaixo = 0;   // by hand: a lighter area further down carries
+  int recusasCertas = 0;   // 8 % refused, and 8 % does not carry
+  int recusasErradas = 0;  // 8 % refused, though 8 % carries
+  double maiorFalta = 0;   // by hand: the largest shortfall, a fraction of Md
+  std::string resumo(const char* nome) const {
+    return std::string(nome) + ": confirmed " + std::to_string(comAco + semAco) + " (no steel " +
+           std::to_string(semAco) + "), short " + std::to_string(curtos) + " (by " +
+           std::to_string(100 * maiorFalta) + " % of Md at most)" +
+           ", heavier than needed by more than 0.1 % " + std::to_string(pesados) +
+           " (further down " + std::to_string(pesadosAbaixo) + "), refused at 8 % rightly " +
+           std::to_string(recusasCertas) + ", wrongly " + std::to_string(recusasErradas);
+  }
+};
+
+// Tallies one design against the converged equilibrium; returns what is wrong, "" when nothing is.
+std::string confronta(const Shape& sh, const CompressionBendingInput& in, const DesignResult& d,
+                      bool porMao, Convergidos& n) {
+  if (!d.showAreas) {
+    if (d.messages.empty() || d.messages.back().id != RatioAbove8) return "";
+    if (carregaConvergido(sh, in, 0.08 * d.ac)) {
+      ++n.recusasErradas;
+      return "refused by the 8 % rule though 8 % carries";
+    }
+    ++n.recusasCertas;
+    return "";
+  }
+  if (!carregaConvergido(sh, in, d.as)) {
+    ++n.curtos;
+    if (porMao) n.maiorFalta = std::max(n.maiorFalta, falta(sh, in, d.as));
+    return "the area does not carry the forces";
+  }
+  if (d.as == 0) {
+    ++n.semAco;
+    return "";
+  }
+  if (carregaConvergido(sh, in, 0.999 * d.as)) {
+    ++n.pesados;
+    return "0.1 % less steel carries the forces as well";
+  }
+  if (porMao) {
+    for (int k = 0; k < 50; ++k)
+      if (carregaConvergido(sh, in, 0.999 * d.as * k / 50)) {
+        ++n.pesadosAbaixo;
+        return "a lighter area carries the forces as well";
+      }
+  }
+  ++n.comAco;
+  return "";
+}
+
+TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
+  Sorteio s(41);
+  const int n = casos();
+  const bool porMao = n != 4000;
+  Convergidos semRaiz, elevadas, comum;
+  for (int i = 0; i < n; ++i) {
+    const int forma = i % 4;
+    const Shape& sh = kShapes[forma];
+    CompressionBendingInput in = secao(s, forma);
+    cargas(s, in, columnFields(sh.design).shape, 1.6);
+    EstadoSecao e;
+    if (checkCompressionBending(sh.design, in, e).blocked()) continue;
+    const DesignResult d = dimensionaPilar(sh.design, in, e);
+    if (d.pelaVerificacao || d.elevada) {
+      const std::string falha = confronta(sh, in, d, porMao, d.elevada ? elevadas : semRaiz);
+      if (!falha.empty())
+        ADD_FAILURE() << "case " << i << " (" << columnFields(sh.design).name << ", Nk " << in.nk
+                      << ", Mk " << in.mk << ", As " << d.as << "): " << falha;
+    } else if (porMao && in.mk != 0) {
+      confronta(sh, in, d, porMao, comum);
+    }
+  }
+  std::string resumo = "cases " + std::to_string(n) + "\n  " +
+                       semRaiz.resumo("without a usable root") + "\n  " +
+                       elevadas.resumo("a root raised to the pure-compression bound");
+  if (porMao) resumo += "\n  " + comum.resumo("ordinary path (its own stop rule)");
+  std::printf("%s\n", resumo.c_str());
+  // The sweep reaches the least steel and no steel without a usable root, and the raised roots.
+  EXPECT_GT(semRaiz.comAco, 10);
+  EXPECT_GT(semRaiz.semAco, 10);
+  EXPECT_GT(elevadas.comAco, 0);
 }
 
 }  // namespace

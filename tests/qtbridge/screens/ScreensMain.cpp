@@ -10,7 +10,8 @@
 // key). Every other window is pictured empty, shown alone in a fresh program, as a user meets it
 // first. It also writes the flat-slab map as "Im&primir" prints it, through the Qt printer into a
 // PDF file as the print dialog's "print to file" does (MapaImpresso.pdf; turn it into a picture
-// with `pdftoppm -png -r 60`), and the print dialog itself.
+// with `pdftoppm -png -r 60`), the worked two-span continuous beam's report as it prints
+// (RelatorioVigaContinuaImpresso.pdf), and the print dialog itself.
 //
 // zirta-screens --shot OUTPUT_FOLDER FILE.scn [WINDOW] pictures every visible window after one
 // scenario file (or as soon as WINDOW shows): the way to choose a shot for the table.
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPrintDialog>
@@ -90,6 +92,7 @@ const std::vector<Shot>& shots()
         {"frames/acceptance_plane_frame_two_storeys.scn", "@56", {"Form33f"}, "Form33.Command12"},
         {"frames/acceptance_plane_frame_two_storeys.scn", "@53", {"Form33g"}, "Form33d.Command12"},
         {"frames/acceptance_plane_frame_two_storeys.scn", "Form33e", {"Form33e"}},
+        {"frames/plane_frame_thirty_levels.scn", "", {"Form33e:trinta"}}, // forces of four digits
         {"frames/acceptance_plane_frame_two_storeys.scn", "Form33h", {"Form33h"}},
         {"frames/acceptance_wind_panels_eleven.scn", "", {"Form32"}},
         {"frames/frame_stiffness.scn", "@84", {"Form30", "Form30d"}},
@@ -279,6 +282,31 @@ int runShot(const Shot& shot, const std::string& scenarioDir, const QString& out
     return failures;
 }
 
+// A report as "Im&primir" prints it, through the Qt printer into a PDF file: the scenario file runs
+// through its step on line `line` (the report window back in its setup mode), then "Im&primir" is
+// pressed.
+bool printReport(const std::string& scenarioFile, int line, const QString& pdf)
+{
+    bool printed = false;
+    scenario::Runner runner;
+    runner.steps().addSetup([&](scenario::Context& ctx) {
+        ctx.addAfterStep([&](scenario::Context& c, const scenario::Step& step) {
+            if (printed || step.line < line)
+                return ui::Status::done();
+            c.app().setPrinterBackend(std::make_unique<qt::QtPrinterBackend>([&pdf](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return true;
+            }));
+            printed = static_cast<bool>(c.driver().click("FormImprimir.Command2"));
+            return ui::Status::fail("stopped for the printed report");
+        });
+    });
+    std::ostringstream log;
+    runner.runFile(scenarioFile, log);
+    return printed && QFileInfo(pdf).size() > 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -346,6 +374,17 @@ int main(int argc, char** argv)
             std::cout << pdf.toStdString() << "\n";
         else {
             std::cerr << "the printed map: nothing written to " << pdf.toStdString() << "\n";
+            ++failures;
+        }
+    }
+    if (everything) {
+        // The worked two spans, their report printed (the drawings on paper, with their headings).
+        const QString pdf = out + QStringLiteral("/RelatorioVigaContinuaImpresso.pdf");
+        QFile::remove(pdf);
+        if (printReport(std::string(ZIRTA_SCENARIO_DIR) + "/beams/acceptance_continuous_report.scn", 141, pdf))
+            std::cout << pdf.toStdString() << "\n";
+        else {
+            std::cerr << "the printed continuous-beam report: nothing written to " << pdf.toStdString() << "\n";
             ++failures;
         }
     }
