@@ -6,9 +6,13 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/Menu.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
 #include <iostream>
@@ -72,6 +76,95 @@ QWidget* Bridge::activeWindow() const
         if (FormWindow* w = window(**it); w && w->isVisible() && (*it)->enabled())
             return w;
     return nullptr;
+}
+
+namespace {
+
+// Whether the user can act on the form: it is enabled and has a menu or a control that can take
+// the focus. The backdrop (a picture), the start-up and exit windows and a disabled window cannot.
+bool takesInput(const ui::Form& f)
+{
+    if (!f.enabled())
+        return false;
+    for (const ui::MenuItem* m : f.menus())
+        if (m->visible() && m->enabled())
+            return true;
+    for (const ui::Control* c : f.controls())
+        if (f.canHoldFocus(*c))
+            return true;
+    return false;
+}
+
+// The off-screen platform (tests, screenshots) has no stacking and no window manager.
+bool hasWindowManager()
+{
+    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return stacking;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The windows against the window manager. Stacking follows the model: its front window is raised
+// and activated when it changes (zOrderChanged). A window manager raises the window the user
+// clicks; when that window takes no input, the windows the model keeps in front of it are raised
+// again, so a click on the backdrop never buries the program's windows.
+
+void Bridge::windowPressed(const FormWindow& w)
+{
+    if (!hasWindowManager() || !w.form())
+        return;
+    const ui::Form& f = *w.form();
+    if (takesInput(f))
+        return;
+    const std::vector<ui::Form*> order = app_.zOrder();
+    const auto it = std::find(order.begin(), order.end(), &f);
+    if (it != order.end() && std::any_of(it + 1, order.end(), [](const ui::Form* g) { return takesInput(*g); }))
+        restack();
+}
+
+void Bridge::restack()
+{
+    if (!hasWindowManager())
+        return;
+    FormWindow* target = nullptr;
+    for (ui::Form* f : app_.zOrder()) {
+        FormWindow* w = window(*f);
+        if (!w || !w->isVisible() || w->isMinimized())
+            continue;
+        w->raise();
+        if (takesInput(*f))
+            target = w;
+    }
+    // Asked of the window manager even when Qt still takes the window for the active one: the
+    // press being handled may come before the focus change the window manager made for it.
+    if (target)
+        if (QWindow* handle = target->windowHandle())
+            handle->requestActivate();
+}
+
+void Bridge::minimiseProgram()
+{
+    programMinimised_ = true;
+    std::vector<QPointer<FormWindow>> all;
+    for (auto& [form, w] : windows_)
+        all.emplace_back(w);
+    for (const QPointer<FormWindow>& w : all)
+        if (w)
+            w->minimiseWithProgram();
+}
+
+void Bridge::restoreProgram()
+{
+    programMinimised_ = false;
+    std::vector<QPointer<FormWindow>> all;
+    for (auto& [form, w] : windows_)
+        all.emplace_back(w);
+    // Restoring a form runs its Form_Resize, which may unload windows.
+    for (const QPointer<FormWindow>& w : all)
+        if (w)
+            w->restoreWithProgram();
+    restack();
 }
 
 void Bridge::registerAdapter(const ui::Control& c, ControlAdapter* a) { adapters_[&c] = a; }

@@ -55,6 +55,21 @@ public:
     // The window of the model's front-most enabled form (where dialogs stand), or nullptr.
     QWidget* activeWindow() const;
 
+    // --- the windows against the window manager ---------------------------------------------
+    // The user pressed a mouse button on a window, which the window manager raised. When the
+    // window takes no input (the backdrop, a window with nothing to act on, a disabled window) and
+    // the model keeps a window that takes input in front of it, the model's stacking is put back.
+    void windowPressed(const FormWindow& w);
+    // Raises the visible windows in the model's order, back to front, and activates the front-most
+    // window that takes input.
+    void restack();
+    // The window manager minimised a window: every visible window goes with it, so that no window
+    // is left on screen that waits for one that went away.
+    void minimiseProgram();
+    // One of the windows is on screen again: all come back, in the model's order.
+    void restoreProgram();
+    bool programMinimised() const { return programMinimised_; }
+
     // Runs a call into the model; an exception it throws is reported instead of escaping into
     // Qt's event loop.
     void guard(const std::function<void()>& fn) const;
@@ -87,6 +102,7 @@ private:
     QElapsedTimer elapsed_;
     std::int64_t clockBase_ = 0;
     bool advancing_ = false;
+    bool programMinimised_ = false;
 };
 
 } // namespace zirta::qt

@@ -15,7 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -28,6 +28,9 @@ bool sizable(ui::BorderStyle s) { return s == ui::BorderStyle::Sizable || s == u
 FormWindow::FormWindow(Bridge& bridge, ui::Form& form) : QWidget(nullptr, Qt::Window), bridge_(bridge), form_(&form)
 {
     setObjectName(qstr(form.name()));
+    // The form's name tells the window apart to the window system (WM_WINDOW_ROLE on X11), as
+    // session managers and the window-manager test read it.
+    setWindowRole(qstr(form.name()));
     setWindowIcon(appIcon());
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -286,6 +289,9 @@ void FormWindow::showForm()
         break;
     }
     --applying_;
+    // (Qt builds the window's handle anew when its flags change.)
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
     applyFocus();
     if (bridge_.app().activeForm() == form_)
         bringToFront();
@@ -373,29 +379,94 @@ void FormWindow::forwardUserSize()
 void FormWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || applying_ || !form_ || !isVisible())
-        return;
-    // The user maximised, minimised or restored the window.
-    const Qt::WindowStates s = windowState();
-    const ui::WindowState state = (s & Qt::WindowMinimized)   ? ui::WindowState::Minimized
-                                  : (s & Qt::WindowMaximized) ? ui::WindowState::Maximized
-                                                              : ui::WindowState::Normal;
-    if (state == form_->windowState())
-        return;
-    // Some window managers (openbox among them) draw a minimise button on every titled window,
-    // whatever the window asks. A window that has none of its own (a data window left only through
-    // its "&OK", the material dialog) is restored at once: minimised with no task bar on screen, it
-    // would leave the user nothing to click but the backdrop.
-    if (state == ui::WindowState::Minimized && !(windowFlags() & Qt::WindowMinimizeButtonHint)) {
-        QTimer::singleShot(0, this, [this] {
-            if (windowState() & Qt::WindowMinimized)
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-        });
+    if (form_ && e->type() == QEvent::WindowStateChange && !applying_ && isVisible())
+        userChangedState();
+}
+
+// Events of the window itself reach it before any of its widgets: mouse presses also while it is
+// disabled (a window blocked by a message box gets none), and its exposure on screen.
+bool FormWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (form_ && watched == windowHandle()) {
+        if (e->type() == QEvent::MouseButtonPress)
+            bridge_.windowPressed(*this);
+        else if (e->type() == QEvent::Expose) {
+            // Back on screen (not merely uncovered: a window that stayed on screen while another
+            // went away is exposed again too).
+            const bool shown = windowHandle()->isExposed();
+            const bool back = shown && !exposed_;
+            exposed_ = shown;
+            if (back && bridge_.programMinimised())
+                bridge_.restoreProgram();
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// The user (through the window manager) maximised, minimised or restored the window.
+void FormWindow::userChangedState()
+{
+    // While the program is minimised, what the window system reports of the windows minimised
+    // with it may be the echoes of their minimising; they bring the program back when one of them
+    // is on screen again (at its exposure). The window the user minimised brings it back when it
+    // is restored.
+    if (bridge_.programMinimised()) {
+        if (!isMinimized() && !withProgram_)
+            bridge_.restoreProgram();
         return;
     }
     ui::Form& f = *form_;
+    if (isMinimized()) {
+        // Some window managers (openbox among them) draw a minimise button on every titled
+        // window, whatever the window asks. A window without a minimise button of its own is
+        // minimised only with the program: its form keeps its state.
+        if ((windowFlags() & Qt::WindowMinimizeButtonHint) && f.windowState() != ui::WindowState::Minimized) {
+            ++applying_;
+            bridge_.guard([&] { f.setWindowState(ui::WindowState::Minimized); });
+            --applying_;
+        }
+        // One window minimised alone would leave the ones beside it on screen: a module window
+        // disabled by the result window that went away, or only the backdrop. The whole program
+        // is minimised, and restored, together.
+        bridge_.minimiseProgram();
+        return;
+    }
+    // Only a window with a maximise button is maximised and restored by the user; the others keep
+    // the state the program gave them (a window manager that refuses to maximise a window without
+    // the button, the backdrop, reports it as not maximised).
+    if (!(windowFlags() & Qt::WindowMaximizeButtonHint))
+        return;
+    const ui::WindowState state = isMaximized() ? ui::WindowState::Maximized : ui::WindowState::Normal;
+    if (state != f.windowState()) {
+        ++applying_;
+        bridge_.guard([&] { f.setWindowState(state); });
+        --applying_;
+    }
+}
+
+void FormWindow::minimiseWithProgram()
+{
+    if (!form_ || !isVisible() || isMinimized())
+        return;
+    withProgram_ = true;
     ++applying_;
-    bridge_.guard([&] { f.setWindowState(state); });
+    setWindowState(windowState() | Qt::WindowMinimized);
+    --applying_;
+}
+
+void FormWindow::restoreWithProgram()
+{
+    withProgram_ = false;
+    if (!form_ || !isVisible())
+        return;
+    ++applying_;
+    // The window the user minimised: its form is restored too.
+    if (form_->windowState() == ui::WindowState::Minimized) {
+        ui::Form& f = *form_;
+        bridge_.guard([&] { f.setWindowState(ui::WindowState::Normal); });
+    }
+    if (form_ && isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     --applying_;
 }
 

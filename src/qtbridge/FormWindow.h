@@ -48,11 +48,15 @@ public:
     void bringToFront();
     // Gives the Qt focus to the widget of the form's active control.
     void applyFocus();
+    // Minimised or restored with the rest of the program (Bridge::minimiseProgram, restoreProgram).
+    void minimiseWithProgram();
+    void restoreWithProgram();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildControls();
@@ -65,6 +69,7 @@ private:
     void layoutInside();
     int menuHeight() const;
     void forwardUserSize();
+    void userChangedState();
 
     Bridge& bridge_;
     // The control whose widget last took the focus: compared only, never followed.
@@ -76,6 +81,10 @@ private:
     std::map<const ui::Control*, ControlAdapter*> byControl_;
     std::map<const ui::MenuItem*, QAction*> menuActions_;
     int applying_ = 0;
+    // On screen as far as the window system last said (Expose).
+    bool exposed_ = false;
+    // Minimised by the bridge with the rest of the program, not by the user.
+    bool withProgram_ = false;
 };
 
 } // namespace zirta::qt

@@ -161,25 +161,55 @@ TEST_F(Windows, AUserWhoResizesOrMaximisesAWindowChangesTheForm)
     EXPECT_EQ(w->size(), QSize(500, 320));
 }
 
-TEST_F(Windows, AWindowWithoutMinimiseButtonComesBackWhenTheWindowManagerMinimisesIt)
+// A window minimised by the window manager takes the whole program with it: a window left on
+// screen would wait for it (a module window disabled by its result window), or only the backdrop
+// would be left. Restoring any window brings every one back. Only a window with a minimise button
+// of its own tells its form; a window manager that draws the button anyway (openbox does) does
+// not change the others' state.
+TEST_F(Windows, MinimisingAnyWindowMinimisesTheWholeProgramAndRestoringBringsItBack)
 {
-    // A window manager that draws the button anyway (openbox does) must not make the window vanish.
-    auto& d = app.show("Dialog");
-    QWidget* w = bridge.windowWidget(d);
-    ASSERT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    w->showMinimized();
-    QApplication::processEvents();
-    EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(d.windowState(), ui::WindowState::Normal);
+    for (const char* minimised : {"Dialog", "Sizable", "Backdrop"}) {
+        SCOPED_TRACE(std::string(minimised) + " minimised and restored");
+        auto& b = app.show("Backdrop");
+        auto& s = static_cast<Sizable&>(app.show("Sizable"));
+        auto& d = app.show("Dialog");
+        d.setEnabled(true);
+        s.setEnabled(false); // waits for the dialog in front of it
+        QApplication::processEvents(); // the off-screen platform's answers to the showing
+        QWidget* bw = bridge.windowWidget(b);
+        QWidget* sw = bridge.windowWidget(s);
+        QWidget* dw = bridge.windowWidget(d);
+        ASSERT_FALSE(dw->windowFlags() & Qt::WindowMinimizeButtonHint);
+        ASSERT_TRUE(sw->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    // A window with the button may be minimised.
-    auto& s = app.show("Sizable");
-    QWidget* sw = bridge.windowWidget(s);
-    ASSERT_TRUE(sw->windowFlags() & Qt::WindowMinimizeButtonHint);
-    sw->showMinimized();
-    QApplication::processEvents();
-    EXPECT_EQ(s.windowState(), ui::WindowState::Minimized);
+        QWidget* m = bridge.windowWidget(*app.find(minimised));
+        m->setWindowState(m->windowState() | Qt::WindowMinimized);
+        QApplication::processEvents();
+        for (QWidget* w : {bw, sw, dw}) {
+            EXPECT_TRUE(w->isMinimized()) << w->objectName().toStdString();
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        }
+        EXPECT_TRUE(bridge.programMinimised());
+        EXPECT_EQ(b.windowState(), ui::WindowState::Maximized);
+        EXPECT_EQ(d.windowState(), ui::WindowState::Normal);
+        EXPECT_EQ(s.windowState(), std::string(minimised) == "Sizable" ? ui::WindowState::Minimized
+                                                                       : ui::WindowState::Normal);
+
+        m->setWindowState(m->windowState() & ~Qt::WindowMinimized);
+        QApplication::processEvents();
+        for (QWidget* w : {bw, sw, dw})
+            EXPECT_FALSE(w->isMinimized()) << w->objectName().toStdString();
+        EXPECT_FALSE(bridge.programMinimised());
+        EXPECT_TRUE(bw->isMaximized());
+        EXPECT_EQ(b.windowState(), ui::WindowState::Maximized);
+        EXPECT_EQ(s.windowState(), ui::WindowState::Normal);
+        EXPECT_EQ(d.windowState(), ui::WindowState::Normal);
+        EXPECT_FALSE(s.enabled());
+        EXPECT_EQ(app.activeForm(), &d);
+        app.unload("Dialog");
+        app.unload("Sizable");
+        app.unload("Backdrop");
+    }
 }
 
 // --- message boxes ------------------------------------------------------------------------------
