@@ -197,16 +197,30 @@ public:
                 if (t.find(piece) != std::string::npos &&
                     (t.size() > piece.size() ? text.find(t) != std::string::npos : endsWith(t)))
                     return true;
-            // A box that still shows what was typed into it, printed as it stands inside a line
-            // (a report prints the result boxes as they are: "As= inf cm2" after a user typed "inf"
-            // over the result).
+            // A typed text cut to the length its cell or box keeps, more than the word alone:
+            // "inf920345." left of "inf920345.131" typed after a file's "inf".
+            if (text.size() > piece.size())
+                if (auto it = texts_.upper_bound(text); it != texts_.end() && it->starts_with(text))
+                    return true;
+            // A box or a grid cell that still shows what was typed into it (or what a file the
+            // user wrote put there), printed as it stands inside a line (a report prints the
+            // result boxes as they are: "As= inf cm2" after a user typed "inf" over the result;
+            // a panel's stiffness "NaN" read from a file).
+            auto shownTyped = [&](const std::string& shown) {
+                return shown.find(piece) != std::string::npos && texts_.count(shown) > 0 &&
+                       text.find(shown) != std::string::npos;
+            };
             if (app_)
                 for (ui::Form* f : app_->forms())
-                    for (ui::Control* c : f->controls())
-                        if (auto* b = dynamic_cast<ui::TextBox*>(c);
-                            b && b->text().find(piece) != std::string::npos && texts_.count(b->text()) > 0 &&
-                            text.find(b->text()) != std::string::npos)
+                    for (ui::Control* c : f->controls()) {
+                        if (auto* b = dynamic_cast<ui::TextBox*>(c); b && shownTyped(b->text()))
                             return true;
+                        if (auto* g = dynamic_cast<ui::Grid*>(c))
+                            for (int r = 0; r < g->rows(); ++r)
+                                for (int k = 0; k < g->cols(); ++k)
+                                    if (shownTyped(g->textMatrix(r, k)))
+                                        return true;
+                    }
             return false;
         }
         std::string bare = piece;
