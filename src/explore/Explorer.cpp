@@ -197,16 +197,30 @@ public:
                 if (t.find(piece) != std::string::npos &&
                     (t.size() > piece.size() ? text.find(t) != std::string::npos : endsWith(t)))
                     return true;
-            // A box that still shows what was typed into it, printed as it stands inside a line
-            // (a report prints the result boxes as they are: "As= inf cm2" after a user typed "inf"
-            // over the result).
+            // A typed text cut to the length its cell or box keeps, more than the word alone:
+            // "inf920345." left of "inf920345.131" typed after a file's "inf".
+            if (text.size() > piece.size())
+                if (auto it = texts_.upper_bound(text); it != texts_.end() && it->starts_with(text))
+                    return true;
+            // A box or a grid cell that still shows what was typed into it (or what a file the
+            // user wrote put there), printed as it stands inside a line (a report prints the
+            // result boxes as they are: "As= inf cm2" after a user typed "inf" over the result;
+            // a panel's stiffness "NaN" read from a file).
+            auto shownTyped = [&](const std::string& shown) {
+                return shown.find(piece) != std::string::npos && texts_.count(shown) > 0 &&
+                       text.find(shown) != std::string::npos;
+            };
             if (app_)
                 for (ui::Form* f : app_->forms())
-                    for (ui::Control* c : f->controls())
-                        if (auto* b = dynamic_cast<ui::TextBox*>(c);
-                            b && b->text().find(piece) != std::string::npos && texts_.count(b->text()) > 0 &&
-                            text.find(b->text()) != std::string::npos)
+                    for (ui::Control* c : f->controls()) {
+                        if (auto* b = dynamic_cast<ui::TextBox*>(c); b && shownTyped(b->text()))
                             return true;
+                        if (auto* g = dynamic_cast<ui::Grid*>(c))
+                            for (int r = 0; r < g->rows(); ++r)
+                                for (int k = 0; k < g->cols(); ++k)
+                                    if (shownTyped(g->textMatrix(r, k)))
+                                        return true;
+                    }
             return false;
         }
         std::string bare = piece;
@@ -318,6 +332,8 @@ public:
     RandomAnswers& answers() { return *answers_; }
     UserTexts& user() { return user_; }
     CheckingPrinter& printer() { return *printer_; }
+    // The scenario context the steps run on (its queue of answers to the file dialogs).
+    scenario::Context& context() { return *ctxHolder_; }
 
     struct Outcome {
         Status status;                       // the step's own result (a refusal is no finding)
@@ -610,6 +626,7 @@ bool refusedOpen(const std::string& text)
 //   closed since the save and loaded again, with nothing done in it since but answering the open
 //   dialog) with the same bytes, is read without a refusal and gives
 //   back every text, cell, list choice and option of the windows that were loaded at the save;
+//   the file is the one the step's answer to the dialog gave, the oldest answer queued;
 // - Tab never takes a window away, and a key that a scenario file states a window stays on
 //   (`KeyRule`) does not take it away from any control of the same kind in it.
 class StepWatch {
@@ -637,23 +654,27 @@ public:
         // Steps that leave a freshly loaded module as it is: checks, queued answers, files written.
         neutral_ = w.empty() || w[0].starts_with("expect") || w[0] == "answer" || w[0] == "file" ||
                    w[0] == "write-file" || (w[0] == "toolbar" && w.size() > 2 && w[2] == "Abrir");
+        // The answers to the file dialogs queued before the step, and the one the step queues: the
+        // answers the step gives are the oldest of these (an answer waits in the queue until a
+        // dialog of its kind is on show at its turn, so it may be older than the step's own).
+        answersBefore_ = s.context().fileAnswers();
+        if (w.size() > 2 && w[0] == "file" && (w[1] == "open" || w[1] == "save") && !w[2].empty()) {
+            scenario::FileAnswer a;
+            a.kind = w[1] == "open" ? scenario::FileAnswer::Kind::Open : scenario::FileAnswer::Kind::Save;
+            a.path = s.context().resolve(w[2]);
+            answersBefore_.push_back(std::move(a));
+        }
+        openingModule_.clear();
         if (w.empty())
             return;
-        // The open happens at `toolbar K Abrir` with the answer queued before it, or at `file open`
-        // when the open dialog is already on show (its key box names the module).
+        // The module whose open dialog the step answers: the one whose "Abrir" it presses, or the
+        // one the dialog on show asks for (its key box).
         const ui::Form* openDialog = s.app().find(kOpenDialog);
-        const bool dialogShown = openDialog && openDialog->visible();
-        if (w[0] == "file" && w.size() > 2 && w[1] == "open") {
-            if (!dialogShown)
-                openName_ = w[2];
-            else if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
-                arm(s, key->shownText(), w[2]);
-        }
-        if (w[0] == "toolbar" && w.size() > 2 && w[2] == "Abrir") {
-            if (!openName_.empty())
-                arm(s, w[1], openName_);
-            openName_.clear();
-        }
+        if (w[0] == "toolbar" && w.size() > 2 && w[2] == "Abrir")
+            openingModule_ = w[1];
+        else if (openDialog && openDialog->visible())
+            if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
+                openingModule_ = key->shownText();
         const ui::Form* dialog = s.app().find(kSaveDialog);
         saving_ = (w[0] == "toolbar" && w.size() > 2 && w[2] == "Salvar") ||
                   (dialog && dialog->visible() && w[0] != "write-file");
@@ -687,8 +708,7 @@ public:
         ui::Application& app = s.app();
         justSaved_.reset();
         std::optional<std::string> what;
-        if (const ui::Form* d = app.find(kOpenDialog); d && d->visible())
-            armed_.clear(); // the dialog still waits for a file: nothing was opened
+        armOnAnswerGiven(s);
         if (!armed_.empty()) {
             const Saved& saved = saved_[armed_];
             for (const std::string& text : boxes)
@@ -753,14 +773,32 @@ public:
     }
 
 private:
-    // Arms the round-trip check when `name` holds the bytes `module` saved and the module was
-    // closed since.
-    void arm(Session& s, const std::string& module, const std::string& name)
+    // Arms the round-trip check when the step gave the open dialog of a module, closed since its
+    // save and loaded again untouched, a file with the bytes that module saved. The file is the
+    // one of the answer the step actually gave, the oldest queued: not always the one its own
+    // `file open` names (an answer left in the queue by a dialog closed some other way, or by
+    // a dialog answered by hand, comes first).
+    void armOnAnswerGiven(Session& s)
     {
+        const auto& left = s.context().fileAnswers();
+        const std::size_t given = answersBefore_.size() > left.size() ? answersBefore_.size() - left.size() : 0;
+        const scenario::FileAnswer* opened = nullptr;
+        for (std::size_t i = 0; i < given; ++i)
+            if (answersBefore_[i].kind == scenario::FileAnswer::Kind::Open)
+                opened = &answersBefore_[i];
+        if (!opened)
+            return;
+        const ui::Form* dialog = s.app().find(kOpenDialog);
+        if (dialog && dialog->visible())
+            return; // the dialog still waits for a file: nothing was opened
+        std::string module = openingModule_;
+        if (dialog)
+            if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
+                module = key->shownText(); // the module whose request the dialog answered
         auto it = saved_.find(module);
         if (it == saved_.end() || !it->second.fresh)
             return;
-        std::ifstream in(s.folder().work() / name, std::ios::binary);
+        std::ifstream in(opened->path, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         if (in && bytes.str() == it->second.content)
@@ -769,7 +807,8 @@ private:
 
     const std::vector<KeyRule>* rules_;
     std::map<std::string, Saved> saved_; // by module key
-    std::string openName_;               // the file the next open dialog is answered with
+    std::deque<scenario::FileAnswer> answersBefore_; // queued before the step, with the step's own
+    std::string openingModule_;          // the module whose open dialog the step answers
     std::set<std::string> loadedBefore_; // saved modules loaded before the step
     bool neutral_ = false;               // the step leaves a fresh module as it is
     std::string armed_;                  // the module whose round trip this step completes
@@ -882,8 +921,13 @@ private:
             return {};
         const RecordedUse& use = dice_.pick(uses_);
         std::vector<std::string> out = use.steps;
-        if (!dice_.chance(kWholeUsePercent))
+        if (!dice_.chance(kWholeUsePercent)) {
             out.resize(1 + dice_.below(out.size()));
+            // An answer queued for a dialog that the cut leaves unopened would wait for the
+            // next dialog of its kind and answer it in place of the random user's own answer.
+            while (out.size() > 1 && out.back().starts_with("file "))
+                out.pop_back();
+        }
         if (dice_.chance(kMutatedUsePercent))
             for (std::string& line : out)
                 if (line.starts_with("type ") && dice_.chance(kMutatedStepPercent))

@@ -425,6 +425,48 @@ TEST(Explorer, FindsASavedFileThatAFreshModuleRefuses)
     EXPECT_FALSE(replay(counted, "ida-e-volta.scn", o, quiet).has_value()) << quiet.str();
 }
 
+// The round trip is checked on the file the open dialog was actually given: the oldest answer
+// queued, which is not the step's own `file open` when an older answer is still waiting (queued
+// for a dialog that was answered by hand, cancelled or never shown).
+TEST(Explorer, ChecksTheRoundTripOnTheFileTheDialogWasGiven)
+{
+    struct Case {
+        const char* name;
+        const char* steps;
+        const char* finding; // nullptr: none
+    };
+    // "TesteDados", "Outra", "": a file with a blank count, which this module refuses.
+    const std::string outro = "write-file outro.zrt 2254657374654461646f73220d0a224f75747261222c22220d0a\n";
+    const Case cases[] = {
+        // An answer for another file waits in the queue; the file saved by hand is then asked for,
+        // but the dialog gets the older answer: the module rightly refuses the other file.
+        {"an older answer opens another file",
+         "file open outro.zrt\ntype TesteDados.Text1 \"Viga\"\ntype TesteDados.Text2 \"3\"\n"
+         "toolbar TesteDados Salvar\ntype FormSalvar.Text1 \"dados\"\nclick FormSalvar.Command1\n"
+         "toolbar TesteDados Novo\nshow TesteDados\nfile open dados.zrt\ntoolbar TesteDados Abrir\n",
+         nullptr},
+        // The older answer is the file just saved (blank count again): the check follows it,
+        // whatever the step's own answer names.
+        {"an older answer opens the file saved",
+         "type TesteDados.Text1 \"Viga\"\nfile save dados.zrt\ntoolbar TesteDados Salvar\nfile open dados.zrt\n"
+         "toolbar TesteDados Novo\nshow TesteDados\nfile open outro.zrt\ntoolbar TesteDados Abrir\n",
+         "the file TesteDados had saved (dados.zrt) was refused by a fresh TesteDados"},
+    };
+    Options o;
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDados>("TesteDados"); };
+    for (const Case& c : cases) {
+        const std::string text = "start\nshow TesteDados\n" + outro + c.steps;
+        std::ostringstream log;
+        const auto found = replay(text, "fila.scn", o, log);
+        if (c.finding) {
+            ASSERT_TRUE(found.has_value()) << c.name << "\n" << log.str();
+            EXPECT_NE(found->find(c.finding), std::string::npos) << c.name << ": " << *found;
+        } else {
+            EXPECT_FALSE(found.has_value()) << c.name << ": " << *found;
+        }
+    }
+}
+
 TEST(Explorer, TheSameSeedPlaysTheSameUser)
 {
     auto trace = [](std::uint64_t seed) {
