@@ -1189,7 +1189,9 @@ private:
 
     static const std::vector<std::string>& saveNames()
     {
-        static const std::vector<std::string> v{"a.zrt", "b.zrt", "viga 1.zrt", "c", "dados.zrt"};
+        // The save dialog's button takes a name from its second typed character on: one name of a
+        // single character tries that, the others are saved and read back.
+        static const std::vector<std::string> v{"a.zrt", "bb.zrt", "viga 1.zrt", "cc", "dados.zrt", "laje.zrt"};
         return v;
     }
 
