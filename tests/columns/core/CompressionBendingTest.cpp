@@ -364,6 +364,20 @@ TEST(CompressionBendingTest, LimitsThemselvesAreAccepted) {
 }
 
 
+// Whether the section of the check window `check` with the steel area `as` (cm2) and the concrete
+// area `ac` (cm2) carries Nd = 1.4 Nk and the design moment `md` (kNcm) by its equilibrium solved to
+// convergence.
+bool carregaPorEquilibrio(ColumnWindow check, const CompressionBendingInput& in, double ac, double as, double md) {
+  CompressionBendingInput k = in;
+  k.as = as;
+  k.nd = 1.4 * in.nk;
+  EstadoSecao ek;
+  const double omega = preparaVerificacao(check, k, ek);
+  ek.nu = k.nd / (ac * ek.sigmaCd);
+  ek.mu = md / (in.h * ac * ek.sigmaCd);
+  return secaoResisteConvergida(ek, omega);
+}
+
 // Sections whose design residual keeps one sign from ξ = 0 to 10^13 (or has only roots with ω < 0):
 // unequal layers under a small eccentricity. The design is then the least steel that carries Nd and
 // Md by the section's equilibrium solved to convergence (As = 0 when the concrete alone carries
@@ -429,16 +443,7 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelThatCarries)
     const DesignResult r = dimensionaPilar(c.design, c.in, e);
     // The other side: the section of the check window with a given steel area, under Nd and Md,
     // its equilibrium solved to convergence.
-    auto carrega = [&](double as) {
-      CompressionBendingInput k = c.in;
-      k.as = as;
-      k.nd = 1.4 * c.in.nk;
-      EstadoSecao ek;
-      const double omega = preparaVerificacao(c.check, k, ek);
-      ek.nu = k.nd / (r.ac * ek.sigmaCd);
-      ek.mu = 140 * c.in.mk / (c.in.h * r.ac * ek.sigmaCd);
-      return secaoResisteConvergida(ek, omega);
-    };
+    auto carrega = [&](double as) { return carregaPorEquilibrio(c.check, c.in, r.ac, as, 140 * c.in.mk); };
     if (c.as < 0) {
       EXPECT_FALSE(carrega(0.08 * r.ac));
       ASSERT_EQ(r.messages.size(), 1u);
@@ -706,16 +711,7 @@ TEST(CompressionBendingTest, WithoutAUsableRootTheSteelCarriesByTheConvergedEqui
     EXPECT_EQ(shown(r.as), c.as);
     EXPECT_EQ(shown(r.asMin), c.asMin);
     // The area carries by the converged equilibrium and 0.1 % less does not.
-    auto carrega = [&](double as) {
-      CompressionBendingInput k = c.in;
-      k.as = as;
-      k.nd = 1.4 * c.in.nk;
-      EstadoSecao ek;
-      const double omega = preparaVerificacao(c.check, k, ek);
-      ek.nu = k.nd / (r.ac * ek.sigmaCd);
-      ek.mu = r.md / (c.in.h * r.ac * ek.sigmaCd);
-      return secaoResisteConvergida(ek, omega);
-    };
+    auto carrega = [&](double as) { return carregaPorEquilibrio(c.check, c.in, r.ac, as, r.md); };
     EXPECT_TRUE(carrega(r.as));
     EXPECT_FALSE(carrega(0.999 * r.as));
   }
