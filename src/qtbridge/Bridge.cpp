@@ -143,27 +143,27 @@ void Bridge::restack()
             handle->requestActivate();
 }
 
-void Bridge::minimiseProgram()
+void Bridge::forEachWindow(void (FormWindow::*act)())
 {
-    programMinimised_ = true;
+    // Held by guarded pointers: restoring a form runs its Form_Resize, which may unload windows.
     std::vector<QPointer<FormWindow>> all;
     for (auto& [form, w] : windows_)
         all.emplace_back(w);
     for (const QPointer<FormWindow>& w : all)
         if (w)
-            w->minimiseWithProgram();
+            ((*w).*act)();
+}
+
+void Bridge::minimiseProgram()
+{
+    programMinimised_ = true;
+    forEachWindow(&FormWindow::minimiseWithProgram);
 }
 
 void Bridge::restoreProgram()
 {
     programMinimised_ = false;
-    std::vector<QPointer<FormWindow>> all;
-    for (auto& [form, w] : windows_)
-        all.emplace_back(w);
-    // Restoring a form runs its Form_Resize, which may unload windows.
-    for (const QPointer<FormWindow>& w : all)
-        if (w)
-            w->restoreWithProgram();
+    forEachWindow(&FormWindow::restoreWithProgram);
     restack();
 }
 

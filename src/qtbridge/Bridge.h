@@ -90,6 +90,8 @@ public:
     void beeped() override;
 
 private:
+    // Runs `act` on every window of a form, those that an earlier call unloads left out.
+    void forEachWindow(void (FormWindow::*act)());
     friend class FormWindow;
     void registerAdapter(const ui::Control& c, ControlAdapter* a);
     void scheduleClock();

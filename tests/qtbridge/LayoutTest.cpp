@@ -454,6 +454,15 @@ TEST(Layout, EveryResultOfRealisticSizeShowsWhole)
                 ui::Control* control = f->control(c.substr(0, colon));
                 auto* box = dynamic_cast<ui::TextBox*>(control);
                 auto* grid = dynamic_cast<ui::Grid*>(control);
+                // The text needs `need` pixels of the `room` the control gives it.
+                auto whole = [&](double need, double room) {
+                    if (need > room + 0.5) {
+                        std::ostringstream s;
+                        s << key << " does not show \"" << e->text << "\" whole (" << need << " px for " << room
+                          << ")";
+                        findings.push_back(s.str());
+                    }
+                };
                 if (colon == std::string::npos && box) {
                     box->setText(e->text);
                     QApplication::processEvents();
@@ -463,14 +472,8 @@ TEST(Layout, EveryResultOfRealisticSizeShowsWhole)
                     } else if (!edit) {
                         findings.push_back(key + " is not a one-line box");
                     } else {
-                        const double need = QFontMetricsF(edit->font()).horizontalAdvance(qt::qstr(e->text));
-                        const double room = textRoom(*edit, pixels(*box));
-                        if (need > room + 0.5) {
-                            std::ostringstream s;
-                            s << key << " does not show \"" << e->text << "\" whole (" << need << " px for " << room
-                              << ")";
-                            findings.push_back(s.str());
-                        }
+                        whole(QFontMetricsF(edit->font()).horizontalAdvance(qt::qstr(e->text)),
+                              textRoom(*edit, pixels(*box)));
                     }
                     ++filled;
                 } else if (colon != std::string::npos && grid && std::stoi(c.substr(colon + 1)) < grid->cols()) {
@@ -481,15 +484,8 @@ TEST(Layout, EveryResultOfRealisticSizeShowsWhole)
                         grid->setTextMatrix(r, col, e->text);
                     grids.insert(grid);
                     // A cell draws its text 3 pixels in from each side.
-                    const double need =
-                        QFontMetricsF(faceOf(bridge, *grid)).horizontalAdvance(qt::qstr(e->text)) + 6;
-                    const double room = grid->colWidth(col) / qt::twipsPerPixel;
-                    if (need > room + 0.5) {
-                        std::ostringstream s;
-                        s << key << " does not show \"" << e->text << "\" whole (" << need << " px for " << room
-                          << ")";
-                        findings.push_back(s.str());
-                    }
+                    whole(QFontMetricsF(faceOf(bridge, *grid)).horizontalAdvance(qt::qstr(e->text)) + 6,
+                          grid->colWidth(col) / qt::twipsPerPixel);
                     ++filled;
                 } else {
                     findings.push_back(key + " is no result box or grid column of the window");
