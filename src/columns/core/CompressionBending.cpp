@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 #include "shared/SteelStress.h"
 
@@ -174,13 +175,97 @@ double menorRazaoResistente(const EstadoSecao& e, double lo, double hi, double t
   return secaoResisteConvergida(e, acima) ? acima : hi;
 }
 
-// ν within the pure-compression bound at εc2 (a section at that bound carries no moment) and the
-// moment of failure under ν, found by `momento`, not below μ.
+// Whether the layers of the rectangle or the box, evenly spaced, hold equal bars at equal distances
+// above and below mid-depth.
+bool camadasSimetricas(const EstadoSecao& e) {
+  for (int i = 1; i <= e.nc; ++i)
+    if (e.ni[static_cast<std::size_t>(i)] != e.ni[static_cast<std::size_t>(e.nc + 1 - i)]) return false;
+  return true;
+}
+
+// By how much the converged moment of failure under the state's ν with the ratio ω passes μ; minus
+// infinity where ν is beyond the pure-compression bound or the equilibrium is not found. Not negative
+// exactly where `secaoResisteConvergida` says the section carries, but at ν on the bound itself.
+double folgaConvergida(const EstadoSecao& e, double omega) {
+  constexpr double kNada = -std::numeric_limits<double>::infinity();
+  if (e.nu >= nuMaximo(e, omega, e.epsC2)) return kNada;
+  const MomentoRuina m = momentoRuinaConvergido(e, omega);
+  return m.ok() ? m.mu - e.mu : kNada;
+}
+
+// Steps of the scan of ratios from 0 to 8 % of Ac: 0.2 % of Ac each.
+inline constexpr int kPassosVarredura = 40;
+
+// The least ratio ω in [0, teto] that carries the state's ν and μ by the converged equilibrium, or
+// none. With unequal layers the moment of failure under ν does not always grow with the ratio: a
+// layer at the far face much heavier than the rest under ν near 1 makes it rise, peak at a small
+// ratio and fall again, so that the ceiling may not carry where a small ratio does, and a bisection
+// between a ratio that does not carry and one that does finds where the answer turns, not
+// necessarily the least ratio. The ceiling, when it carries, is bisected from 0 as before; then the
+// ratios of a scan in steps of teto/40 below the answer are tried, and the first that carries is
+// bisected from the step below it. When neither the ceiling nor any step carries, the largest
+// moment is sought between the steps beside the best one (golden section): a peak between two steps
+// that carries is bisected from the step below it. Nothing carrying: none.
+std::optional<double> menorRazaoAte(const EstadoSecao& e, double teto) {
+  if (secaoResisteConvergida(e, 0)) return 0.0;
+  auto passo = [teto](int k) { return k == kPassosVarredura ? teto : teto * k / kPassosVarredura; };
+  std::optional<double> achada;
+  double limite = teto;
+  if (secaoResisteConvergida(e, teto)) limite = *(achada = menorRazaoResistente(e, 0, teto, teto));
+  int melhor = 0;
+  double folgaMelhor = -std::numeric_limits<double>::infinity();
+  for (int k = 1; k < kPassosVarredura && passo(k) < limite; ++k) {
+    if (secaoResisteConvergida(e, passo(k))) return menorRazaoResistente(e, passo(k - 1), passo(k), teto);
+    const double f = folgaConvergida(e, passo(k));
+    if (f > folgaMelhor) folgaMelhor = f, melhor = k;
+  }
+  if (achada) return achada;
+  if (melhor == 0) return std::nullopt;
+  // Golden section for the largest moment between the steps beside the best; a ratio whose margin
+  // is not negative carries.
+  constexpr double kAureo = 0.6180339887498949;
+  const double baixo = passo(melhor - 1);
+  double a = baixo;
+  double b = passo(melhor + 1);
+  double x1 = b - kAureo * (b - a);
+  double x2 = a + kAureo * (b - a);
+  double f1 = folgaConvergida(e, x1);
+  double f2 = folgaConvergida(e, x2);
+  for (int i = 0; i < 100 && b - a > 1e-9 * teto; ++i) {
+    if (f1 >= 0) return menorRazaoResistente(e, baixo, x1, teto);
+    if (f2 >= 0) return menorRazaoResistente(e, baixo, x2, teto);
+    if (f1 >= f2) {
+      b = x2, x2 = x1, f2 = f1;
+      x1 = b - kAureo * (b - a);
+      f1 = folgaConvergida(e, x1);
+    } else {
+      a = x1, x1 = x2, f1 = f2;
+      x2 = a + kAureo * (b - a);
+      f2 = folgaConvergida(e, x2);
+    }
+  }
+  return std::nullopt;
+}
+
+// The relative moment about mid-depth of the section uniformly strained at εc2 with the ratio ω:
+// the bars' own, none where they stand symmetric about mid-depth.
+double momentoUniforme(const EstadoSecao& e, double omega) {
+  if (omega == 0 || camadasSimetricas(e)) return 0;
+  const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
+  double soma = 0;
+  for (int i = 1; i <= e.nc; ++i)
+    soma += e.ni[static_cast<std::size_t>(i)] * (0.5 - e.beta[static_cast<std::size_t>(i)]);
+  return omega * sigma2 / (e.ntot * e.fyd) * soma;
+}
+
+// ν within the pure-compression bound at εc2 and the moment of failure under ν, found by `momento`,
+// not below μ. At the bound itself the section is uniformly strained and carries the bars' own
+// moment about mid-depth only (none with symmetric bars).
 template <class Momento>
 bool resiste(const EstadoSecao& e, double omega, Momento&& momento) {
   const double nuMax = nuMaximo(e, omega, e.epsC2);
   if (e.nu > nuMax) return false;
-  if (e.nu == nuMax) return e.mu <= 0;
+  if (e.nu == nuMax) return e.mu <= momentoUniforme(e, omega);
   const MomentoRuina m = momento(e, omega);
   return m.ok() && m.mu >= e.mu;
 }
@@ -274,50 +359,55 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   camadas(f, in, e);
 
   double omega;
-  if (e.mu == 0) {
+  // Pure compression by the closed formula only where the bars stand symmetric about mid-depth (the
+  // circles always): then the section uniformly strained carries Nd at mid-depth. Unequal layers put
+  // the steel's resultant off mid-depth, so that area carries Nd only eccentrically.
+  if (e.mu == 0 && (circular(f.shape) || camadasSimetricas(e))) {
     // Pure compression: the whole section at εc2, every bar at the stress of that strain.
     const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
     omega = (e.nu - 1) * e.fyd / sigma2;
   } else {
     razoesForma(f, in, e);
-    const ResultadoBusca b =
-        BuscaLinhaNeutra([&e](double xi) { return EquilibrioDimensionamento(e, xi); });
-    const Avaliacao& a = b.ultima;
-    r.xi = b.xi;
-    // The larger of the two sums divides: the force and the moment equation agree at the solution.
-    const bool forca = std::abs(a.S2) <= std::abs(a.S1);
-    const double divisor = forca ? a.S1 : a.S2;
-    bool semRaiz = !b.ok() || divisor == 0;
+    // Mk = 0 on layers not symmetric about mid-depth: the least ratio that carries Nd with no moment
+    // at mid-depth by the converged equilibrium, as below.
+    bool semRaiz = e.mu == 0;
     if (!semRaiz) {
-      omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
-                    : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
-      // A root with ω < 0 balances the forces only with bars pulling where they push; it stands for
-      // "no steel needed" only when the concrete alone carries ν and μ, by the check's search and by
-      // the converged equilibrium alike (where the two differ, the rule below decides by the latter
-      // and gives the depth of its equilibrium). Otherwise (a heavy layer near the compressed face
-      // under a small eccentricity, pure bending of such a section) the depth found is no neutral
-      // axis of a real section.
-      semRaiz = omega < 0 && !(secaoResiste(e, 0) && secaoResisteConvergida(e, 0));
+      const ResultadoBusca b =
+          BuscaLinhaNeutra([&e](double xi) { return EquilibrioDimensionamento(e, xi); });
+      const Avaliacao& a = b.ultima;
+      r.xi = b.xi;
+      // The larger of the two sums divides: the force and the moment equation agree at the solution.
+      const bool forca = std::abs(a.S2) <= std::abs(a.S1);
+      const double divisor = forca ? a.S1 : a.S2;
+      semRaiz = !b.ok() || divisor == 0;
+      if (!semRaiz) {
+        omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
+                      : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
+        // A root with ω < 0 balances the forces only with bars pulling where they push; it stands
+        // for "no steel needed" only when the concrete alone carries ν and μ, by the check's search
+        // and by the converged equilibrium alike (where the two differ, the rule below decides by
+        // the latter and gives the depth of its equilibrium). Otherwise (a heavy layer near the
+        // compressed face under a small eccentricity, pure bending of such a section) the depth
+        // found is no neutral axis of a real section.
+        semRaiz = omega < 0 && !(secaoResiste(e, 0) && secaoResisteConvergida(e, 0));
+      }
     }
     if (semRaiz) {
       // Unequal layers may leave the design residual one sign from ξ = 0 to 10^13, or give only
       // roots with ω < 0: the steel is then the least ratio that carries ν and μ by the section's
       // equilibrium solved to convergence (not by the check's search, whose stop at |f| <= 0.001
       // leaves the moment of a flat residual several per cent off), up to the ratio of 8 % of Ac
-      // (the largest the design admits).
+      // (the largest the design admits). No steel when the concrete alone carries the forces.
       const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
       r.pelaVerificacao = true;
-      if (secaoResisteConvergida(e, 0)) {
-        // The concrete alone carries the forces: no steel beyond the minimum.
-        omega = 0;
-      } else if (!secaoResisteConvergida(e, omega8)) {
+      const std::optional<double> menor = menorRazaoAte(e, omega8);
+      if (!menor) {
         r.omega = omega8;
         r.rho = kTaxaMaxima;
         avisa(r, RatioAbove8);
         return r;
-      } else {
-        omega = menorRazaoResistente(e, 0, omega8, omega8);
       }
+      omega = *menor;
       // The depth of that converged equilibrium.
       r.xi = momentoRuinaConvergido(e, omega).xi;
     }

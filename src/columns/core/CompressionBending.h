@@ -87,7 +87,8 @@ struct DesignResult {
   bool showBars = false;      // number of bars and diameter
   bool showAsEf = false;
   bool complete = false;      // every step ran: "Imprimir" is enabled
-  // No usable root: the least ratio that carries the forces by the converged equilibrium (or none).
+  // No usable root, or Mk = 0 on layers not symmetric about mid-depth: the least ratio that carries
+  // the forces by the converged equilibrium (or none up to 8 % of Ac).
   bool pelaVerificacao = false;
   // A root whose ratio left ν above the pure-compression bound, raised to the least ratio that
   // carries the forces by the converged equilibrium.
@@ -144,7 +145,8 @@ struct MomentoRuina {
 };
 MomentoRuina momentoRuina(const EstadoSecao& estado, double omega);
 // Whether the section with the ratio ω carries the state's ν and μ, as the check finds it: ν within
-// the pure-compression bound at εc2 and the moment of failure at ν not below μ. With ω = 0 the
+// the pure-compression bound at εc2 and the moment of failure at ν not below μ (on the bound itself
+// the moment of the uniformly strained section, the bars' own about mid-depth). With ω = 0 the
 // concrete alone (νmax = 1).
 bool secaoResiste(const EstadoSecao& estado, double omega);
 

@@ -365,12 +365,12 @@ TEST(CompressionBendingTest, LimitsThemselvesAreAccepted) {
 
 
 // Whether the section of the check window `check` with the steel area `as` (cm2) and the concrete
-// area `ac` (cm2) carries Nd = 1.4 Nk and the design moment `md` (kNcm) by its equilibrium solved to
+// area `ac` (cm2) carries Nd = γf Nk and the design moment `md` (kNcm) by its equilibrium solved to
 // convergence.
 bool carregaPorEquilibrio(ColumnWindow check, const CompressionBendingInput& in, double ac, double as, double md) {
   CompressionBendingInput k = in;
   k.as = as;
-  k.nd = 1.4 * in.nk;
+  k.nd = in.gammaF * in.nk;
   EstadoSecao ek;
   const double omega = preparaVerificacao(check, k, ek);
   ek.nu = k.nd / (ac * ek.sigmaCd);
@@ -715,6 +715,128 @@ TEST(CompressionBendingTest, WithoutAUsableRootTheSteelCarriesByTheConvergedEqui
     EXPECT_TRUE(carrega(r.as));
     EXPECT_FALSE(carrega(0.999 * r.as));
   }
+}
+
+
+// The moment of failure (kNcm, about mid-depth) of the section with its steel `in.as` under the
+// axial force `nd` (kN), worked out apart: the depth of the neutral axis at which the integrated
+// section takes nd, bisected on the force, which grows with the depth.
+double momentoRuinaAParte(ColumnShape forma, const CompressionBendingInput& in, double nd) {
+  double lo = 0;
+  double hi = in.h;
+  while (esforcosA(forma, in, hi).n < nd) lo = hi, hi *= 2;
+  for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+    const double meio = lo + (hi - lo) / 2;
+    (esforcosA(forma, in, meio).n < nd ? lo : hi) = meio;
+  }
+  return esforcosA(forma, in, hi).m;
+}
+
+CompressionBendingInput retanguloDesigual(double fck, double fyk, double es, double gammaC,
+                                          double gammaS, double gammaF, double b, double h,
+                                          double dPrime, std::vector<int> camadas, double nk, double mk) {
+  CompressionBendingInput in;
+  in.fck = fck;
+  in.fyk = fyk;
+  in.es = es;
+  in.gammaC = gammaC;
+  in.gammaS = gammaS;
+  in.gammaF = gammaF;
+  in.b = b;
+  in.h = h;
+  in.dPrime = dPrime;
+  in.n = static_cast<int>(camadas.size());
+  in.gridRows = in.n + 1;
+  in.layerBars = std::move(camadas);
+  in.nk = nk;
+  in.mk = mk;
+  return in;
+}
+
+struct MenorAcoCase {
+  const char* what;
+  ColumnWindow design, check;
+  CompressionBendingInput in;
+  double as;  // < 0: the 8 % refusal
+};
+
+// Checks the design of the case by the converged equilibrium and by the section worked out apart:
+// the area shown carries Nd and Md and 0.1 % less does not; a refusal has 8 % of Ac not carrying.
+void confereMenorAco(const MenorAcoCase& c) {
+  SCOPED_TRACE(c.what);
+  EstadoSecao e;
+  ASSERT_FALSE(checkCompressionBending(c.design, c.in, e).blocked());
+  const DesignResult r = dimensionaPilar(c.design, c.in, e);
+  EXPECT_TRUE(r.pelaVerificacao);
+  auto carrega = [&](double as) { return carregaPorEquilibrio(c.check, c.in, r.ac, as, r.md); };
+  const ColumnShape forma = columnFields(c.check).shape;
+  auto aParte = [&](double as) {
+    CompressionBendingInput k = c.in;
+    k.as = as;
+    return momentoRuinaAParte(forma, k, r.nd);
+  };
+  if (c.as < 0) {
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].id, RatioAbove8);
+    EXPECT_FALSE(r.showAreas);
+    for (int k = 0; k <= 100; ++k) EXPECT_FALSE(carrega(0.08 * r.ac * k / 100)) << k;
+    return;
+  }
+  ASSERT_TRUE(r.showAreas);
+  EXPECT_EQ(shown(r.as), c.as);
+  EXPECT_TRUE(carrega(r.as));
+  EXPECT_FALSE(carrega(0.999 * r.as));
+  EXPECT_GE(aParte(r.as), r.md * (1 - 1e-7));
+  EXPECT_LT(aParte(0.999 * r.as), r.md);
+}
+
+// With the layer at the far face far heavier than the rest and Nd near the concrete's, the moment of
+// failure under Nd rises with the steel, peaks at a small ratio and falls again: 8 % of Ac may not
+// carry where far less does. The design looks below 8 % before it refuses.
+TEST(CompressionBendingTest, LeastSteelWhereTheMomentOfFailureFallsAsTheSteelGrows) {
+  const CompressionBendingInput exemplo = retanguloDesigual(30, 600, 210, 1, 1.2, 1.5, 88.2, 206.6, 5.7,
+                                                            {503, 2, 2}, 30780.43, 216.4389);
+  // The converged moment of failure of the example at no steel, 1 % and 8 % of Ac, against Md.
+  const double ac = 88.2 * 206.6;
+  const double md = 150 * 216.4389;
+  const struct {
+    double taxa, momento;  // % of Ac, kNm
+  } pontos[] = {{0, 303.58}, {1, 390.10}, {8, 173.66}};
+  for (const auto& p : pontos) {
+    SCOPED_TRACE(p.taxa);
+    CompressionBendingInput k = exemplo;
+    k.as = p.taxa / 100 * ac;
+    EstadoSecao ek;
+    const double omega = preparaVerificacao(ColumnWindow::Form13, k, ek);
+    ek.nu = 1.5 * exemplo.nk / (ac * ek.sigmaCd);
+    const MomentoRuina m = momentoRuinaConvergido(ek, omega);
+    ASSERT_TRUE(m.ok());
+    const double kNm = m.mu * ac * k.h * ek.sigmaCd / 100;
+    EXPECT_EQ(shown(kNm), p.momento);
+    EXPECT_NEAR(momentoRuinaAParte(ColumnShape::Rectangle, k, 1.5 * exemplo.nk) / 100, kNm, 1e-6 * kNm);
+    EXPECT_EQ(100 * kNm >= md, p.taxa == 1);
+  }
+  const MenorAcoCase cases[] = {
+      {"the issue's rectangle", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 19.96},
+  };
+  for (const MenorAcoCase& c : cases) confereMenorAco(c);
+}
+
+// Mk = 0 on layers not symmetric about mid-depth: the area of pure compression carries Nd only off
+// mid-depth, so the design takes the least ratio that carries Nd with no moment at mid-depth, as
+// the smallest moment typed would. Symmetric layers and the circles keep the formula.
+TEST(CompressionBendingTest, PureCompressionOnUnequalLayersIsTheLeastSteelThatCarries) {
+  const CompressionBendingInput exemplo = retanguloDesigual(59, 600, 190, 1, 1.1, 1, 95.9, 241.8, 3.8,
+                                                            {3, 2, 3, 2}, 179703.8, 0);
+  const MenorAcoCase cases[] = {
+      {"the issue's rectangle", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 1712.91},
+  };
+  for (const MenorAcoCase& c : cases) confereMenorAco(c);
+  // The smallest moment typed gives the same area, by the design's own search.
+  CompressionBendingInput momento = exemplo;
+  momento.mk = 0.01;
+  EstadoSecao e;
+  EXPECT_EQ(shown(dimensionaPilar(ColumnWindow::Form12, momento, e).as), 1712.9);
 }
 
 }  // namespace

@@ -356,5 +356,96 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
   EXPECT_GT(elevadas.comAco, 0);
 }
 
+
+// The two edges of the least steel where the bars do not stand symmetric about mid-depth (seed 43):
+// rectangles and boxes of a few layers, the one at the far face often far heavier than the rest (up
+// to 999 bars), under Nd near the concrete's and a small eccentricity, where the moment of failure
+// under Nd may rise with the ratio, peak and fall again; and Mk = 0 on such layers. Every design of
+// the least steel and every Mk = 0 on unequal layers is checked by the converged equilibrium: the
+// area shown carries Nd and Md and 0.1 % less does not (or no steel is needed); an 8 % refusal must
+// have no area up to 8 % of Ac carrying them, tried at 200 areas apart from the design's own scan.
+
+bool simetricas(const CompressionBendingInput& in) {
+  return std::equal(in.layerBars.begin(), in.layerBars.end(), in.layerBars.rbegin());
+}
+
+CompressionBendingInput secaoDesigual(Sorteio& s, int shape) {
+  CompressionBendingInput in;
+  in.fck = 5 * s.inteiro(4, 18);
+  in.fyk = s.inteiro(0, 1) ? 500 : 600;
+  in.es = s.inteiro(0, 1) ? 200 : 210;
+  in.gammaC = s.inteiro(0, 1) ? 1.4 : 1;
+  in.gammaS = s.inteiro(0, 1) ? 1.15 : 1.2;
+  in.gammaF = s.inteiro(0, 1) ? 1.4 : 1.5;
+  in.b = std::round(s.real(20, 150));
+  in.h = std::round(s.real(20, 250));
+  in.n = s.inteiro(2, 6);
+  in.gridRows = in.n + 1;
+  for (int i = 0; i < in.n; ++i) in.layerBars.push_back(s.inteiro(0, 2) ? 2 : s.inteiro(2, 16));
+  // The far face's layer (the first) far heavier than the rest in most sections, log-uniform.
+  if (s.inteiro(0, 3)) in.layerBars[0] = static_cast<int>(std::exp(s.real(std::log(2.0), std::log(999.0))));
+  if (shape == 0) {
+    in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
+  } else {
+    in.bw = std::round(s.real(6, in.b / 2));
+    in.hf = std::round(s.real(6, in.h / 2));
+    in.dPrime = s.decimo(1.5, std::min(in.bw, in.hf) / 2);
+  }
+  return in;
+}
+
+TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelThatCarries) {
+  Sorteio s(43);
+  const int n = casos() / 4;
+  int confirmados = 0, semAco = 0, recusas = 0, compressaoPura = 0, falhas = 0;
+  for (int i = 0; i < n; ++i) {
+    const int forma = i % 2;
+    const Shape& sh = kShapes[forma];
+    CompressionBendingInput in = secaoDesigual(s, forma);
+    const ColumnShape shape = columnFields(sh.design).shape;
+    const double ac = areaConcreto(shape, in);
+    const double sigmaCd = parametrosMateriais(in.fck).alphaC * in.fck / 10 / in.gammaC;
+    const double nd = s.real(0.7, 1.3) * ac * sigmaCd;
+    const double md = s.inteiro(0, 2) ? nd * std::exp(s.real(std::log(0.0005), std::log(0.2))) * in.h : 0;
+    in.nk = std::round(100 * nd / in.gammaF) / 100;
+    in.mk = std::round(1e4 * md / in.gammaF / 100) / 1e4;
+    EstadoSecao e;
+    if (checkCompressionBending(sh.design, in, e).blocked()) continue;
+    const DesignResult d = dimensionaPilar(sh.design, in, e);
+    const bool puraDesigual = in.mk == 0 && !simetricas(in);
+    if (!d.pelaVerificacao && !puraDesigual) continue;
+    std::string falha;
+    if (!d.showAreas) {
+      if (d.messages.empty() || d.messages.back().id != RatioAbove8) continue;
+      for (int k = 0; k <= 200 && falha.empty(); ++k)
+        if (carregaConvergido(sh, in, 0.08 * d.ac * k / 200))
+          falha = "refused by the 8 % rule though " + std::to_string(0.04 * k) + " % of Ac carries";
+      if (falha.empty()) ++recusas;
+    } else if (!carregaConvergido(sh, in, d.as)) {
+      falha = "the area does not carry the forces";
+    } else if (d.as > 0 && carregaConvergido(sh, in, 0.999 * d.as)) {
+      falha = "0.1 % less steel carries the forces as well";
+    } else {
+      for (int k = 0; k < 50 && falha.empty() && d.as > 0; ++k)
+        if (carregaConvergido(sh, in, 0.999 * d.as * k / 50)) falha = "a lighter area carries the forces as well";
+      if (falha.empty()) {
+        ++(d.as > 0 ? confirmados : semAco);
+        if (puraDesigual) ++compressaoPura;
+      }
+    }
+    if (!falha.empty()) {
+      ++falhas;
+      ADD_FAILURE() << "case " << i << " (" << columnFields(sh.design).name << ", Nk " << in.nk
+                    << ", Mk " << in.mk << ", As " << d.as << "): " << falha;
+    }
+  }
+  std::printf("cases %d: least steel confirmed %d (Mk = 0 on unequal layers %d), no steel %d, "
+              "refused at 8 %% rightly %d, failed %d\n",
+              n, confirmados, compressaoPura, semAco, recusas, falhas);
+  // The sweep reaches both edges: the least steel of Mk = 0 on unequal layers and rightful refusals.
+  EXPECT_GT(compressaoPura, 10);
+  EXPECT_GT(recusas, 0);
+}
+
 }  // namespace
 }  // namespace zirta::columns
