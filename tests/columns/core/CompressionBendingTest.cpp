@@ -816,8 +816,15 @@ TEST(CompressionBendingTest, LeastSteelWhereTheMomentOfFailureFallsAsTheSteelGro
     EXPECT_NEAR(momentoRuinaAParte(ColumnShape::Rectangle, k, 1.5 * exemplo.nk) / 100, kNm, 1e-6 * kNm);
     EXPECT_EQ(100 * kNm >= md, p.taxa == 1);
   }
+  CompressionBendingInput caixao = retanguloDesigual(75, 500, 200, 1, 1.15, 1.5, 98, 221, 2.7, {526, 2, 2},
+                                                     64189.98, 165.3724);
+  caixao.bw = 12;
+  caixao.hf = 81;
   const MenorAcoCase cases[] = {
-      {"the issue's rectangle", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 19.96},
+      {"rectangle, 503 bars at the far face", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 19.96},
+      {"rectangle, two layers", ColumnWindow::Form12, ColumnWindow::Form13,
+       retanguloDesigual(45, 500, 210, 1.4, 1.2, 1.4, 89, 243, 6.9, {338, 2}, 42170.64, 67.6499), 24.94},
+      {"box", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 88.26},
   };
   for (const MenorAcoCase& c : cases) confereMenorAco(c);
 }
@@ -828,10 +835,48 @@ TEST(CompressionBendingTest, LeastSteelWhereTheMomentOfFailureFallsAsTheSteelGro
 TEST(CompressionBendingTest, PureCompressionOnUnequalLayersIsTheLeastSteelThatCarries) {
   const CompressionBendingInput exemplo = retanguloDesigual(59, 600, 190, 1, 1.1, 1, 95.9, 241.8, 3.8,
                                                             {3, 2, 3, 2}, 179703.8, 0);
+  CompressionBendingInput caixao = retanguloDesigual(25, 500, 200, 1, 1.15, 1.5, 95, 185, 1.5, {16, 2, 2, 2},
+                                                     20601.91, 0);
+  caixao.bw = 8;
+  caixao.hf = 70;
   const MenorAcoCase cases[] = {
-      {"the issue's rectangle", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 1712.91},
+      // 1589.94 by the formula: 7 % short.
+      {"rectangle, layers 3, 2, 3, 2", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 1712.91},
+      // 27.76 by the formula.
+      {"box, 16 bars at the far face", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 74.38},
+      // 8.3 by the formula: 24 times short.
+      {"rectangle, 104 bars at the far face", ColumnWindow::Form12, ColumnWindow::Form13,
+       retanguloDesigual(25, 600, 210, 1.4, 1.15, 1.5, 109, 70, 3.9, {104, 2}, 7953.12, 0), 197.7},
+      // The formula gives 1.63 %; no ratio up to 8 % carries Nd at mid-depth.
+      {"rectangle, 8 % does not carry", ColumnWindow::Form12, ColumnWindow::Form13,
+       retanguloDesigual(70, 600, 210, 1.4, 1.15, 1.4, 35, 232, 6.9, {189, 2, 2}, 22749.17, 0), -1},
   };
   for (const MenorAcoCase& c : cases) confereMenorAco(c);
+  // Symmetric layers and the circles: the whole section at εc2, As = (Nd − Ac σcd)/σ2 as before.
+  CompressionBendingInput retangulo = rect(2000, 0);
+  CompressionBendingInput caixaoSimetrico = box();
+  caixaoSimetrico.nk = 5000;
+  CompressionBendingInput circulo = circle(40, 0, 8);
+  circulo.nk = 1500;
+  CompressionBendingInput anel = circle(80, 50, 12);
+  anel.nk = 4000;
+  const struct {
+    ColumnWindow w;
+    CompressionBendingInput in;
+    double as;
+  } simetricas[] = {{ColumnWindow::Form12, retangulo, 37.76},
+                    {ColumnWindow::Form12d, caixaoSimetrico, 23.55},
+                    {ColumnWindow::Form14, circulo, 9.13},
+                    {ColumnWindow::Form14c, anel, 13.78}};
+  for (const auto& c : simetricas) {
+    SCOPED_TRACE(columnFields(c.w).name);
+    EstadoSecao ek;
+    const DesignResult r = dimensionaPilar(c.w, c.in, ek);
+    EXPECT_FALSE(r.pelaVerificacao);
+    const double sigma2 = std::min(ek.Es * ek.epsC2 / 1000, ek.fyd);
+    EXPECT_EQ(shown(r.as), c.as);
+    EXPECT_EQ(shown(r.as), shown(std::max(0.0, (r.nd - r.ac * ek.sigmaCd) / sigma2)));
+  }
   // The smallest moment typed gives the same area, by the design's own search.
   CompressionBendingInput momento = exemplo;
   momento.mk = 0.01;

@@ -379,11 +379,11 @@ CompressionBendingInput secaoDesigual(Sorteio& s, int shape) {
   in.gammaF = s.inteiro(0, 1) ? 1.4 : 1.5;
   in.b = std::round(s.real(20, 150));
   in.h = std::round(s.real(20, 250));
-  in.n = s.inteiro(2, 6);
+  in.n = s.inteiro(2, 4);
   in.gridRows = in.n + 1;
   for (int i = 0; i < in.n; ++i) in.layerBars.push_back(s.inteiro(0, 2) ? 2 : s.inteiro(2, 16));
   // The far face's layer (the first) far heavier than the rest in most sections, log-uniform.
-  if (s.inteiro(0, 3)) in.layerBars[0] = static_cast<int>(std::exp(s.real(std::log(2.0), std::log(999.0))));
+  if (s.inteiro(0, 3)) in.layerBars[0] = s.inteiro(100, 999);
   if (shape == 0) {
     in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
   } else {
@@ -396,8 +396,8 @@ CompressionBendingInput secaoDesigual(Sorteio& s, int shape) {
 
 TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelThatCarries) {
   Sorteio s(43);
-  const int n = casos() / 4;
-  int confirmados = 0, semAco = 0, recusas = 0, compressaoPura = 0, falhas = 0;
+  const int n = casos() / 2;
+  int confirmados = 0, semAco = 0, recusas = 0, compressaoPura = 0, falhas = 0, abaixoDe8 = 0;
   for (int i = 0; i < n; ++i) {
     const int forma = i % 2;
     const Shape& sh = kShapes[forma];
@@ -405,8 +405,11 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
     const ColumnShape shape = columnFields(sh.design).shape;
     const double ac = areaConcreto(shape, in);
     const double sigmaCd = parametrosMateriais(in.fck).alphaC * in.fck / 10 / in.gammaC;
-    const double nd = s.real(0.7, 1.3) * ac * sigmaCd;
-    const double md = s.inteiro(0, 2) ? nd * std::exp(s.real(std::log(0.0005), std::log(0.2))) * in.h : 0;
+    // Mostly Nd within 1.5 % of the concrete's under e/h from 0.0004 to 0.006 (log-uniform), where
+    // the moment of failure falls again before 8 %; a quarter in pure compression up to 1.6 times it.
+    const bool pura = s.inteiro(0, 3) == 0;
+    const double nd = (pura ? s.real(0.9, 1.6) : s.real(0.985, 1.01)) * ac * sigmaCd;
+    const double md = pura ? 0 : nd * std::exp(s.real(std::log(0.0004), std::log(0.006))) * in.h;
     in.nk = std::round(100 * nd / in.gammaF) / 100;
     in.mk = std::round(1e4 * md / in.gammaF / 100) / 1e4;
     EstadoSecao e;
@@ -426,6 +429,7 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
     } else if (d.as > 0 && carregaConvergido(sh, in, 0.999 * d.as)) {
       falha = "0.1 % less steel carries the forces as well";
     } else {
+      if (d.as > 0 && in.mk > 0 && !carregaConvergido(sh, in, 0.08 * d.ac)) ++abaixoDe8;
       for (int k = 0; k < 50 && falha.empty() && d.as > 0; ++k)
         if (carregaConvergido(sh, in, 0.999 * d.as * k / 50)) falha = "a lighter area carries the forces as well";
       if (falha.empty()) {
@@ -439,11 +443,12 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
                     << ", Mk " << in.mk << ", As " << d.as << "): " << falha;
     }
   }
-  std::printf("cases %d: least steel confirmed %d (Mk = 0 on unequal layers %d), no steel %d, "
-              "refused at 8 %% rightly %d, failed %d\n",
-              n, confirmados, compressaoPura, semAco, recusas, falhas);
-  // The sweep reaches both edges: the least steel of Mk = 0 on unequal layers and rightful refusals.
+  std::printf("cases %d: least steel confirmed %d (Mk = 0 on unequal layers %d, Mk > 0 where 8 %% "
+              "of Ac does not carry %d), no steel %d, refused at 8 %% rightly %d, failed %d\n",
+              n, confirmados, compressaoPura, abaixoDe8, semAco, recusas, falhas);
+  // The sweep reaches both edges, and rightful refusals.
   EXPECT_GT(compressaoPura, 10);
+  EXPECT_GT(abaixoDe8, 0);
   EXPECT_GT(recusas, 0);
 }
 
