@@ -877,11 +877,12 @@ TEST(CompressionBendingTest, PureCompressionOnUnequalLayersIsTheLeastSteelThatCa
     EXPECT_EQ(shown(r.as), c.as);
     EXPECT_EQ(shown(r.as), shown(std::max(0.0, (r.nd - r.ac * ek.sigmaCd) / sigma2)));
   }
-  // The smallest moment typed gives the same area, by the design's own search.
+  // The smallest moment typed gives the same area within the design search's own stop rule
+  // (1712.8987 cm2; the window cuts areas from 327.66 up to the cent: 1712.89).
   CompressionBendingInput momento = exemplo;
   momento.mk = 0.01;
   EstadoSecao e;
-  EXPECT_EQ(shown(dimensionaPilar(ColumnWindow::Form12, momento, e).as), 1712.9);
+  EXPECT_NEAR(dimensionaPilar(ColumnWindow::Form12, momento, e).as, 1712.8987, 1e-4);
 }
 
 }  // namespace
