@@ -203,9 +203,9 @@ inline constexpr int kPassosVarredura = 40;
 // between a ratio that does not carry and one that does finds where the answer turns, not
 // necessarily the least ratio. The ceiling, when it carries, is bisected from 0 as before; then the
 // ratios of a scan in steps of teto/40 below the answer are tried, and the first that carries is
-// bisected from the step below it. When neither the ceiling nor any step carries, the largest
-// moment is sought between the steps beside the best one (golden section): a peak between two steps
-// that carries is bisected from the step below it. Nothing carrying: none.
+// bisected from the step below it. When no step carries, the largest moment is sought between the
+// steps beside the best one (golden section): a peak narrower than a step that carries is bisected
+// from the step below it. Nothing carrying: none.
 std::optional<double> menorRazaoAte(const EstadoSecao& e, double teto) {
   if (secaoResisteConvergida(e, 0)) return 0.0;
   auto passo = [teto](int k) { return k == kPassosVarredura ? teto : teto * k / kPassosVarredura; };
@@ -219,21 +219,24 @@ std::optional<double> menorRazaoAte(const EstadoSecao& e, double teto) {
     const double f = folgaConvergida(e, passo(k));
     if (f > folgaMelhor) folgaMelhor = f, melhor = k;
   }
-  if (achada) return achada;
-  if (melhor == 0) return std::nullopt;
-  // Golden section for the largest moment between the steps beside the best; a ratio whose margin
-  // is not negative carries.
+  if (melhor == 0) return achada;
+  // Golden section for the largest moment between the steps beside the best (below the ceiling's
+  // answer); a ratio whose margin is not negative carries.
   constexpr double kAureo = 0.6180339887498949;
   const double baixo = passo(melhor - 1);
+  auto menor = [&](double x) {
+    const double m = menorRazaoResistente(e, baixo, x, teto);
+    return achada ? std::min(m, *achada) : m;
+  };
   double a = baixo;
-  double b = passo(melhor + 1);
+  double b = std::min(passo(melhor + 1), limite);
   double x1 = b - kAureo * (b - a);
   double x2 = a + kAureo * (b - a);
   double f1 = folgaConvergida(e, x1);
   double f2 = folgaConvergida(e, x2);
   for (int i = 0; i < 100 && b - a > 1e-9 * teto; ++i) {
-    if (f1 >= 0) return menorRazaoResistente(e, baixo, x1, teto);
-    if (f2 >= 0) return menorRazaoResistente(e, baixo, x2, teto);
+    if (f1 >= 0) return menor(x1);
+    if (f2 >= 0) return menor(x2);
     if (f1 >= f2) {
       b = x2, x2 = x1, f2 = f1;
       x1 = b - kAureo * (b - a);
@@ -244,7 +247,7 @@ std::optional<double> menorRazaoAte(const EstadoSecao& e, double teto) {
       f2 = folgaConvergida(e, x2);
     }
   }
-  return std::nullopt;
+  return achada;
 }
 
 // The relative moment about mid-depth of the section uniformly strained at εc2 with the ratio ω:

@@ -820,11 +820,18 @@ TEST(CompressionBendingTest, LeastSteelWhereTheMomentOfFailureFallsAsTheSteelGro
                                                      64189.98, 165.3724);
   caixao.bw = 12;
   caixao.hf = 81;
+  // 8 % of Ac carries, and so do 0.25-0.37 % of Ac, between two steps of the design's scan, and
+  // nothing else below 7.37 % (405.83 cm2, where a bisection from 0 to 8 % lands).
+  CompressionBendingInput janela = retanguloDesigual(20, 600, 210, 1.4, 1.15, 1.4, 35, 175, 1.8, {875, 8, 2, 2},
+                                                     4735.88, 40.2201);
+  janela.bw = 10;
+  janela.hf = 67;
   const MenorAcoCase cases[] = {
       {"rectangle, 503 bars at the far face", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 19.96},
       {"rectangle, two layers", ColumnWindow::Form12, ColumnWindow::Form13,
        retanguloDesigual(45, 500, 210, 1.4, 1.2, 1.4, 89, 243, 6.9, {338, 2}, 42170.64, 67.6499), 24.94},
       {"box", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 88.26},
+      {"box, a narrow window of ratios below 8 %", ColumnWindow::Form12d, ColumnWindow::Form13e, janela, 13.61},
   };
   for (const MenorAcoCase& c : cases) confereMenorAco(c);
 }
@@ -847,7 +854,7 @@ TEST(CompressionBendingTest, PureCompressionOnUnequalLayersIsTheLeastSteelThatCa
       // 8.3 by the formula: 24 times short.
       {"rectangle, 104 bars at the far face", ColumnWindow::Form12, ColumnWindow::Form13,
        retanguloDesigual(25, 600, 210, 1.4, 1.15, 1.5, 109, 70, 3.9, {104, 2}, 7953.12, 0), 197.7},
-      // The formula gives 1.63 %; no ratio up to 8 % carries Nd at mid-depth.
+      // 15.57 by the formula (0.19 % of Ac); no ratio up to 8 % carries Nd at mid-depth.
       {"rectangle, 8 % does not carry", ColumnWindow::Form12, ColumnWindow::Form13,
        retanguloDesigual(70, 600, 210, 1.4, 1.15, 1.4, 35, 232, 6.9, {189, 2, 2}, 22749.17, 0), -1},
   };

@@ -114,13 +114,24 @@ struct Caso {
   std::string razao;  // the refusal's text, or what failed
 };
 
+bool simetricas(const CompressionBendingInput& in) {
+  return std::equal(in.layerBars.begin(), in.layerBars.end(), in.layerBars.rbegin());
+}
+
 // The check of the section with the steel area `as` under the design axial force: whether its
-// moment of failure reaches the design moment.
+// moment of failure reaches the design moment. Mk = 0 on unequal layers by the moment the check's
+// search finds, which may be negative (the window shows no moment below 0).
 bool carrega(const Shape& sh, const CompressionBendingInput& in, double as) {
   CompressionBendingInput k = in;
   k.as = as;
   k.nd = in.gammaF * in.nk;
   EstadoSecao ek;
+  if (in.mk == 0 && !simetricas(in)) {
+    const double omega = preparaVerificacao(sh.check, k, ek);
+    ek.nu = k.nd / (areaConcreto(columnFields(sh.check).shape, k) * ek.sigmaCd);
+    ek.mu = 0;
+    return secaoResiste(ek, omega);
+  }
   const CheckResult r = verificaPilar(sh.check, k, ek);
   return r.complete && r.md >= in.gammaF * in.mk;
 }
@@ -364,10 +375,6 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
 // the least steel and every Mk = 0 on unequal layers is checked by the converged equilibrium: the
 // area shown carries Nd and Md and 0.1 % less does not (or no steel is needed); an 8 % refusal must
 // have no area up to 8 % of Ac carrying them, tried at 200 areas apart from the design's own scan.
-
-bool simetricas(const CompressionBendingInput& in) {
-  return std::equal(in.layerBars.begin(), in.layerBars.end(), in.layerBars.rbegin());
-}
 
 CompressionBendingInput secaoDesigual(Sorteio& s, int shape) {
   CompressionBendingInput in;
