@@ -836,13 +836,9 @@ public:
         scenario::registerTestSteps(steps_); // `write-file` of the damaged data files
         if (options_.registerExtraSteps)
             options_.registerExtraSteps(steps_);
-        // The program's own uses: files that start it and never show the scenario tool's test
-        // windows (a user cannot reach those).
+        // The program's own uses, each cut before the first step a user cannot take.
         if (!options_.scenarios.empty())
-            for (RecordedUse& use : readRecordedUses(options_.scenarios))
-                if (use.steps.front().starts_with("start") &&
-                    std::none_of(use.steps.begin(), use.steps.end(), [](const std::string& l) { return l.starts_with("show "); }))
-                    uses_.push_back(std::move(use));
+            uses_ = readRecordedUses(options_.scenarios);
         if (!options_.scenarios.empty())
             keyRules_ = readKeyRules(options_.scenarios);
     }
