@@ -1106,7 +1106,7 @@ private:
             return;
         const std::string& verb = (*words)[0];
         if (verb == "write-file" && words->size() > 2)
-            for (const std::string& t : fieldTexts(bytesOfHex((*words)[2])))
+            for (const std::string& t : fileFieldTexts(bytesOfHex((*words)[2])))
                 session_->user().add(t);
         if (verb != "type" && verb != "key" && verb != "clear")
             return;
@@ -1539,7 +1539,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         if (!outcome.status && !outcome.finding)
             log << name << ':' << step.line << ": " << step.text << ": " << outcome.status.reason() << '\n';
         if (step.words[0] == "write-file" && step.words.size() > 2)
-            for (const std::string& t : fieldTexts(bytesOfHex(step.words[2])))
+            for (const std::string& t : fileFieldTexts(bytesOfHex(step.words[2])))
                 session->user().add(t);
         if (step.words[0] == "type" || step.words[0] == "key" || step.words[0] == "clear") {
             if (step.words.size() > 2 && step.words[0] == "type")
