@@ -194,17 +194,4 @@ std::string bytesOfHex(const std::string& hex)
     return out;
 }
 
-std::vector<std::string> fieldTexts(const std::string& content)
-{
-    std::vector<std::string> out;
-    for (const Span& f : fields(content)) {
-        std::string t = inner(content, f);
-        if (!f.quoted) // Input # drops the blanks around a number
-            while (!t.empty() && t.back() == ' ')
-                t.pop_back();
-        out.push_back(std::move(t));
-    }
-    return out;
-}
-
 } // namespace zirta::explore

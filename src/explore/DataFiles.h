@@ -41,10 +41,6 @@ std::string hexBytes(const std::string& bytes);
 // The bytes that hexBytes wrote (nothing for a text that is not pairs of hex digits).
 std::string bytesOfHex(const std::string& hex);
 
-// The texts of the fields of a data file, as Input # would read them (the user's data: a module
-// that shows them shows what the file holds).
-std::vector<std::string> fieldTexts(const std::string& content);
-
 // What the loaded windows show, control by control, and the first difference of two such
 // snapshots: the data-file module's own snapshot (files/DataFileState.h).
 using files::WindowTexts;

@@ -836,13 +836,9 @@ public:
         scenario::registerTestSteps(steps_); // `write-file` of the damaged data files
         if (options_.registerExtraSteps)
             options_.registerExtraSteps(steps_);
-        // The program's own uses: files that start it and never show the scenario tool's test
-        // windows (a user cannot reach those).
+        // The program's own uses, each cut before the first step a user cannot take.
         if (!options_.scenarios.empty())
-            for (RecordedUse& use : readRecordedUses(options_.scenarios))
-                if (use.steps.front().starts_with("start") &&
-                    std::none_of(use.steps.begin(), use.steps.end(), [](const std::string& l) { return l.starts_with("show "); }))
-                    uses_.push_back(std::move(use));
+            uses_ = readRecordedUses(options_.scenarios);
         if (!options_.scenarios.empty())
             keyRules_ = readKeyRules(options_.scenarios);
     }
@@ -1110,7 +1106,7 @@ private:
             return;
         const std::string& verb = (*words)[0];
         if (verb == "write-file" && words->size() > 2)
-            for (const std::string& t : fieldTexts(bytesOfHex((*words)[2])))
+            for (const std::string& t : fileFieldTexts(bytesOfHex((*words)[2])))
                 session_->user().add(t);
         if (verb != "type" && verb != "key" && verb != "clear")
             return;
@@ -1543,7 +1539,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         if (!outcome.status && !outcome.finding)
             log << name << ':' << step.line << ": " << step.text << ": " << outcome.status.reason() << '\n';
         if (step.words[0] == "write-file" && step.words.size() > 2)
-            for (const std::string& t : fieldTexts(bytesOfHex(step.words[2])))
+            for (const std::string& t : fileFieldTexts(bytesOfHex(step.words[2])))
                 session->user().add(t);
         if (step.words[0] == "type" || step.words[0] == "key" || step.words[0] == "clear") {
             if (step.words.size() > 2 && step.words[0] == "type")

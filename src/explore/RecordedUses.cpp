@@ -73,17 +73,36 @@ std::vector<KeyRule> readKeyRules(const fs::path& folder)
     return out;
 }
 
+namespace {
+
+// Whether a user can take the step: not `show` (it opens one of the scenario tool's test windows,
+// which the program never opens), nor a step on such a window (their names start with "Teste").
+// `write-file` is one: the bytes of a file in the working folder are what a user may keep.
+bool usersStep(const scenario::Step& step)
+{
+    return step.words[0] != "show" && !(step.words.size() > 1 && step.words[1].starts_with("Teste"));
+}
+
+} // namespace
+
 std::vector<RecordedUse> readRecordedUses(const fs::path& folder)
 {
     std::vector<RecordedUse> out;
     for (const ScriptFile& f : readScripts(folder)) {
-        const std::string& name = f.name;
-        const scenario::Script& script = f.script;
-        RecordedUse use{name, {}};
-        for (const scenario::Step& step : script.steps)
-            if (!step.words.empty() && !step.words[0].starts_with("expect"))
-                use.steps.push_back(step.text);
-        if (!use.steps.empty())
+        RecordedUse use{f.name, {}};
+        for (const scenario::Step& step : f.script.steps) {
+            if (step.words.empty() || step.words[0].starts_with("expect"))
+                continue;
+            if (!usersStep(step)) {
+                // An answer queued for a dialog that the cut leaves unopened would answer the
+                // random user's next dialog of its kind.
+                while (!use.steps.empty() && use.steps.back().starts_with("file "))
+                    use.steps.pop_back();
+                break;
+            }
+            use.steps.push_back(step.text);
+        }
+        if (!use.steps.empty() && use.steps.front().starts_with("start"))
             out.push_back(std::move(use));
     }
     return out;

@@ -17,8 +17,11 @@ struct RecordedUse {
     std::vector<std::string> steps; // the step lines, `expect` steps left out
 };
 
-// Every scenario file under `folder` (recursively, in name order), each with its steps but the
-// checks. Files that cannot be read or parsed, and files without steps, are left out.
+// Every scenario file under `folder` (recursively, in name order) that starts the program, each
+// with its steps but the checks, cut before its first step that a user cannot take (`show` of one
+// of the scenario tool's test windows, or a step on such a window) and before the `file` answers
+// right before that step. Files that cannot be read or parsed, and files whose steps do not begin
+// with `start` (once cut: the files that test the tool's own test windows), are left out.
 std::vector<RecordedUse> readRecordedUses(const std::filesystem::path& folder);
 
 // What a scenario file states about a window and a key: `key W.C KEY` followed, before the next

@@ -1,5 +1,7 @@
 #include "explore/SavedState.h"
 
+#include "explore/TextChecks.h"
+
 #include "scenario/Text.h"
 #include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
@@ -51,7 +53,7 @@ std::string trimmed(const std::string& t)
 WindowTexts savedTexts(ui::Application& app, const std::string& fileContent)
 {
     std::set<std::string> fields;
-    for (const std::string& f : fieldTexts(fileContent))
+    for (const std::string& f : fileFieldTexts(fileContent))
         fields.insert(trimmed(f));
     const WindowTexts all = dataTexts(app);
     WindowTexts out;

@@ -1,5 +1,8 @@
 #include "explore/TextChecks.h"
 
+#include "toolkit/SequentialFile.h"
+#include "toolkit/TextDecoding.h"
+
 namespace zirta::explore {
 
 namespace {
@@ -96,6 +99,20 @@ std::optional<std::string> badNumber(std::string_view text)
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> fileFieldTexts(std::string_view bytes)
+{
+    // The program's own reader, so that the texts are the ones a module gets; every field read
+    // moves on by at least one character, so the loop ends at the file's end.
+    ui::SequentialReader in;
+    in.openText(ui::decodeTextBytes(bytes));
+    std::vector<std::string> out;
+    std::string field;
+    while (in.input(field) == ui::FileStatus::Ok)
+        if (!field.empty())
+            out.push_back(field);
+    return out;
 }
 
 } // namespace zirta::explore

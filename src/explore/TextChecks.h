@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zirta::explore {
 
@@ -14,5 +15,15 @@ namespace zirta::explore {
 // nullopt. Words are not numbers: "Inferior", "inf." (an abbreviation) and "nano" pass; an "e"
 // between a digit and a word ("3 e 4", "5e armadura") is no exponent.
 std::optional<std::string> badNumber(std::string_view text);
+
+// The texts the fields of a data file give a module, field after field, as the program's reader
+// reads them: the bytes decoded as the program decodes them (UTF-8, else Windows-1252, so a stray
+// byte 0xEB reads "ë"), then Input # (a quoted field without its quotes, a doubled quote inside
+// it as one, line ends inside it kept, whatever follows its closing quote up to the comma dropped;
+// any other field up to the comma or line end, its quotes kept, blanks around it dropped; a field
+// cut by the file's end as far as it goes). A record merged with the next one gives no other
+// texts: fields are read one after another whatever the line ends. Empty fields are left out.
+// A module that shows a text field shows one of these as it stands.
+std::vector<std::string> fileFieldTexts(std::string_view bytes);
 
 } // namespace zirta::explore

@@ -113,14 +113,26 @@ TEST(ExplorerRecordedUses, StepsWithoutChecksInNameOrder)
     std::ofstream(folder / "c.scn") << "expect-no-msg\n";          // nothing but checks
     std::ofstream(folder / "d.scn") << "start\ntype \"open quote\n"; // cannot be read
     std::ofstream(folder / "notes.txt") << "start\n";
+    // Cut before the first step a user cannot take (a test window of the scenario tool), and
+    // before the answer queued for a dialog that the cut leaves unopened.
+    std::ofstream(folder / "e.scn") << "start\nwrite-file x.zrt 2231220d0a\nclick Form34.Command3\n"
+                                       "file open x.zrt\nshow TesteArquivos\ntype TesteArquivos.Text1 \"1\"\n"
+                                       "close TesteArquivos\nclick Form34.Command3\n";
+    std::ofstream(folder / "f.scn") << "start\nclick TesteEntrada.Command1\nclick Form34.Command3\n";
+    std::ofstream(folder / "g.scn") << "show TesteEntrada\nstart\n"; // the program is never started
     const auto uses = readRecordedUses(folder);
     std::filesystem::remove_all(folder);
-    ASSERT_EQ(uses.size(), 2u);
+    ASSERT_EQ(uses.size(), 4u);
     EXPECT_EQ(uses[0].name, "a.scn");
     EXPECT_EQ(uses[0].steps, std::vector<std::string>{"start dialog"});
     EXPECT_EQ(uses[1].name, "b/one.scn");
     EXPECT_EQ(uses[1].steps,
               (std::vector<std::string>{"start", "menu \"Vigas\" \"Esforços\"", "type Form34.Text3 \"1 2\""}));
+    EXPECT_EQ(uses[2].name, "e.scn");
+    EXPECT_EQ(uses[2].steps,
+              (std::vector<std::string>{"start", "write-file x.zrt 2231220d0a", "click Form34.Command3"}));
+    EXPECT_EQ(uses[3].name, "f.scn");
+    EXPECT_EQ(uses[3].steps, std::vector<std::string>{"start"});
 }
 
 TEST(ExplorerRecordedUses, MutationsChangeOnlyTheTypedText)

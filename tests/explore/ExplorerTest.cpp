@@ -68,6 +68,30 @@ TEST(ExplorerTextChecks, FindsNumbersThatAreNotPlainDecimals)
     }
 }
 
+// What a data file's fields give a module: the program's reader, not a split of the bytes. A
+// text the reader never gives (the bytes after a closing quote, half of a doubled quote) is no
+// user's text, so a "NaN" there does not excuse a "NaN" on screen.
+TEST(ExplorerTextChecks, FileFieldTextsAreWhatTheReaderGives)
+{
+    const struct {
+        std::string bytes;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"\"Form34\"\r\n\"20\",\"a\"\"NaN\",3.5\r\n", {"Form34", "20", "a\"NaN", "3.5"}},
+        // A record merged with the next (its line end a comma) and a stray byte before a quote:
+        // not UTF-8, so the whole file reads as Windows-1252 and the field is "ë\"NaN\"".
+        {"\"1\",\"5\",\"80000\",\"2\",\xeb\"NaN\",\"80000\"\r\n", {"1", "5", "80000", "2", "\xc3\xab\"NaN\"", "80000"}},
+        {"\"5\"NaN,\"x\"", {"5", "x"}},                     // after the closing quote: passed over
+        {"\"1\",\"Na", {"1", "Na"}},                       // cut by the file's end
+        {"\t 12 \t,\"  a \",,b\"c", {"12", "  a ", "b\"c"}}, // blanks, an empty field, a bare quote
+        {"\"a\r\nNaN\",\"b\"\r\"c\"\n\"d\"", {"a\r\nNaN", "b", "c", "d"}},
+        {"\xef\xbb\xbf\"\xc3\xa7\"", {"\xc3\xa7"}},          // UTF-8 with its byte-order mark
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileFieldTexts(c.bytes), c.texts) << c.bytes;
+}
+
 // ---------------------------------------------------------------------------------------------
 // A window with one fault at a time; the explorer must find each through random use alone.
 // TitledMessage is no fault: a box with a title of its own, which the trace must check as it is.
