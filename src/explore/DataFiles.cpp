@@ -154,6 +154,12 @@ std::string damaged(const std::string& valid, const std::string& other, Damage h
             static const std::vector<std::string> kTexts{
                 "1e308", "-1e308", "1.7976931348623157E+308", "99999999999999999999", "2147483648", "32768",
                 "-32769", "-1", "-0.001", "0", "-", ".", "abc", "", "NaN", "inf", "1,5", "ção"};
+            // Numbers beyond the range of numbers (read as infinities), the largest decade, the
+            // smallest number above zero: what a hand-edited file may hold, and what no typed
+            // value reaches where a cell is cut to its length. A third of the replaced numbers are one.
+            static const std::vector<std::string> kBeyondRange{"1E+309", "-1E+309", "1E+308", "4.9E-324"};
+            if (below(rng, 3) == 0)
+                return replaced(s, f, kBeyondRange[below(rng, kBeyondRange.size())]);
             return replaced(s, f, kTexts[below(rng, kTexts.size())]);
         }
         const long n = std::stol(inner(s, f));

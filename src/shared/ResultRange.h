@@ -53,4 +53,15 @@ class FaixaResultados {
 // Results written in plain digits only: finite and below 1E+21.
 inline FaixaResultados faixaEmDigitos() { return FaixaResultados(kMaiorResultadoEmDigitos); }
 
+// A drawing places a value at a picture size (at most some 10 000 twips) times the value, divided by
+// the range or the total it belongs to. From the largest number / 10 000 on (about 1.8E+304) that
+// product overflows and the point has no place: the picture comes out empty or without its lines. A
+// drawing (and the calculation whose results it draws) refuses such values, and a total of lengths
+// that reaches them, with the module's "too large" message; a value beyond the range of numbers is
+// one of them. Values a drawing only writes beside its lines need only be finite.
+inline constexpr double kMaiorValorDesenhado = std::numeric_limits<double>::max() / 1e4;
+
+// Values a drawing places: finite and below kMaiorValorDesenhado in magnitude, totals included.
+inline FaixaResultados faixaDesenhavel() { return FaixaResultados(kMaiorValorDesenhado); }
+
 }  // namespace zirta::shared

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <numeric>
 
 namespace zirta::explore {
@@ -63,6 +64,20 @@ TEST(ExplorerDataFiles, EachDamageChangesWhatItSays)
         const std::string s = damaged(keyOnly, "", d, rng);
         EXPECT_LT(s.size(), keyOnly.size());
     }
+}
+
+// A replaced number is now and then beyond the range of numbers, the largest decade or the
+// smallest number above zero, in any number field: what only a file brings to the windows.
+TEST(ExplorerDataFiles, ReplacedNumbersReachBeyondTheRange)
+{
+    std::map<std::string, int> seen;
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        std::mt19937_64 rng(seed);
+        for (const std::string& t : fieldTexts(damaged(kFile, kOther, Damage::ReplaceNumber, rng)))
+            ++seen[t];
+    }
+    for (const char* t : {"1E+309", "-1E+309", "1E+308", "4.9E-324"})
+        EXPECT_GT(seen[t], 10) << t;
 }
 
 TEST(ExplorerDataFiles, KeysAndBytes)

@@ -1,14 +1,27 @@
 // What "Salvar" writes, "Abrir" gives back: for every module with data files, a table of window
 // states (worked examples, blank and extreme counts, every option) is saved, the module is started
 // anew ("Novo", then the menu) and the file opened; every text, cell, list and option of the
-// module's data windows must be as it was saved, and the file must not be refused.
+// module's data windows must be as it was saved, and the file must not be refused. The same saved
+// files, with a number beyond the range of numbers in one field, open and are refused at the button
+// that meets the number.
 
 #include "files/DataFileState.h"
 #include "scenario/Runner.h"
+#include "toolkit/ClassicText.h"
+#include "toolkit/Grid.h"
+#include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -504,6 +517,275 @@ TEST(DataFileRoundTrip, EveryModuleWithDataFilesIsCovered)
         const bool coberto = std::any_of(modulos().begin(), modulos().end(),
                                          [&](const Modulo& m) { return j.chave == m.chave; });
         EXPECT_TRUE(coberto) << j.chave;
+    }
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Numbers beyond the range of numbers in a file. A file edited by hand may hold, in any number field,
+// "1E+309" or "-1E+309" (read as infinities), "1E+308" (finite, but ten of it overflow) or "4.9E-324".
+// Each module's saved files (the worked example and its states) are written back with one field so
+// changed at a time, opened (a text field opens without a message; a count or a choice that is not
+// whole is refused as damage), and then every button of the module a user can press is pressed,
+// data windows, drawings, "&CALCULAR", results, diagrams and the report included. Nothing may write a
+// number that is not finite, show "Inf" or "NaN", or draw at a place that is not finite: the button
+// that meets such a value refuses it with the module's message.
+
+struct Campo {
+    std::size_t de = 0, ate = 0; // first byte (the opening quote of a text), one past the last
+    bool aspas = false;
+};
+
+// The fields as Input # splits them.
+std::vector<Campo> camposDoArquivo(const std::string& s)
+{
+    std::vector<Campo> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == '\r' || s[i] == '\n' || s[i] == ',' || s[i] == ' '))
+            ++i;
+        if (i >= s.size())
+            break;
+        Campo f{i, i, s[i] == '"'};
+        if (f.aspas) {
+            const std::size_t fecha = s.find('"', i + 1);
+            i = fecha == std::string::npos ? s.size() : fecha + 1;
+        } else {
+            while (i < s.size() && s[i] != ',' && s[i] != '\r' && s[i] != '\n')
+                ++i;
+        }
+        f.ate = i;
+        out.push_back(f);
+    }
+    return out;
+}
+
+bool numerico(const std::string& t)
+{
+    return t.find_first_of("0123456789") != std::string::npos && t.find_first_not_of("0123456789.-+ ") == std::string::npos;
+}
+
+// The file "Salvar" writes after the example and `passos`.
+std::string arquivoGravado(const Modulo& m, const std::string& passos)
+{
+    const std::string texto = std::string("start\n") + m.menu + "\n" + m.exemplo + passos + "file save ida.zrt\n" +
+                              "toolbar " + m.chave + " \"Salvar\"\nexpect-no-msg\n";
+    std::string bytes;
+    scenario::Runner runner;
+    runner.steps().addSetup([&](scenario::Context& ctx) {
+        ctx.addAtEnd([&](scenario::Context& c) {
+            std::ifstream in(c.workDir() / "ida.zrt", std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+            return ui::Status::done();
+        });
+    });
+    std::ostringstream out;
+    runner.runText(texto, "grava.scn", out);
+    return bytes;
+}
+
+// A place of a drawing that is not finite: the picture comes out empty or without its lines.
+std::optional<std::string> lugarNaoFinito(ui::Application& app)
+{
+    for (ui::Form* f : app.forms())
+        for (ui::Control* c : f->controls())
+            if (auto* p = dynamic_cast<ui::PictureBox*>(c))
+                for (const ui::DrawOp& op : p->canvas().ops())
+                    for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius})
+                        if (!std::isfinite(v))
+                            return c->path() + " draws at a place that is not finite";
+    return std::nullopt;
+}
+
+// "Inf" or "NaN" as a word in a box, cell or label of a visible window (labels the module wrote, not
+// its captions: `fixos` holds the labels as the file left them).
+std::optional<std::string> textoNaoFinito(ui::Application& app, const std::map<std::string, std::string>& fixos)
+{
+    static const std::regex naoFinito("(^|[^A-Za-z])(Inf|NaN|inf|nan|INF|NAN)([^A-Za-z]|$)");
+    for (ui::Form* f : app.forms()) {
+        if (!f->visible())
+            continue;
+        for (ui::Control* c : f->controls()) {
+            std::string t;
+            if (auto* g = dynamic_cast<ui::Grid*>(c)) {
+                for (int r = 0; r < g->rows(); ++r)
+                    for (int k = 0; k < g->cols(); ++k)
+                        t += g->textMatrix(r, k) + "|";
+            } else if (!dynamic_cast<ui::MenuItem*>(c)) {
+                t = c->shownText();
+                if (auto it = fixos.find(c->path()); dynamic_cast<ui::Label*>(c) && it != fixos.end() && it->second == t)
+                    continue;
+            }
+            if (std::regex_search(t, naoFinito))
+                return c->path() + " shows \"" + t + "\"";
+        }
+    }
+    return std::nullopt;
+}
+
+// Buttons that change the data (rows cleared or repeated), save or open help are left alone; a
+// window's "OK", "Voltar" and the like come after its other buttons.
+bool deixado(const ui::CommandButton& b)
+{
+    const std::string t = b.caption() + "|" + b.toolTipText();
+    for (const char* w : {"Salvar", "Ajuda", "Limpar", "Repetir", "limpa", "repete", "Apagar", "Inserir"})
+        if (t.find(w) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool fecha(const std::string& caption)
+{
+    for (const char* c : {"&OK", "OK", "&Voltar", "Voltar", "&Fechar", "Fechar", "&Cancelar", "Cancelar", "&Sair", "Sair",
+                          "&Retornar", "Retornar"})
+        if (caption == c)
+            return true;
+    return false;
+}
+
+// Presses every button a user can reach, once, the front window closed when it has none left, then
+// the toolbar's "Imprimir" and the report's buttons. Returns the buttons pressed and, after the
+// first one whose result writes or draws a value that is not finite, what was seen.
+std::string apertaTudo(scenario::Context& ctx, const std::string& chave)
+{
+    ui::Application& app = ctx.app();
+    std::map<std::string, std::string> fixos;
+    for (ui::Form* f : app.forms())
+        for (ui::Control* c : f->controls())
+            if (dynamic_cast<ui::Label*>(c))
+                fixos[c->path()] = c->shownText();
+    std::set<std::string> feitos;
+    std::string trilha;
+    std::optional<std::string> achado;
+    auto faz = [&](const std::string& passo, const std::function<ui::Status()>& acao) {
+        feitos.insert(passo);
+        trilha += passo + "; ";
+        const auto antes = ui::naoFinitosEscritos();
+        try {
+            acao();
+        } catch (const std::exception& e) {
+            achado = std::string("exception: ") + e.what();
+            return false;
+        }
+        if (ui::naoFinitosEscritos() != antes)
+            achado = "a number that is not finite was written";
+        else if (!(achado = lugarNaoFinito(app)))
+            achado = textoNaoFinito(app, fixos);
+        return !achado;
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        if (volta == 1 && (!app.find(chave) || !app.find(chave)->visible() ||
+                           !faz("toolbar Imprimir", [&] { return ctx.driver().toolbar(chave, "Imprimir"); })))
+            break;
+        for (int n = 0; n < 150; ++n) {
+            std::string proximo;
+            bool fechando = true;
+            for (ui::Form* f : app.zOrder()) {
+                const std::string& nome = f->name();
+                if (!f->visible() || nome.starts_with("Form0") || nome == "FormAviso" || nome == "FormAbrir" ||
+                    nome == "FormSalvar" || nome == "FormSalvarPic")
+                    continue;
+                for (ui::Control* c : f->controls()) {
+                    auto* b = dynamic_cast<ui::CommandButton*>(c);
+                    if (!b || !b->effectiveVisible() || !b->effectiveEnabled() || feitos.count(c->path()) || deixado(*b))
+                        continue;
+                    if (proximo.empty() || (fechando && !fecha(b->caption()))) {
+                        proximo = c->path();
+                        fechando = fecha(b->caption());
+                    }
+                }
+            }
+            if (proximo.empty()) {
+                std::string frente;
+                for (ui::Form* f : app.zOrder())
+                    if (f->visible() && f->name() != chave && !f->name().starts_with("Form0") && f->name() != "FormAviso")
+                        frente = f->name();
+                if (frente.empty() || feitos.count("close " + frente))
+                    break;
+                if (!faz("close " + frente, [&] { return ctx.driver().close(frente); }))
+                    break;
+                continue;
+            }
+            if (!faz(proximo, [&] { return ctx.driver().click(proximo); }))
+                break;
+        }
+    }
+    return achado ? trilha + "-> " + *achado : std::string();
+}
+
+// A worked beam with a nodal load and a uniform load too, calculated.
+const char* const kCargasNaViga = R"(clear Form34.Text5
+type Form34.Text5 "1"
+clear Form34.Text7
+type Form34.Text7 "1"
+click Form34.Command4
+cell Form34c.Grade1 1 0
+type Form34c.Grade1 "2"
+cell Form34c.Grade1 1 1
+type Form34c.Grade1 "10"
+cell Form34c.Grade1 1 2
+type Form34c.Grade1 "5"
+cell Form34c.Grade3 1 0
+type Form34c.Grade3 "1"
+cell Form34c.Grade3 1 1
+type Form34c.Grade3 "0"
+cell Form34c.Grade3 1 2
+type Form34c.Grade3 "12"
+cell Form34c.Grade3 1 3
+type Form34c.Grade3 "10"
+click Form34c.Command2
+click Form34.Command3
+expect-no-msg
+click Form34d.Command2
+)";
+
+TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
+{
+    const std::vector<std::string> valores{"1E+309", "-1E+309", "1E+308", "4.9E-324"};
+    for (const Modulo& m : modulos()) {
+        // The example and the states with data in every window (blank and 99 counts show nothing new).
+        std::vector<std::string> estados{""};
+        if (std::string(m.chave) == "Form34")
+            estados.push_back(kCargasNaViga);
+        for (const Estado& e : m.estados) {
+            const std::string nome = e.nome;
+            if (!e.passos.empty() && nome.find("branco") == std::string::npos && nome.find("99") == std::string::npos)
+                estados.push_back(e.passos);
+        }
+        for (const std::string& passos : estados) {
+            const std::string valido = arquivoGravado(m, passos);
+            ASSERT_FALSE(valido.empty()) << m.chave << " did not save";
+            const auto campos = camposDoArquivo(valido);
+            for (std::size_t i = 1; i < campos.size(); ++i) { // not the key
+                const Campo& f = campos[i];
+                const std::string antes = f.aspas ? valido.substr(f.de + 1, f.ate - f.de - 2) : valido.substr(f.de, f.ate - f.de);
+                if (!numerico(antes))
+                    continue;
+                for (const std::string& v : valores) {
+                    const std::string bytes = valido.substr(0, f.de) + (f.aspas ? "\"" + v + "\"" : v) + valido.substr(f.ate);
+                    const std::string texto = std::string("start\n") + m.menu + "\nfile open f.zrt\ntoolbar " + m.chave +
+                                              " \"Abrir\"\nexpect-no-msg\n";
+                    bool aberto = false;
+                    std::string achado;
+                    scenario::Runner runner;
+                    runner.steps().addSetup([&](scenario::Context& ctx) {
+                        std::ofstream(ctx.workDir() / "f.zrt", std::ios::binary) << bytes;
+                        ctx.addAtEnd([&](scenario::Context& c) {
+                            aberto = true;
+                            achado = apertaTudo(c, m.chave);
+                            return ui::Status::done();
+                        });
+                    });
+                    std::ostringstream out;
+                    runner.runText(texto, "campo.scn", out);
+                    const std::string onde = std::string(m.chave) + ", state " + std::to_string(&passos - estados.data()) +
+                                             ", field " + std::to_string(i) + " \"" + antes + "\" as " + v;
+                    // A count or a choice (written as a number, not a text) that is not whole is damage.
+                    EXPECT_TRUE(aberto || !f.aspas) << onde << ": not opened: " << out.str();
+                    EXPECT_EQ(achado, "") << onde;
+                }
+            }
+        }
     }
 }
 

@@ -313,6 +313,13 @@ std::variant<ContinuousBeamResults, ContinuousBeamRefusal> analisa(const Continu
   for (const ContinuousSpanResult& v : r.vaos) faixa.add({v.Va, v.Vb, v.Ma, v.Mb, v.CortanteMaximo, v.MomentoPositivo});
   for (const ContinuousReactionRow& a : r.reacoes) faixa.add({a.force, a.moment});
   if (!faixa.mostravel()) return ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0};
+  // The diagrams and the deflected shape place every point by its share of the range and of the
+  // beam's length: a nodal moment of 1E+308 read from a file gives finite results whose deflections
+  // overflow, and the drawing would be empty.
+  shared::FaixaResultados desenho = shared::faixaDesenhavel();
+  desenho.add(m.ComprimentoTotal).add(r.MomentoDiagrama).add(r.CortanteDiagrama);
+  desenho.add(CalculaDeformada(m, r).FlechaDeformada);
+  if (!desenho.mostravel()) return ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0};
   if (m.NumeroApoios >= 3 && !MomentosVaosEngastados(m, kit, r)) {
     r.falhaEngastada = ContinuousBeamRefusal{vigamsg::Singular, "Form34", "", 0, 0};
     return r;
@@ -518,6 +525,27 @@ std::variant<ContinuousBeamCalculation, ContinuousBeamRefusal> calculaVigaContin
   return calc;
 }
 
+std::optional<ContinuousBeamRefusal> VerificaValoresDesenhados(const ContinuousBeamSnapshot& s, bool cargas) {
+  shared::FaixaResultados faixa = shared::faixaDesenhavel();
+  double total = 0;
+  for (const auto& row : s.spans) {
+    faixa.add(row[0]);
+    total += row[0];
+  }
+  faixa.add(total);
+  // The forces and moments are written beside arrows of a fixed size; a uniform load sets the height
+  // of its block too (its share of the largest one).
+  shared::FaixaResultados rotulos;
+  if (cargas) {
+    for (const auto& row : s.nodalLoads) rotulos.add({row[1], row[2]});
+    for (const auto& row : s.barLoads) rotulos.add({row[2], row[3]});
+    for (const auto& row : s.segments) faixa.add(row[3]);
+  }
+  if (!faixa.mostravel() || !rotulos.mostravel())
+    return ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0};
+  return std::nullopt;
+}
+
 std::optional<ContinuousBeamRefusal> VerificaCarregamento(const ContinuousBeamSnapshot& s) {
   const double n = inteiroLido(s.vaos);
   const double m = inteiroLido(s.apoios);
@@ -581,7 +609,7 @@ std::optional<ContinuousBeamRefusal> VerificaCarregamento(const ContinuousBeamSn
     }
     if (soma == 0) return recusa(vigamsg::SemDistribuida, "Form34c", "Grade3", static_cast<int>(nu), 3);
   }
-  return std::nullopt;
+  return VerificaValoresDesenhados(s, true);
 }
 
 }  // namespace zirta::beams

@@ -224,6 +224,15 @@ std::variant<ContinuousBeamCalculation, ContinuousBeamRefusal> calculaVigaContin
 // The checks of "Ver carregamento"; nothing when they pass.
 std::optional<ContinuousBeamRefusal> VerificaCarregamento(const ContinuousBeamSnapshot& s);
 
+// The values the beam drawing ("Ver desenho" of the spans) and, with `cargas`, the load drawing place
+// or write, typed or read from a file: the span lengths and their total, placed along the picture,
+// and the uniform loads, whose blocks take their share of the largest one (shared::faixaDesenhavel:
+// about 1.8E+304 and more has no place), and the nodal forces and moments and the concentrated loads,
+// written beside arrows of a fixed size (finite). The first that
+// fails (a number beyond the range of numbers, "1E+309" in a file) is refused with ResultadosGrandes
+// (no focus).
+std::optional<ContinuousBeamRefusal> VerificaValoresDesenhados(const ContinuousBeamSnapshot& s, bool cargas);
+
 // Fixed-end forces VA, MA, VB, MB (kN, kNm; VA, VB upward on the span, MA clockwise at the left end,
 // MB anticlockwise at the right end) of one load on a span of length L.
 std::array<double, 4> engastamentoCargaConcentrada(double L, double a, double P, double C);

@@ -341,6 +341,11 @@ void Form34::Command3_Click()
         mostraRecusa(*r);
         return;
     }
+    // The load drawing of the results is drawn from these data.
+    if (const auto recusa = VerificaValoresDesenhados(dados, true)) {
+        mostraRecusa(*recusa);
+        return;
+    }
     ContinuousBeamModel novo = std::move(std::get<ContinuousBeamModel>(preenchido));
     auto analise = analisa(novo, shared::bandSolverKit());
     if (auto* r = std::get_if<ContinuousBeamRefusal>(&analise)) {

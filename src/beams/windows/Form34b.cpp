@@ -216,6 +216,10 @@ void Form34b::Command1_Click()
         gradesviga::focaCelula(Grade2, 1, 2);
         return;
     }
+    if (const auto recusa = VerificaValoresDesenhados(s, false)) {
+        msg(app(), recusa->text.c_str());
+        return;
+    }
     auto& desenho = static_cast<Form34b2&>(app().show("Form34b2"));
     desenho.Picture1.canvas().cls();
     s.vaos = n;

@@ -84,11 +84,28 @@ std::optional<PlaneFrameMessage> checaDesenho(int p, int v, int rowsStoreyHeight
   return checaValoresDesenhados({&storeyHeights, &baySpans});
 }
 
-std::optional<PlaneFrameMessage> checaValoresDesenhados(std::initializer_list<const std::vector<double>*> valores) {
-  shared::FaixaResultados faixa;
-  for (const std::vector<double>* v : valores) faixa.add(*v);
+namespace {
+
+// Each list's values and its total in the range `faixa` allows.
+std::optional<PlaneFrameMessage> checaFaixa(shared::FaixaResultados faixa,
+                                            std::initializer_list<const std::vector<double>*> valores) {
+  for (const std::vector<double>* v : valores) {
+    double total = 0;
+    for (double x : *v) total += x;
+    faixa.add(*v).add(total);
+  }
   if (!faixa.mostravel()) return makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PlaneFrameMessage> checaValoresDesenhados(std::initializer_list<const std::vector<double>*> valores) {
+  return checaFaixa(shared::FaixaResultados(), valores);
+}
+
+std::optional<PlaneFrameMessage> checaValoresDiagrama(std::initializer_list<const std::vector<double>*> valores) {
+  return checaFaixa(shared::faixaDesenhavel(), valores);
 }
 
 }  // namespace zirta::frames

@@ -45,8 +45,14 @@ std::optional<PlaneFrameMessage> checaDesenho(int p, int v, int rowsStoreyHeight
                                               const std::vector<double>& baySpans);
 
 // The values a frame drawing writes (heights and spans as dimensions, horizontal forces beside their
-// arrows), typed or read from a file: one that is not finite (a 310-digit text, "5e999") is refused
-// with the module's "too large" message, as the calculation refuses such data.
+// arrows), typed or read from a file: one that is not finite (a 310-digit text, "5e999", "1E+309" in a
+// file), or a list whose total overflows (two storeys of 1E+308), is refused with the module's "too
+// large" message, as the calculation refuses such data.
 std::optional<PlaneFrameMessage> checaValoresDesenhados(std::initializer_list<const std::vector<double>*> valores);
+
+// The same for the beam and column diagrams, which place each station (m) and value (kN, kNm) at the
+// picture's size times its share of the total or the range: a value or total from
+// shared::faixaDesenhavel on (a bay of 1E+308 read from a file) has no place and is refused too.
+std::optional<PlaneFrameMessage> checaValoresDiagrama(std::initializer_list<const std::vector<double>*> valores);
 
 }  // namespace zirta::frames

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/ModuleWindow.h"
+#include "frames/core/PlaneFrameDataChecks.h"
 #include "frames/windows/Form33e.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameGrid.h"
@@ -66,6 +68,22 @@ FaixaDiagrama faixaDiagrama(const std::vector<EstacaoDiagrama>& estacoes)
     f.R = std::max(f.max - f.min, 0.00001);
     return f;
 }
+
+namespace {
+
+// The values a diagram places (m along the bar, kN or kNm across it), read back from the grids:
+// checked before the picture is drawn.
+std::vector<double> valoresDe(const std::vector<EstacaoDiagrama>& estacoes)
+{
+    std::vector<double> v;
+    for (const EstacaoDiagrama& e : estacoes) {
+        v.push_back(e.pos);
+        v.push_back(e.valor);
+    }
+    return v;
+}
+
+}  // namespace
 
 Form33h::Form33h(ui::Application& app) : ui::Form(app)
 {
@@ -132,6 +150,12 @@ void Form33h::DesenhaDiagramasViga()
     }
     M.push_back({Lt, 0});
     V.push_back({Lt, 0});
+    const std::vector<double> mv = valoresDe(M), vv = valoresDe(V);
+    if (const auto stop = checaValoresDiagrama({&L, &mv, &vv})) {
+        hide();
+        app::showMessage(*this, *stop);
+        return;
+    }
     const FaixaDiagrama fm = faixaDiagrama(M), fv = faixaDiagrama(V);
     auto X = [&](double pos) { return kXViga + kLarguraViga * pos / Lt; };
 
@@ -215,6 +239,12 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     M.push_back({Ht, 0});
     V.push_back({Ht, 0});
     N.push_back({Ht, 0});
+    const std::vector<double> mv = valoresDe(M), vv = valoresDe(V), nv = valoresDe(N);
+    if (const auto stop = checaValoresDiagrama({&h, &mv, &vv, &nv})) {
+        hide();
+        app::showMessage(*this, *stop);
+        return;
+    }
     auto Y = [&](double zz) { return kBaseY - kAlturaPilar * zz / Ht; };
 
     // Panel separators.

@@ -1,5 +1,7 @@
 #include "frames/windows/FrameStiffnessWindows.h"
 
+#include "shared/ResultRange.h"
+
 #include <algorithm>
 
 #include "files/FileDialogs.h"
@@ -280,6 +282,24 @@ stiffness::DadosPortico Form30::entrada()
     return d;
 }
 
+namespace {
+
+// Whether the frame drawing can place its storeys and bays: every height and span, and both totals,
+// below the size a drawing places (the dimension labels write them in full).
+bool desenhavel(const std::vector<double>& alturas, const std::vector<double>& vaos)
+{
+    shared::FaixaResultados faixa = shared::faixaDesenhavel();
+    faixa.add(alturas).add(vaos);
+    double h = 0, l = 0;
+    for (double x : alturas)
+        h += x;
+    for (double x : vaos)
+        l += x;
+    return faixa.add({h, l}).mostravel();
+}
+
+} // namespace
+
 void Form30::Command10_Click()
 {
     auto* desenho = app().isRegistered("Form30d") ? dynamic_cast<Form30d*>(&app().load("Form30d")) : nullptr;
@@ -313,6 +333,9 @@ void Form30::Command10_Click()
         stop = makeStiffnessMessage(StiffnessCheck::StoreyHeightZero);
     else if (std::any_of(d.vaos.begin(), d.vaos.end(), [](double l) { return !(l > 0); }))
         stop = makeStiffnessMessage(StiffnessCheck::SpanZero);
+    else if (!desenhavel(d.alturas, d.vaos))
+        // A height or span read from a file beyond the range of numbers, or totals that overflow.
+        stop = makeStiffnessMessage(StiffnessCheck::ResultTooLarge);
     if (stop) {
         showStops(*this, {*stop});
         return;
