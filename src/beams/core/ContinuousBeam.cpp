@@ -543,6 +543,18 @@ std::optional<ContinuousBeamRefusal> VerificaValoresDesenhados(const ContinuousB
   }
   if (!faixa.mostravel() || !rotulos.mostravel())
     return ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0};
+  // The screen drawings hold each label in 10 characters, as the cells hold a typed value. A value
+  // read from a file in exponent form ("1E+12") that needs more than 10 characters before its point
+  // would lose leading digits and show another number; lost decimals only round it down.
+  auto cabeNoRotulo = [](double v) { return v > -999999999.9 && v < 9999999999.9; };
+  bool cabem = true;
+  for (const auto& row : s.spans) cabem = cabem && cabeNoRotulo(row[0]);
+  if (cargas) {
+    for (const auto& row : s.nodalLoads) cabem = cabem && cabeNoRotulo(row[1]) && cabeNoRotulo(row[2]);
+    for (const auto& row : s.barLoads) cabem = cabem && cabeNoRotulo(row[2]) && cabeNoRotulo(row[3]);
+    for (const auto& row : s.segments) cabem = cabem && cabeNoRotulo(row[3]);
+  }
+  if (!cabem) return ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0};
   return std::nullopt;
 }
 

@@ -228,7 +228,8 @@ std::optional<ContinuousBeamRefusal> VerificaCarregamento(const ContinuousBeamSn
 // or write, typed or read from a file: the span lengths and their total, placed along the picture,
 // and the uniform loads, whose blocks take their share of the largest one (shared::faixaDesenhavel:
 // about 1.8E+304 and more has no place), and the nodal forces and moments and the concentrated loads,
-// written beside arrows of a fixed size (finite). The first that
+// written beside arrows of a fixed size (finite); every label of the screen drawings (spans, loads)
+// held in 10 characters without losing a digit before its point. The first that
 // fails (a number beyond the range of numbers, "1E+309" in a file) is refused with ResultadosGrandes
 // (no focus).
 std::optional<ContinuousBeamRefusal> VerificaValoresDesenhados(const ContinuousBeamSnapshot& s, bool cargas);
