@@ -240,8 +240,8 @@ TEST(ContinuousBeamDeflectedShape, FlatBeamAndSpanCount)
 
 // Every label of the continuous-beam drawings lies whole inside its picture, on screen (the picture
 // box less its 2-pixel borders) and on paper (the report's canvas of the box's size), for a
-// realistic beam: 20 spans of 20 m under 150 kN/m (the right-end shear "-1182.52" stood past the
-// edge) and under 1350 kN/m (moments and shears of the widest realistic text, "-53441.18" long);
+// realistic beam: 20 spans of 20 m under 150 kN/m (the right-end shear, "-1183.02", stood past the
+// edge and lost its last digit) and under 1350 kN/m (moments and shears of the widest realistic text, "-53441.18" long);
 // nodal forces and moments of that size at both ends of the beam, spans of 123.45 m.
 TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
 {
@@ -279,10 +279,16 @@ TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
             DesenhaDeformada(*f, c.model, c.results);
             inteiro(*f);
             if (q == 150) {
-                // The beam: its right-end shear ends at the picture's edge, whole.
-                const ui::DrawOp* fim = label(*v, "-1182.52 ");
-                ASSERT_NE(fim, nullptr);
-                EXPECT_NEAR(fim->x1 + app.textMetrics().textWidth(v->font(), "-1182.52"), v->surfaceWidth(), 1e-6);
+                // The right-end shear, minus the end reaction of a long run of equal spans (0.3943 q L,
+                // three-moment equation), ends at the picture's edge, whole.
+                const double vb = valoresExtremidade(c.results.vaos.back()).Vb;
+                EXPECT_NEAR(vb, -0.3943 * 150 * 20, 0.5);
+                const std::string texto = ui::reportNumber(vb);
+                ASSERT_EQ(texto.size(), std::string("-1183.02 ").size()) << texto;
+                const ui::DrawOp* fim = label(*v, texto);
+                ASSERT_NE(fim, nullptr) << v->dumpPrintedLines();
+                EXPECT_NEAR(fim->x1 + app.textMetrics().textWidth(v->font(), texto.substr(0, texto.size() - 1)),
+                            v->surfaceWidth(), 1e-6);
             }
         }
     }

@@ -192,8 +192,6 @@ TEST_F(StiffnessProgram, ColumnReportPaging)
     EXPECT_EQ(reportLines("Form31").first, 20);
 }
 
-// The results are written to 15 significant digits; every result box of the column window shows
-// the worked example's values whole at its own font (a border and a margin of 4 pixels a side).
 // Spans and storey heights of 123.45 m beside ordinary ones, a wide and a tall frame: every figure
 // of "Ver desenho" lies whole inside the picture.
 TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawing)
@@ -219,7 +217,10 @@ TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawing)
         }
         for (int j = 1; j < p; ++j)
             c.Grade1.setTextMatrix(j, 1, k.vaos[static_cast<std::size_t>(j - 1)]);
-        ASSERT_TRUE(d.click("Form30.Command10"));
+        // The grids filled from code: the button enabled as "OK" of the beam window enables it.
+        dynamic_cast<Form30&>(*app.find("Form30")).Command10.setEnabled(true);
+        const ui::Status s = d.click("Form30.Command10");
+        ASSERT_TRUE(s) << s.reason();
         EXPECT_EQ(d.uncheckedMessages(), 0);
         const ui::Canvas& desenho = dynamic_cast<Form30d&>(*app.find("Form30d")).Picture1.canvas();
         EXPECT_EQ(desenho.printedLines().size(), static_cast<std::size_t>(v + p - 1));
@@ -227,6 +228,8 @@ TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawing)
     }
 }
 
+// The results are written to 15 significant digits; every result box of the column window shows
+// the worked example's values whole at its own font (a border and a margin of 4 pixels a side).
 TEST_F(StiffnessProgram, ColumnResultsShowWhole)
 {
     app.show("Form31");
