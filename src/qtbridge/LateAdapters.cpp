@@ -489,7 +489,7 @@ public:
         for (double v : xt) {
             const double w = fm.horizontalAdvance(label(v));
             const double left = std::max<double>(area.left(), std::min<double>(X(v) - w / 2, area.right() + 1 - w));
-            p.drawText(QRectF(left, plot.bottom() + 2, w, line), Qt::AlignLeft | Qt::AlignTop, label(v));
+            p.drawText(QRectF(left, plot.bottom() + 2, w, line), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label(v));
         }
         for (double v : yt)
             p.drawText(QRectF(plot.left() - labelWidth - 6, Y(v) - line / 2.0, labelWidth + 2, line),

@@ -598,8 +598,8 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
         const double yi = y0 - L * relY[i] / s;
         c.circle(xi, yi, 35, ui::colors::red);
         ui::printLabel(c, xi + 50, yi + 50,
-                     {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
-                      ui::num(ui::reportNumber(resultante[i])), ")"});
+                       {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
+                        ui::num(ui::reportNumber(resultante[i])), ")"});
         c.line(x0, y0, xi, yi, ui::colors::blue);
     }
 
