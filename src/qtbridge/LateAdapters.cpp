@@ -484,8 +484,13 @@ public:
             p.drawLine(QPointF(plot.left(), Y(v)), QPointF(plot.right(), Y(v)));
         p.setPen(qcolor(ch.foreColor()));
         p.drawRect(plot);
-        for (double v : xt)
-            p.drawText(QRectF(X(v) - 60, plot.bottom() + 2, 120, line), Qt::AlignHCenter | Qt::AlignTop, label(v));
+        // An x label is centred under its tick, moved in to end at the chart's edge when the last
+        // tick's text is wider than the margin beside the plot (a normal force of "60000" kN).
+        for (double v : xt) {
+            const double w = fm.horizontalAdvance(label(v));
+            const double left = std::max<double>(area.left(), std::min<double>(X(v) - w / 2, area.right() + 1 - w));
+            p.drawText(QRectF(left, plot.bottom() + 2, w, line), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label(v));
+        }
         for (double v : yt)
             p.drawText(QRectF(plot.left() - labelWidth - 6, Y(v) - line / 2.0, labelWidth + 2, line),
                        Qt::AlignRight | Qt::AlignVCenter, label(v));

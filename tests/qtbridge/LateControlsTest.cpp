@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -142,6 +143,59 @@ TEST_F(LateControls, TheChartDrawsEachTitleInItsOwnFont)
     const PlotFrame a = plotFrame(grab());
     EXPECT_LT(a.bottom, t.bottom - 8);
     EXPECT_GT(a.left, t.left + 8);
+}
+
+// The labels of the x axis stand centred under their ticks, the last one moved in to end at the
+// chart's edge: "60000" (a normal force of realistic size) centred under the plot's right end
+// passed the edge and lost a part of its last digit.
+TEST_F(LateControls, TheLastLabelOfTheXAxisShowsWhole)
+{
+    auto& v = static_cast<Viewer&>(app.show("Viewer"));
+    ui::Chart& c = v.MSChart1;
+    c.setUniformAxis(false);
+    c.setAxisRange(ui::ChartAxisId::X, 0, 60000);
+    c.setAxisRange(ui::ChartAxisId::Y, 0, 10);
+    ASSERT_EQ(c.ticks(ui::ChartAxisId::X).back(), 60000);
+    QWidget* w = bridge.widget(c);
+    const QImage img = w->grab().toImage();
+    const PlotFrame f = plotFrame(img);
+    ASSERT_GT(f.bottom, 0);
+    const int line = QFontMetrics(w->font()).height();
+    auto dark = [](const QImage& im, int x, int y0, int y1) {
+        for (int y = std::max(0, y0); y < std::min(im.height(), y1); ++y)
+            if (qGray(im.pixel(x, y)) < 180)
+                return true;
+        return false;
+    };
+    // The ink of the rightmost text in a band of rows: from its last dark column back to a gap.
+    auto inkWidth = [&](const QImage& im, int y0, int y1) {
+        int right = -1;
+        for (int x = im.width() - 1; x >= 0 && right < 0; --x)
+            if (dark(im, x, y0, y1))
+                right = x;
+        int left = right, gap = 0;
+        for (int x = right; x >= 0 && gap < 4; --x) {
+            if (dark(im, x, y0, y1)) {
+                left = x;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        return right < 0 ? 0 : right - left + 1;
+    };
+    QImage alone(200, line + 8, QImage::Format_ARGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter p(&alone);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setFont(w->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(20, 4, 160, line), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("60000"));
+    }
+    const int whole = inkWidth(alone, 0, alone.height());
+    ASSERT_GT(whole, 10);
+    EXPECT_GE(inkWidth(img, f.bottom + 3, f.bottom + 3 + line), whole - 1);
 }
 
 TEST_F(LateControls, TheChartDrawsItsSeries)

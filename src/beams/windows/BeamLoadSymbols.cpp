@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams::simbolos {
 
@@ -58,11 +59,10 @@ bool rotuloCabe(double rounded)
     return t.find('E') == std::string::npos && ui::charCount(t) <= 10;
 }
 
+// A label whole inside the picture: one that would pass an edge ends at it (ui::printLabel).
 void rotulo(ui::Canvas& c, double x, double y, const std::string& text)
 {
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print({text});
+    ui::printLabel(c, x, y, {text});
 }
 
 void eixoViga(ui::Canvas& c, double x1, double x2, double y)

@@ -9,6 +9,7 @@
 
 #include "beams/windows/BeamLoadSymbols.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams {
 
@@ -52,21 +53,19 @@ Abscissas abscissas(const ContinuousBeamSnapshot& s)
 // Text of a value at most 10 characters long.
 std::string textoCurto(const std::string& t) { return ui::leftChars(t, 10); }
 
+// Every label of these drawings is printed whole inside the picture (ui::printLabel): one that
+// would pass an edge, a long value near the end of the beam, ends at that edge.
 void imprime(ui::Canvas& c, double x, double y, const std::string& texto)
 {
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print({ui::PrintItem(texto)});
+    ui::printLabel(c, x, y, {ui::PrintItem(texto)});
 }
 
 void imprimeValor(ui::Canvas& c, double x, double y, double v, FormaValor forma)
 {
-    c.setCurrentX(x);
-    c.setCurrentY(y);
     if (forma == FormaValor::Numero)
-        c.print({ui::num(ui::reportNumber(v))});
+        ui::printLabel(c, x, y, {ui::num(ui::reportNumber(v))});
     else
-        c.print({ui::PrintItem(textoCurto(ui::plainText(v)))});
+        ui::printLabel(c, x, y, {ui::PrintItem(textoCurto(ui::plainText(v)))});
 }
 
 } // namespace
@@ -224,9 +223,7 @@ constexpr double kFaixaMinima = 1e-8;
 
 void rotulo(ui::Canvas& c, double x, double y, double valor)
 {
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print({ui::num(ui::reportNumber(valor))});
+    ui::printLabel(c, x, y, {ui::num(ui::reportNumber(valor))});
 }
 
 // Lines joining point b to point b + 1 of a diagram: the first two (the beam axis) black, the rest blue.
@@ -294,7 +291,7 @@ void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const Continu
     poligono(momentos, px, py);
 
     // Support moments: hogging ends beyond 0.1 kNm; the right end of the last span is written to the
-    // left of the node so that it stays inside the picture.
+    // left of the node (and, longer than the room left there, moved in to end at the picture's edge).
     const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
     double si = 0;
     for (int i = 0; i < n; ++i) {

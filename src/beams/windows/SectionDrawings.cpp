@@ -4,6 +4,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams {
 
@@ -24,20 +25,18 @@ constexpr double kLabelRight = 312;     // bar labels, right of the outline
 
 ui::PrintItem numberItem(double x) { return ui::num(ui::reportNumber(x)); }
 
-// A value written with its top-left corner at (x, y).
+// A value written with its top-left corner at (x, y), moved in to end at the picture's edge when it
+// would pass it (a wide section's dimension right of it).
 void writeNumber(ui::Canvas& c, double x, double y, double value)
 {
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print({numberItem(value)});
+    ui::printLabel(c, x, y, {numberItem(value)});
 }
 
-// "n D phi" of a face: its final bar count, the letter D and the bar diameter in mm.
+// "n D phi" of a face: its final bar count, the letter D and the bar diameter in mm; kept whole
+// inside the picture as a value is.
 void writeBarLabel(ui::Canvas& c, double x, double y, const ArranjoFace& face)
 {
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print({numberItem(static_cast<double>(face.total)), "D", numberItem(face.diametro)});
+    ui::printLabel(c, x, y, {numberItem(static_cast<double>(face.total)), "D", numberItem(face.diametro)});
 }
 
 // A dimension line between two points, ended by two small filled discs (the fill style is solid

@@ -10,6 +10,7 @@
 #include "app/GridEditing.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::columns {
 
@@ -596,10 +597,9 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
         const double xi = x0 + L * relX[i] / s;
         const double yi = y0 - L * relY[i] / s;
         c.circle(xi, yi, 35, ui::colors::red);
-        c.setCurrentX(xi + 50);
-        c.setCurrentY(yi + 50);
-        c.print({ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
-                 ui::num(ui::reportNumber(resultante[i])), ")"});
+        ui::printLabel(c, xi + 50, yi + 50,
+                       {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
+                        ui::num(ui::reportNumber(resultante[i])), ")"});
         c.line(x0, y0, xi, yi, ui::colors::blue);
     }
 

@@ -10,6 +10,7 @@
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameGrid.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::frames {
 
@@ -28,11 +29,11 @@ constexpr double kBanda = 1800, kCentroMomento = 1615, kCentroCortante = 4592.3;
 // Column panels: heights from y = 5360.3 (bottom) to 160.3 (top).
 constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
 
+// A title or value whole inside the picture: one that would pass an edge ends at it
+// (ui::printLabel).
 void escreve(ui::Canvas& c, double x, double y, const std::string& texto)
 {
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.print({texto});
+    ui::printLabel(c, x, y, {texto});
 }
 
 std::string numero(double x) { return ui::signedNumber(x); }

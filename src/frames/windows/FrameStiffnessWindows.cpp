@@ -10,6 +10,7 @@
 #include "shared/BandSolverKit.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::frames {
 
@@ -365,22 +366,16 @@ void Form30::Command10_Click()
         c.setDrawWidth(2);
     }
     c.setForeColor(ui::colors::black);
-    for (const DesenhoPortico::Texto& t : L.vaos) {
-        c.setCurrentX(t.x);
-        c.setCurrentY(t.y);
-        c.print({t.texto});
-    }
+    for (const DesenhoPortico::Texto& t : L.vaos)
+        ui::printLabel(c, t.x, t.y, {t.texto});
     // Horizontal dimension line with a dot at every column line.
     c.setDrawWidth(1);
     c.line(L.x0, L.y0 + 500, L.x0 + L.W, L.y0 + 500, ui::colors::black);
     c.setDrawWidth(4);
     for (int j = 0; j < p; ++j)
         c.line(L.X(xs[j]), L.y0 + 500, L.X(xs[j]), L.y0 + 500, ui::colors::black);
-    for (const DesenhoPortico::Texto& t : L.andares) {
-        c.setCurrentX(t.x);
-        c.setCurrentY(t.y);
-        c.print({t.texto});
-    }
+    for (const DesenhoPortico::Texto& t : L.andares)
+        ui::printLabel(c, t.x, t.y, {t.texto});
     // Vertical dimension line with a dot at every level.
     c.setDrawWidth(1);
     c.line(L.x0 + L.W + 300, L.y0, L.x0 + L.W + 300, L.y0 - L.Hd, ui::colors::black);

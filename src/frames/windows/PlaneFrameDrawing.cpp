@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::frames {
 
@@ -12,11 +13,10 @@ const ui::Color kAzul = ui::rgb(0, 0, 255);
 const ui::Color kVermelho = ui::rgb(255, 0, 0);
 const ui::Color kPreto = ui::rgb(0, 0, 0);
 
+// A figure whole inside the picture: one that would pass an edge ends at it (ui::printLabel).
 void escreve(ui::Canvas& canvas, double x, double y, const std::string& texto)
 {
-    canvas.setCurrentX(x);
-    canvas.setCurrentY(y);
-    canvas.print({texto});
+    ui::printLabel(canvas, x, y, {texto});
 }
 
 // A mark of a dimension line: a zero-length line at pen width 4 shows as a dot.

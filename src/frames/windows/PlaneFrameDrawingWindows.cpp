@@ -9,6 +9,7 @@
 #include "frames/windows/PlaneFrameDrawing.h"
 #include "frames/windows/PlaneFrameGrid.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::frames {
 
@@ -206,9 +207,7 @@ void Form33g::desenhaAndares(const std::vector<double>& alturas, const std::vect
     const double X = e.x0 + (L1 / 2) * S - larguraFigura(L1, c) / 2;
     double ys = 0;
     for (std::size_t i = 0; i < alturas.size(); ++i) {
-        canvas.setCurrentX(X);
-        canvas.setCurrentY(e.y0 - (ys + alturas[i] / 2) * S);
-        canvas.print({ui::signedNumber(primeiro + static_cast<int>(i))});
+        ui::printLabel(canvas, X, e.y0 - (ys + alturas[i] / 2) * S, {ui::signedNumber(primeiro + static_cast<int>(i))});
         ys += alturas[i];
     }
     canvas.setForeColor(kPreto);
@@ -230,9 +229,7 @@ void Form33g::desenhaAndares(const std::vector<double>& alturas, const std::vect
             canvas.line(Xa, Y, Xa + 80, Y + 80, kVermelho);
             tx = Xa + 80;
         }
-        canvas.setCurrentX(tx);
-        canvas.setCurrentY(Y + 50);
-        canvas.print({figura(F)});
+        ui::printLabel(canvas, tx, Y + 50, {figura(F)});
     }
     canvas.setDrawWidth(2);
 }

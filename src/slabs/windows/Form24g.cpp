@@ -8,6 +8,7 @@
 #include "slabs/windows/Form24f.h"
 #include "slabs/windows/SlabWindowParts.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::slabs {
 
@@ -86,9 +87,7 @@ void desenhaPoligonal(ui::Canvas& c, const std::vector<VerticePoligonal>& v, con
         c.line(e.X(a.x), e.Y(a.y), e.X(b.x), e.Y(b.y), kPreto);
         if (!malha) {
             c.setForeColor(kAzul);
-            c.setCurrentX((e.X(a.x) + e.X(b.x)) / 2);
-            c.setCurrentY((e.Y(a.y) + e.Y(b.y)) / 2);
-            c.print({ui::PrintItem(std::to_string(s + 1))});
+            ui::printLabel(c, (e.X(a.x) + e.X(b.x)) / 2, (e.Y(a.y) + e.Y(b.y)) / 2, {ui::PrintItem(std::to_string(s + 1))});
             c.setForeColor(kPreto);
         }
     }
@@ -129,9 +128,7 @@ void desenhaDiagramas(ui::Canvas& c, const ResultadosLajePoligonal& r, const std
     auto no = [&](int n, bool x) { return x ? r.xNo[static_cast<std::size_t>(n - 1)] : r.yNo[static_cast<std::size_t>(n - 1)]; };
     auto escreve = [&](double y, const std::string& texto, ui::Color cor) {
         c.setForeColor(cor);
-        c.setCurrentX(7000);
-        c.setCurrentY(y);
-        c.print({ui::PrintItem(texto)});
+        ui::printLabel(c, 7000, y, {ui::PrintItem(texto)});
     };
     double mxMin = 0, myMin = 0;
     for (std::size_t j = 0; j < r.barras.size(); ++j) {

@@ -8,6 +8,7 @@
 #include "files/FileDialogs.h"
 #include "slabs/windows/Form40.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::slabs {
 
@@ -227,10 +228,8 @@ void Form40d::pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const 
     double y = c.currentY();
     for (int k = 0; k < 7; ++k) {
         y += t.espacoLegenda;
-        c.setCurrentX(t.xLegenda);
-        c.setCurrentY(y);
         c.setForeColor(cor(m.coresLegenda[static_cast<std::size_t>(k)]));
-        c.print({ui::num(legendaMapa(qual, m.legenda[static_cast<std::size_t>(k)]))});
+        ui::printLabel(c, t.xLegenda, y, {ui::num(legendaMapa(qual, m.legenda[static_cast<std::size_t>(k)]))});
         y = c.currentY();
     }
     c.setForeColor(ui::colors::black);

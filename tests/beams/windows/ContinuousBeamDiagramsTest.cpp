@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "shared/BandSolverKit.h"
 #include "toolkit/Application.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams {
 namespace {
@@ -234,6 +236,89 @@ TEST(ContinuousBeamDeflectedShape, FlatBeamAndSpanCount)
     EXPECT_EQ(d.FlechaDeformada.size(), 202u);
     EXPECT_EQ(of(canvas, ui::DrawOp::Type::Line).size(), 202u);  // the axis and 201 pieces
     EXPECT_EQ(of(canvas, ui::DrawOp::Type::Circle).size(), 3u);
+}
+
+// Every label of the continuous-beam drawings lies whole inside its picture, on screen (the picture
+// box less its 2-pixel borders) and on paper (the report's canvas of the box's size), for a
+// realistic beam: 20 spans of 20 m under 150 kN/m (the right-end shear, "-1183.02", stood past the
+// edge and lost its last digit) and under 1350 kN/m (moments and shears of the widest realistic text, "-53441.18" long);
+// nodal forces and moments of that size at both ends of the beam, spans of 123.45 m.
+TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
+{
+    ui::Application app;
+    struct Superficie {
+        const char* nome;
+        double folga; // twips the borders take
+    };
+    const std::vector<Superficie> superficies = {{"tela", 60}, {"papel", 0}};
+    auto canvas = [&app](double largura, double altura, double folga) {
+        auto c = std::make_unique<ui::Canvas>(&app.textMetrics());
+        c->setSurfaceSize(largura - folga, altura - folga);
+        return c;
+    };
+    auto inteiro = [](const ui::Canvas& c) {
+        EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
+    };
+    for (double q : {150.0, 1350.0}) {
+        std::vector<std::array<double, 2>> vaos(20, {20, 1e7});
+        std::vector<std::array<double, 3>> apoios;
+        std::vector<std::array<double, 4>> cargas;
+        for (int i = 1; i <= 21; ++i)
+            apoios.push_back({static_cast<double>(i), 1, 0});
+        for (int i = 1; i <= 20; ++i)
+            cargas.push_back({static_cast<double>(i), 0, 20, q});
+        const auto c = calcula(vaos, apoios, cargas);
+        for (const Superficie& s : superficies) {
+            SCOPED_TRACE(std::string(s.nome) + " q=" + std::to_string(q));
+            auto m = canvas(kLarguraDiagrama, kAlturaDiagrama, s.folga);
+            auto v = canvas(kLarguraDiagrama, kAlturaDiagrama, s.folga);
+            DesenhaDiagramas(*m, *v, c.model, c.results);
+            inteiro(*m);
+            inteiro(*v);
+            auto f = canvas(kLarguraDeformada, kAlturaDeformada, s.folga);
+            DesenhaDeformada(*f, c.model, c.results);
+            inteiro(*f);
+            if (q == 150) {
+                // The right-end shear, minus the end reaction of a long run of equal spans (0.3943 q L,
+                // three-moment equation), ends at the picture's edge, whole.
+                const double vb = valoresExtremidade(c.results.vaos.back()).Vb;
+                EXPECT_NEAR(vb, -0.3943 * 150 * 20, 0.5);
+                const std::string texto = ui::reportNumber(vb);
+                ASSERT_EQ(texto.size(), std::string("-1183.02 ").size()) << texto;
+                const ui::DrawOp* fim = label(*v, texto);
+                ASSERT_NE(fim, nullptr) << v->dumpPrintedLines();
+                EXPECT_NEAR(fim->x1 + app.textMetrics().textWidth(v->font(), texto.substr(0, texto.size() - 1)),
+                            v->surfaceWidth(), 1e-6);
+            }
+        }
+    }
+
+    ContinuousBeamSnapshot dados;
+    dados.spans.assign(20, {20, 1e7});
+    dados.spans.back() = {123.45, 1e7};
+    for (int i = 1; i <= 21; ++i)
+        dados.supports.push_back({static_cast<double>(i), i == 21 ? 2.0 : 1.0, 0});
+    dados.nodalLoads = {{1, -53441.18, 53441.18}, {21, -53441.18, -53441.18}, {21, 53441.18, 53441.18}};
+    dados.barLoads = {{20, 123.45, -53441.18, -53441.18}};
+    dados.segments = {{1, 0, 20, -5344.18}, {20, 0, 123.45, -5344.18}};
+    dados.vaos = 20;
+    dados.apoios = 21;
+    dados.nodais = 3;
+    dados.barras = 1;
+    dados.segmentos = 2;
+    for (const Superficie& s : superficies) {
+        SCOPED_TRACE(s.nome);
+        for (FormaValor forma : {FormaValor::Numero, FormaValor::Texto}) {
+            auto carga = canvas(kLarguraDesenhoCarregamento, kAlturaDesenhoCarregamento, s.folga);
+            DesenhaCarregamento(*carga, dados, forma);
+            EXPECT_FALSE(of(*carga, ui::DrawOp::Type::Text).empty());
+            inteiro(*carga);
+        }
+        auto viga = canvas(kLarguraDesenhoViga, kAlturaDesenhoViga, s.folga);
+        desenhaVigaApoios(*viga, dados);
+        EXPECT_FALSE(of(*viga, ui::DrawOp::Type::Text).empty());
+        inteiro(*viga);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Form8TestSupport.h"
 #include "beams/windows/LoadingSymbols.h"
 #include "toolkit/Application.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams {
 namespace {
@@ -98,6 +99,30 @@ TEST(DesenhaCarregamentoServico, UniformArrowsScaledWithAMinimum)
     EXPECT_NE(std::find(heights.begin(), heights.end(), 200.0), heights.end());
     EXPECT_EQ(std::find(heights.begin(), heights.end(), 80.0), heights.end());
     EXPECT_EQ(printed(canvas), (std::vector<std::string>{"10", "5", "1", "-5", "10"}));
+}
+
+// Loads of the widest realistic text at both ends of a span of 123.45 m (forces, moments and end
+// moments "-53441.18", uniform loads "-5344.18"): every label lies whole inside the picture, on
+// screen (the box less its borders) and on paper.
+TEST(DesenhaCarregamentoServico, LabelsOfRealisticSizeLieWholeInsideThePicture)
+{
+    ui::Application app;
+    for (double sinal : {1.0, -1.0}) {
+        LoadDrawingData q;
+        q.l = 123.45;
+        q.concentradas = {{0, -53441.18 * sinal, 53441.18 * sinal}, {123.45, -53441.18 * sinal, 53441.18 * sinal}};
+        q.uniformes = {{0, 123.45, -5344.18 * sinal}, {100, 23.45, 5344.18 * sinal}};
+        q.Xa = -53441.18 * sinal;
+        q.Xb = -53441.18 * sinal;
+        for (double folga : {60.0, 0.0}) {
+            SCOPED_TRACE(std::to_string(sinal) + " borders " + std::to_string(folga));
+            ui::Canvas canvas(&app.textMetrics());
+            canvas.setSurfaceSize(7575 - folga, 3375 - folga);
+            desenhaCarregamentoServico(canvas, q);
+            EXPECT_GE(canvas.printedLines().size(), 9u);
+            EXPECT_TRUE(ui::textsPastEdge(canvas).empty()) << ::testing::PrintToString(ui::textsPastEdge(canvas));
+        }
+    }
 }
 
 // Every symbol at once, against the golden display list.

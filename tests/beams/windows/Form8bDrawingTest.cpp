@@ -7,6 +7,7 @@
 
 #include "Form8TestSupport.h"
 #include "beams/windows/SectionDrawings.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams {
 namespace {
@@ -65,6 +66,36 @@ ArranjoFace face(double phi, std::vector<long long> layers, double y1, double ah
 // b 20, h 40 (k 57.5): a bottom layer 1 of two bars holds only the corner bars, a further layer of
 // two bars one bar at each corner; a single top layer of three bars has two bars from the left
 // corner and one at the right corner.
+// The dimensions and bar labels of both section drawings lie whole inside the picture, on screen
+// (the box less its 2-pixel borders) and on paper, for sections of realistic size: sides and a
+// flange of 123.45 cm (the widest dimension text), 100 bars of 12.5 mm (the widest bar label),
+// wide, tall and square outlines.
+TEST(SectionDrawings, LabelsOfRealisticSizeLieWholeInsideThePicture)
+{
+    ui::Application app;
+    ArranjoFace face;
+    face.total = 100;
+    face.diametro = 12.5;
+    struct Forma {
+        double b, h, bf, hf;
+    };
+    const std::vector<Forma> formas = {{123.45, 30, 123.45, 12.5}, {30, 123.45, 30, 12.5}, {123.45, 123.45, 500, 20},
+                                       {12.5, 12.5, 123.45, 10}};
+    for (double folga : {60.0, 0.0}) {
+        for (const Forma& f : formas) {
+            SCOPED_TRACE(std::to_string(f.b) + " x " + std::to_string(f.h) + " borders " + std::to_string(folga));
+            ui::Canvas r(&app.textMetrics());
+            r.setSurfaceSize(kLarguraDesenho - folga, kAlturaDesenho - folga);
+            DesenhaSecaoRetangular(r, f.b, f.h).cotas(f.b, f.h, face, face);
+            EXPECT_TRUE(ui::textsPastEdge(r).empty()) << ::testing::PrintToString(ui::textsPastEdge(r));
+            ui::Canvas t(&app.textMetrics());
+            t.setSurfaceSize(kLarguraDesenho - folga, kAlturaDesenho - folga);
+            DesenhaSecaoT(t, f.bf, f.hf, f.b, f.h).cotas(f.bf, f.hf, f.b, f.h, face, face);
+            EXPECT_TRUE(ui::textsPastEdge(t).empty()) << ::testing::PrintToString(ui::textsPastEdge(t));
+        }
+    }
+}
+
 TEST(DesenhaSecaoRetangular, BarsOfTheFaces)
 {
     ui::Application app;

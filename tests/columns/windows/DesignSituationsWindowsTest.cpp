@@ -11,6 +11,7 @@
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
+#include "toolkit/DrawingLabels.h"
 #include "toolkit/Observer.h"
 
 namespace zirta::columns {
@@ -153,6 +154,22 @@ TEST(SituationsDiagram, ScaleOnTheLongerSideAndWithoutAnyEy)
         for (const ui::DrawOp& op : canvas.ops()) {
             EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
         }
+    }
+}
+
+// Points at the ends of both axes, at the far corner and beside the ex/hx axis, with resultants of the
+// widest realistic text: every label "i (R= r )" lies whole inside the picture of the window (7500
+// twips square, no border) and of a wide one.
+TEST(SituationsDiagram, LabelsOfRealisticSizeLieWholeInsideThePicture)
+{
+    const std::vector<double> x{1, 0, 1, 0.5}, y{0, 1, 1, 0.01};
+    const std::vector<double> r{123.45, 123.45, 123.45, 123.45};
+    for (const auto& [w, h] : {std::pair{7500.0, 7500.0}, std::pair{9000.0, 7500.0}}) {
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(w, h);
+        desenhaDiagramaSituacoes(canvas, x, y, r);
+        EXPECT_TRUE(canvas.hasPrintedLine(" 4 (R= 123.45 )"));
+        EXPECT_TRUE(ui::textsPastEdge(canvas).empty()) << w << ::testing::PrintToString(ui::textsPastEdge(canvas));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "report/FormImprimir.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::frames {
 namespace {
@@ -189,6 +190,42 @@ TEST_F(StiffnessProgram, ColumnReportPaging)
     column(3);
     dynamic_cast<Form31&>(*app.find("Form31")).Text3.setText("30");
     EXPECT_EQ(reportLines("Form31").first, 20);
+}
+
+// Spans and storey heights of 123.45 m beside ordinary ones, a wide and a tall frame: every figure
+// of "Ver desenho" lies whole inside the picture.
+TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawing)
+{
+    struct Caso {
+        std::vector<const char*> alturas, vaos;
+    };
+    const std::vector<Caso> casos = {{{"3", "3"}, {"5", "123.45"}}, {{"3", "123.45"}, {"5"}}, {{"123.45"}, {"123.45"}}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.alturas.back()) + " / " + k.vaos.back());
+        const int v = static_cast<int>(k.alturas.size()), p = static_cast<int>(k.vaos.size()) + 1;
+        frame(p, v);
+        auto& b = dynamic_cast<FrameDataWindow&>(*app.find("Form30b"));
+        auto& c = dynamic_cast<FrameDataWindow&>(*app.find("Form30c"));
+        for (int i = 1; i <= v; ++i) {
+            b.Grade1.setTextMatrix(i, 1, k.alturas[static_cast<std::size_t>(i - 1)]);
+            c.Grade2.setTextMatrix(i, 1, "1000");
+            c.Grade2.setTextMatrix(i, 2, "200000");
+        }
+        for (int j = 1; j <= p; ++j) {
+            b.Grade2.setTextMatrix(j, 1, "1600");
+            b.Grade2.setTextMatrix(j, 2, "200000");
+        }
+        for (int j = 1; j < p; ++j)
+            c.Grade1.setTextMatrix(j, 1, k.vaos[static_cast<std::size_t>(j - 1)]);
+        // The grids filled from code: the button enabled as "OK" of the beam window enables it.
+        dynamic_cast<Form30&>(*app.find("Form30")).Command10.setEnabled(true);
+        const ui::Status s = d.click("Form30.Command10");
+        ASSERT_TRUE(s) << s.reason();
+        EXPECT_EQ(d.uncheckedMessages(), 0);
+        const ui::Canvas& desenho = dynamic_cast<Form30d&>(*app.find("Form30d")).Picture1.canvas();
+        EXPECT_EQ(desenho.printedLines().size(), static_cast<std::size_t>(v + p - 1));
+        EXPECT_TRUE(ui::textsPastEdge(desenho).empty()) << ::testing::PrintToString(ui::textsPastEdge(desenho));
+    }
 }
 
 // The results are written to 15 significant digits; every result box of the column window shows

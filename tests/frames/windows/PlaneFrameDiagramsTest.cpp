@@ -21,6 +21,7 @@
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::frames {
 namespace {
@@ -47,7 +48,7 @@ struct Diagrams : ::testing::Test {
         ok(d.type(target, text));
     }
     // Three column lines (spans 6 and 3 m), storeys of 4, 3 and 3 m, calculated under 10 kN a level.
-    void frame(const std::vector<const char*>& heights = {"4", "3", "3"})
+    void frame(const std::vector<const char*>& heights = {"4", "3", "3"}, const char* forca = "10")
     {
         const int v = static_cast<int>(heights.size());
         app.show("Form33");
@@ -75,7 +76,7 @@ struct Diagrams : ::testing::Test {
         ok(d.click("Form33c.Command2"));
         ok(d.click("Form33.Command10"));
         for (int i = 1; i <= v; ++i)
-            app.form<Form33d>().Grade1.setTextMatrix(i, 1, "10");
+            app.form<Form33d>().Grade1.setTextMatrix(i, 1, forca);
         ok(d.click("Form33d.Command2"));
         ok(d.click("Form33.Command1"));
         ok(d.click("Form33i.Command2"));
@@ -109,6 +110,21 @@ TEST_F(Diagrams, BeamShearOfTheSecondBayStandsAtTheColumnBetweenTheBays)
     // "&Voltar" closes the diagrams.
     ok(d.click("Form33e.Command2"));
     EXPECT_FALSE(app.isLoaded("Form33h"));
+}
+
+// Under horizontal forces of 5344.18 kN a level the foundation moments and forces reach the widest
+// realistic text ("-53441.18" long): every value of the beam and column diagrams lies whole inside
+// the picture.
+TEST_F(Diagrams, ValuesOfRealisticSizeLieWholeInsideThePicture)
+{
+    frame({"4", "3", "3"}, "5344.18");
+    for (const char* botao : {"Form33e.Command1", "Form33e.Command3"}) {
+        SCOPED_TRACE(botao);
+        ok(d.click(botao));
+        const ui::Canvas& c = app.form<Form33h>().Picture1.canvas();
+        EXPECT_FALSE(texts().empty());
+        EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
+    }
 }
 
 TEST_F(Diagrams, ColumnValuesAndStoreyNumbersStandWhereTheRulesPutThem)

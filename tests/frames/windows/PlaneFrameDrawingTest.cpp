@@ -19,6 +19,7 @@
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::frames {
 namespace {
@@ -143,6 +144,52 @@ TEST_F(DrawingWindows, StoreyListOfTallFrames)
         if (!c.items.empty()) {
             EXPECT_EQ(g.List1.listIndex(), 0);
         }
+    }
+}
+
+// The figures of both frame pictures lie whole inside the picture for frames of realistic size:
+// spans and storey heights of 123.45 m beside ordinary ones (a wide and a tall frame), horizontal
+// forces of -53441.18 kN and 53441.18 kN.
+TEST_F(DrawingWindows, FiguresOfRealisticSizeLieWholeInsideThePictures)
+{
+    struct Caso {
+        std::vector<std::string> alturas, vaos;
+    };
+    const std::vector<Caso> casos = {{{"3", "3"}, {"123.45", "5"}},
+                                     {{"123.45", "3", "3"}, {"5"}},
+                                     {{"123.45"}, {"123.45"}},
+                                     {{"3"}, {"3", "3", "3", "3", "3", "3", "3", "3", "3", "123.45"}}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.alturas.front() + " / " + k.vaos.front());
+        const int v = static_cast<int>(k.alturas.size()), p = static_cast<int>(k.vaos.size()) + 1;
+        app.unload("Form33f");
+        app.unload("Form33g");
+        app.show("Form33");
+        set("Form33.Text1", "20");
+        set("Form33.Text2", "25000");
+        set("Form33.Text3", std::to_string(p));
+        set("Form33.Text4", std::to_string(v));
+        ok(d.click("Form33.Command8"));
+        for (int i = 1; i <= v; ++i)
+            app.form<Form33b>().Grade1.setTextMatrix(i, 1, k.alturas[static_cast<std::size_t>(i - 1)]);
+        ok(d.click("Form33b.Command2"));
+        ok(d.click("Form33.Command4"));
+        for (int j = 1; j <= p - 1; ++j)
+            app.form<Form33c>().Grade1.setTextMatrix(j, 1, k.vaos[static_cast<std::size_t>(j - 1)]);
+        ok(d.click("Form33c.Command2"));
+        ok(d.click("Form33.Command10"));
+        for (int i = 1; i <= v; ++i)
+            app.form<Form33d>().Grade1.setTextMatrix(i, 1, i % 2 ? "-53441.18" : "53441.18");
+        ok(d.click("Form33d.Command12"));
+        const ui::Canvas& cargas = app.form<Form33g>().Picture1.canvas();
+        EXPECT_FALSE(texts(cargas).empty());
+        EXPECT_TRUE(ui::textsPastEdge(cargas).empty()) << ::testing::PrintToString(ui::textsPastEdge(cargas));
+        ok(d.click("Form33d.Command2"));
+        ok(d.click("Form33.Command12"));
+        const ui::Canvas& geometria = app.form<Form33f>().Picture1.canvas();
+        EXPECT_FALSE(texts(geometria).empty());
+        EXPECT_TRUE(ui::textsPastEdge(geometria).empty()) << ::testing::PrintToString(ui::textsPastEdge(geometria));
+        ok(d.close("Form33f"));
     }
 }
 

@@ -11,7 +11,8 @@
 // first. It also writes the flat-slab map as "Im&primir" prints it, through the Qt printer into a
 // PDF file as the print dialog's "print to file" does (MapaImpresso.pdf; turn it into a picture
 // with `pdftoppm -png -r 60`), the worked two-span continuous beam's report as it prints
-// (RelatorioVigaContinuaImpresso.pdf), and the print dialog itself.
+// (RelatorioVigaContinuaImpresso.pdf) and that of twenty spans of 20 m
+// (RelatorioVigaVinteVaosImpresso.pdf), and the print dialog itself.
 //
 // zirta-screens --shot OUTPUT_FOLDER FILE.scn [WINDOW] pictures every visible window after one
 // scenario file (or as soon as WINDOW shows): the way to choose a shot for the table.
@@ -22,6 +23,7 @@
 #include "qtbridge/Services.h"
 #include "qtbridge/Translations.h"
 #include "scenario/Runner.h"
+#include "scenario/TestForms.h"
 #include "toolkit/Application.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Toolkit.h"
@@ -83,6 +85,7 @@ const std::vector<Shot>& shots()
         {"beams/continuous_two_spans.scn", "Form34e", {"Form34e"}},
         {"beams/continuous_two_spans.scn", "Form34f", {"Form34f"}},
         {"beams/continuous_two_spans.scn", "Form34g", {"Form34g"}},
+        {"beams/continuous_twenty_spans_labels.scn", "@16", {"Form34e:vinte"}}, // end shear at the edge
         // Serviceability: the loading drawing and the results.
         {"beams/serviceability_rect_results.scn", "@42", {"Form39"}},
         {"beams/serviceability_rect_results.scn", "", {"Form39c"}},
@@ -237,6 +240,7 @@ int runShot(const Shot& shot, const std::string& scenarioDir, const QString& out
     std::vector<std::string> missing;
     std::vector<std::string> written;
     scenario::Runner runner;
+    scenario::registerTestSteps(runner.steps()); // write-file: a data file a scenario opens
     auto take = [&](scenario::Context& ctx) {
         written = pictureProgram(ctx.app(), ctx.driver(), shot, out, missing);
         taken = true;
@@ -289,6 +293,7 @@ bool printReport(const std::string& scenarioFile, int line, const QString& pdf)
 {
     bool printed = false;
     scenario::Runner runner;
+    scenario::registerTestSteps(runner.steps()); // write-file: a data file a scenario opens
     runner.steps().addSetup([&](scenario::Context& ctx) {
         ctx.addAfterStep([&](scenario::Context& c, const scenario::Step& step) {
             if (printed || step.line < line)
@@ -378,14 +383,23 @@ int main(int argc, char** argv)
         }
     }
     if (everything) {
-        // The worked two spans, their report printed (the drawings on paper, with their headings).
-        const QString pdf = out + QStringLiteral("/RelatorioVigaContinuaImpresso.pdf");
-        QFile::remove(pdf);
-        if (printReport(std::string(ZIRTA_SCENARIO_DIR) + "/beams/acceptance_continuous_report.scn", 141, pdf))
-            std::cout << pdf.toStdString() << "\n";
-        else {
-            std::cerr << "the printed continuous-beam report: nothing written to " << pdf.toStdString() << "\n";
-            ++failures;
+        // The worked two spans, their report printed (the drawings on paper, with their headings), and
+        // twenty spans of 20 m, whose end shear ends at the edge of its diagram.
+        struct Printed {
+            const char* scenario;
+            int line;
+            const char* pdf;
+        };
+        for (const Printed& r : {Printed{"/beams/acceptance_continuous_report.scn", 141, "/RelatorioVigaContinuaImpresso.pdf"},
+                                 Printed{"/beams/continuous_twenty_spans_labels.scn", 24, "/RelatorioVigaVinteVaosImpresso.pdf"}}) {
+            const QString pdf = out + QString::fromLatin1(r.pdf);
+            QFile::remove(pdf);
+            if (printReport(std::string(ZIRTA_SCENARIO_DIR) + r.scenario, r.line, pdf))
+                std::cout << pdf.toStdString() << "\n";
+            else {
+                std::cerr << "the printed continuous-beam report: nothing written to " << pdf.toStdString() << "\n";
+                ++failures;
+            }
         }
     }
     std::set<std::string> pictured;

@@ -12,6 +12,7 @@
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
+#include "toolkit/DrawingLabels.h"
 #include "toolkit/TextMetrics.h"
 #include "toolkit/Toolkit.h"
 
@@ -198,6 +199,28 @@ TEST_F(FlatSlabProgram, ThePrintedMapStaysInsideTheMarginsAndSpansTheWidth)
             EXPECT_EQ(buracos, 0);
         }
         ASSERT_TRUE(d.click("Form40d.Command2"));
+    }
+}
+
+// A 20 m square flat slab under 100 + 50 kN/m2: moments and deflections of the widest realistic
+// slab text ("-5344.18" long) in the legends; every text of each map lies whole inside the picture,
+// on screen and on the printed sheet.
+TEST_F(FlatSlabProgram, LegendsOfRealisticSizeLieWholeInsideThePicture)
+{
+    for (const char* t : {"Form40.Text5", "Form40.Text6", "Form40.Text8", "Form40.Text9"})
+        ASSERT_TRUE(d.clear(t));
+    ASSERT_TRUE(d.type("Form40.Text5", "20"));
+    ASSERT_TRUE(d.type("Form40.Text6", "20"));
+    ASSERT_TRUE(d.type("Form40.Text8", "100"));
+    ASSERT_TRUE(d.type("Form40.Text9", "50"));
+    ASSERT_TRUE(d.click("Form40.Command3"));
+    ASSERT_TRUE(d.click("Form40.Command2"));
+    for (const char* botao : {"Form40d.Command3", "Form40d.Command4", "Form40d.Command5", "Form40d.Command6"}) {
+        SCOPED_TRACE(botao);
+        ASSERT_TRUE(d.click(botao));
+        const ui::Canvas& c = app.form<Form40d>().Picture1.canvas();
+        EXPECT_GE(c.printedLines().size(), 8u);
+        EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shared/ProgramState.h"
 #include "slabs/windows/Form24f.h"
 #include "toolkit/Driver.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::slabs {
 namespace {
@@ -110,6 +111,35 @@ TEST_F(PolygonalSlabDrawings, OutlineMeshAndMomentDiagrams)
         }
         EXPECT_EQ(d.messages().size(), 0u);
     }
+}
+
+// An L-shaped slab of 20 m sides under 100 + 50 kN/m2: its moments reach the widest realistic slab
+// moment text ("-5344.18" long); every text of the outline and of the moment diagrams lies whole
+// inside its picture.
+TEST_F(PolygonalSlabDrawings, ValuesOfRealisticSizeLieWholeInsideThePictures)
+{
+    const Contorno grande{"l_20m",
+                          {{"0", "0", "0"}, {"20", "0", "1"}, {"20", "10", "0"}, {"10", "10", "2"}, {"10", "20", "0"}, {"0", "20", "1"}}};
+    verPoligonal(grande);
+    const ui::Canvas& contorno = app.form<Form24h>().Picture1.canvas();
+    EXPECT_TRUE(ui::textsPastEdge(contorno).empty()) << ::testing::PrintToString(ui::textsPastEdge(contorno));
+    ASSERT_TRUE(d.click("Form24g.Command2"));
+    ASSERT_TRUE(d.select("Form24f.List1", "Grossa"));
+    ASSERT_TRUE(d.click("Form24f.Command7"));
+    for (const auto& [caixa, texto] : {std::pair{"Form24f.Text4", "100"}, {"Form24f.Text5", "50"}, {"Form24f.Text8", "1"}}) {
+        ASSERT_TRUE(d.clear(caixa));
+        ASSERT_TRUE(d.type(caixa, texto));
+    }
+    ASSERT_TRUE(d.click("Form24f.Command1"));
+    ASSERT_TRUE(d.click("Form24f.Command10"));
+    ASSERT_TRUE(app.form<Form24j>().visible());
+    const ui::Canvas& momentos = app.form<Form24j>().Picture1.canvas();
+    bool largo = false;
+    for (const ui::PrintedLine& l : momentos.printedLines())
+        largo = largo || l.joined().size() >= std::string("Mx,centro= 1000.00").size();
+    EXPECT_TRUE(largo) << momentos.dumpPrintedLines();
+    EXPECT_TRUE(ui::textsPastEdge(momentos).empty()) << ::testing::PrintToString(ui::textsPastEdge(momentos));
+    EXPECT_EQ(d.messages().size(), 0u);
 }
 
 // The square (0,0), (4,0), (4,4), (0,4) with side types 0, 1, 2, 0: sides 2560 twips long centred at
