@@ -2,6 +2,7 @@
 // rest, and the key of a data file is read only from a whole key line.
 #include "explore/DataFiles.h"
 #include "explore/RecordedUses.h"
+#include "explore/TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(ExplorerDataFiles, ReplacedNumbersReachBeyondTheRange)
     std::map<std::string, int> seen;
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         std::mt19937_64 rng(seed);
-        for (const std::string& t : fieldTexts(damaged(kFile, kOther, Damage::ReplaceNumber, rng)))
+        for (const std::string& t : fileFieldTexts(damaged(kFile, kOther, Damage::ReplaceNumber, rng)))
             ++seen[t];
     }
     for (const char* t : {"1E+309", "-1E+309", "1E+308", "4.9E-324"})
