@@ -151,7 +151,12 @@ struct FrontEndCheck::Impl {
             return std::nullopt; // a LostFocus handler changed the picture: nothing to type into
         ControlAdapter* a = adapterOf(*c);
         QWidget* expected = a ? a->focusWidget() : nullptr;
+        // In the model's front window the keys go to the Qt focus widget; a window behind it (the
+        // step acts there as a user who clicked into it) keeps its own focus child for them.
         QWidget* focus = QApplication::focusWidget();
+        if (app->activeForm() != &c->form())
+            if (FormWindow* w = bridge->window(c->form()))
+                focus = w->focusWidget();
         if (!expected || focus != expected) {
             found(what + " into " + c->path() + " is lost: the Qt focus is on " + widgetName(focus) +
                   ", the model's on " + c->path());
