@@ -113,11 +113,22 @@ struct FrontEndCheck::Impl {
     ui::Application* app = nullptr;
     std::optional<std::string> finding; // found while sending input, or a fault caught by the bridge
 
-    static void processEvents()
+    void processEvents()
     {
+        if (bridge)
+            noPainting();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The comparison reads the widgets, not their pixels: windows are not painted, which would
+    // take most of the time of a step.
+    void noPainting()
+    {
+        for (ui::Form* f : app->forms())
+            if (FormWindow* w = bridge->window(*f); w && w->updatesEnabled())
+                w->setUpdatesEnabled(false);
     }
 
     void found(std::string what)
@@ -529,7 +540,7 @@ void FrontEndCheck::detach()
 {
     d_->bridge.reset();
     d_->app = nullptr;
-    Impl::processEvents();
+    d_->processEvents();
 }
 
 std::optional<ui::Status> FrontEndCheck::send(ui::Driver& driver, const std::vector<std::string>& w)
@@ -556,7 +567,7 @@ std::optional<std::string> FrontEndCheck::differences()
 {
     if (!d_->bridge)
         return std::nullopt;
-    Impl::processEvents();
+    d_->processEvents();
     if (d_->finding)
         return std::exchange(d_->finding, std::nullopt);
     if (d_->app->formCount() == 0)
