@@ -12,6 +12,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Grid.h"
 #include "toolkit/PictureBox.h"
+#include "toolkit/Toolbar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <clocale>
 #include <cstdlib>
@@ -360,6 +363,54 @@ struct FrontEndCheck::Impl {
         return ui::Status::done();
     }
 
+    // The step's toolbar button (the window's first toolbar, as the step takes it) and its action.
+    std::optional<ui::Status> sendToolbar(ui::Driver& driver, const std::string& window, const std::string& key)
+    {
+        ui::Form* f = driver.form(window);
+        if (!f)
+            return std::nullopt;
+        ui::Toolbar* tb = nullptr;
+        for (ui::Control* c : f->controls())
+            if ((tb = dynamic_cast<ui::Toolbar*>(c)))
+                break;
+        ui::ToolbarButton* b = tb ? tb->findButton(key) : nullptr;
+        if (!b || !tb->acceptsInput() || !b->enabled() || !b->visible() || b->isSeparator())
+            return std::nullopt; // the model refuses or ignores it
+        processEvents();
+        QAction* action = toolbarAction(*tb, *b);
+        auto* bar = adapterOf(*tb) ? qobject_cast<QToolBar*>(adapterOf(*tb)->widget()) : nullptr;
+        QPointer<QWidget> tool = bar && action ? bar->widgetForAction(action) : nullptr;
+        if (!tool || !tool->isVisible())
+            return std::nullopt; // in the toolbar's overflow menu: a user opens it first
+        if (!tool->isEnabled()) {
+            found("the click on the button " + key + " of " + tb->path() +
+                  " is lost: Qt shows it disabled, the model takes it");
+            return ui::Status::done();
+        }
+        bool triggered = false;
+        QPointer<QAction> watched = action;
+        const auto connection = QObject::connect(action, &QAction::triggered, [&triggered] { triggered = true; });
+        clickAt(tool, QPointF(tool->rect().center()));
+        if (watched)
+            QObject::disconnect(connection);
+        if (!triggered && watched && tool)
+            found("the click on the button " + key + " of " + tb->path() + " through Qt did not press it");
+        return ui::Status::done();
+    }
+
+    QAction* toolbarAction(const ui::Toolbar& tb, const ui::ToolbarButton& b) const
+    {
+        auto* bar = adapterOf(tb) ? qobject_cast<QToolBar*>(adapterOf(tb)->widget()) : nullptr;
+        if (!bar)
+            return nullptr;
+        const QList<QAction*> actions = bar->actions();
+        const std::vector<ui::ToolbarButton*> buttons = tb.buttons();
+        for (std::size_t i = 0; i < buttons.size() && i < static_cast<std::size_t>(actions.size()); ++i)
+            if (buttons[i] == &b)
+                return actions[static_cast<qsizetype>(i)];
+        return nullptr;
+    }
+
     // --- the comparison --------------------------------------------------------------------
     std::optional<std::string> compare()
     {
@@ -471,6 +522,25 @@ struct FrontEndCheck::Impl {
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isChecked() != option->value())
                 return c.path() + " is " + (option->value() ? "" : "not ") + "chosen in the model, " +
                        (b->isChecked() ? "" : "not ") + "in Qt";
+        } else if (auto* tb = dynamic_cast<ui::Toolbar*>(&c)) {
+            auto* bar = qobject_cast<QToolBar*>(w);
+            if (!bar)
+                return std::nullopt;
+            const std::vector<ui::ToolbarButton*> buttons = tb->buttons();
+            if (bar->actions().size() != static_cast<qsizetype>(buttons.size()))
+                return c.path() + " has " + std::to_string(buttons.size()) + " buttons in the model, " +
+                       std::to_string(bar->actions().size()) + " in Qt";
+            for (ui::ToolbarButton* b : buttons) {
+                const QAction* a = toolbarAction(*tb, *b);
+                if (a->isVisible() != b->visible() || (!b->isSeparator() && a->isEnabled() != b->enabled()))
+                    return "the button " + b->key() + " of " + c.path() + " is " + (b->visible() ? "shown" : "hidden") +
+                           " and " + (b->enabled() ? "enabled" : "disabled") + " in the model, " +
+                           (a->isVisible() ? "shown" : "hidden") + " and " + (a->isEnabled() ? "enabled" : "disabled") +
+                           " in Qt";
+                if (a->isCheckable() && a->isChecked() != b->value())
+                    return "the button " + b->key() + " of " + c.path() + " is " + (b->value() ? "" : "not ") +
+                           "down in the model, " + (a->isChecked() ? "" : "not ") + "in Qt";
+            }
         } else if (auto* check = dynamic_cast<ui::CheckBox*>(&c)) {
             const int v = check->value();
             const Qt::CheckState expected = v == 2 ? Qt::PartiallyChecked : v == 1 ? Qt::Checked : Qt::Unchecked;
@@ -560,6 +630,8 @@ std::optional<ui::Status> FrontEndCheck::send(ui::Driver& driver, const std::vec
         return d_->sendSelect(driver, w[1], w[2]);
     if (verb == "cell" && w.size() == 4)
         return d_->sendCell(driver, w);
+    if (verb == "toolbar" && w.size() == 3)
+        return d_->sendToolbar(driver, w[1], w[2]);
     return std::nullopt;
 }
 
