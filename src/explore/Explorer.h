@@ -70,8 +70,8 @@ struct Options {
     // changed. Empty: every episode starts from the program's start.
     std::filesystem::path scenarios;
     // When given, attached to every program run: a share of the keys and clicks (`key`, `type`,
-    // `clear`, `click`, `option`, `select`, `cell`) go in through it, every one of them in a
-    // replay, and its check runs after every step; a difference is a finding.
+    // `clear`, `click`, `option`, `select`, `cell`, `toolbar`) go in through it, every one of them
+    // in a replay, and its check runs after every step; a difference is a finding.
     FrontEnd* frontEnd = nullptr;
     int frontEndInputPercent = 25;
 };

@@ -4,8 +4,9 @@
 // every step compares what the windows show with what the model holds: every loaded window shown
 // or hidden, enabled, its title, the active window; every control of the shown windows shown,
 // enabled, its text (boxes, labels, buttons, list items and selection, grid cells, options and
-// check boxes); the Qt focus widget against the active form's active control. It also sends a
-// user's keys and clicks as Qt events to the widgets, where the adapters hand them to the model.
+// check boxes, toolbar buttons); the Qt focus widget against the active form's active control. It
+// also sends a user's keys and clicks as Qt events to the widgets, where the adapters hand them to
+// the model.
 //
 // The model's own services stay (the scripted message boxes, the printer, the screen): Qt only
 // shows the windows and carries the input. The header holds no Qt type, so that the explorer's
@@ -47,9 +48,10 @@ public:
     // The step (its words, as the scenario language has them) sent through Qt: `key`, `type` and
     // `clear` as key events to the Qt focus widget (the focus moved as a click gives it by the
     // model first when the control has not got it), `click` and `option` as a mouse click on a
-    // button, a check box, a label or a picture, `select` and `cell` as a click on the item or
-    // the cell. nullopt when the step has no Qt form here (another step, a control the model
-    // refuses, an item scrolled out of sight): the caller then runs it on the model.
+    // button, a check box, a label or a picture, `select`, `cell` and `toolbar` as a click on the
+    // item, the cell or the toolbar button. nullopt when the step has no Qt form here (another
+    // step, a control the model refuses, an item scrolled out of sight): the caller then runs it
+    // on the model.
     std::optional<ui::Status> send(ui::Driver& driver, const std::vector<std::string>& words);
 
     // Lets Qt handle its pending events (deferred deletes too), then returns the first place
