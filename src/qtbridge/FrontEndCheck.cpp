@@ -97,8 +97,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         previousHandler(type, context, text);
 }
 
-void clickAt(QWidget* w, QPointF at)
+// A left click at `at`: press and release (the press may unload the window and its widgets).
+void clickAt(QWidget* widget, QPointF at)
 {
+    const QPointer<QWidget> w = widget;
     const QPointF global = w->mapToGlobal(at);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
@@ -150,10 +152,13 @@ struct FrontEndCheck::Impl {
     }
 
     // The focus moved to the control as a click gives it (by the model, as the step does), then
-    // the widget that takes the keys: the Qt focus widget, which must be the control's.
+    // the widget that takes the keys: the Qt focus widget, which must be the control's. When the
+    // control has not kept the focus (a LostFocus handler changed the picture) the step gives it
+    // its keys all the same: `onModel` is set and the caller sends them on the model.
     std::optional<QWidget*> keyTarget(ui::Driver& driver, const std::string& path, ui::Control*& c, bool always,
-                                      const std::string& what, ui::Status& status)
+                                      const std::string& what, ui::Status& status, bool& onModel)
     {
+        onModel = false;
         if (always || !c->hasFocus()) {
             status = driver.focus(path);
             if (!status)
@@ -161,8 +166,12 @@ struct FrontEndCheck::Impl {
         }
         processEvents();
         c = driver.control(path);
-        if (!c || !c->hasFocus() || !c->acceptsInput())
-            return std::nullopt; // a LostFocus handler changed the picture: nothing to type into
+        if (!c)
+            return std::nullopt;
+        if (!c->hasFocus() || !c->acceptsInput()) {
+            onModel = true;
+            return std::nullopt;
+        }
         ControlAdapter* a = adapterOf(*c);
         QWidget* expected = a ? a->focusWidget() : nullptr;
         // In the model's front window the keys go to the Qt focus widget; a window behind it (the
@@ -186,7 +195,10 @@ struct FrontEndCheck::Impl {
         if (!c || !ui::keyFromName(name, k))
             return std::nullopt;
         ui::Status status = ui::Status::done();
-        const auto to = keyTarget(driver, path, c, false, "the key " + name, status);
+        bool onModel = false;
+        const auto to = keyTarget(driver, path, c, false, "the key " + name, status, onModel);
+        if (onModel)
+            return app->userKey(*c, k);
         if (!to)
             return status;
         const NamedKey* nk = nullptr;
@@ -218,7 +230,17 @@ struct FrontEndCheck::Impl {
             if (ui::unicodeToCp1252(ch) < 0)
                 return std::nullopt; // refused by the step as it is
         ui::Status status = ui::Status::done();
-        const auto to = keyTarget(driver, path, c, true, "typing " + quoted(text), status);
+        bool onModel = false;
+        const auto to = keyTarget(driver, path, c, true, "typing " + quoted(text), status, onModel);
+        if (onModel) {
+            for (char32_t ch : chars) {
+                if (!(c = driver.control(path)))
+                    break;
+                if (ui::Status s = app->userKeyPress(*c, ui::unicodeToCp1252(ch)); !s)
+                    return s;
+            }
+            return ui::Status::done();
+        }
         if (!to)
             return status;
         QPointer<QWidget> w = *to;
@@ -250,7 +272,14 @@ struct FrontEndCheck::Impl {
         if (!c || !dynamic_cast<ui::TextBox*>(c))
             return std::nullopt;
         ui::Status status = ui::Status::done();
-        const auto to = keyTarget(driver, path, c, true, "clearing", status);
+        bool onModel = false;
+        const auto to = keyTarget(driver, path, c, true, "clearing", status, onModel);
+        if (onModel) {
+            auto* tb = static_cast<ui::TextBox*>(c);
+            tb->setSelStart(0);
+            tb->setSelLength(tb->length());
+            return app->userKeyDown(*c, ui::keys::Delete, 0);
+        }
         if (!to)
             return status;
         // The whole text selected in the widget, which tells the model.
@@ -258,8 +287,6 @@ struct FrontEndCheck::Impl {
             line->selectAll();
         else if (auto* plain = qobject_cast<QPlainTextEdit*>(*to))
             plain->selectAll();
-        else
-            return std::nullopt;
         auto* box = dynamic_cast<ui::TextBox*>(driver.control(path));
         if (!box)
             return ui::Status::done();
