@@ -26,4 +26,4 @@ scripts/soak.sh --build build-asan --seeds 1-4 --actions 80000 --jobs 4
 # The random user through the Qt front end (off screen) on the full build, with fixed seeds: after
 # every action the windows show what the model holds, and a share of the keys and clicks go in
 # through Qt. About a minute on two cores.
-scripts/soak.sh --build build --qt --seeds 1-2 --actions 80000 --jobs 2
+scripts/soak.sh --build build --qt --seeds 1-2 --actions 150000 --jobs 2
