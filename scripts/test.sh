@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the full build (Qt front end included), then the headless
-# tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, and last the random
-# user (zirta-explore) on that build with a few fixed seeds.
+# tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, then the random
+# user (zirta-explore) on that build with a few fixed seeds, and last the random user through the Qt
+# front end on the full build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -21,3 +22,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # machine (the finding's scenario is printed and written into build-asan/soak/). Sized to about two
 # minutes on two cores; scripts/soak.sh with its defaults is the long soak.
 scripts/soak.sh --build build-asan --seeds 1-4 --actions 80000 --jobs 4
+
+# The random user through the Qt front end (off screen) on the full build, with fixed seeds: after
+# every action the windows show what the model holds, and a share of the keys and clicks go in
+# through Qt. About a minute on two cores.
+scripts/soak.sh --build build --qt --seeds 1-2 --actions 150000 --jobs 2

@@ -1,6 +1,7 @@
 #include "explore/Explorer.h"
 
 #include "explore/DataFiles.h"
+#include "explore/FrontEnd.h"
 #include "explore/RecordedUses.h"
 #include "explore/SavedState.h"
 #include "explore/TextChecks.h"
@@ -303,8 +304,11 @@ std::atomic<std::uint64_t> stepCounter{0};
 
 class Session {
 public:
-    Session(const Options& options, const scenario::StepRegistry& steps, std::mt19937_64* rng)
-        : steps_(steps), ctxHolder_()
+    // `frontRng` draws which steps go in through the front end; without it (a replay) all do.
+    Session(const Options& options, const scenario::StepRegistry& steps, std::mt19937_64* rng,
+            std::mt19937_64* frontRng = nullptr)
+        : steps_(steps), ctxHolder_(), front_(options.frontEnd), frontRng_(frontRng),
+          frontPercent_(options.frontEndInputPercent)
     {
         shared::programState().reset();
         app_.setScreen(ui::ScreenMetrics{});
@@ -323,7 +327,16 @@ public:
         ctxHolder_.emplace(app_, driver_, folder_.work());
         for (const auto& setup : steps_.setups())
             setup(*ctxHolder_);
+        if (front_)
+            front_->attach(app_);
     }
+    ~Session()
+    {
+        if (front_)
+            front_->detach();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     bool ok() const { return folder_.ok(); }
     ui::Application& app() { return app_; }
@@ -367,7 +380,10 @@ public:
         // one whose exception a handler on the way caught (a save reporting a failed write).
         const std::uint64_t notFiniteBefore = ui::naoFinitosEscritos();
         try {
-            out.status = (*handler)(*ctxHolder_, step);
+            std::optional<Status> sent;
+            if (front_ && (!frontRng_ || static_cast<int>((*frontRng_)() % 100) < frontPercent_))
+                sent = front_->send(driver_, step.words);
+            out.status = sent ? *sent : (*handler)(*ctxHolder_, step);
             if (out.status)
                 out.status = ctxHolder_->runAfterStep(step);
         } catch (const ui::DispatchBudgetExceeded& e) {
@@ -380,6 +396,9 @@ public:
         ui::DispatchScope::setBudget(0);
         if (!out.finding && ui::naoFinitosEscritos() != notFiniteBefore)
             out.finding = "a number that is not finite was to be written as text";
+        if (front_)
+            if (auto what = front_->check(); what && !out.finding)
+                out.finding = "the front end: " + *what;
         if (ui::ScriptedMessageBoxes* s = app_.scriptedMessageBoxes()) {
             auto errors = s->takeErrors();
             if (!errors.empty() && out.status)
@@ -397,6 +416,9 @@ private:
     RandomAnswers* answers_ = nullptr;
     CheckingPrinter* printer_ = nullptr;
     std::optional<scenario::Context> ctxHolder_;
+    FrontEnd* front_;
+    std::mt19937_64* frontRng_;
+    int frontPercent_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -829,7 +851,7 @@ constexpr std::uint64_t kEpisodeActions = 3000; // at most, drawn at random per 
 class Explorer {
 public:
     explicit Explorer(const Options& options)
-        : options_(options), rng_(options.seed), dice_(rng_)
+        : options_(options), rng_(options.seed), frontRng_(options.seed ^ 0x5157u), dice_(rng_)
     {
         scenario::registerBuiltinSteps(steps_);
         scenario::registerFileSteps(steps_);
@@ -855,7 +877,7 @@ public:
             session_.reset();
             watch_ = StepWatch(&keyRules_);
             roundTrip_.reset();
-            session_ = std::make_unique<Session>(options_, steps_, &rng_);
+            session_ = std::make_unique<Session>(options_, steps_, &rng_, &frontRng_);
             if (!session_->ok()) {
                 result.finding = Finding{"no temporary working folder could be made", result.actions, {}, false, {}};
                 break;
@@ -1482,6 +1504,7 @@ private:
 
     Options options_;
     std::mt19937_64 rng_;
+    std::mt19937_64 frontRng_; // which steps go in through the front end (apart: the same runs without it)
     Dice dice_;
     scenario::StepRegistry steps_;
     std::unique_ptr<Session> session_;

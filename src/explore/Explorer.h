@@ -14,6 +14,9 @@
 // written into the temporary folder and opened: each must be read or refused with the program's
 // message, a refusal leaving every window's texts as they were.
 //
+// With a front end (Options::frontEnd, the Qt windows of `zirta-explore --qt`) a share of the
+// input goes in through it, and after every step it must show what the model holds.
+//
 // After every action the invariants are checked: no exception escaped, no event ran away (the
 // dispatch watchdog), no visible text and no printed line shows NaN, an infinity or a number
 // with an exponent, some window takes input and no window is left disabled with nothing in front
@@ -43,6 +46,8 @@ class StepRegistry;
 
 namespace zirta::explore {
 
+class FrontEnd;
+
 struct Options {
     std::uint64_t seed = 1;
     std::uint64_t actions = 1000;
@@ -64,6 +69,11 @@ struct Options {
     // one of them, without its checks and up to a random point, sometimes with typed values
     // changed. Empty: every episode starts from the program's start.
     std::filesystem::path scenarios;
+    // When given, attached to every program run: a share of the keys and clicks (`key`, `type`,
+    // `clear`, `click`, `option`, `select`, `cell`, `toolbar`) go in through it, every one of them
+    // in a replay, and its check runs after every step; a difference is a finding.
+    FrontEnd* frontEnd = nullptr;
+    int frontEndInputPercent = 25;
 };
 
 struct Finding {

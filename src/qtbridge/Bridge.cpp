@@ -174,6 +174,10 @@ void Bridge::guard(const std::function<void()>& fn) const
     try {
         fn();
     } catch (const std::exception& e) {
+        if (onFault) {
+            onFault(e.what());
+            return;
+        }
         // A fault of the program, not of the user's input: say so and keep the program alive.
         std::cerr << "zirta: " << e.what() << "\n";
         QMessageBox::critical(activeWindow(), QStringLiteral("ZIRTA"),
@@ -269,8 +273,18 @@ void Bridge::catchUpClock()
     scheduleClock();
 }
 
+void Bridge::setRealTimeClock(bool on)
+{
+    realTime_ = on;
+    scheduleClock();
+}
+
 void Bridge::scheduleClock()
 {
+    if (!realTime_) {
+        clockTimer_.stop();
+        return;
+    }
     const std::optional<std::int64_t> due = app_.clock().nextDue();
     if (!due) {
         clockTimer_.stop();

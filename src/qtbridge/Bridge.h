@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -45,6 +46,13 @@ public:
 
     // Called (once, from the event loop) when the last form has been unloaded.
     std::function<void()> onLastFormUnloaded;
+    // When set, a fault of the program caught by guard() goes here instead of to a message box
+    // (the random user reports it as a finding).
+    std::function<void(const std::string&)> onFault;
+
+    // Whether the model's virtual clock follows real time (the default). Off, time passes only
+    // when the model is told so (the random user's `advance`), so that its runs replay alike.
+    void setRealTimeClock(bool on);
 
     // The window of a loaded form, or nullptr.
     FormWindow* window(const ui::Form& form) const;
@@ -104,6 +112,7 @@ private:
     QElapsedTimer elapsed_;
     std::int64_t clockBase_ = 0;
     bool advancing_ = false;
+    bool realTime_ = true;
     bool programMinimised_ = false;
 };
 

@@ -176,8 +176,13 @@ void FormWindow::syncForm(std::string_view p)
             a->sync(ui::prop::Style);
     if (all || p == ui::prop::Geometry || p == ui::prop::WindowState || p == ui::prop::Style)
         applyGeometry();
-    if (all || p == ui::prop::Enabled)
+    if (all || p == ui::prop::Enabled) {
         setEnabled(form_->enabled());
+        // Qt takes the focus from a window's widgets while it is disabled and gives it back to
+        // none: the focus returns to the active control, so that keys go where the model says.
+        if (form_->enabled())
+            applyFocus();
+    }
     if (all || p == ui::prop::BackColor)
         applyBackground();
     --applying_;

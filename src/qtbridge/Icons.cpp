@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <map>
 #include <string>
@@ -243,14 +244,23 @@ const std::map<std::string, Drawing>& drawings()
     return all;
 }
 
+// Each window that is loaded asks for its icons again: a drawing is made once a size, then taken
+// from Qt's pixmap cache.
 QPixmap draw(Drawing d, int size)
 {
-    QPixmap pm(size, size);
+    const QString key = QStringLiteral("zirta-drawing-%1-%2").arg(reinterpret_cast<quintptr>(d)).arg(size);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm))
+        return pm;
+    pm = QPixmap(size, size);
     pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(size / 32.0, size / 32.0);
-    d(p);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.scale(size / 32.0, size / 32.0);
+        d(p);
+    }
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
@@ -305,10 +315,23 @@ QPixmap loadPicture(std::string_view name, const std::filesystem::path& dataDir)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(p, ec))
         return {};
+    // A window's pictures are read again each time it is loaded: decoded once while the file
+    // stays as it was (Qt's pixmap cache, by name and time of change).
+    const auto changed = std::filesystem::last_write_time(p, ec);
+    const QString key = QStringLiteral("zirta-picture:") + QString::fromStdString(p.string()) + QLatin1Char(':') +
+                        QString::number(static_cast<qint64>(changed.time_since_epoch().count()));
+    QPixmap pm;
+    if (!ec && QPixmapCache::find(key, &pm))
+        return pm;
     QImageReader reader(QString::fromStdString(p.string()));
     reader.setAutoTransform(true);
     const QImage img = reader.read();
-    return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    if (img.isNull())
+        return {};
+    pm = QPixmap::fromImage(img);
+    if (!ec)
+        QPixmapCache::insert(key, pm);
+    return pm;
 }
 
 } // namespace zirta::qt

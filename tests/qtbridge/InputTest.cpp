@@ -126,6 +126,36 @@ TEST_F(Typing, FocusSetByTheWindowIsMirrored)
     EXPECT_EQ(bridge.windowWidget(f)->focusWidget(), bridge.widget(*f.activeControl()));
 }
 
+// A window disabled while another stands over it (a result or report window) loses the Qt focus
+// of its widgets; given back, it takes keys again in its active control, as the model says.
+TEST_F(Typing, AWindowEnabledAgainTakesKeysInItsActiveControl)
+{
+    auto& f = static_cast<EntryForm&>(app.show("Entry"));
+    f.Text2.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), bridge.widget(f.Text2));
+    for (bool unloadOver : {false, true}) {
+        SCOPED_TRACE(unloadOver ? "the window over it unloaded" : "the window over it hidden");
+        auto& over = static_cast<GuardedForm&>(app.show("Guarded"));
+        f.setEnabled(false);
+        QCoreApplication::processEvents();
+        f.setEnabled(true);
+        if (unloadOver) {
+            over.keep = false;
+            over.unload();
+        } else {
+            over.hide();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bridge.windowWidget(f)->focusWidget(), bridge.widget(f.Text2));
+        EXPECT_EQ(QApplication::focusWidget(), bridge.widget(f.Text2));
+        f.Text2.setText("");
+        if (QWidget* w = QApplication::focusWidget())
+            typeText(w, QStringLiteral("5"));
+        EXPECT_EQ(f.Text2.text(), "5");
+    }
+}
+
 // A box that takes the focus with its caret at the start of its text shows the caret at the end,
 // clear of the first character (in a centred box it read as part of the digit); a caret the user
 // put elsewhere stays where it is when the focus comes back.

@@ -3,8 +3,14 @@
 //
 //     zirta-explore --seed 7 --actions 100000      explore
 //     zirta-explore --replay finding.scn           run a scenario with the invariants checked
+//     zirta-explore --qt --seed 7                  the same with the Qt front end attached
 #include "explore/Explorer.h"
+#include "explore/FrontEnd.h"
 #include "scenario/TestForms.h"
+
+#ifdef ZIRTA_WITH_GUI
+#include "qtbridge/FrontEndCheck.h"
+#endif
 
 #include <atomic>
 #include <charconv>
@@ -15,6 +21,8 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -29,14 +37,17 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: zirta-explore [--seed N] [--actions N] [--scenarios DIR] [--replay-actions N] [--out DIR] [--log FILE]\n"
-    "                     [--hang-seconds S]\n"
-    "       zirta-explore --replay FILE...\n"
+    "                     [--hang-seconds S] [--qt]\n"
+    "       zirta-explore [--qt] --replay FILE...\n"
     "Plays a random user on the headless program (seed N, N actions; defaults 1 and 10000) and checks\n"
     "after every action that nothing failed. A finding is printed with a scenario that replays it, written\n"
     "to DIR (default: the current folder) as zirta-explore-seed-N.scn, and the exit status is 1.\n"
     "Most episodes start by replaying a scenario file of DIR (default: the source tree's tests/scenarios)\n"
     "up to a random point; --scenarios \"\" starts every episode from the program's start.\n"
-    "--log FILE writes every action. --replay runs scenario files with the same checks after every step.\n";
+    "--log FILE writes every action. --replay runs scenario files with the same checks after every step.\n"
+    "--qt attaches the Qt front end (off screen: no display needed): after every step its windows must\n"
+    "show what the model holds, and a quarter of the keys and clicks (all of them in a replay) go in\n"
+    "through Qt.\n";
 
 void writeAll(int fd, const std::string& s)
 {
@@ -71,6 +82,24 @@ void onSignal(int sig)
     std::raise(sig);
 }
 
+#ifdef ZIRTA_WITH_GUI
+// The Qt front end behind the explorer's interface.
+class QtFrontEnd : public zirta::explore::FrontEnd {
+public:
+    QtFrontEnd(int& argc, char** argv) : qt_(argc, argv) {}
+    void attach(zirta::ui::Application& app) override { qt_.attach(app); }
+    void detach() override { qt_.detach(); }
+    std::optional<zirta::ui::Status> send(zirta::ui::Driver& driver, const std::vector<std::string>& words) override
+    {
+        return qt_.send(driver, words);
+    }
+    std::optional<std::string> check() override { return qt_.differences(); }
+
+private:
+    zirta::qt::FrontEndCheck qt_;
+};
+#endif
+
 bool number(const char* text, std::uint64_t& out)
 {
     const std::string_view s(text);
@@ -94,6 +123,7 @@ int main(int argc, char** argv)
     std::vector<std::string> replays;
     std::ofstream logFile;
     bool replayMode = false;
+    bool withQt = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         std::uint64_t v = 0;
@@ -123,6 +153,8 @@ int main(int argc, char** argv)
             options.scenarios = argv[++i];
         } else if (a == "--out" && i + 1 < argc) {
             outDir = argv[++i];
+        } else if (a == "--qt") {
+            withQt = true;
         } else if (a == "--replay") {
             replayMode = true;
         } else if (replayMode && !a.starts_with("--")) {
@@ -131,6 +163,17 @@ int main(int argc, char** argv)
             std::cerr << "zirta-explore: unknown argument " << a << "\n" << kUsage;
             return 2;
         }
+    }
+
+    std::unique_ptr<zirta::explore::FrontEnd> frontEnd;
+    if (withQt) {
+#ifdef ZIRTA_WITH_GUI
+        frontEnd = std::make_unique<QtFrontEnd>(argc, argv);
+        options.frontEnd = frontEnd.get();
+#else
+        std::cerr << "zirta-explore: --qt needs the Qt front end (built with ZIRTA_GUI=OFF)\n";
+        return 2;
+#endif
     }
 
     if (__sanitizer_set_death_callback)
