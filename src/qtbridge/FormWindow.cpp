@@ -226,24 +226,34 @@ void FormWindow::applyFlags()
 
 int FormWindow::menuHeight() const { return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0; }
 
+// The window's own state, without the active flag that Qt adds to it.
+Qt::WindowStates FormWindow::shownState() const
+{
+    return windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 void FormWindow::applyGeometry()
 {
     const ui::Form& f = *form_;
     ++applying_;
+    // While the program is minimised its windows stay so: its restore shows the form's state.
+    const bool keepMinimised = bridge_.programMinimised() && isMinimized();
     switch (f.windowState()) {
     case ui::WindowState::Maximized:
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (isVisible() && !isMaximized())
-            showMaximized();
+        // Asked as the only state: Qt drops the window manager's maximised state when it leaves a
+        // state that holds both maximised and minimised, and would not ask for it again.
+        if (isVisible() && !keepMinimised && shownState() != Qt::WindowMaximized)
+            setWindowState(Qt::WindowMaximized);
         break;
     case ui::WindowState::Minimized:
         if (isVisible() && !isMinimized())
             showMinimized();
         break;
     case ui::WindowState::Normal: {
-        if (isVisible() && (isMaximized() || isMinimized()))
-            showNormal();
+        if (isVisible() && !keepMinimised && shownState() != Qt::WindowNoState)
+            setWindowState(Qt::WindowNoState);
         const int w = px(f.clientWidth());
         const int h = px(f.clientHeight()) + menuHeight();
         if (sizable(f.borderStyle())) {
@@ -389,7 +399,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (form_ && watched == windowHandle()) {
         if (e->type() == QEvent::MouseButtonPress)
-            bridge_.windowPressed(*this);
+            bridge_.windowTaken(*this);
+        else if (e->type() == QEvent::FocusIn)
+            // Activated by the window manager: Alt+Tab, its window list, a pager, a click.
+            bridge_.windowTaken(*this);
         else if (e->type() == QEvent::Expose) {
             // Back on screen (not merely uncovered: a window that stayed on screen while another
             // went away is exposed again too).
@@ -421,6 +434,7 @@ void FormWindow::userChangedState()
         // window, whatever the window asks. A window without a minimise button of its own is
         // minimised only with the program: its form keeps its state.
         if ((windowFlags() & Qt::WindowMinimizeButtonHint) && f.windowState() != ui::WindowState::Minimized) {
+            stateBeforeMinimise_ = f.windowState();
             ++applying_;
             bridge_.guard([&] { f.setWindowState(ui::WindowState::Minimized); });
             --applying_;
@@ -450,7 +464,9 @@ void FormWindow::minimiseWithProgram()
         return;
     withProgram_ = true;
     ++applying_;
-    setWindowState(windowState() | Qt::WindowMinimized);
+    // Minimised alone, not minimised and maximised: see applyGeometry. The restore asks for the
+    // form's state again.
+    setWindowState(Qt::WindowMinimized);
     --applying_;
 }
 
@@ -459,15 +475,17 @@ void FormWindow::restoreWithProgram()
     withProgram_ = false;
     if (!form_ || !isVisible())
         return;
-    ++applying_;
-    // The window the user minimised: its form is restored too.
+    // The window the user minimised: its form gets back the state it had before.
     if (form_->windowState() == ui::WindowState::Minimized) {
         ui::Form& f = *form_;
-        bridge_.guard([&] { f.setWindowState(ui::WindowState::Normal); });
+        ++applying_;
+        bridge_.guard([&] { f.setWindowState(stateBeforeMinimise_); });
+        --applying_;
     }
-    if (form_ && isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    --applying_;
+    // Every window in its form's state and place, whatever the window manager brought back (a
+    // maximised window restored by it may come back at its normal size).
+    if (form_)
+        applyGeometry();
 }
 
 } // namespace zirta::qt

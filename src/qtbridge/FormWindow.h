@@ -16,6 +16,7 @@ namespace zirta::ui {
 class Control;
 class Form;
 class MenuItem;
+enum class WindowState;
 } // namespace zirta::ui
 
 namespace zirta::qt {
@@ -65,6 +66,7 @@ private:
     void applyMenuItem(const ui::MenuItem& item);
     void applyFlags();
     void applyGeometry();
+    Qt::WindowStates shownState() const;
     void applyBackground();
     void layoutInside();
     int menuHeight() const;
@@ -85,6 +87,8 @@ private:
     bool exposed_ = false;
     // Minimised by the bridge with the rest of the program, not by the user.
     bool withProgram_ = false;
+    // The form's state before the user minimised the window, given back at the restore.
+    ui::WindowState stateBeforeMinimise_{}; // Normal
 };
 
 } // namespace zirta::qt
