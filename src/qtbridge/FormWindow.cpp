@@ -23,6 +23,14 @@ namespace zirta::qt {
 
 namespace {
 bool sizable(ui::BorderStyle s) { return s == ui::BorderStyle::Sizable || s == ui::BorderStyle::SizableToolWindow; }
+
+// The off-screen platform (tests, screenshots) has no window manager: no stacking, and a state is
+// taken at once.
+bool underWindowManager()
+{
+    static const bool wm = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return wm;
+}
 } // namespace
 
 FormWindow::FormWindow(Bridge& bridge, ui::Form& form) : QWidget(nullptr, Qt::Window), bridge_(bridge), form_(&form)
@@ -32,6 +40,9 @@ FormWindow::FormWindow(Bridge& bridge, ui::Form& form) : QWidget(nullptr, Qt::Wi
     // session managers and the window-manager test read it.
     setWindowRole(qstr(form.name()));
     setWindowIcon(appIcon());
+    settle_.setSingleShot(true);
+    settle_.setInterval(1000); // ms
+    connect(&settle_, &QTimer::timeout, this, [this] { settled(); });
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
@@ -232,6 +243,26 @@ Qt::WindowStates FormWindow::shownState() const
     return windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
+// A state asked of the window manager. What the window system reports until it shows that state
+// are the echoes of the changes before (a window restored with the program is reported minimised,
+// then normal, then maximised): they are not the user's. A state that still differs once the
+// window manager has had time to answer is the user's (or the window manager's refusal).
+void FormWindow::askState(Qt::WindowStates state)
+{
+    asked_ = state;
+    awaiting_ = underWindowManager();
+    if (awaiting_)
+        settle_.start();
+    setWindowState(state);
+}
+
+void FormWindow::settled()
+{
+    awaiting_ = false;
+    if (form_ && isVisible() && shownState() != asked_)
+        userChangedState();
+}
+
 void FormWindow::applyGeometry()
 {
     const ui::Form& f = *form_;
@@ -245,7 +276,7 @@ void FormWindow::applyGeometry()
         // Asked as the only state: Qt drops the window manager's maximised state when it leaves a
         // state that holds both maximised and minimised, and would not ask for it again.
         if (isVisible() && !keepMinimised && shownState() != Qt::WindowMaximized)
-            setWindowState(Qt::WindowMaximized);
+            askState(Qt::WindowMaximized);
         break;
     case ui::WindowState::Minimized:
         if (isVisible() && !isMinimized())
@@ -253,7 +284,7 @@ void FormWindow::applyGeometry()
         break;
     case ui::WindowState::Normal: {
         if (isVisible() && !keepMinimised && shownState() != Qt::WindowNoState)
-            setWindowState(Qt::WindowNoState);
+            askState(Qt::WindowNoState);
         const int w = px(f.clientWidth());
         const int h = px(f.clientHeight()) + menuHeight();
         if (sizable(f.borderStyle())) {
@@ -309,9 +340,7 @@ void FormWindow::showForm()
 
 void FormWindow::bringToFront()
 {
-    // The off-screen platform (tests, screenshots) has no stacking to change.
-    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen");
-    if (stacking)
+    if (underWindowManager())
         raise();
     activateWindow();
 }
@@ -389,8 +418,14 @@ void FormWindow::forwardUserSize()
 void FormWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (form_ && e->type() == QEvent::WindowStateChange && !applying_ && isVisible())
-        userChangedState();
+    if (form_ && e->type() == QEvent::WindowStateChange && !applying_ && isVisible()) {
+        if (!awaiting_) {
+            userChangedState();
+        } else if (shownState() == asked_) {
+            awaiting_ = false;
+            settle_.stop();
+        }
+    }
 }
 
 // Events of the window itself reach it before any of its widgets: mouse presses also while it is
@@ -466,7 +501,7 @@ void FormWindow::minimiseWithProgram()
     ++applying_;
     // Minimised alone, not minimised and maximised: see applyGeometry. The restore asks for the
     // form's state again.
-    setWindowState(Qt::WindowMinimized);
+    askState(Qt::WindowMinimized);
     --applying_;
 }
 

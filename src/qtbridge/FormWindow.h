@@ -2,6 +2,7 @@
 // The top-level Qt window of one loaded form: its menu bar, its inside (the client area, where the
 // controls stand at their positions in twips) and the adapters of its controls.
 
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -67,6 +68,8 @@ private:
     void applyFlags();
     void applyGeometry();
     Qt::WindowStates shownState() const;
+    void askState(Qt::WindowStates state);
+    void settled();
     void applyBackground();
     void layoutInside();
     int menuHeight() const;
@@ -87,6 +90,10 @@ private:
     bool exposed_ = false;
     // Minimised by the bridge with the rest of the program, not by the user.
     bool withProgram_ = false;
+    // The state last asked of the window manager, and whether it has not shown it yet.
+    Qt::WindowStates asked_;
+    bool awaiting_ = false;
+    QTimer settle_;
     // The form's state before the user minimised the window, given back at the restore.
     ui::WindowState stateBeforeMinimise_{}; // Normal
 };
