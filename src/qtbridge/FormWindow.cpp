@@ -243,14 +243,14 @@ Qt::WindowStates FormWindow::shownState() const
     return windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
-// A state asked of the window manager. What the window system reports until it shows that state
-// are the echoes of the changes before (a window restored with the program is reported minimised,
-// then normal, then maximised): they are not the user's. A state that still differs once the
-// window manager has had time to answer is the user's (or the window manager's refusal).
+// A state asked of the window manager. For a window restored with the program, what the window
+// system reports until it shows that state are the echoes of its minimising and restoring (it is
+// reported normal, then maximised again): they are not the user's. A state that still differs once
+// the window manager has had time to answer is the user's (or the window manager's refusal).
 void FormWindow::askState(Qt::WindowStates state)
 {
     asked_ = state;
-    awaiting_ = underWindowManager();
+    awaiting_ = echoesExpected_ && underWindowManager();
     if (awaiting_)
         settle_.start();
     setWindowState(state);
@@ -501,12 +501,13 @@ void FormWindow::minimiseWithProgram()
     ++applying_;
     // Minimised alone, not minimised and maximised: see applyGeometry. The restore asks for the
     // form's state again.
-    askState(Qt::WindowMinimized);
+    setWindowState(Qt::WindowMinimized);
     --applying_;
 }
 
 void FormWindow::restoreWithProgram()
 {
+    const bool wentWithProgram = withProgram_;
     withProgram_ = false;
     if (!form_ || !isVisible())
         return;
@@ -519,8 +520,11 @@ void FormWindow::restoreWithProgram()
     }
     // Every window in its form's state and place, whatever the window manager brought back (a
     // maximised window restored by it may come back at its normal size).
-    if (form_)
+    if (form_) {
+        echoesExpected_ = wentWithProgram;
         applyGeometry();
+        echoesExpected_ = false;
+    }
 }
 
 } // namespace zirta::qt

@@ -93,6 +93,7 @@ private:
     // The state last asked of the window manager, and whether it has not shown it yet.
     Qt::WindowStates asked_;
     bool awaiting_ = false;
+    bool echoesExpected_ = false;
     QTimer settle_;
     // The form's state before the user minimised the window, given back at the restore.
     ui::WindowState stateBeforeMinimise_{}; // Normal

@@ -182,13 +182,20 @@ dropDownOpen() {
     done
     return 1
 }
-# The first entry of the main window's menu bar opened by a click, then keys.
+# The first entry of the main window's menu bar opened by a click, then keys. Keys that reach the
+# menu before it holds the keyboard are lost, and it stays open: it is closed and opened again.
 menu() {
-    local id
+    local id try
     id=$(win Form0) || return 1
-    xdotool mousemove --window "$id" 40 10 click 1
-    poll dropDownOpen || return 1
-    xdotool key "$@"
+    for try in 1 2 3; do
+        xdotool mousemove --window "$id" 40 10 click 1
+        poll dropDownOpen || return 1
+        xdotool key "$@"
+        poll '! dropDownOpen' && return 0
+        xdotool key Escape Escape
+        poll '! dropDownOpen'
+    done
+    return 1
 }
 
 openbox --sm-disable >/dev/null 2>&1 &
