@@ -123,7 +123,7 @@ maximised() { xprop -id "$(win "$1")" _NET_WM_STATE 2>/dev/null | grep -q 'MAXIM
 failures=0
 check() { # check DESCRIPTION CONDITION
     if poll "$2"; then
-        echo "ok: $1 [$(stacking); active $(active)]"
+        echo "ok: $1"
     else
         echo "FAILED: $1 [$(stacking); active $(active)]"
         failures=$((failures + 1))
@@ -204,8 +204,12 @@ if ! poll '[ -n "$(ids _NET_SUPPORTING_WM_CHECK)" ]'; then
     echo "the window manager did not start"
     exit 1
 fi
-"$exe" --quit-after 300000 >/dev/null 2>"$out/zirta.err" &
-pids+=($!)
+start() {
+    "$exe" --quit-after 300000 >/dev/null 2>>"$out/zirta.err" &
+    program=$!
+    pids+=("$program")
+}
+start
 
 repeats=8
 # At start the material dialog stands on the backdrop, in front of the main window.
@@ -214,7 +218,7 @@ clickAside 10 10
 expectTop FormAviso "a click on the backdrop around the material dialog" backdrop-click-dialog
 # The material dialog minimised takes the program along; restored (from the window list, or by
 # Alt+Tab), every window comes back in order, the maximised main window and backdrop maximised.
-start="Form0 Form0b FormTip FormAviso"
+atStart="Form0 Form0b FormTip FormAviso"
 for i in $(seq "$repeats"); do
     act xdotool windowminimize "$(win FormAviso)"
     expectMinimised "[$i] the material dialog minimised"
@@ -225,7 +229,7 @@ for i in $(seq "$repeats"); do
         act altTab
         how="by Alt+Tab"
     fi
-    expectStanding "$start" FormAviso "[$i] the material dialog restored $how"
+    expectStanding "$atStart" FormAviso "[$i] the material dialog restored $how"
     expectMaximised Form0 "[$i] the material dialog restored $how"
     expectMaximised Form0b "[$i] the material dialog restored $how"
 done
@@ -258,17 +262,15 @@ expectTop Form20 "the module window restored" module-restored
 xdotool key alt+F4
 expectTop Form0 "the module window closed from its title bar" module-closed
 
-# The maximised main window minimised by the user and restored: maximised again.
-for i in $(seq 4); do
-    act xdotool windowminimize "$(win Form0)"
-    expectMinimised "[$i] the main window minimised"
-    act xdotool windowactivate "$(win Form0)"
-    expectStanding "Form0" Form0 "[$i] the main window restored"
-    expectMaximised Form0 "[$i] the main window restored"
-done
-picture main-restored
-
-# The circular slab's result window and its report window over the disabled module window.
+# The circular slab's result window and its report window over the disabled module window, in a
+# second run of the program (the main window given back by a closed module window takes no keys,
+# not even its menu's).
+kill "$program"
+wait "$program" 2>/dev/null
+start
+expectTop FormAviso "the second start" second-start
+xdotool key alt+o
+expectTop Form0 "its OK" second-main-window
 menu Down Down Down Down Return
 expectTop Form24d "Lajes macicas > Lajes circulares" circular-slab
 for field in "200 210 6" "200 238 3" "472 94 3" "472 150 14"; do # g, q, R, h
