@@ -205,6 +205,7 @@ if ! poll '[ -n "$(ids _NET_SUPPORTING_WM_CHECK)" ]'; then
     exit 1
 fi
 start() {
+    : >"$roles" # a new run of the program may get the window numbers of the one before
     "$exe" --quit-after 300000 >/dev/null 2>>"$out/zirta.err" &
     program=$!
     pids+=("$program")
