@@ -106,13 +106,14 @@ bool hasWindowManager()
 
 // ---------------------------------------------------------------------------------------------
 // The windows against the window manager. Stacking follows the model: its front window is raised
-// and activated when it changes (zOrderChanged). A window manager raises the window the user
-// clicks; when that window takes no input, the windows the model keeps in front of it are raised
-// again, so a click on the backdrop never buries the program's windows.
+// and activated when it changes (zOrderChanged). A window manager raises and activates the window
+// the user clicks, or picks with Alt+Tab or from its window list; when that window takes no input,
+// the windows the model keeps in front of it are raised again, so that neither the backdrop nor a
+// disabled window ever buries the program's windows.
 
-void Bridge::windowPressed(const FormWindow& w)
+void Bridge::windowTaken(const FormWindow& w)
 {
-    if (!hasWindowManager() || !w.form())
+    if (!hasWindowManager() || programMinimised_ || !w.form())
         return;
     const ui::Form& f = *w.form();
     if (takesInput(f))
@@ -125,9 +126,9 @@ void Bridge::windowPressed(const FormWindow& w)
 
 void Bridge::restack()
 {
-    if (!hasWindowManager())
+    if (!hasWindowManager() || programMinimised_)
         return;
-    FormWindow* target = nullptr;
+    QWidget* target = nullptr;
     for (ui::Form* f : app_.zOrder()) {
         FormWindow* w = window(*f);
         if (!w || !w->isVisible() || w->isMinimized())
@@ -136,8 +137,13 @@ void Bridge::restack()
         if (takesInput(*f))
             target = w;
     }
+    // A message box or Qt's print dialog stands over the program's windows and keeps the input.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+        modal->raise();
+        target = modal;
+    }
     // Asked of the window manager even when Qt still takes the window for the active one: the
-    // press being handled may come before the focus change the window manager made for it.
+    // event being handled may come before the focus change the window manager made for it.
     if (target)
         if (QWindow* handle = target->windowHandle())
             handle->requestActivate();

@@ -64,12 +64,13 @@ public:
     QWidget* activeWindow() const;
 
     // --- the windows against the window manager ---------------------------------------------
-    // The user pressed a mouse button on a window, which the window manager raised. When the
-    // window takes no input (the backdrop, a window with nothing to act on, a disabled window) and
-    // the model keeps a window that takes input in front of it, the model's stacking is put back.
-    void windowPressed(const FormWindow& w);
+    // The user pressed a mouse button on a window, or the window manager activated it (Alt+Tab,
+    // its window list), and raised it. When the window takes no input (the backdrop, a window with
+    // nothing to act on, a disabled window) and the model keeps a window that takes input in front
+    // of it, the model's stacking is put back. Nothing while the program is minimised.
+    void windowTaken(const FormWindow& w);
     // Raises the visible windows in the model's order, back to front, and activates the front-most
-    // window that takes input.
+    // window that takes input (or the open message box or print dialog over them).
     void restack();
     // The window manager minimised a window: every visible window goes with it, so that no window
     // is left on screen that waits for one that went away.

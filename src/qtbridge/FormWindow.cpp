@@ -23,6 +23,14 @@ namespace zirta::qt {
 
 namespace {
 bool sizable(ui::BorderStyle s) { return s == ui::BorderStyle::Sizable || s == ui::BorderStyle::SizableToolWindow; }
+
+// The off-screen platform (tests, screenshots) has no window manager: no stacking, and a state is
+// taken at once.
+bool underWindowManager()
+{
+    static const bool wm = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return wm;
+}
 } // namespace
 
 FormWindow::FormWindow(Bridge& bridge, ui::Form& form) : QWidget(nullptr, Qt::Window), bridge_(bridge), form_(&form)
@@ -32,6 +40,9 @@ FormWindow::FormWindow(Bridge& bridge, ui::Form& form) : QWidget(nullptr, Qt::Wi
     // session managers and the window-manager test read it.
     setWindowRole(qstr(form.name()));
     setWindowIcon(appIcon());
+    settle_.setSingleShot(true);
+    settle_.setInterval(1000); // ms
+    connect(&settle_, &QTimer::timeout, this, [this] { settled(); });
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
@@ -231,24 +242,54 @@ void FormWindow::applyFlags()
 
 int FormWindow::menuHeight() const { return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0; }
 
+// The window's own state, without the active flag that Qt adds to it.
+Qt::WindowStates FormWindow::shownState() const
+{
+    return windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// A state asked of the window manager. For a window restored with the program, what the window
+// system reports until it shows that state are the echoes of its minimising and restoring (it is
+// reported normal, then maximised again): they are not the user's. A state that still differs once
+// the window manager has had time to answer is the user's (or the window manager's refusal).
+void FormWindow::askState(Qt::WindowStates state)
+{
+    asked_ = state;
+    awaiting_ = echoesExpected_ && underWindowManager();
+    if (awaiting_)
+        settle_.start();
+    setWindowState(state);
+}
+
+void FormWindow::settled()
+{
+    awaiting_ = false;
+    if (form_ && isVisible() && shownState() != asked_)
+        userChangedState();
+}
+
 void FormWindow::applyGeometry()
 {
     const ui::Form& f = *form_;
     ++applying_;
+    // While the program is minimised its windows stay so: its restore shows the form's state.
+    const bool keepMinimised = bridge_.programMinimised() && isMinimized();
     switch (f.windowState()) {
     case ui::WindowState::Maximized:
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (isVisible() && !isMaximized())
-            showMaximized();
+        // Asked as the only state: Qt drops the window manager's maximised state when it leaves a
+        // state that holds both maximised and minimised, and would not ask for it again.
+        if (isVisible() && !keepMinimised && shownState() != Qt::WindowMaximized)
+            askState(Qt::WindowMaximized);
         break;
     case ui::WindowState::Minimized:
         if (isVisible() && !isMinimized())
             showMinimized();
         break;
     case ui::WindowState::Normal: {
-        if (isVisible() && (isMaximized() || isMinimized()))
-            showNormal();
+        if (isVisible() && !keepMinimised && shownState() != Qt::WindowNoState)
+            askState(Qt::WindowNoState);
         const int w = px(f.clientWidth());
         const int h = px(f.clientHeight()) + menuHeight();
         if (sizable(f.borderStyle())) {
@@ -304,9 +345,7 @@ void FormWindow::showForm()
 
 void FormWindow::bringToFront()
 {
-    // The off-screen platform (tests, screenshots) has no stacking to change.
-    static const bool stacking = QGuiApplication::platformName() != QLatin1String("offscreen");
-    if (stacking)
+    if (underWindowManager())
         raise();
     activateWindow();
 }
@@ -384,8 +423,14 @@ void FormWindow::forwardUserSize()
 void FormWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (form_ && e->type() == QEvent::WindowStateChange && !applying_ && isVisible())
-        userChangedState();
+    if (form_ && e->type() == QEvent::WindowStateChange && !applying_ && isVisible()) {
+        if (!awaiting_) {
+            userChangedState();
+        } else if (shownState() == asked_) {
+            awaiting_ = false;
+            settle_.stop();
+        }
+    }
 }
 
 // Events of the window itself reach it before any of its widgets: mouse presses also while it is
@@ -394,7 +439,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (form_ && watched == windowHandle()) {
         if (e->type() == QEvent::MouseButtonPress)
-            bridge_.windowPressed(*this);
+            bridge_.windowTaken(*this);
+        else if (e->type() == QEvent::FocusIn)
+            // Activated by the window manager: Alt+Tab, its window list, a pager, a click.
+            bridge_.windowTaken(*this);
         else if (e->type() == QEvent::Expose) {
             // Back on screen (not merely uncovered: a window that stayed on screen while another
             // went away is exposed again too).
@@ -426,6 +474,7 @@ void FormWindow::userChangedState()
         // window, whatever the window asks. A window without a minimise button of its own is
         // minimised only with the program: its form keeps its state.
         if ((windowFlags() & Qt::WindowMinimizeButtonHint) && f.windowState() != ui::WindowState::Minimized) {
+            stateBeforeMinimise_ = f.windowState();
             ++applying_;
             bridge_.guard([&] { f.setWindowState(ui::WindowState::Minimized); });
             --applying_;
@@ -455,24 +504,32 @@ void FormWindow::minimiseWithProgram()
         return;
     withProgram_ = true;
     ++applying_;
-    setWindowState(windowState() | Qt::WindowMinimized);
+    // Minimised alone, not minimised and maximised: see applyGeometry. The restore asks for the
+    // form's state again.
+    setWindowState(Qt::WindowMinimized);
     --applying_;
 }
 
 void FormWindow::restoreWithProgram()
 {
+    const bool wentWithProgram = withProgram_;
     withProgram_ = false;
     if (!form_ || !isVisible())
         return;
-    ++applying_;
-    // The window the user minimised: its form is restored too.
+    // The window the user minimised: its form gets back the state it had before.
     if (form_->windowState() == ui::WindowState::Minimized) {
         ui::Form& f = *form_;
-        bridge_.guard([&] { f.setWindowState(ui::WindowState::Normal); });
+        ++applying_;
+        bridge_.guard([&] { f.setWindowState(stateBeforeMinimise_); });
+        --applying_;
     }
-    if (form_ && isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    --applying_;
+    // Every window in its form's state and place, whatever the window manager brought back (a
+    // maximised window restored by it may come back at its normal size).
+    if (form_) {
+        echoesExpected_ = wentWithProgram;
+        applyGeometry();
+        echoesExpected_ = false;
+    }
 }
 
 } // namespace zirta::qt

@@ -2,6 +2,7 @@
 // The top-level Qt window of one loaded form: its menu bar, its inside (the client area, where the
 // controls stand at their positions in twips) and the adapters of its controls.
 
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -16,6 +17,7 @@ namespace zirta::ui {
 class Control;
 class Form;
 class MenuItem;
+enum class WindowState;
 } // namespace zirta::ui
 
 namespace zirta::qt {
@@ -65,6 +67,9 @@ private:
     void applyMenuItem(const ui::MenuItem& item);
     void applyFlags();
     void applyGeometry();
+    Qt::WindowStates shownState() const;
+    void askState(Qt::WindowStates state);
+    void settled();
     void applyBackground();
     void layoutInside();
     int menuHeight() const;
@@ -85,6 +90,13 @@ private:
     bool exposed_ = false;
     // Minimised by the bridge with the rest of the program, not by the user.
     bool withProgram_ = false;
+    // The state last asked of the window manager, and whether it has not shown it yet.
+    Qt::WindowStates asked_;
+    bool awaiting_ = false;
+    bool echoesExpected_ = false;
+    QTimer settle_;
+    // The form's state before the user minimised the window, given back at the restore.
+    ui::WindowState stateBeforeMinimise_{}; // Normal
 };
 
 } // namespace zirta::qt

@@ -154,6 +154,8 @@ QPageSize pageSizeOf(int paperCode)
 }
 } // namespace
 
+QString proposedReportFile() { return QDir::current().absoluteFilePath(QStringLiteral("relatorio-zirta.pdf")); }
+
 void preparePrinter(QPrinter& printer, const ui::PrintDocument& doc)
 {
     printer.setDocName(QStringLiteral("ZIRTA"));
@@ -201,7 +203,7 @@ bool QtPrinterBackend::print(const ui::PrintDocument& doc)
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer installed: the dialog offers a PDF file.
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QDir::home().filePath(QStringLiteral("relatorio-zirta.pdf")));
+        printer.setOutputFileName(proposedReportFile());
     }
     bool chosen = false;
     if (chooser_) {

@@ -6,6 +6,7 @@
 #include "toolkit/Services.h"
 
 #include <QMessageBox>
+#include <QString>
 
 #include <filesystem>
 #include <functional>
@@ -76,6 +77,10 @@ private:
     Chooser chooser_;
     std::function<QWidget*()> parent_;
 };
+
+// The PDF file the print dialog proposes when no printer is installed: "relatorio-zirta.pdf" in the
+// working folder, the folder the program started in, where the open and save dialogs start too.
+QString proposedReportFile();
 
 // Sets the paper, orientation and copies of a document on a printer.
 void preparePrinter(QPrinter& printer, const ui::PrintDocument& doc);

@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QDir>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -188,6 +190,29 @@ TEST_F(Painting, ASheetIsLaidOutOnThePaperTheDialogEndsWith)
     ASSERT_EQ(papers.size(), 1u);
     EXPECT_NEAR(papers[0].first, 15840, 1);  // 11 in across
     EXPECT_NEAR(papers[0].second, 12240, 1); // 8.5 in down
+}
+
+// With no printer installed the dialog proposes the report's PDF file in the working folder (the
+// folder the program started in, where the save dialog proposes the data files), not the home
+// folder.
+TEST_F(Painting, TheReportFileIsProposedInTheWorkingFolder)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString expected = QDir(dir.path()).absoluteFilePath(QStringLiteral("relatorio-zirta.pdf"));
+    EXPECT_EQ(qt::proposedReportFile(), expected);
+    QString proposed;
+    app.setPrinterBackend(std::make_unique<qt::QtPrinterBackend>([&](QPrinter& p) {
+        proposed = p.outputFileName();
+        return false;
+    }));
+    app.printer().print({"linha"});
+    app.printer().endDoc();
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_EQ(proposed, expected);
+    }
+    QDir::setCurrent(before);
 }
 
 TEST_F(Painting, ACancelledPrintDialogPrintsNothing)

@@ -212,6 +212,34 @@ TEST_F(Windows, MinimisingAnyWindowMinimisesTheWholeProgramAndRestoringBringsItB
     }
 }
 
+// A maximised window the user minimises comes back maximised, its form too; the windows minimised
+// with it are asked for one state at a time (minimised alone, then their form's state), so that
+// none loses the window manager's maximised state on the way.
+TEST_F(Windows, AMaximisedWindowMinimisedByTheUserComesBackMaximised)
+{
+    auto& b = app.show("Backdrop");
+    auto& s = app.show("Sizable");
+    s.setWindowState(ui::WindowState::Maximized);
+    QApplication::processEvents();
+    QWidget* bw = bridge.windowWidget(b);
+    QWidget* sw = bridge.windowWidget(s);
+    ASSERT_TRUE(sw->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const auto shown = [](QWidget* w) { return w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized); };
+
+    sw->setWindowState(sw->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_EQ(s.windowState(), ui::WindowState::Minimized);
+    EXPECT_EQ(shown(bw), Qt::WindowMinimized);
+
+    sw->setWindowState(sw->windowState() & ~Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(bridge.programMinimised());
+    EXPECT_EQ(s.windowState(), ui::WindowState::Maximized);
+    EXPECT_EQ(b.windowState(), ui::WindowState::Maximized);
+    for (QWidget* w : {bw, sw})
+        EXPECT_EQ(shown(w), Qt::WindowMaximized) << w->objectName().toStdString();
+}
+
 // --- message boxes ------------------------------------------------------------------------------
 
 // Answers the next message box with `act` once it is on screen, and notes what it showed.

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server with a window manager (openbox), acted on as a user
 # would: a click on the full-screen backdrop, a click on a disabled window, the window manager's
-# close, minimise and restore. After each, a window of the program that takes input must be on top
-# and active (or, after a minimise, the whole program minimised, nothing left waiting on screen).
+# close, minimise and restore, Alt+Tab and activation from the window list (_NET_ACTIVE_WINDOW).
+# After each, a window of the program that takes input must be on top and active (or, after a
+# minimise, the whole program minimised, nothing left waiting on screen); where the program shows
+# several windows, they must stand in the program's order, the backdrop below them all, and a
+# maximised window must be maximised. The sequences where the window manager's timing decides are
+# repeated (a wrong order that comes one time in four shows within eight repetitions).
 #
 #   wm.sh ZIRTA_EXECUTABLE OUT_DIR
 #
@@ -50,8 +54,25 @@ poll() {
     return 1
 }
 
-ids() { xprop -root "$1" 2>/dev/null | sed -n 's/.*# //p' | tr -d ','; }
-role() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p'; }
+# The windows a property of the root window lists. (The checks are run often on a loaded machine:
+# these helpers start as few processes as they can.)
+ids() {
+    local v
+    v=$(xprop -root "$1" 2>/dev/null)
+    case "$v" in *"# "*) v=${v#*# } && echo "${v//,/}" ;; esac
+}
+# The role of a window, kept in a file once read (a window keeps its role; the checks run in
+# subshells, which could not keep it in a variable).
+roles=$out/roles.txt
+: >"$roles"
+role() {
+    local id r
+    while read -r id r; do
+        [ "$id" = "$1" ] && { echo "$r"; return 0; }
+    done <"$roles"
+    r=$(xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null)
+    case "$r" in *'= "'*) r=${r#*= \"} && r=${r%\"} && echo "$1 $r" >>"$roles" && echo "$r" ;; esac
+}
 # The window of a form (its role), among the windows the window manager manages.
 win() {
     local w
@@ -60,32 +81,67 @@ win() {
     done
     return 1
 }
-# The program's windows bottom to top as ROLE (on screen) or ROLE- (minimised).
+# The program's windows bottom to top as ROLE (on screen) or ROLE- (minimised: not viewable).
 stacking() {
-    local w s=""
+    local w r s="" viewable id
+    local -A known=()
+    while read -r id r; do known[$id]=$r; done <"$roles"
+    viewable=" $(xdotool search --onlyvisible --class zirta 2>/dev/null | tr '\n' ' ') "
     for w in $(ids _NET_CLIENT_LIST_STACKING); do
-        s+=" $(xprop -id "$w" WM_WINDOW_ROLE WM_STATE 2>/dev/null |
-               sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"/\1/p; s/^WM_WINDOW_ROLE:.*/?/p;
-                       s/.*window state: Iconic/-/p' | tr -d '\n')"
+        r=${known[$w]:-}
+        [ -n "$r" ] || r=$(role "$w")
+        case "$viewable" in
+            *" $((w)) "*) s+=" ${r:-?}" ;;
+            *) s+=" ${r:-?}-" ;;
+        esac
     done
     echo "${s# }"
 }
-top() { stacking | tr ' ' '\n' | grep -v -- '-$' | tail -n 1; }
+# The windows on screen, bottom to top.
+shown() {
+    local w on=""
+    for w in $(stacking); do
+        case "$w" in *-) ;; *) on+=" $w" ;; esac
+    done
+    echo "${on# }"
+}
+top() { local on; on=$(shown); echo "${on##* }"; }
 active() { role "$(ids _NET_ACTIVE_WINDOW)"; }
 onTop() { [ "$(top)" = "$1" ] && [ "$(active)" = "$1" ]; }
-allMinimised() { [ -n "$(stacking)" ] && [ -z "$(stacking | tr ' ' '\n' | grep -v -- '-$')" ]; }
+allMinimised() {
+    local w all
+    all=$(stacking)
+    [ -n "$all" ] || return 1
+    for w in $all; do
+        case "$w" in *-) ;; *) return 1 ;; esac
+    done
+}
+# stands "ROLES bottom to top" ACTIVE: exactly these windows on screen, in this order.
+stands() { [ "$(shown)" = "$1" ] && [ "$(active)" = "$2" ]; }
+maximised() { xprop -id "$(win "$1")" _NET_WM_STATE 2>/dev/null | grep -q 'MAXIMIZED_VERT.*MAXIMIZED_HORZ\|MAXIMIZED_HORZ.*MAXIMIZED_VERT'; }
 
 failures=0
 check() { # check DESCRIPTION CONDITION
     if poll "$2"; then
-        echo "ok: $1 [$(stacking); active $(active)]"
+        echo "ok: $1"
     else
         echo "FAILED: $1 [$(stacking); active $(active)]"
         failures=$((failures + 1))
     fi
 }
 expectTop() { check "$2: $1 on top and active" "onTop $1"; picture "$3"; }
-expectMinimised() { check "$1: the whole program minimised" allMinimised; picture "$2"; }
+expectMinimised() {
+    check "$1: the whole program minimised" allMinimised
+    [ -n "${2:-}" ] && picture "$2"
+    return 0
+}
+# expectStanding "ROLES" ACTIVE DESCRIPTION [PICTURE]
+expectStanding() {
+    check "$3: $1, $2 active" "stands '$1' '$2'"
+    [ -n "${4:-}" ] && picture "$4"
+    return 0
+}
+expectMaximised() { check "$2: $1 maximised" "maximised $1"; }
 
 # A click at X Y on a window of the program that takes no input (the backdrop, a disabled window).
 # The window manager activates it, then the program activates the window in front again: returns
@@ -103,6 +159,22 @@ clickAside() { # clickAside X Y
     wait "$spy" 2>/dev/null
     rm -f "$log"
 }
+# Runs a command that acts through the window manager (a key of its own, a request to it), then
+# returns once the window manager has answered it (the active window or the stacking changed), so
+# that a check that follows waits for the program's answer and is not passed by the state before.
+act() {
+    local log=$out/act.log spy
+    : >"$log"
+    xprop -spy -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST_STACKING >"$log" 2>/dev/null &
+    spy=$!
+    poll '[ "$(wc -l <"$log")" -ge 2 ]' # it has read both properties once: it is listening
+    "$@"
+    poll '[ "$(wc -l <"$log")" -ge 3 ]' || echo "the window manager did not answer: $*"
+    kill "$spy" 2>/dev/null
+    wait "$spy" 2>/dev/null
+    rm -f "$log"
+}
+altTab() { xdotool key alt+Tab; }
 dropDownOpen() {
     local w
     for w in $(xdotool search --onlyvisible --class zirta 2>/dev/null); do
@@ -110,13 +182,20 @@ dropDownOpen() {
     done
     return 1
 }
-# The first entry of the main window's menu bar opened by a click, then keys.
+# The first entry of the main window's menu bar opened by a click, then keys. Keys that reach the
+# menu before it holds the keyboard are lost, and it stays open: it is closed and opened again.
 menu() {
-    local id
+    local id try
     id=$(win Form0) || return 1
-    xdotool mousemove --window "$id" 40 10 click 1
-    poll dropDownOpen || return 1
-    xdotool key "$@"
+    for try in 1 2 3; do
+        xdotool mousemove --window "$id" 40 10 click 1
+        poll dropDownOpen || return 1
+        xdotool key "$@"
+        poll '! dropDownOpen' && return 0
+        xdotool key Escape Escape
+        poll '! dropDownOpen'
+    done
+    return 1
 }
 
 openbox --sm-disable >/dev/null 2>&1 &
@@ -125,15 +204,40 @@ if ! poll '[ -n "$(ids _NET_SUPPORTING_WM_CHECK)" ]'; then
     echo "the window manager did not start"
     exit 1
 fi
-"$exe" --quit-after 120000 >/dev/null 2>"$out/zirta.err" &
-pids+=($!)
+start() {
+    : >"$roles" # a new run of the program may get the window numbers of the one before
+    "$exe" --quit-after 300000 >/dev/null 2>>"$out/zirta.err" &
+    program=$!
+    pids+=("$program")
+}
+start
 
+repeats=8
 # At start the material dialog stands on the backdrop, in front of the main window.
 expectTop FormAviso "start" start
 clickAside 10 10
 expectTop FormAviso "a click on the backdrop around the material dialog" backdrop-click-dialog
+# The material dialog minimised takes the program along; restored (from the window list, or by
+# Alt+Tab), every window comes back in order, the maximised main window and backdrop maximised.
+atStart="Form0 Form0b FormTip FormAviso"
+for i in $(seq "$repeats"); do
+    act xdotool windowminimize "$(win FormAviso)"
+    expectMinimised "[$i] the material dialog minimised"
+    if [ $((i % 2)) -eq 1 ]; then
+        act xdotool windowactivate "$(win FormAviso)"
+        how="from the window list"
+    else
+        act altTab
+        how="by Alt+Tab"
+    fi
+    expectStanding "$atStart" FormAviso "[$i] the material dialog restored $how"
+    expectMaximised Form0 "[$i] the material dialog restored $how"
+    expectMaximised Form0b "[$i] the material dialog restored $how"
+done
+picture dialog-restored
 xdotool key alt+o
 expectTop Form0 "its OK" main-window
+expectMaximised Form0 "its OK"
 
 # The help index disables the main window.
 menu Left u
@@ -156,6 +260,53 @@ xdotool windowminimize "$(win Form20)"
 expectMinimised "the module window minimised" module-minimised
 xdotool windowactivate "$(win Form20)"
 expectTop Form20 "the module window restored" module-restored
+xdotool key alt+F4
+expectTop Form0 "the module window closed from its title bar" module-closed
+
+# The circular slab's result window and its report window over the disabled module window, in a
+# second run of the program (the main window given back by a closed module window takes no keys,
+# not even its menu's).
+kill "$program"
+wait "$program" 2>/dev/null
+start
+expectTop FormAviso "the second start" second-start
+xdotool key alt+o
+expectTop Form0 "its OK" second-main-window
+menu Down Down Down Down Return
+expectTop Form24d "Lajes macicas > Lajes circulares" circular-slab
+for field in "200 210 6" "200 238 3" "472 94 3" "472 150 14"; do # g, q, R, h
+    set -- $field
+    xdotool mousemove --window "$(win Form24d)" "$1" "$2" click 1
+    xdotool type "$3"
+done
+xdotool key Return
+expectTop Form24e "its Enter" circular-slab-result
+xdotool key alt+p
+report="Form0b Form24d Form24e FormImprimir"
+expectStanding "$report" FormImprimir "its Imprimir" circular-slab-report
+# The disabled module window minimised and the program brought back by Alt+Tab, then a click on
+# the backdrop: nothing buried.
+for i in $(seq "$repeats"); do
+    act xdotool windowminimize "$(win Form24d)"
+    expectMinimised "[$i] the disabled module window minimised"
+    act altTab
+    expectStanding "$report" FormImprimir "[$i] the program restored by Alt+Tab"
+    clickAside 10 10
+    expectStanding "$report" FormImprimir "[$i] a click on the backdrop"
+done
+picture report-backdrop-click
+# Alt+Tab onto the backdrop or a disabled window, and each of them activated from the window list.
+for i in $(seq "$repeats"); do
+    act altTab
+    expectStanding "$report" FormImprimir "[$i] Alt+Tab"
+    for form in Form0b Form24d Form24e; do
+        act xdotool windowactivate "$(win "$form")"
+        expectStanding "$report" FormImprimir "[$i] $form activated from the window list"
+    done
+done
+picture report-activations
+xdotool key alt+c
+expectStanding "Form0b Form24d Form24e" Form24e "the report window's Cancelar" report-cancelled
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed; pictures in $out"
