@@ -264,8 +264,9 @@ xdotool key alt+F4
 expectTop Form0 "the module window closed from its title bar" module-closed
 
 # The circular slab's result window and its report window over the disabled module window, in a
-# second run of the program (the main window given back by a closed module window takes no keys,
-# not even its menu's).
+# second run of the program: in this run, keys sent to the main window's menu right after the
+# module window was closed with Alt+F4 were not taken by the opened menu (a click on its entry
+# was), which a person trying the same steps by hand did not meet.
 kill "$program"
 wait "$program" 2>/dev/null
 start
