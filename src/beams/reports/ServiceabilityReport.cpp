@@ -1,5 +1,6 @@
 #include "beams/reports/ServiceabilityReport.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -103,8 +104,14 @@ void ImprimeEstadosUtilizacao(report::FormImprimir& f)
     const double xa = ui::val(cargas.Text1.text());
     const double xb = ui::val(cargas.Text2.text());
     if (xa != 0 || xb != 0) {
+        // The end-moment boxes take any length and may be edited after the calculation, like every
+        // box whose text the report prints: a value beyond the range of numbers is printed as typed.
+        auto momento = [](double x, const ui::TextBox& box) {
+            return std::isfinite(x) ? report::numero(x) : ui::PrintItem(box.text());
+        };
         p.line({"Momentos nas extremidades do vão"});
-        p.line({"Esquerda: XA= ", report::numero(xa), " kNm", ui::spc(5), "Direita: XB= ", report::numero(xb), "kNm"});
+        p.line({"Esquerda: XA= ", momento(xa, cargas.Text1), " kNm", ui::spc(5), "Direita: XB= ", momento(xb, cargas.Text2),
+                "kNm"});
     }
     p.line({" "});
     p.line({"RESULTADOS DA ANÁLISE:"});
