@@ -960,8 +960,6 @@ private:
         Session& s = *session_;
         const std::vector<std::string> lines = recorded ? *recorded : nextAction();
         liveLine = &lines.front();
-        const bool opening = openingFile(lines);
-        const WindowTexts shownBefore = opening ? windowTexts(s.app()) : WindowTexts{};
         const bool saving = s.app().find(kSaveDialog) != nullptr ||
                             std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("file save"); });
         std::map<fs::path, std::string> before;
@@ -971,13 +969,18 @@ private:
         ActionRecord rec;
         Session::Outcome outcome;
         bool failedSave = false;
-        bool refused = false;
+        // What a refused open changed, line by line: an action may close and reload its module
+        // before it opens (the round trip), which is no change of the refused open's.
+        std::optional<std::string> refusedChange;
         lastActionDone_ = true;
         std::optional<std::string> boxProblem;
         std::optional<std::string> watchProblem;
         for (const std::string& line : lines) {
             liveLine = &line;
             s.answers().newAction();
+            const bool opening = openingFile(line);
+            const WindowTexts shownBefore = opening ? windowTexts(s.app()) : WindowTexts{};
+            bool refused = false;
             const std::vector<std::string> words = scenario::splitWords(line).value_or(std::vector<std::string>{});
             watch_.before(s, words);
             std::set<std::string> loadedBefore;
@@ -1013,6 +1016,9 @@ private:
                     boxProblem = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(box.text);
             }
             s.answers().clearRecords();
+            if (refused && opening && !refusedChange)
+                if (auto changed = firstDifference(shownBefore, windowTexts(s.app())))
+                    refusedChange = "an open that was refused changed the windows: " + *changed;
             rememberUserText(line);
             if (outcome.finding || s.app().formCount() == 0)
                 break;
@@ -1037,10 +1043,8 @@ private:
             return stuck;
         if (auto outside = filesOutside(s.folder()))
             return outside;
-        if (refused && opening) {
-            if (auto changed = firstDifference(shownBefore, windowTexts(s.app())))
-                return "an open that was refused changed the windows: " + *changed;
-        }
+        if (refusedChange)
+            return refusedChange;
         if (auto dialog = s.app().find(kOpenDialog); dialog && dialog->visible())
             if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
                 dataModules_.insert(key->shownText());
@@ -1069,14 +1073,12 @@ private:
         return std::nullopt;
     }
 
-    // Whether the action may open a data file (the open dialog is there, or it presses "Abrir").
-    bool openingFile(const std::vector<std::string>& lines) const
+    // Whether a line of an action may open a data file (the open dialog is there, or it presses "Abrir").
+    bool openingFile(const std::string& line) const
     {
         if (auto dialog = session_->app().find(kOpenDialog); dialog && dialog->visible())
             return true;
-        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.starts_with("file open") || (l.starts_with("toolbar ") && l.ends_with("Abrir"));
-        });
+        return line.starts_with("file open") || (line.starts_with("toolbar ") && line.ends_with("Abrir"));
     }
 
     // On a module window with data files: save the data, or open a file the program saved, as it

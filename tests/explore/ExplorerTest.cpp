@@ -491,6 +491,45 @@ TEST(Explorer, ChecksTheRoundTripOnTheFileTheDialogWasGiven)
     }
 }
 
+// After a save the random user closes the module, opens it again from the menu and reads the file
+// back, all as one action. When an older answer to the open dialog gives that "Abrir" a damaged
+// file, the refusal is judged against the freshly loaded module, not the windows before "Novo".
+TEST(Explorer, JudgesARefusedOpenAgainstTheWindowsJustBeforeIt)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "zirta-explore-round-trip-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // The recorded use ends with the damaged file's answer queued after a save.
+    {
+        std::ifstream in(std::filesystem::path(ZIRTA_SOURCE_DIR) /
+                         "tests/scenarios/explore/frame_stiffness_round_trip_given_a_damaged_file.scn");
+        std::ofstream out(folder / "uso.scn");
+        std::string line;
+        while (std::getline(in, line)) {
+            out << line << '\n';
+            if (line == "file open dano.zrt")
+                break;
+        }
+    }
+    int roundTrips = 0;
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        Options o;
+        o.seed = seed;
+        o.actions = 60;
+        o.scenarios = folder;
+        std::ostringstream log;
+        o.log = &log;
+        const Result r = run(o);
+        EXPECT_FALSE(r.finding.has_value()) << "seed " << seed << ": " << r.finding->what << "\n" << r.finding->replay;
+        if (log.str().find("file open dano.zrt\ntoolbar Form30 Novo\nmenu \"Pilares\" \"Rigidez equivalente de pórticos\"\n"
+                           "file open um.zrt\ntoolbar Form30 Abrir\nexpect-msg \"O arquivo selecionado está incompleto") !=
+            std::string::npos)
+            ++roundTrips;
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_GE(roundTrips, 1); // some seed replays the whole use, then takes the round trip
+}
+
 TEST(Explorer, TheSameSeedPlaysTheSameUser)
 {
     auto trace = [](std::uint64_t seed) {
