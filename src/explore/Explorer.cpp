@@ -1552,6 +1552,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
     const std::vector<KeyRule> rules = options.scenarios.empty() ? std::vector<KeyRule>{} : readKeyRules(options.scenarios);
     StepWatch watch(&rules);
     for (const scenario::Step& step : script.steps) {
+        session->answers().newAction(); // the message-box budget is one step's, as in a run
         watch.before(*session, step.words);
         const bool opening = step.words[0] == "file" || (step.words[0] == "toolbar" && step.arg(2) == "Abrir") ||
                              (session->app().find(kOpenDialog) && session->app().find(kOpenDialog)->visible());

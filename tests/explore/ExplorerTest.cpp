@@ -95,7 +95,7 @@ TEST(ExplorerTextChecks, FileFieldTextsAreWhatTheReaderGives)
 // ---------------------------------------------------------------------------------------------
 // A window with one fault at a time; the explorer must find each through random use alone.
 // TitledMessage is no fault: a box with a title of its own, which the trace must check as it is.
-enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose };
+enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever };
 Fault planted = Fault::NotANumber;
 
 class TesteFalha : public ui::Form {
@@ -150,6 +150,10 @@ private:
             unload();
             break;
         case Fault::StrandsOnClose: break; // planted in Form_Load, not on the button
+        case Fault::AsksForever:
+            for (int i = 0; i < 1000; ++i)
+                app().msgBox("Aviso repetido", ui::mb::OkOnly);
+            break;
         }
     }
 };
@@ -168,6 +172,7 @@ TEST(Explorer, FindsEachPlantedFaultWithAReplayThatShowsItAgain)
         {Fault::Endless, "an event did not finish"},
         {Fault::LeftDisabled, "window Form0 is disabled and no window in front of it takes input"},
         {Fault::StrandsOnClose, "no visible, enabled window but the backdrop Form0b"},
+        {Fault::AsksForever, "an event did not finish: 200 message boxes in one action"},
     };
     for (const FaultCase& c : cases) {
         planted = c.fault;
@@ -191,6 +196,22 @@ TEST(Explorer, FindsEachPlantedFaultWithAReplayThatShowsItAgain)
         ASSERT_TRUE(again.has_value()) << log.str();
         EXPECT_NE(again->find(c.what), std::string::npos) << *again;
     }
+}
+
+// The message-box budget is one step's: a replay whose steps show many boxes between them, each
+// step a few, is no endless event.
+TEST(Explorer, AReplayCountsMessageBoxesStepByStep)
+{
+    std::string text = "start\nmenu \"Pilares\" \"Rigidez equivalente de pórticos\"\nclear Form30.Text1\n"
+                       "type Form30.Text1 \"1\"\n";
+    for (int i = 0; i < 250; ++i)
+        text += "click Form30.Command8\nexpect-msg \"A menor resistência admitida na NBR-6118 é igual a 20 MPa. "
+                "Aumente o valor de fck.\"\n";
+    Options o;
+    std::ostringstream log;
+    const auto found = replay(text, "muitos-avisos.scn", o, log);
+    EXPECT_FALSE(found.has_value()) << *found;
+    EXPECT_EQ(log.str(), "") << log.str();
 }
 
 // A module with a data file whose reader shows the first record before it has read the others:
