@@ -12,33 +12,10 @@
 set -u
 exe=${1:?zirta executable}
 
-for tool in xvfb-run openbox xdotool xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-if [ -z "${ZIRTA_KEYS_INSIDE:-}" ]; then
-    exec env ZIRTA_KEYS_INSIDE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+. "$(dirname "$0")/xsession.sh"
+requireTools
+onVirtualScreen ZIRTA_KEYS_INSIDE "$@"
 
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
-# Polls CONDITION (a shell command) every 0.05 s for at most 10 s.
-poll() {
-    local end=$((SECONDS + 10))
-    while [ "$SECONDS" -le "$end" ]; do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
 ids() { xprop -root "$1" 2>/dev/null | sed -n 's/.*# //p' | tr -d ','; }
 role() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p'; }
 # The role of the active window ("" for a message box, which has none).
@@ -58,12 +35,7 @@ check() { # check DESCRIPTION CONDITION
 }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-if ! poll '[ -n "$(ids _NET_SUPPORTING_WM_CHECK)" ]'; then
-    echo "the window manager did not start"
-    exit 1
-fi
+startWindowManager
 "$exe" --quit-after 120000 >/dev/null 2>&1 &
 pids+=($!)
 

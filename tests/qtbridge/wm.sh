@@ -17,41 +17,17 @@ set -u
 exe=${1:?zirta executable}
 out=${2:?folder for the pictures}
 
-for tool in xvfb-run openbox xdotool xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-if [ -z "${ZIRTA_WM_INSIDE:-}" ]; then
-    exec env ZIRTA_WM_INSIDE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+. "$(dirname "$0")/xsession.sh"
+requireTools
+onVirtualScreen ZIRTA_WM_INSIDE "$@"
 
 mkdir -p "$out"
 rm -f "$out"/*.png
-pids=()
-cleanup() {
-    local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
 shot=0
 picture() { # picture NAME: the screen as the user sees it now
     shot=$((shot + 1))
     command -v import >/dev/null 2>&1 && import -window root "$out/$(printf %02d "$shot")-$1.png" 2>/dev/null
     return 0
-}
-
-# Polls CONDITION (a shell command) every 0.05 s for at most 10 s.
-poll() {
-    local end=$((SECONDS + 10))
-    while [ "$SECONDS" -le "$end" ]; do
-        eval "$1" && return 0
-        sleep 0.05
-    done
-    return 1
 }
 
 # The windows a property of the root window lists. (The checks are run often on a loaded machine:
@@ -198,12 +174,7 @@ menu() {
     return 1
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-if ! poll '[ -n "$(ids _NET_SUPPORTING_WM_CHECK)" ]'; then
-    echo "the window manager did not start"
-    exit 1
-fi
+startWindowManager
 start() {
     : >"$roles" # a new run of the program may get the window numbers of the one before
     "$exe" --quit-after 300000 >/dev/null 2>>"$out/zirta.err" &
