@@ -9,38 +9,7 @@ namespace {
 
 std::size_t below(std::mt19937_64& rng, std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); }
 
-struct Span {
-    std::size_t from = 0; // first byte of the field (the opening quote of a text)
-    std::size_t to = 0;   // one past its last byte
-    bool quoted = false;
-};
-
-// The fields of the file as Input # splits them: commas and line ends between fields, texts in
-// double quotes.
-std::vector<Span> fields(const std::string& s)
-{
-    std::vector<Span> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == '\r' || s[i] == '\n' || s[i] == ',' || s[i] == ' '))
-            ++i;
-        if (i >= s.size())
-            break;
-        Span f{i, i, s[i] == '"'};
-        if (f.quoted) {
-            const std::size_t close = s.find('"', i + 1);
-            i = close == std::string::npos ? s.size() : close + 1;
-        } else {
-            while (i < s.size() && s[i] != ',' && s[i] != '\r' && s[i] != '\n')
-                ++i;
-        }
-        f.to = i;
-        out.push_back(f);
-    }
-    return out;
-}
-
-std::string inner(const std::string& s, const Span& f)
+std::string inner(const std::string& s, const FieldSpan& f)
 {
     return f.quoted ? s.substr(f.from + 1, f.to > f.from + 1 ? f.to - f.from - 2 : 0) : s.substr(f.from, f.to - f.from);
 }
@@ -87,12 +56,35 @@ std::string cutShort(const std::string& s, std::mt19937_64& rng)
 }
 
 // A field replaced by `text`, in quotes when the field was a quoted text.
-std::string replaced(const std::string& s, const Span& f, const std::string& text)
+std::string replaced(const std::string& s, const FieldSpan& f, const std::string& text)
 {
     return s.substr(0, f.from) + (f.quoted ? "\"" + text + "\"" : text) + s.substr(f.to);
 }
 
 } // namespace
+
+std::vector<FieldSpan> fieldSpans(const std::string& s)
+{
+    std::vector<FieldSpan> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == '\r' || s[i] == '\n' || s[i] == ',' || s[i] == ' '))
+            ++i;
+        if (i >= s.size())
+            break;
+        FieldSpan f{i, i, s[i] == '"'};
+        if (f.quoted) {
+            const std::size_t close = s.find('"', i + 1);
+            i = close == std::string::npos ? s.size() : close + 1;
+        } else {
+            while (i < s.size() && s[i] != ',' && s[i] != '\r' && s[i] != '\n')
+                ++i;
+        }
+        f.to = i;
+        out.push_back(f);
+    }
+    return out;
+}
 
 std::string dataFileKey(const std::string& content)
 {
@@ -140,8 +132,8 @@ std::string damaged(const std::string& valid, const std::string& other, Damage h
     }
     case Damage::ReplaceNumber:
     case Damage::RaiseCount: {
-        const auto fs = fields(s);
-        std::vector<Span> candidates;
+        const auto fs = fieldSpans(s);
+        std::vector<FieldSpan> candidates;
         for (std::size_t i = 1; i < fs.size(); ++i) { // not the key
             const std::string t = inner(s, fs[i]);
             if (how == Damage::ReplaceNumber ? numeric(t) : wholeCount(t))
@@ -149,7 +141,7 @@ std::string damaged(const std::string& valid, const std::string& other, Damage h
         }
         if (candidates.empty())
             return cutShort(s, rng);
-        const Span f = candidates[below(rng, candidates.size())];
+        const FieldSpan f = candidates[below(rng, candidates.size())];
         if (how == Damage::ReplaceNumber) {
             static const std::vector<std::string> kTexts{
                 "1e308", "-1e308", "1.7976931348623157E+308", "99999999999999999999", "2147483648", "32768",

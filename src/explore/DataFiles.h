@@ -26,6 +26,15 @@ enum class Damage {
 };
 inline constexpr int kDamageKinds = 9;
 
+// A field of a data file as Input # splits it: commas and line ends between fields, texts in
+// double quotes. `from` is its first byte (a text's opening quote), `to` one past its last.
+struct FieldSpan {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool quoted = false;
+};
+std::vector<FieldSpan> fieldSpans(const std::string& bytes);
+
 // The first field of a data file when it is a key line ("Form34" in double quotes, CR LF), else "".
 std::string dataFileKey(const std::string& content);
 

@@ -5,6 +5,7 @@
 // files, with a number beyond the range of numbers in one field, open and are refused at the button
 // that meets the number.
 
+#include "explore/DataFiles.h"
 #include "files/DataFileState.h"
 #include "scenario/Runner.h"
 #include "toolkit/ClassicText.h"
@@ -531,35 +532,6 @@ TEST(DataFileRoundTrip, EveryModuleWithDataFilesIsCovered)
 // number that is not finite, show "Inf" or "NaN", or draw at a place that is not finite: the button
 // that meets such a value refuses it with the module's message.
 
-struct Campo {
-    std::size_t de = 0, ate = 0; // first byte (the opening quote of a text), one past the last
-    bool aspas = false;
-};
-
-// The fields as Input # splits them.
-std::vector<Campo> camposDoArquivo(const std::string& s)
-{
-    std::vector<Campo> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == '\r' || s[i] == '\n' || s[i] == ',' || s[i] == ' '))
-            ++i;
-        if (i >= s.size())
-            break;
-        Campo f{i, i, s[i] == '"'};
-        if (f.aspas) {
-            const std::size_t fecha = s.find('"', i + 1);
-            i = fecha == std::string::npos ? s.size() : fecha + 1;
-        } else {
-            while (i < s.size() && s[i] != ',' && s[i] != '\r' && s[i] != '\n')
-                ++i;
-        }
-        f.ate = i;
-        out.push_back(f);
-    }
-    return out;
-}
-
 bool numerico(const std::string& t)
 {
     return t.find_first_of("0123456789") != std::string::npos && t.find_first_not_of("0123456789.-+ ") == std::string::npos;
@@ -755,14 +727,14 @@ TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
         for (const std::string& passos : estados) {
             const std::string valido = arquivoGravado(m, passos);
             ASSERT_FALSE(valido.empty()) << m.chave << " did not save";
-            const auto campos = camposDoArquivo(valido);
+            const auto campos = explore::fieldSpans(valido);
             for (std::size_t i = 1; i < campos.size(); ++i) { // not the key
-                const Campo& f = campos[i];
-                const std::string antes = f.aspas ? valido.substr(f.de + 1, f.ate - f.de - 2) : valido.substr(f.de, f.ate - f.de);
+                const explore::FieldSpan& f = campos[i];
+                const std::string antes = f.quoted ? valido.substr(f.from + 1, f.to - f.from - 2) : valido.substr(f.from, f.to - f.from);
                 if (!numerico(antes))
                     continue;
                 for (const std::string& v : valores) {
-                    const std::string bytes = valido.substr(0, f.de) + (f.aspas ? "\"" + v + "\"" : v) + valido.substr(f.ate);
+                    const std::string bytes = valido.substr(0, f.from) + (f.quoted ? "\"" + v + "\"" : v) + valido.substr(f.to);
                     const std::string texto = std::string("start\n") + m.menu + "\nfile open f.zrt\ntoolbar " + m.chave +
                                               " \"Abrir\"\nexpect-no-msg\n";
                     bool aberto = false;
@@ -781,7 +753,7 @@ TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
                     const std::string onde = std::string(m.chave) + ", state " + std::to_string(&passos - estados.data()) +
                                              ", field " + std::to_string(i) + " \"" + antes + "\" as " + v;
                     // A count or a choice (written as a number, not a text) that is not whole is damage.
-                    EXPECT_TRUE(aberto || !f.aspas) << onde << ": not opened: " << out.str();
+                    EXPECT_TRUE(aberto || !f.quoted) << onde << ": not opened: " << out.str();
                     EXPECT_EQ(achado, "") << onde;
                 }
             }
