@@ -641,6 +641,16 @@ bool refusedOpen(const std::string& text)
            text == files::msgArquivoNaoAbre;
 }
 
+// Whether a step may open a data file: the open dialog is on show (the step may answer it), the
+// step queues an answer to it, or it presses "Abrir". A refused open is judged around such a step.
+bool mayOpenAFile(ui::Application& app, const std::vector<std::string>& words)
+{
+    if (const ui::Form* dialog = app.find(kOpenDialog); dialog && dialog->visible())
+        return true;
+    return (words.size() > 1 && words[0] == "file" && words[1] == "open") ||
+           (words.size() > 2 && words[0] == "toolbar" && words[2] == "Abrir");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Checks of one step against the state just before it, run after every step of an action and of
 // a replay alike:
@@ -978,10 +988,10 @@ private:
         for (const std::string& line : lines) {
             liveLine = &line;
             s.answers().newAction();
-            const bool opening = openingFile(line);
+            const std::vector<std::string> words = scenario::splitWords(line).value_or(std::vector<std::string>{});
+            const bool opening = mayOpenAFile(s.app(), words);
             const WindowTexts shownBefore = opening ? windowTexts(s.app()) : WindowTexts{};
             bool refused = false;
-            const std::vector<std::string> words = scenario::splitWords(line).value_or(std::vector<std::string>{});
             watch_.before(s, words);
             std::set<std::string> loadedBefore;
             if (!words.empty() && words[0] == "menu")
@@ -1071,14 +1081,6 @@ private:
             }
         }
         return std::nullopt;
-    }
-
-    // Whether a line of an action may open a data file (the open dialog is there, or it presses "Abrir").
-    bool openingFile(const std::string& line) const
-    {
-        if (auto dialog = session_->app().find(kOpenDialog); dialog && dialog->visible())
-            return true;
-        return line.starts_with("file open") || (line.starts_with("toolbar ") && line.ends_with("Abrir"));
     }
 
     // On a module window with data files: save the data, or open a file the program saved, as it
@@ -1554,8 +1556,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
     for (const scenario::Step& step : script.steps) {
         session->answers().newAction(); // the message-box budget is one step's, as in a run
         watch.before(*session, step.words);
-        const bool opening = step.words[0] == "file" || (step.words[0] == "toolbar" && step.arg(2) == "Abrir") ||
-                             (session->app().find(kOpenDialog) && session->app().find(kOpenDialog)->visible());
+        const bool opening = mayOpenAFile(session->app(), step.words);
         const WindowTexts shownBefore = opening ? windowTexts(session->app()) : WindowTexts{};
         auto outcome = session->run(step.text, step.line, options.dispatchBudget);
         if (step.words[0] == "start" && options.afterStart && !afterStartDone) {
