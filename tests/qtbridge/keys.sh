@@ -24,15 +24,8 @@ activeIs() { [ "$(active)" = "$1" ]; }
 # A window of the program without a role (a message box) is active.
 boxActive() { local w; w=$(ids _NET_ACTIVE_WINDOW); [ -n "$w" ] && [ "$w" != 0x0 ] && [ -z "$(role "$w")" ]; }
 
-failures=0
-check() { # check DESCRIPTION CONDITION
-    if poll "$2"; then
-        echo "ok: $1 [active $(active)]"
-    else
-        echo "FAILED: $1 [active $(active)]"
-        failures=$((failures + 1))
-    fi
-}
+# What a failed check prints of the screen.
+seen() { echo "active $(active)"; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 
 startWindowManager

@@ -96,15 +96,8 @@ allMinimised() {
 stands() { [ "$(shown)" = "$1" ] && [ "$(active)" = "$2" ]; }
 maximised() { xprop -id "$(win "$1")" _NET_WM_STATE 2>/dev/null | grep -q 'MAXIMIZED_VERT.*MAXIMIZED_HORZ\|MAXIMIZED_HORZ.*MAXIMIZED_VERT'; }
 
-failures=0
-check() { # check DESCRIPTION CONDITION
-    if poll "$2"; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1 [$(stacking); active $(active)]"
-        failures=$((failures + 1))
-    fi
-}
+# What a failed check prints of the screen.
+seen() { echo "$(stacking); active $(active)"; }
 expectTop() { check "$2: $1 on top and active" "onTop $1"; picture "$3"; }
 expectMinimised() {
     check "$1: the whole program minimised" allMinimised

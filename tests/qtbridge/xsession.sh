@@ -41,6 +41,18 @@ poll() {
     return 1
 }
 
+# check DESCRIPTION CONDITION: polls CONDITION; a failure is counted and printed with what the
+# test's own `seen` says of the screen.
+failures=0
+check() {
+    if poll "$2"; then
+        echo "ok: $1"
+    else
+        echo "FAILED: $1 [$(seen)]"
+        failures=$((failures + 1))
+    fi
+}
+
 # Starts openbox and waits until it manages the screen.
 startWindowManager() {
     openbox --sm-disable >/dev/null 2>&1 &
