@@ -42,6 +42,18 @@ class Sorteio {
   std::mt19937 g_;
 };
 
+// A rectangle's (shape 0) d', up to 8 cm and below h/2; or a box's walls and flanges, then a d'
+// inside them.
+void paredesECobrimento(Sorteio& s, CompressionBendingInput& in, int shape) {
+  if (shape == 0) {
+    in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
+  } else {
+    in.bw = std::round(s.real(6, in.b / 2));
+    in.hf = std::round(s.real(6, in.h / 2));
+    in.dPrime = s.decimo(1.5, std::min(in.bw, in.hf) / 2);
+  }
+}
+
 // A random section of the shape, every check of the design window passed (questions answered No).
 CompressionBendingInput secao(Sorteio& s, int shape) {
   CompressionBendingInput in;
@@ -55,13 +67,7 @@ CompressionBendingInput secao(Sorteio& s, int shape) {
     in.gridRows = in.n + 1;
     // Mostly 2 bars a layer, some layers much heavier: the layers are unequal.
     for (int i = 0; i < in.n; ++i) in.layerBars.push_back(s.inteiro(0, 2) ? 2 : s.inteiro(2, 16));
-    if (shape == 0) {
-      in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
-    } else {
-      in.bw = std::round(s.real(6, in.b / 2));
-      in.hf = std::round(s.real(6, in.h / 2));
-      in.dPrime = s.decimo(1.5, std::min(in.bw, in.hf) / 2);
-    }
+    paredesECobrimento(s, in, shape);
   } else {
     in.h = std::round(s.real(20, 150));
     in.n = 2 * s.inteiro(3, 20);
@@ -391,13 +397,7 @@ CompressionBendingInput secaoDesigual(Sorteio& s, int shape) {
   for (int i = 0; i < in.n; ++i) in.layerBars.push_back(s.inteiro(0, 2) ? 2 : s.inteiro(2, 16));
   // The far face's layer (the first) far heavier than the rest in most sections, log-uniform.
   if (s.inteiro(0, 3)) in.layerBars[0] = s.inteiro(100, 999);
-  if (shape == 0) {
-    in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
-  } else {
-    in.bw = std::round(s.real(6, in.b / 2));
-    in.hf = std::round(s.real(6, in.h / 2));
-    in.dPrime = s.decimo(1.5, std::min(in.bw, in.hf) / 2);
-  }
+  paredesECobrimento(s, in, shape);
   return in;
 }
 
