@@ -67,10 +67,8 @@ TEST_P(OptionArrows, MoveToTheNeighbourOfTheGroupAndChooseIt)
         EXPECT_TRUE(chosen->value());
         // The focus arrives first, then the Click of the choice.
         EXPECT_EQ(journal(), (std::vector<std::string>{to + ".GotFocus", to + ".Click"}));
-        for (OptionButton* o : {&f.Option1, &f.Option2, &f.Option3}) {
-            if (o != chosen)
-                EXPECT_FALSE(o->value()) << o->name();
-        }
+        for (OptionButton* o : {&f.Option1, &f.Option2, &f.Option3})
+            EXPECT_EQ(o->value(), o == chosen) << o->name();
     }
 }
 
