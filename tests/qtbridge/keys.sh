@@ -7,7 +7,8 @@
 #
 # Circular slab again: the support condition chosen from the keyboard (Tab to the options, Space,
 # Tab to "&CALCULAR", Enter) shows the result window of the case chosen, as the mouse does; the
-# module's "Ajuda" shows the help viewer with its title bar on screen at its first show.
+# module's "Ajuda", and "Exibir" of the help index, show the help viewer with its title bar on screen
+# at its first show.
 #
 #   keys.sh ZIRTA_EXECUTABLE WINDOW_PICTURE OUT_DIR
 #
@@ -124,6 +125,18 @@ xdotool key alt+F4
 check "the help viewer closed: the data window" "activeIs Form24d"
 xdotool key alt+F4
 check "the data window closed: the main window" "activeIs Form0"
+
+# The same from the help index: "Ajuda" > "Ajuda do ZIRTA", "Exibir".
+click 367 27  # "Ajuda"
+click 420 70  # "Ajuda do ZIRTA"
+check "the help index" "activeIs Form0Help"
+click 596 544 # "Exibir"
+check "Exibir: the help viewer" "activeIs FormAjuda"
+check "its frame on screen" "frameTopOnScreen FormAjuda"
+xdotool key alt+F4
+check "the help viewer closed: the help index" "activeIs Form0Help"
+xdotool key alt+F4
+check "the help index closed: the main window" "activeIs Form0"
 
 # Tension member: Mk 20, Nk 200, Enter; "Imprimir"; "&Cancelar"; Home, Delete x3, Enter.
 click 249 27  # "Tirantes"
