@@ -535,7 +535,14 @@ const std::vector<std::string>& wordTexts()
 const std::vector<std::string>& keyNames()
 {
     static const std::vector<std::string> v{"Enter", "Escape", "Tab", "Delete", "Backspace", "Left",
-                                            "Right", "Up",     "Down", "Home",  "End"};
+                                            "Right", "Up",     "Down", "Home",  "End",       "Space"};
+    return v;
+}
+
+// The keys that choose an option button: Space chooses it, the arrows the next or previous one.
+const std::vector<std::string>& optionKeyNames()
+{
+    static const std::vector<std::string> v{"Space", "Down", "Right", "Up", "Left"};
     return v;
 }
 
@@ -1407,7 +1414,12 @@ private:
             return out;
         }
         case Clear: return Lines{"clear " + dice_.pick(boxes)->path()};
-        case Key: return Lines{"key " + dice_.pick(focusables)->path() + " " + dice_.pick(keyNames())};
+        case Key: {
+            // An option button gets, more often than any key, one of the keys that choose by keyboard.
+            const ui::Control* c = dice_.pick(focusables);
+            const bool option = c->kind() == "OptionButton" && dice_.chance(60);
+            return Lines{"key " + c->path() + " " + dice_.pick(option ? optionKeyNames() : keyNames())};
+        }
         case Click: return Lines{"click " + dice_.pick(clickables)->path()};
         case Picture: return Lines{"click " + dice_.pick(pictures)->path()};
         case Option: return Lines{"option " + dice_.pick(options)->path()};

@@ -8,14 +8,34 @@
 #include "toolkit/Controls.h"
 
 #include <QCheckBox>
-
-#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace zirta::qt {
 
 namespace {
+
+// A button, option or check box that shows its focus mark while it holds the focus. The style draws
+// the mark only after a focus change that Qt made itself from the keyboard (its own Tab); here the
+// model moves the focus (Tab, the arrows between options, a window's code), so Qt never sees one
+// and a focused option showed nothing. As on the classic desktop, the control with the focus
+// always shows its mark.
+template <class Button>
+class FocusMarked : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        Button::initStyleOption(option);
+        if (option->state & QStyle::State_HasFocus)
+            option->state |= QStyle::State_KeyboardFocusChange;
+    }
+};
 
 // A click (mouse, or the Alt mnemonic of the caption) goes to the model as the user's click.
 template <class Button>
@@ -39,7 +59,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        button_ = new QPushButton(parent);
+        button_ = new FocusMarked<QPushButton>(parent);
         button_->setAutoDefault(false);
         watch(button_);
         forwardClicks(*this, bridge(), button_);
@@ -87,7 +107,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        radio_ = new QRadioButton(parent);
+        radio_ = new FocusMarked<QRadioButton>(parent);
         // The model keeps the options of a container exclusive.
         radio_->setAutoExclusive(false);
         watch(radio_);
@@ -121,7 +141,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        box_ = new QCheckBox(parent);
+        box_ = new FocusMarked<QCheckBox>(parent);
         watch(box_);
         forwardClicks(*this, bridge(), box_, [this] { sync(ui::prop::Value); });
         return box_;

@@ -299,11 +299,28 @@ void FormWindow::applyGeometry()
         } else {
             setFixedSize(w, h);
         }
-        move(px(f.left()), px(f.top()));
+        placeOuter(QPoint(px(f.left()), px(f.top())));
         break;
     }
     }
     --applying_;
+}
+
+// Left/Top place the window's outer edge, its frame, wherever it stands. Before the window manager
+// has framed a window shown on screen (its first show, and a move in the same breath, as the help
+// viewer's: shown, then placed at the top right), Qt knows no frame: a move would put the inside
+// at Left/Top and the title bar above it, half off the top of the screen. The frame's position is
+// then asked of the window system itself, which the window manager honours when it frames the
+// window; once framed, a move places the frame.
+void FormWindow::placeOuter(QPoint at)
+{
+    QWindow* handle = windowHandle();
+    const bool unframed = underWindowManager() && isVisible() && handle && frameGeometry() == geometry() &&
+                          !(windowFlags() & Qt::FramelessWindowHint);
+    if (unframed)
+        handle->setFramePosition(at);
+    else
+        move(at);
 }
 
 void FormWindow::applyBackground()

@@ -67,6 +67,7 @@ private:
     void applyMenuItem(const ui::MenuItem& item);
     void applyFlags();
     void applyGeometry();
+    void placeOuter(QPoint at);
     Qt::WindowStates shownState() const;
     void askState(Qt::WindowStates state);
     void settled();

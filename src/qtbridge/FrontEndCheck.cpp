@@ -65,7 +65,7 @@ constexpr NamedKey kNamedKeys[] = {
     {ui::Key::Tab, Qt::Key_Tab, "\t"},      {ui::Key::Left, Qt::Key_Left, ""},
     {ui::Key::Right, Qt::Key_Right, ""},    {ui::Key::Up, Qt::Key_Up, ""},
     {ui::Key::Down, Qt::Key_Down, ""},      {ui::Key::Home, Qt::Key_Home, ""},
-    {ui::Key::End, Qt::Key_End, ""},
+    {ui::Key::End, Qt::Key_End, ""},        {ui::Key::Space, Qt::Key_Space, " "},
 };
 
 // What the model receives for a named key (Application::userKey).
@@ -83,6 +83,7 @@ KeyInput modelInput(ui::Key k)
     case ui::Key::Enter: return {KeyInput::Kind::Press, ui::chars::Enter, 0};
     case ui::Key::Escape: return {KeyInput::Kind::Press, ui::chars::Escape, 0};
     case ui::Key::Tab: return {KeyInput::Kind::Press, ui::chars::Tab, 0};
+    case ui::Key::Space: return {KeyInput::Kind::Press, ui::chars::Space, 0};
     }
     return {};
 }

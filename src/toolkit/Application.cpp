@@ -416,6 +416,7 @@ Status Application::userKey(Control& c, Key key)
     case Key::Enter: return userKeyPress(c, chars::Enter);
     case Key::Escape: return userKeyPress(c, chars::Escape);
     case Key::Tab: return userKeyPress(c, chars::Tab);
+    case Key::Space: return userKeyPress(c, chars::Space);
     }
     return Status::fail("unknown key");
 }

@@ -190,8 +190,8 @@ public:
     Status userKeyPress(Control& c, int keyAscii);
     // A key down (virtual-key code): KeyDown, then the control's native action.
     Status userKeyDown(Control& c, int keyCode, int shift = 0);
-    // A named key: Delete and the arrows/Home/End as KeyDown; Backspace, Enter and Escape as typed
-    // characters 8, 13 and 27; Tab moves the focus to the next control in tab order.
+    // A named key: Delete and the arrows/Home/End as KeyDown; Backspace, Enter, Space and Escape as
+    // typed characters 8, 13, 32 and 27; Tab moves the focus to the next control in tab order.
     Status userKey(Control& c, Key key);
     // A click on list item `index`.
     Status userSelect(ListBox& list, int index);

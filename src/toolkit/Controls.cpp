@@ -453,6 +453,46 @@ void OptionButton::userClick()
         setValue(true);
 }
 
+void OptionButton::nativeKeyPress(int keyAscii)
+{
+    if (keyAscii == keys::Space)
+        userClick();
+}
+
+void OptionButton::nativeKeyDown(int keyCode, int shift)
+{
+    if (shift & keys::AltMask)
+        return; // Alt combinations belong to the menus
+    bool backwards = false;
+    switch (keyCode) {
+    case keys::Down:
+    case keys::Right: break;
+    case keys::Up:
+    case keys::Left: backwards = true; break;
+    default: return;
+    }
+    OptionButton* next = neighbour(backwards);
+    if (!next || !next->setFocus())
+        return;
+    // A LostFocus handler of this option may have moved the focus on, or closed the window.
+    if (next->hasFocus() && next->acceptsInput())
+        next->userClick();
+}
+
+OptionButton* OptionButton::neighbour(bool backwards) const
+{
+    std::vector<OptionButton*> group;
+    for (Control* c : form().tabOrder())
+        if (auto* o = dynamic_cast<OptionButton*>(c); o && (o == this || (&o->container() == &container() &&
+                                                                          form().canHoldFocus(*o))))
+            group.push_back(o);
+    const auto n = group.size();
+    const auto at = static_cast<std::size_t>(std::find(group.begin(), group.end(), this) - group.begin());
+    if (n < 2 || at == n)
+        return nullptr;
+    return group[backwards ? (at + n - 1) % n : (at + 1) % n];
+}
+
 // ---------------------------------------------------------------------------------------------
 // CheckBox
 

@@ -165,8 +165,17 @@ public:
     std::string shownText() const override { return caption_; }
     // A user's click sets the option and fires Click (also when it was already set).
     void userClick() override;
+    // Space chooses the option as a click does.
+    void nativeKeyPress(int keyAscii) override;
+    // Down and Right move the focus to the next option button of the same container (Up and Left
+    // to the previous one, round the end) and choose it as a click does.
+    void nativeKeyDown(int keyCode, int shift) override;
 
 private:
+    // The option button of the same container that follows (or precedes) this one in tab order
+    // and can take the focus now, round the end; nullptr when there is none besides this one.
+    OptionButton* neighbour(bool backwards) const;
+
     std::string caption_;
     bool value_ = false;
     Alignment alignment_ = Alignment::Left;

@@ -84,7 +84,7 @@ struct KeyEntry {
     std::string_view name;
     Key key;
 };
-constexpr std::array<KeyEntry, 11> keyTable{{
+constexpr std::array<KeyEntry, 12> keyTable{{
     {"Delete", Key::Delete},
     {"Backspace", Key::Backspace},
     {"Enter", Key::Enter},
@@ -96,6 +96,7 @@ constexpr std::array<KeyEntry, 11> keyTable{{
     {"Down", Key::Down},
     {"Home", Key::Home},
     {"End", Key::End},
+    {"Space", Key::Space},
 }};
 } // namespace
 

@@ -190,10 +190,11 @@ constexpr int Enter = 13;
 constexpr int CtrlV = 22;
 constexpr int CtrlX = 24;
 constexpr int Escape = 27;
+constexpr int Space = 32;
 } // namespace chars
 
 // Named keys a user (or a scenario) presses.
-enum class Key { Delete, Backspace, Enter, Escape, Tab, Left, Right, Up, Down, Home, End };
+enum class Key { Delete, Backspace, Enter, Escape, Tab, Left, Right, Up, Down, Home, End, Space };
 // "Delete", "Backspace", ... (exact spelling); false when the name is unknown.
 bool keyFromName(std::string_view name, Key& out);
 std::string_view keyName(Key k);

@@ -5,12 +5,20 @@
 # Tension member: "&Cancelar" on the report window, then Home and Delete empty the force box and Enter
 # asks for a positive force.
 #
-#   keys.sh ZIRTA_EXECUTABLE
+# Circular slab again: the support condition chosen from the keyboard (Tab to the options, Space,
+# Tab to "&CALCULAR", Enter) shows the result window of the case chosen, as the mouse does; the
+# module's "Ajuda", and "Exibir" of the help index, show the help viewer with its title bar on screen
+# at its first show.
 #
-# The windows stand where the program centres them on a 1024x768 screen; the points clicked are
-# taken there. Exits 77 (skipped) when a tool it needs is not installed.
+#   keys.sh ZIRTA_EXECUTABLE WINDOW_PICTURE OUT_DIR
+#
+# WINDOW_PICTURE (zirta-window-picture) prints a digest of what a window shows; OUT_DIR gets the
+# pictures compared. The windows stand where the program centres them on a 1024x768 screen; the
+# points clicked are taken there. Exits 77 (skipped) when a tool it needs is not installed.
 set -u
 exe=${1:?zirta executable}
+picture=${2:?window picture tool}
+out=${3:?folder for the pictures}
 
 . "$(dirname "$0")/xsession.sh"
 requireTools
@@ -24,10 +32,41 @@ activeIs() { [ "$(active)" = "$1" ]; }
 # A window of the program without a role (a message box) is active.
 boxActive() { local w; w=$(ids _NET_ACTIVE_WINDOW); [ -n "$w" ] && [ "$w" != 0x0 ] && [ -z "$(role "$w")" ]; }
 
+# The window of a form (its role).
+win() {
+    local w
+    for w in $(ids _NET_CLIENT_LIST); do
+        [ "$(role "$w")" = "$1" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+# steady NAME: the active window shows the same picture twice in a row (drawn and settled); its
+# digest is kept in OUT_DIR/NAME.sum and the picture in OUT_DIR/NAME.png.
+steady() {
+    local w a b
+    w=$(ids _NET_ACTIVE_WINDOW)
+    a=$("$picture" "$w" "$out/$1.png" 2>/dev/null) || return 1
+    sleep 0.2
+    b=$("$picture" "$w" 2>/dev/null) || return 1
+    [ "$a" = "$b" ] && echo "$a" >"$out/$1.sum"
+}
+# The top edge of a form's frame (the window manager's title bar) on the screen, y >= 0.
+frameTop() {
+    local w y extents
+    w=$(win "$1") || return 1
+    y=$(xwininfo -id "$w" 2>/dev/null | sed -n 's/.*Absolute upper-left Y: *//p')
+    extents=$(xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$y" ] && [ -n "$extents" ] || return 1
+    echo $((y - $(echo "$extents" | cut -d, -f3)))
+}
+frameTopOnScreen() { local t; t=$(frameTop "$1") && [ "$t" -ge 0 ]; }
+
 # What a failed check prints of the screen.
-seen() { echo "active $(active)"; }
+seen() { echo "active $(active); help viewer's frame at y=$(frameTop FormAjuda)"; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.sum
 startWindowManager
 "$exe" --quit-after 120000 >/dev/null 2>&1 &
 pids+=($!)
@@ -53,8 +92,51 @@ xdotool key Return
 check "Enter again: the result window" "activeIs Form24e"
 click 410 552
 check "Voltar: the data window" "activeIs Form24d"
+
+# The support condition: "Engastada" clicked, Enter; "Simplesmente apoiada" clicked, Enter: the
+# pictures of the result window for both cases. Then from the keyboard: a click into h, Tab to
+# "Simplesmente apoiada", Tab to "Engastada", Space, Tab to "&CALCULAR", Enter: the clamped case.
+# The pointer rests on the backdrop while a result window shows (no button under it lit).
+click 566 410 # "Engastada"
+xdotool mousemove 5 5 key Return
+check "Engastada clicked, Enter: the result window" "activeIs Form24e"
+check "its picture" "steady clamped"
+click 410 552
+click 566 386 # "Simplesmente apoiada"
+xdotool mousemove 5 5 key Return
+check "Simplesmente apoiada clicked, Enter: the result window" "activeIs Form24e"
+check "its picture" "steady supported"
+check "the two cases look different" '[ "$(cat "$out/clamped.sum")" != "$(cat "$out/supported.sum")" ]'
+click 410 552
+click 706 324  # h
+xdotool mousemove 5 5 key Tab Tab space Tab Return
+check "Tab, Tab, Space on Engastada, Tab, Enter: the result window" "activeIs Form24e"
+check "its picture" "steady keyboard"
+check "Space on Engastada: the clamped case" '[ "$(cat "$out/keyboard.sum")" = "$(cat "$out/clamped.sum")" ]'
+click 410 552
+check "Voltar: the data window" "activeIs Form24d"
+
+# The module's "Ajuda": the help viewer at the top right of the screen, its title bar on screen at
+# its first show (the frame starts at Top, as after a minimise and restore).
+click 419 188 # "Ajuda" of the toolbar
+check "Ajuda: the help viewer" "activeIs FormAjuda"
+check "its frame on screen" "frameTopOnScreen FormAjuda"
+xdotool key alt+F4
+check "the help viewer closed: the data window" "activeIs Form24d"
 xdotool key alt+F4
 check "the data window closed: the main window" "activeIs Form0"
+
+# The same from the help index: "Ajuda" > "Ajuda do ZIRTA", "Exibir".
+click 367 27  # "Ajuda"
+click 420 70  # "Ajuda do ZIRTA"
+check "the help index" "activeIs Form0Help"
+click 596 544 # "Exibir"
+check "Exibir: the help viewer" "activeIs FormAjuda"
+check "its frame on screen" "frameTopOnScreen FormAjuda"
+xdotool key alt+F4
+check "the help viewer closed: the help index" "activeIs Form0Help"
+xdotool key alt+F4
+check "the help index closed: the main window" "activeIs Form0"
 
 # Tension member: Mk 20, Nk 200, Enter; "Imprimir"; "&Cancelar"; Home, Delete x3, Enter.
 click 249 27  # "Tirantes"
