@@ -495,8 +495,8 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
 // neutral axis to the last bits. Every area shown must carry both ways (the search's own root may
 // fall short of M+ by its stop rule |F| ≤ 0.001, not of M−); none may be more than 2 % above the
 // least area that carries, found here by 100 areas from 0 to 8 % of Ac and a bisection below the
-// first that carries; an 8 % refusal must have none of those areas carrying. Under the rule of one
-// side only, 21 % of such designs were short (shown over least down to 0.34).
+// first that carries; an 8 % refusal must have none of those areas carrying. The rule of one side
+// only (Md ≤ M+) left 164 of these 1000 designs short.
 
 // The section worked out apart.
 struct SecaoAParte {
