@@ -273,6 +273,132 @@ bool resiste(const EstadoSecao& e, double omega, Momento&& momento) {
   return m.ok() && m.mu >= e.mu;
 }
 
+// By how much the section with the ratio ω carries the state's ν and μ on the side the state is
+// turned to, in units of μ: M+(ν) − μ by the converged equilibrium; on the pure-compression bound
+// itself the uniformly strained section's moment less μ; minus infinity beyond the bound or where the
+// equilibrium is not found. Not negative exactly where `secaoResisteConvergida` says it carries.
+double folgaLado(const EstadoSecao& e, double omega) {
+  constexpr double kNada = -std::numeric_limits<double>::infinity();
+  const double nuMax = nuMaximo(e, omega, e.epsC2);
+  if (e.nu > nuMax) return kNada;
+  if (e.nu == nuMax) return momentoUniforme(e, omega) - e.mu;
+  const MomentoRuina m = momentoRuinaConvergido(e, omega);
+  return m.ok() ? m.mu - e.mu : kNada;
+}
+
+// Steps of the base grid of the least-ratio search between no steel and 8 % of Ac.
+inline constexpr int kPassosBase = 64;
+// How far beyond the three values of an interval the margin may rise inside it, in units of their
+// deviation from a straight line: a parabola through them rises at most once that deviation above
+// the middle one; four times it allows for kinks (a layer yielding) and steeper bends.
+inline constexpr double kFolgaCurvatura = 4;
+// Narrowest interval the search splits, relative to the ceiling: a window of ratios narrower than
+// that is below 10^-9 of 8 % of Ac.
+inline constexpr double kLarguraMinima = 1e-9;
+// Evaluations of a search at most (a few hundred as a rule).
+inline constexpr int kMaxAvaliacoes = 20000;
+
+// The least ratio ω that carries the state's ν and μ by the converged equilibrium, both ways where
+// the layers are unequal (M−(ν) ≤ μ ≤ M+(ν)), or none. The margin (the smaller of M+ − μ and
+// μ − M−) need not grow with the ratio: with a heavy layer at the far face it may rise, fall and rise
+// again, and a window of carrying ratios may be far narrower than any fixed step. The search follows
+// the curve: [start, end] is halved down to steps of 1/64 of the ceiling, and further wherever the
+// three values of an interval, raised by four times their deviation from a straight line, could
+// reach zero, so that it looks closely only where the margin comes near zero or bends; it takes the
+// intervals from the left, and the first that carries is bisected from the last ratio below it that
+// does not, to 10^-6 relative. The start is no steel, or for ν above 1 the ratio whose
+// pure-compression bound is ν, where the margin tends to −|U − μ| (U the bars' own moment there).
+class BuscaMenorRazao {
+ public:
+  BuscaMenorRazao(const EstadoSecao& e, bool dosDoisLados, double teto)
+      : e_(e), teto_(teto), dosDoisLados_(dosDoisLados) {
+    if (dosDoisLados_) oposta_ = secaoInvertida(e);
+  }
+
+  // The margin at ω: not negative exactly where the section carries.
+  double folga(double omega) {
+    ++avaliacoes_;
+    const double mais = folgaLado(e_, omega);
+    return dosDoisLados_ ? std::min(mais, folgaLado(oposta_, omega)) : mais;
+  }
+  bool resiste(double omega) { return folga(omega) >= 0; }
+
+  // The least ratio in [start, ate] that carries, or none.
+  std::optional<double> menorAte(double ate) {
+    const double sigma2 = shared::tensaoAco(e_.Es, e_.epsC2 / 1000, e_.fyd);
+    // Below this ratio ν is beyond the pure-compression bound.
+    const double inicio = e_.nu > 1 ? (e_.nu - 1) * e_.fyd / sigma2 : 0;
+    if (!(inicio <= ate)) return std::nullopt;
+    double gInicio;
+    if (e_.nu > 1) {
+      const double u = momentoUniforme(e_, inicio);
+      gInicio = dosDoisLados_ ? -std::abs(u - e_.mu) : u - e_.mu;
+      if (gInicio >= 0 && resiste(inicio)) return inicio;
+      // Carrying at the start only by the last bit of ν: not a carrying end.
+      gInicio = std::min(gInicio, -std::numeric_limits<double>::min());
+    } else {
+      gInicio = folga(inicio);
+      if (gInicio >= 0) return inicio;
+    }
+    if (ate == inicio) return std::nullopt;
+    return procura(inicio, gInicio, ate, folga(ate));
+  }
+
+ private:
+  // The least ratio in (a, b] that carries, the margin at a negative; b may carry or not.
+  std::optional<double> procura(double a, double ga, double b, double gb) {
+    if (gb >= 0 && b - a <= 1e-6 * b) return final(a, b);
+    if (b - a <= kLarguraMinima * teto_ || avaliacoes_ >= kMaxAvaliacoes)
+      return gb >= 0 ? std::optional<double>(final(a, b)) : std::nullopt;
+    const double m = a + (b - a) / 2;
+    const double gm = folga(m);
+    if (gb < 0 && gm < 0 && b - a <= teto_ / kPassosBase) {
+      // Neither end nor the middle carries: a window can lie between them only where the margin
+      // comes near zero or bends.
+      const double topo = std::max({ga, gm, gb});
+      if (topo == -std::numeric_limits<double>::infinity()) return std::nullopt;
+      const double desvio = std::abs(gm - (ga + gb) / 2);
+      if (topo + kFolgaCurvatura * desvio < 0) return std::nullopt;
+    }
+    if (std::optional<double> r = procura(a, ga, m, gm)) return r;
+    if (gm >= 0) return final(a, m);  // reached only when the evaluations ran out
+    return procura(m, gm, b, gb);
+  }
+
+  // The bracket (lo not carrying, hi carrying) closed: the ratio one bracket width above hi (never
+  // above the ceiling), so that neither the last bits of the converged moment nor those of the area
+  // written out change the answer.
+  double final(double lo, double hi) {
+    const double acima = std::min(hi + (hi - lo), teto_);
+    return acima > hi && resiste(acima) ? acima : hi;
+  }
+
+  const EstadoSecao& e_;
+  EstadoSecao oposta_;
+  double teto_;
+  bool dosDoisLados_;
+  int avaliacoes_ = 0;
+};
+
+// Relative difference below which a ratio found by the search does not replace the one it was given:
+// the two stand in the same window of carrying ratios, a few bracket widths of 10^-6 apart.
+inline constexpr double kMesmaJanela = 1e-5;
+
+// The least ratio that carries the state's ν and μ up to the ceiling, both ways where the layers are
+// unequal, given the ratio that an earlier rule found (none: it found nothing up to the ceiling).
+// That ratio is kept, to the last bit, where it carries and no ratio 10^-5 below it or less does
+// (the search's own answer would differ from it only in the bisection's last steps); otherwise the
+// least found by the search. `naoResistia`: the earlier ratio was none or did not carry.
+std::optional<double> menorRazao(const EstadoSecao& e, bool dosDoisLados, double teto,
+                                 std::optional<double> achada, bool* naoResistia) {
+  BuscaMenorRazao busca(e, dosDoisLados, teto);
+  const bool resistia = achada && *achada <= teto && busca.resiste(*achada);
+  *naoResistia = !resistia;
+  if (!resistia) return busca.menorAte(teto);
+  const std::optional<double> abaixo = busca.menorAte(*achada * (1 - kMesmaJanela));
+  return abaixo ? abaixo : achada;
+}
+
 // A message of the design, over the results written so far.
 void avisa(DesignResult& r, ColumnCheckId id) {
   r.messages.push_back(makeColumnMessage(id));
@@ -361,6 +487,9 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   e.mu = md / (in.h * ac * e.sigmaCd);
   camadas(f, in, e);
 
+  // Bars not symmetric about mid-depth (rectangle and box): M−(Nd) may be positive, and a ratio
+  // carries the forces only with M−(Nd) ≤ Md ≤ M+(Nd).
+  const bool desiguais = rectangular(f.shape) && !camadasSimetricas(e);
   double omega;
   // Pure compression by the closed formula only where the bars stand symmetric about mid-depth (the
   // circles always): then the section uniformly strained carries Nd at mid-depth. Unequal layers put
@@ -403,7 +532,12 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
       // (the largest the design admits). No steel when the concrete alone carries the forces.
       const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
       r.pelaVerificacao = true;
-      const std::optional<double> menor = menorRazaoAte(e, omega8);
+      // The ratio of the scan in fixed steps is kept where it carries both ways and no ratio
+      // below it does; the search that follows the margin finds a narrower first window.
+      bool naoResistia = false;
+      const std::optional<double> menor =
+          menorRazao(e, desiguais, omega8, menorRazaoAte(e, omega8), &naoResistia);
+      r.pelosDoisLados = desiguais && naoResistia;
       if (!menor) {
         r.omega = omega8;
         r.rho = kTaxaMaxima;
@@ -428,12 +562,32 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
     r.elevada = true;
     r.xi = momentoRuinaConvergido(e, omega).xi;
   }
+  const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
+  if (desiguais && !r.pelaVerificacao && omega <= omega8) {
+    // A root (or a root raised to the pure-compression bound) on unequal layers carries Md ≤ M+(Nd)
+    // by the search and its stop rule; it is kept where it also carries the forces turned the other
+    // way, M−(Nd) ≤ Md. Otherwise the least ratio that carries both ways, up to 8 % of Ac. A root
+    // above 8 % is refused as before: as a rule M+(Nd) grows with the ratio up to it and M−(Nd)
+    // falls, so that no smaller ratio carries (the sweeps found none).
+    if (folgaLado(secaoInvertida(e), omega) < 0) {
+      r.pelosDoisLados = true;
+      const std::optional<double> menor = BuscaMenorRazao(e, true, omega8).menorAte(omega8);
+      if (!menor) {
+        r.omega = omega8;
+        r.rho = kTaxaMaxima;
+        avisa(r, RatioAbove8);
+        return r;
+      }
+      omega = *menor;
+      r.xi = momentoRuinaConvergido(e, omega).xi;
+    }
+  }
   r.omega = omega;
   r.as = omega * ac * e.sigmaCd / e.fyd;
   r.rho = 100 * r.as / ac;
   // Without a usable root the ratio found is never above that of 8 % of Ac, which carries by then;
   // the area computed back from it may pass 8 % in its last bits only.
-  if (r.rho > kTaxaMaxima && !r.pelaVerificacao) {
+  if (r.rho > kTaxaMaxima && !r.pelaVerificacao && !r.pelosDoisLados) {
     avisa(r, RatioAbove8);
     return r;
   }
@@ -554,6 +708,24 @@ MomentoRuina momentoRuinaConvergido(const EstadoSecao& e, double omega) {
 
 bool secaoResisteConvergida(const EstadoSecao& e, double omega) {
   return resiste(e, omega, momentoRuinaConvergido);
+}
+
+EstadoSecao secaoInvertida(const EstadoSecao& e) {
+  EstadoSecao v = e;
+  for (int i = 1; i <= e.nc; ++i)
+    v.ni[static_cast<std::size_t>(i)] = e.ni[static_cast<std::size_t>(e.nc + 1 - i)];
+  v.mu = -e.mu;
+  return v;
+}
+
+MomentoRuina momentoRuinaOposto(const EstadoSecao& e, double omega) {
+  MomentoRuina m = momentoRuinaConvergido(secaoInvertida(e), omega);
+  m.mu = -m.mu;
+  return m;
+}
+
+bool secaoResisteDosDoisLados(const EstadoSecao& e, double omega) {
+  return folgaLado(e, omega) >= 0 && folgaLado(secaoInvertida(e), omega) >= 0;
 }
 
 CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {

@@ -93,6 +93,10 @@ struct DesignResult {
   // A root whose ratio left ν above the pure-compression bound, raised to the least ratio that
   // carries the forces by the converged equilibrium.
   bool elevada = false;
+  // Layers not symmetric about mid-depth whose ratio found as above does not carry the forces turned
+  // the other way (M−(Nd) above Md): the least ratio that carries them both ways by the converged
+  // equilibrium (or none up to 8 % of Ac).
+  bool pelosDoisLados = false;
   double as = 0;     // cm2
   double asMin = 0;  // cm2
   int bars = 0;
@@ -162,6 +166,21 @@ MomentoRuina momentoRuinaConvergido(const EstadoSecao& estado, double omega);
 // Whether the section with the ratio ω carries the state's ν and μ by that converged equilibrium: ν
 // within the pure-compression bound at εc2 (as the check) and the converged moment not below μ.
 bool secaoResisteConvergida(const EstadoSecao& estado, double omega);
+
+// The same section turned over: the bars of layer i in layer nc + 1 − i, under the moment turned with
+// it (μ to −μ). The layers lie evenly spaced between d' and h − d' and the box's flanges are alike, so
+// only the bars move; a circle turned over is itself.
+EstadoSecao secaoInvertida(const EstadoSecao& estado);
+// The least moment (relative, about mid-depth) that the section with the ratio ω takes under the
+// state's ν, by the converged equilibrium: minus the moment of failure of the section turned over,
+// M−(ν). A smaller moment fails the section by turning it the other way. For bars symmetric about
+// mid-depth M− = −M+; with more bars towards the compressed face of the design (layer nc) it may be
+// positive near the pure-compression bound.
+MomentoRuina momentoRuinaOposto(const EstadoSecao& estado, double omega);
+// Whether the section with the ratio ω carries the state's ν and μ both ways: ν within the
+// pure-compression bound at εc2 and M−(ν) ≤ μ ≤ M+(ν), both by the converged equilibrium (on the
+// bound itself both are the moment of the uniformly strained section).
+bool secaoResisteDosDoisLados(const EstadoSecao& estado, double omega);
 
 // Concrete area of the section, cm2.
 double areaConcreto(ColumnShape shape, const CompressionBendingInput& in);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -366,7 +367,7 @@ TEST(CompressionBendingTest, LimitsThemselvesAreAccepted) {
 
 // Whether the section of the check window `check` with the steel area `as` (cm2) and the concrete
 // area `ac` (cm2) carries Nd = γf Nk and the design moment `md` (kNcm) by its equilibrium solved to
-// convergence.
+// convergence, both ways: M−(Nd) ≤ Md ≤ M+(Nd).
 bool carregaPorEquilibrio(ColumnWindow check, const CompressionBendingInput& in, double ac, double as, double md) {
   CompressionBendingInput k = in;
   k.as = as;
@@ -375,7 +376,7 @@ bool carregaPorEquilibrio(ColumnWindow check, const CompressionBendingInput& in,
   const double omega = preparaVerificacao(check, k, ek);
   ek.nu = k.nd / (ac * ek.sigmaCd);
   ek.mu = md / (in.h * ac * ek.sigmaCd);
-  return secaoResisteConvergida(ek, omega);
+  return secaoResisteDosDoisLados(ek, omega);
 }
 
 // Sections whose design residual keeps one sign from ξ = 0 to 10^13 (or has only roots with ω < 0):
@@ -431,9 +432,12 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelThatCarries)
       {"box, no bracket, the concrete does not carry", ColumnWindow::Form12d, ColumnWindow::Form13e,
        caixao(60, 100, 25, 50, {4, 12, 2, 2}, 800, 340), 0.1, 24, 20, 12.5, 24.54},
       {"fck 80, no bracket", ColumnWindow::Form12, ColumnWindow::Form13, fck80, 0.34, 1.44, 22, 10, 17.28},
-      // A root with ω < 0 under ν far above 1 (a heavy layer near the compressed face): 5.5 %.
+      // A root with ω < 0 under ν far above 1 (a heavy layer near the compressed face). The 76.5 cm2
+      // (5.5 %) shown before put Nd on the pure-compression bound: the bars' own moment there, some
+      // 400 kNm, left the section carrying Nd only with a moment between 401 and 494 kNm, Md being
+      // 42. Both ways it takes some 152 cm2 (10.9 % of Ac).
       {"root with negative steel beyond the concrete's force", ColumnWindow::Form12, ColumnWindow::Form13,
-       rectangulo(20, 70, {2, 2, 2, 12, 8}, 3400, 30), 76.5, 16.42, 26, 20, 81.68},
+       rectangulo(20, 70, {2, 2, 2, 12, 8}, 3400, 30), -1, 0, 0, 0, 0},
       {"no bracket, 8 % does not carry", ColumnWindow::Form12d, ColumnWindow::Form13e, forte, -1, 0, 0, 0, 0},
   };
   for (const SemRaizCase& c : cases) {
@@ -890,6 +894,142 @@ TEST(CompressionBendingTest, PureCompressionOnUnequalLayersIsTheLeastSteelThatCa
   momento.mk = 0.01;
   EstadoSecao e;
   EXPECT_NEAR(dimensionaPilar(ColumnWindow::Form12, momento, e).as, 1712.8987, 1e-4);
+}
+
+// The margin (kNcm) by which the section of `in` with the steel area `as` carries Nd (kN) and Md
+// (kNcm) both ways, worked out apart: the smaller of M+(Nd) − Md and Md − M−(Nd), M+ the moment of
+// failure under Nd, M− minus that of the same section with its layers in reverse order; minus
+// infinity where Nd is not below the force of the whole section strained at εc2.
+double margemDosDoisLadosAParte(ColumnShape forma, CompressionBendingInput in, double as, double nd,
+                                double md) {
+  in.as = as;
+  const MaterialParameters m = parametrosMateriais(in.fck);
+  const double fcd = in.fck / 10 / in.gammaC;
+  const double fyd = in.fyk / 10 / in.gammaS;
+  const double nMax = m.alphaC * fcd * comprimida(forma, in, in.h).area +
+                      as * std::min(100 * in.es * m.epsC2 / 1000, fyd);
+  if (nd >= nMax) return -std::numeric_limits<double>::infinity();
+  const double mais = momentoRuinaAParte(forma, in, nd);
+  std::reverse(in.layerBars.begin(), in.layerBars.end());
+  const double menos = -momentoRuinaAParte(forma, in, nd);
+  return std::min(mais - md, md - menos);
+}
+
+struct DoisLadosCase {
+  const char* what;
+  ColumnWindow design;
+  CompressionBendingInput in;
+  double as;           // cm2 shown; < 0: the 8 % refusal
+  double asInvertida;  // the same with the layers typed in reverse order
+};
+
+// With more bars towards the face that the moment compresses (layer n) and ν above 1, the section
+// carries Nd only with a moment between M−(Nd) > 0 and M+(Nd): a smaller moment, a load nearer the
+// centre, fails it by turning it the other way. The design takes the least ratio that carries both
+// ways, and the same column gets the same steel under a centred load whichever order its layers are
+// typed in. Each area is checked by the section worked out apart: it carries both ways and 0.1 % less
+// does not (unless no steel is needed); a refusal has 8 % of Ac not carrying.
+TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) {
+  auto caixao = [](CompressionBendingInput in, double bw, double hf) {
+    in.bw = bw;
+    in.hf = hf;
+    return in;
+  };
+  const DoisLadosCase cases[] = {
+      // Shown 72.25 (that area carries Nd = 8542.38 kN only between 135.88 and 157.84 kNm).
+      {"rectangle, 6/9/10 bars, Mk 0", ColumnWindow::Form12,
+       retanguloDesigual(20, 500, 210, 1.4, 1.15, 1.4, 72, 63, 3.5, {6, 9, 10}, 6101.7, 0), 86.21, 86.21},
+      // Shown 24.6.
+      {"rectangle, 2/9/10 bars, Mk 0", ColumnWindow::Form12,
+       retanguloDesigual(25, 600, 210, 1.4, 1.15, 1.4, 22, 118, 4.5, {2, 9, 10}, 3552.5, 0), 39.08, 39.08},
+      // Shown 38.49.
+      {"box, eight layers, Mk 0", ColumnWindow::Form12d,
+       caixao(retanguloDesigual(35, 500, 210, 1.5, 1.15, 1.3, 75, 59, 3, {2, 2, 2, 4, 2, 2, 10, 9}, 6064.7, 0),
+              10, 18),
+       66.82, 66.82},
+      // Shown 96.2; reversed, the search's root carries both ways and is kept.
+      {"rectangle, 2/3/7/9 bars, e/h 0.0005", ColumnWindow::Form12,
+       retanguloDesigual(35, 500, 210, 1.4, 1.15, 1.4, 29, 109, 3.5, {2, 3, 7, 9}, 7684, 2.6669), 174.59, 175.3},
+      // Shown 88.84; the least area that carries both ways is 262.07 cm2, 11.2 % of Ac.
+      {"rectangle, 2/10 bars, fck 85", ColumnWindow::Form12,
+       retanguloDesigual(85, 500, 210, 1.4, 1.15, 1.4, 26, 90, 2.5, {2, 10}, 9875.4, 29.1058), -1, -1},
+      // Shown 1589.94 (the formula of pure compression); the other order was mended before.
+      {"rectangle, 2/3/2/3 bars, Mk 0", ColumnWindow::Form12,
+       retanguloDesigual(59, 600, 190, 1, 1.1, 1, 95.9, 241.8, 3.8, {2, 3, 2, 3}, 179703.8, 0), 1712.91, 1712.91},
+      // A far-face layer of hundreds of bars under ν near 1: the moment of failure rises, falls and
+      // rises again with the ratio, and the first window of carrying ratios is narrower than a step
+      // of 0.2 % of Ac. Shown 290.47, 755.33 and 764.81, the second rise.
+      {"rectangle, 578 bars at the far face", ColumnWindow::Form12,
+       retanguloDesigual(25, 600, 210, 1.4, 1.15, 1.4, 60.1, 172.6, 4.4, {578, 5, 4, 2}, 10976.7, 243.6304),
+       72.05, 0.27},
+      {"box, 488 bars at the far face", ColumnWindow::Form12d,
+       caixao(retanguloDesigual(25, 600, 210, 1.2, 1, 1, 158.8, 103.8, 9.1, {488, 3}, 23493.8, 17.632), 45.7,
+              26.2),
+       405.47, 180.66},
+      {"box, 716 bars at the far face", ColumnWindow::Form12d,
+       caixao(retanguloDesigual(25, 600, 200, 1.2, 1.1, 1, 83.8, 208.8, 3.7, {716, 3, 4, 3}, 25406.3, 1595.373),
+              26.3, 68.5),
+       3.57, 0},
+  };
+  for (const DoisLadosCase& c : cases) {
+    for (const bool invertida : {false, true}) {
+      CompressionBendingInput in = c.in;
+      if (invertida) std::reverse(in.layerBars.begin(), in.layerBars.end());
+      SCOPED_TRACE(std::string(c.what) + (invertida ? ", layers reversed" : ""));
+      const double esperada = invertida ? c.asInvertida : c.as;
+      EstadoSecao e;
+      ASSERT_FALSE(checkCompressionBending(c.design, in, e).blocked());
+      const DesignResult r = dimensionaPilar(c.design, in, e);
+      const ColumnShape forma = columnFields(c.design).shape;
+      auto margem = [&](double as) { return margemDosDoisLadosAParte(forma, in, as, r.nd, r.md); };
+      // The converged moments leave a margin of their last bits only: 10^-9 of Nd h.
+      const double tolerancia = 1e-9 * r.nd * in.h;
+      if (esperada < 0) {
+        ASSERT_FALSE(r.showAreas);
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0].id, RatioAbove8);
+        for (int k = 0; k <= 100; ++k) EXPECT_LT(margem(0.08 * r.ac * k / 100), 0) << k;
+        // The least area that carries both ways lies above 8 % of Ac: 262.07 cm2.
+        if (!invertida) {
+          EXPECT_GE(margem(262.08), 0);
+          EXPECT_LT(margem(262.06), 0);
+        }
+        continue;
+      }
+      ASSERT_TRUE(r.showAreas);
+      EXPECT_EQ(shown(r.as), esperada);
+      EXPECT_GE(margem(r.as), -tolerancia);
+      if (r.as > 0) {
+        EXPECT_LT(margem(0.999 * r.as), 0);
+      }
+      EXPECT_TRUE(secaoResisteDosDoisLados(e, r.omega));
+    }
+  }
+}
+
+// M−(Nd) is minus the moment of failure of the section turned over; for bars symmetric about
+// mid-depth it is −M+(Nd), and the design of such sections and of the circles keeps its values.
+TEST(CompressionBendingTest, TheMomentTurnedTheOtherWayOfSymmetricBarsIsMinusTheMomentOfFailure) {
+  CompressionBendingInput in = box();
+  in.as = 14.73;
+  in.nd = 4200;
+  EstadoSecao e;
+  const double omega = preparaVerificacao(ColumnWindow::Form13e, in, e);
+  e.nu = in.nd / (areaConcreto(ColumnShape::Box, in) * e.sigmaCd);
+  const MomentoRuina mais = momentoRuinaConvergido(e, omega);
+  const MomentoRuina menos = momentoRuinaOposto(e, omega);
+  ASSERT_TRUE(mais.ok());
+  ASSERT_TRUE(menos.ok());
+  EXPECT_EQ(menos.mu, -mais.mu);
+  // Unequal layers: the section turned over is the same section with its layers in reverse order.
+  in.layerBars = {4, 2, 2, 8};
+  preparaVerificacao(ColumnWindow::Form13e, in, e);
+  EstadoSecao invertida = e;
+  in.layerBars = {8, 2, 2, 4};
+  preparaVerificacao(ColumnWindow::Form13e, in, invertida);
+  invertida.nu = e.nu;
+  EXPECT_EQ(momentoRuinaOposto(e, omega).mu, -momentoRuinaConvergido(invertida, omega).mu);
+  EXPECT_EQ(momentoRuinaOposto(invertida, omega).mu, -momentoRuinaConvergido(e, omega).mu);
 }
 
 }  // namespace

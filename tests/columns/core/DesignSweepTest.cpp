@@ -2,7 +2,8 @@
 // four shapes, with unequal bar layers and loads from near-centred to bending-dominated, are
 // designed; the steel each design gives is then checked with the check procedure, which must carry
 // the design forces, unless the design refused by the 8 % rule; a refusal without a usable root must
-// also be confirmed by the check, 8 % of Ac not carrying the forces. No other refusal is accepted.
+// also be confirmed, 8 % of Ac not carrying the forces by the check or, turned the other way, by the
+// converged equilibrium. No other refusal is accepted.
 //
 // The count of cases is 4000; ZIRTA_COLUMN_SWEEP=N runs N cases instead (a longer run by hand).
 
@@ -13,9 +14,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zirta::columns {
 namespace {
@@ -142,6 +147,23 @@ bool carrega(const Shape& sh, const CompressionBendingInput& in, double as) {
   return r.complete && r.md >= in.gammaF * in.mk;
 }
 
+// Whether the section with the area `as` carries the design forces turned the other way,
+// M−(Nd) ≤ Md, by the converged equilibrium: for layers not symmetric about mid-depth the design's
+// steel must carry both ways.
+bool carregaAoContrario(const Shape& sh, const CompressionBendingInput& in, double as) {
+  CompressionBendingInput k = in;
+  k.as = as;
+  k.nd = in.gammaF * in.nk;
+  EstadoSecao ek;
+  const double omega = preparaVerificacao(sh.check, k, ek);
+  const double ac = areaConcreto(columnFields(sh.check).shape, k);
+  ek.nu = k.nd / (ac * ek.sigmaCd);
+  ek.mu = 100 * in.gammaF * in.mk / (in.h * ac * ek.sigmaCd);
+  if (ek.nu >= nuMaximo(ek, omega, ek.epsC2)) return false;
+  const MomentoRuina m = momentoRuinaOposto(ek, omega);
+  return m.ok() && m.mu <= ek.mu;
+}
+
 Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   Caso c;
   EstadoSecao e;
@@ -154,9 +176,10 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
       c.razao = "refused by \"" + std::string(columnMessageText(last)) + "\"";
       return c;
     }
-    // The 8 % refusal stands only where 8 % of Ac does not carry the forces either. Where the
-    // search found a root its ratio may pass 8 % within the search's stop rule: counted apart.
-    if (carrega(sh, in, 0.08 * d.ac)) {
+    // The 8 % refusal stands only where 8 % of Ac does not carry the forces either, one way by the
+    // check or the other way by the converged equilibrium. Where the search found a root its ratio
+    // may pass 8 % within the search's stop rule: counted apart.
+    if (carrega(sh, in, 0.08 * d.ac) && carregaAoContrario(sh, in, 0.08 * d.ac)) {
       if (d.pelaVerificacao) return c.razao = "refused by the 8 % rule though 8 % carries", c;
       ++n.raizAcimaDe8QueCarrega;
     }
@@ -269,10 +292,11 @@ double estadoConvergido(const Shape& sh, const CompressionBendingInput& in, doub
   return omega;
 }
 
+// Both ways: M−(Nd) ≤ Md ≤ M+(Nd) (the same as one way for bars symmetric about mid-depth).
 bool carregaConvergido(const Shape& sh, const CompressionBendingInput& in, double as) {
   EstadoSecao ek;
   const double omega = estadoConvergido(sh, in, as, ek);
-  return secaoResisteConvergida(ek, omega);
+  return secaoResisteDosDoisLados(ek, omega);
 }
 
 // By how much of Md the converged moment of failure of the area falls short (1 when the area does not
@@ -353,7 +377,7 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
     EstadoSecao e;
     if (checkCompressionBending(sh.design, in, e).blocked()) continue;
     const DesignResult d = dimensionaPilar(sh.design, in, e);
-    if (d.pelaVerificacao || d.elevada) {
+    if (d.pelaVerificacao || d.elevada || d.pelosDoisLados) {
       const std::string falha = confronta(sh, in, d, porMao, d.elevada ? elevadas : semRaiz);
       if (!falha.empty())
         ADD_FAILURE() << "case " << i << " (" << columnFields(sh.design).name << ", Nk " << in.nk
@@ -423,7 +447,7 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
     if (checkCompressionBending(sh.design, in, e).blocked()) continue;
     const DesignResult d = dimensionaPilar(sh.design, in, e);
     const bool puraDesigual = in.mk == 0 && !simetricas(in);
-    if (!d.pelaVerificacao && !puraDesigual) continue;
+    if (!d.pelaVerificacao && !d.pelosDoisLados && !puraDesigual) continue;
     std::string falha;
     if (!d.showAreas) {
       if (d.messages.empty() || d.messages.back().id != RatioAbove8) continue;
@@ -457,6 +481,271 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
   EXPECT_GT(compressaoPura, 10);
   EXPECT_GT(abaixoDe8, 0);
   EXPECT_GT(recusas, 0);
+}
+
+
+
+// Both ways (seed 47): rectangles and boxes of 2 to 8 layers of 2 to 10 bars, not symmetric about
+// mid-depth, each designed with its layers typed in both orders, under ν from 0.3 to beyond the
+// capacity of 8 % of Ac (half of them above 1) and e/h from 0 to 0.1 (a quarter 0, and more than a
+// third below 0.02). A ratio carries the forces when M−(Nd) ≤ Md ≤ M+(Nd): M+ the moment of failure
+// under Nd, M− minus that of the same section with its layers in reverse order. Both are worked out
+// here apart from the section model, by strain compatibility on the section itself (the stress
+// block over the section's own widths, each bar at its depth) and a bisection on the depth of the
+// neutral axis to the last bits. Every area shown must carry both ways (the search's own root may
+// fall short of M+ by its stop rule |F| ≤ 0.001, not of M−); none may be more than 2 % above the
+// least area that carries, found here by 100 areas from 0 to 8 % of Ac and a bisection below the
+// first that carries; an 8 % refusal must have none of those areas carrying. The rule of one side
+// only (Md ≤ M+) left 164 of these 1000 designs short.
+
+// The section worked out apart.
+struct SecaoAParte {
+  double b = 0, h = 0, bw = 0, hf = 0;  // bw = 0: a solid rectangle
+  double dLinha = 0;
+  std::vector<int> camadas;  // bars of layers 1 (the far face) to n (the compressed face)
+  double sigmaCd = 0, fyd = 0, es = 0;  // kN/cm2
+  double lambda = 0, epsCu = 0, epsC2 = 0;  // pure numbers
+  double as = 0;  // cm2
+
+  explicit SecaoAParte(const CompressionBendingInput& in) {
+    b = in.b;
+    h = in.h;
+    bw = in.bw;
+    hf = in.hf;
+    dLinha = in.dPrime;
+    camadas = in.layerBars;
+    const double fck = in.fck;
+    const bool alta = fck > 50;
+    lambda = alta ? 0.8 - (fck - 50) / 400 : 0.8;
+    const double alphaC = alta ? 0.85 * (1 - (fck - 50) / 200) : 0.85;
+    epsCu = (alta ? 2.6 + 35 * std::pow((90 - fck) / 100, 4) : 3.5) / 1000;
+    epsC2 = (alta ? 2.0 + 0.085 * std::pow(fck - 50, 0.53) : 2.0) / 1000;
+    sigmaCd = alphaC * fck / 10 / in.gammaC;
+    fyd = in.fyk / 10 / in.gammaS;
+    es = 100 * in.es;
+  }
+  // Area of the section down to depth c from the top face and its first moment about that face.
+  std::pair<double, double> bloco(double c) const {
+    double area = 0, momento = 0;
+    auto faixa = [&](double largura, double de, double ate) {
+      ate = std::min(ate, c);
+      if (ate <= de) return;
+      area += largura * (ate - de);
+      momento += largura * (ate * ate - de * de) / 2;
+    };
+    if (bw == 0) {
+      faixa(b, 0, h);
+    } else {
+      faixa(b, 0, hf);
+      faixa(2 * bw, hf, h - hf);
+      faixa(b, h - hf, h);
+    }
+    return {area, momento};
+  }
+  double areaConcreto() const { return bloco(h).first; }
+  int totalBarras() const {
+    int t = 0;
+    for (int k : camadas) t += k;
+    return t;
+  }
+  // Force (kN) and moment about mid-depth (kNcm, positive compressing the top face) with the
+  // neutral axis at depth x (cm) below the top face: 10 per mil of tension at the deepest bar
+  // (domain 2), εcu at the top face (3 to 4a), εc2 at depth (1 − εc2/εcu) h (5).
+  std::pair<double, double> esforcos(double x) const {
+    const double d = h - dLinha;
+    auto deformacao = [&](double y) {
+      if (x <= epsCu / (epsCu + 0.010) * d) return 0.010 * (x - y) / (d - x);
+      if (x <= h) return epsCu * (x - y) / x;
+      return epsC2 * (x - y) / (x - (1 - epsC2 / epsCu) * h);
+    };
+    const auto [area, momento] = bloco(std::min(lambda * x, h));
+    double n = sigmaCd * area;
+    double m = sigmaCd * (area * h / 2 - momento);
+    const int nc = static_cast<int>(camadas.size());
+    const double porBarra = as / totalBarras();
+    for (int i = 0; i < nc; ++i) {
+      const double y = h - dLinha - (h - 2 * dLinha) * i / (nc - 1);
+      const double sigma = std::clamp(es * deformacao(y), -fyd, fyd);
+      const double f = camadas[static_cast<std::size_t>(i)] * porBarra * sigma;
+      n += f;
+      m += f * (h / 2 - y);
+    }
+    return {n, m};
+  }
+  // Force of the whole section at εc2.
+  double forcaMaxima() const { return sigmaCd * areaConcreto() + as * std::min(es * epsC2, fyd); }
+  // Moment of failure (kNcm) under nd, not beyond the force of the whole section at εc2: the depth
+  // bracketed between 0 and h doubled until the force reaches nd, then bisected to the last bits.
+  double momentoRuina(double nd) const {
+    double lo = 0, hi = h;
+    while (esforcos(hi).first < nd) lo = hi, hi *= 2;
+    for (int i = 0; i < 400; ++i) {
+      const double meio = lo + (hi - lo) / 2;
+      if (meio <= lo || meio >= hi) break;
+      (esforcos(meio).first < nd ? lo : hi) = meio;
+    }
+    return esforcos(hi).second;
+  }
+};
+
+// Margins of M+ and M− (kNcm) of the section of `in` with the steel area `as` under Nd and Md:
+// M+ − Md and Md − M−; minus infinity where Nd is not below the force of the whole section at εc2.
+struct Margens {
+  double mais = 0, menos = 0;
+  double ambas() const { return std::min(mais, menos); }
+};
+Margens margensAParte(const CompressionBendingInput& in, double as, double nd, double md) {
+  constexpr double kNada = -std::numeric_limits<double>::infinity();
+  SecaoAParte s(in);
+  s.as = as;
+  if (nd >= s.forcaMaxima()) return {kNada, kNada};
+  Margens r;
+  r.mais = s.momentoRuina(nd) - md;
+  std::reverse(s.camadas.begin(), s.camadas.end());
+  r.menos = md + s.momentoRuina(nd);
+  return r;
+}
+
+CompressionBendingInput secaoAssimetrica(Sorteio& s, int shape) {
+  CompressionBendingInput in;
+  in.fck = 5 * s.inteiro(4, 18);
+  in.fyk = s.inteiro(0, 1) ? 500 : 600;
+  in.es = s.inteiro(0, 1) ? 200 : 210;
+  const double gammaC[] = {1.4, 1.2, 1.5, 1};
+  const double gammaS[] = {1.15, 1.1, 1};
+  const double gammaF[] = {1.4, 1.3, 1};
+  in.gammaC = gammaC[s.inteiro(0, 3)];
+  in.gammaS = gammaS[s.inteiro(0, 2)];
+  in.gammaF = gammaF[s.inteiro(0, 2)];
+  in.b = std::round(s.real(20, 120));
+  in.h = std::round(s.real(20, 250));
+  in.n = s.inteiro(2, 8);
+  in.gridRows = in.n + 1;
+  do {
+    in.layerBars.clear();
+    for (int i = 0; i < in.n; ++i) in.layerBars.push_back(s.inteiro(2, 10));
+  } while (simetricas(in));
+  paredesECobrimento(s, in, shape);
+  return in;
+}
+
+struct DoisLados {
+  int desenhos = 0;
+  int comAco = 0, semAco = 0, recusas = 0;
+  int nuAcimaDe1 = 0, excentricidadePequena = 0;
+  int pelosDoisLados = 0;  // the rule of one side would have shown another ratio
+  int curtos = 0, pesados = 0, recusasErradas = 0;
+  double maiorExcesso = 0;  // the largest area shown over the least, less 1
+};
+
+// The least area up to 8 % of Ac that carries both ways, by 100 areas and a bisection below the
+// first that carries; none when none of them carries.
+std::optional<double> menorAreaAParte(const CompressionBendingInput& in, double ac, double nd, double md) {
+  constexpr int kAreas = 100;
+  auto carrega = [&](double as) { return margensAParte(in, as, nd, md).ambas() >= 0; };
+  double anterior = 0;
+  for (int k = 0; k <= kAreas; ++k) {
+    const double as = 0.08 * ac * k / kAreas;
+    if (!carrega(as)) {
+      anterior = as;
+      continue;
+    }
+    if (k == 0) return 0.0;
+    double lo = anterior, hi = as;
+    for (int i = 0; i < 60 && hi - lo > 1e-9 * hi; ++i) {
+      const double meio = lo + (hi - lo) / 2;
+      (carrega(meio) ? hi : lo) = meio;
+    }
+    return hi;
+  }
+  return std::nullopt;
+}
+
+// One design against the section worked out apart; what is wrong, or "".
+std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w, DoisLados& n) {
+  EstadoSecao e;
+  if (checkCompressionBending(w, in, e).blocked()) return "";
+  const DesignResult d = dimensionaPilar(w, in, e);
+  ++n.desenhos;
+  if (d.pelosDoisLados) ++n.pelosDoisLados;
+  const SecaoAParte secao(in);
+  const double ac = secao.areaConcreto();
+  if (d.nd > secao.sigmaCd * ac) ++n.nuAcimaDe1;
+  if (d.md < 0.02 * d.nd * in.h) ++n.excentricidadePequena;
+  // The last bits of the two solutions: 10^-9 of Nd h.
+  const double tolerancia = 1e-9 * (d.nd * in.h + d.md) + 1e-9;
+  const std::optional<double> menor = menorAreaAParte(in, ac, d.nd, d.md);
+  if (!d.showAreas) {
+    if (d.messages.empty() || d.messages.back().id != RatioAbove8) return "";
+    // Refused: no area up to 8 % of Ac carries, beyond the last bits.
+    for (int k = 0; k <= 100; ++k)
+      if (margensAParte(in, 0.08 * ac * k / 100, d.nd, d.md).ambas() > tolerancia) {
+        ++n.recusasErradas;
+        return "refused by the 8 % rule though " + std::to_string(0.08 * k) + " % of Ac carries";
+      }
+    ++n.recusas;
+    return "";
+  }
+  const Margens m = margensAParte(in, d.as, d.nd, d.md);
+  // The search's root (kept where it carries the other way) may fall short of M+ by its stop rule,
+  // |F| ≤ 0.001 with F the moment residual times the larger layer sum at its depth.
+  double folgaRaiz = 0;
+  if (!d.pelaVerificacao && !d.pelosDoisLados && !d.elevada && d.as > 0) {
+    const Avaliacao a = EquilibrioDimensionamento(e, d.xi);
+    folgaRaiz = kToleranciaBusca / std::max(std::abs(a.S1), std::abs(a.S2)) * ac * in.h * e.sigmaCd;
+  }
+  if (m.menos < -tolerancia || m.mais < -tolerancia - folgaRaiz) {
+    ++n.curtos;
+    return "the area does not carry the forces both ways (M+ − Md " + std::to_string(m.mais) +
+           ", Md − M− " + std::to_string(m.menos) + " kNcm)";
+  }
+  ++(d.as > 0 ? n.comAco : n.semAco);
+  if (menor && d.as > *menor) {
+    const double excesso = d.as / *menor - 1;
+    n.maiorExcesso = std::max(n.maiorExcesso, *menor > 0 ? excesso : 1.0);
+    if (d.as > 1.02 * *menor + 1e-6 * ac) {
+      ++n.pesados;
+      return "more than 2 % above the least area that carries, " + std::to_string(*menor);
+    }
+  }
+  return "";
+}
+
+TEST(ColumnDesignSweepTest, UnequalLayersInBothOrdersCarryTheForcesBothWays) {
+  Sorteio s(47);
+  const int n = casos() == 4000 ? 500 : casos();
+  DoisLados t;
+  for (int i = 0; i < n; ++i) {
+    const int forma = i % 2;
+    const Shape& sh = kShapes[forma];
+    CompressionBendingInput in = secaoAssimetrica(s, forma);
+    const SecaoAParte secao(in);
+    const double ac = secao.areaConcreto();
+    const double nuMax8 = 1 + 0.08 * std::min(secao.es * secao.epsC2, secao.fyd) / secao.sigmaCd;
+    const double nu = s.inteiro(0, 1) ? s.real(1, 1.02 * nuMax8) : s.real(0.3, 1);
+    const int tipo = s.inteiro(0, 19);
+    const double eh = tipo < 5 ? 0 : tipo < 13 ? std::exp(s.real(std::log(1e-4), std::log(0.02))) : s.real(0.02, 0.1);
+    const double nd = nu * ac * secao.sigmaCd;
+    in.nk = std::round(10 * nd / in.gammaF) / 10;
+    in.mk = std::round(1e4 * nd * eh * in.h / in.gammaF / 100) / 1e4;
+    for (const bool invertida : {false, true}) {
+      if (invertida) std::reverse(in.layerBars.begin(), in.layerBars.end());
+      const std::string falha = confrontaDoisLados(in, sh.design, t);
+      if (!falha.empty())
+        ADD_FAILURE() << "case " << i << (invertida ? " reversed" : "") << " ("
+                      << columnFields(sh.design).name << ", Nk " << in.nk << ", Mk " << in.mk << "): " << falha;
+    }
+  }
+  std::printf("layouts %d, designs %d (nu above 1 %d, e/h below 0.02 %d): carried both ways %d (no steel %d), "
+              "refused at 8 %% rightly %d; other than by one side %d; short %d, more than 2 %% above the "
+              "least %d (largest excess %.4f %%), refused wrongly %d\n",
+              n, t.desenhos, t.nuAcimaDe1, t.excentricidadePequena, t.comAco, t.semAco, t.recusas,
+              t.pelosDoisLados, t.curtos, t.pesados, 100 * t.maiorExcesso, t.recusasErradas);
+  // The sweep reaches the loads where one side is not enough, and rightful refusals.
+  EXPECT_GT(t.nuAcimaDe1, t.desenhos / 3);
+  EXPECT_GT(t.excentricidadePequena, t.desenhos / 3);
+  EXPECT_GT(t.pelosDoisLados, t.desenhos / 20);
+  EXPECT_GT(t.recusas, 0);
 }
 
 }  // namespace
