@@ -61,8 +61,12 @@ void cutCells(ui::Grid& grid, int firstCol, int limit, std::optional<int> keep)
 
 std::string textoRepetido(const std::string& celula, std::string (*escreve)(double))
 {
+    constexpr std::size_t kCaracteresCelula = 10; // what a data cell keeps at "&OK"
     const double v = ui::val(celula);
-    return std::isfinite(v) ? escreve(v) : celula;
+    if (!std::isfinite(v))
+        return celula;
+    std::string copia = escreve(v);
+    return ui::charCount(copia) > kCaracteresCelula ? celula : copia;
 }
 
 } // namespace zirta::app

@@ -45,7 +45,10 @@ void cutCells(ui::Grid& grid, int firstCol, int limit, std::optional<int> keep =
 // What "Repetir a última linha" writes for a cell into the next row: the cell's number in the form
 // `escreve` gives, or the cell's own text when its number is beyond the range of numbers (a typed
 // "5e999", a 310-digit value): such a number has no digits to write, and the check that guards the
-// value refuses it at the calculation as it refuses the cell copied.
+// value refuses it at the calculation as it refuses the cell copied. The cell's own text is copied
+// too when the number, so written, is longer than the 10 characters a data cell keeps at its
+// window's "&OK" ("1.797E+308" read from a file, written in 310 digits, was cut there to " 179700000"
+// without a message): the cell held that text, and its copy keeps the same number.
 std::string textoRepetido(const std::string& celula, std::string (*escreve)(double) = ui::signedNumber);
 
 } // namespace zirta::app

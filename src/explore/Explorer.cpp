@@ -2,6 +2,7 @@
 
 #include "explore/DataFiles.h"
 #include "explore/FrontEnd.h"
+#include "explore/OkCells.h"
 #include "explore/RecordedUses.h"
 #include "explore/SavedState.h"
 #include "explore/TextChecks.h"
@@ -893,6 +894,7 @@ public:
             trace_.clear();
             session_.reset();
             watch_ = StepWatch(&keyRules_);
+            okCells_ = OkCellWatch();
             roundTrip_.reset();
             session_ = std::make_unique<Session>(options_, steps_, &rng_, &frontRng_);
             if (!session_->ok()) {
@@ -1000,6 +1002,7 @@ private:
             const WindowTexts shownBefore = opening ? windowTexts(s.app()) : WindowTexts{};
             bool refused = false;
             watch_.before(s, words);
+            okCells_.before(s.app(), s.driver(), words);
             std::set<std::string> loadedBefore;
             if (!words.empty() && words[0] == "menu")
                 for (ui::Form* f : s.app().forms())
@@ -1014,6 +1017,8 @@ private:
                 for (const ui::MessageBoxRecord& box : s.answers().records())
                     shown.push_back(box.text);
                 if (auto w = watch_.after(s, shown); w && !watchProblem)
+                    watchProblem = w;
+                if (auto w = okCells_.after(s.app(), s.driver(), words, !shown.empty()); w && !watchProblem)
                     watchProblem = w;
                 if (watch_.justSaved())
                     roundTrip_ = watch_.justSaved();
@@ -1532,6 +1537,7 @@ private:
     std::set<std::string> dataModules_;           // windows whose "Abrir" opens a data file
     std::vector<KeyRule> keyRules_;               // keys the scenario files keep windows on
     StepWatch watch_{&keyRules_};
+    OkCellWatch okCells_; // the numbers of a data window's cells at its "&OK"
     std::optional<std::string> roundTrip_;        // a module that has just saved its file
     std::map<std::string, std::string> menuTo_;   // the menu step that loaded each window
 };
@@ -1565,9 +1571,11 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
     std::size_t boxesSeen = 0;
     const std::vector<KeyRule> rules = options.scenarios.empty() ? std::vector<KeyRule>{} : readKeyRules(options.scenarios);
     StepWatch watch(&rules);
+    OkCellWatch okCells;
     for (const scenario::Step& step : script.steps) {
         session->answers().newAction(); // the message-box budget is one step's, as in a run
         watch.before(*session, step.words);
+        okCells.before(session->app(), session->driver(), step.words);
         const bool opening = mayOpenAFile(session->app(), step.words);
         const WindowTexts shownBefore = opening ? windowTexts(session->app()) : WindowTexts{};
         auto outcome = session->run(step.text, step.line, options.dispatchBudget);
@@ -1592,6 +1600,8 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
             for (std::size_t i = boxesSeen; i < session->answers().records().size(); ++i)
                 shown.push_back(session->answers().records()[i].text);
             if (auto w = watch.after(*session, shown); w && !what)
+                what = w;
+            if (auto w = okCells.after(session->app(), session->driver(), step.words, !shown.empty()); w && !what)
                 what = w;
         }
         if (!what)

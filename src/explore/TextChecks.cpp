@@ -1,5 +1,7 @@
 #include "explore/TextChecks.h"
 
+#include <algorithm>
+
 #include "toolkit/SequentialFile.h"
 #include "toolkit/TextDecoding.h"
 
@@ -110,8 +112,14 @@ std::vector<std::string> fileFieldTexts(std::string_view bytes)
     std::vector<std::string> out;
     std::string field;
     while (in.input(field) == ui::FileStatus::Ok)
-        if (!field.empty())
+        if (!field.empty()) {
             out.push_back(field);
+            // A number field's decimal comma is read as the point typing puts in its place.
+            if (field.find(',') != std::string::npos) {
+                std::replace(field.begin(), field.end(), ',', '.');
+                out.push_back(field);
+            }
+        }
     return out;
 }
 

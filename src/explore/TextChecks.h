@@ -23,7 +23,8 @@ std::optional<std::string> badNumber(std::string_view text);
 // any other field up to the comma or line end, its quotes kept, blanks around it dropped; a field
 // cut by the file's end as far as it goes). A record merged with the next one gives no other
 // texts: fields are read one after another whatever the line ends. Empty fields are left out.
-// A module that shows a text field shows one of these as it stands.
+// A module that shows a text field shows one of these as it stands, or, for a number field, with
+// its commas read as points (both are listed).
 std::vector<std::string> fileFieldTexts(std::string_view bytes);
 
 } // namespace zirta::explore

@@ -1,6 +1,10 @@
 #include "files/ModuleDataFile.h"
 
 #include "files/SafeSave.h"
+#include "toolkit/ClassicText.h"
+#include "toolkit/Controls.h"
+
+#include <algorithm>
 
 #include <exception>
 
@@ -17,6 +21,17 @@ std::string ModuleDataReader::texto()
     std::string campo;
     if (const ui::FileStatus s = arquivo_.input(campo); s != ui::FileStatus::Ok)
         throw ErroLeitura(std::string(ui::describe(s)));
+    if (arquivo_.lastFieldUnclosed())
+        throw ErroLeitura("campo cortado: aspas não fechadas");
+    return campo;
+}
+
+std::string ModuleDataReader::numeroDigitado(std::size_t maximo)
+{
+    std::string campo = texto();
+    std::replace(campo.begin(), campo.end(), ',', '.');
+    if (maximo > 0 && ui::charCount(campo) > maximo)
+        throw ErroLeitura("texto mais longo que sua célula");
     return campo;
 }
 
@@ -25,7 +40,16 @@ double ModuleDataReader::numero()
     double valor = 0;
     if (const ui::FileStatus s = arquivo_.input(valor); s != ui::FileStatus::Ok)
         throw ErroLeitura(std::string(ui::describe(s)));
+    if (arquivo_.lastFieldUnclosed())
+        throw ErroLeitura("campo cortado: aspas não fechadas");
     return valor;
+}
+
+void exigeQueCaiba(const ui::TextBox& caixa, const std::string& texto)
+{
+    if (caixa.cutsProgramText() && caixa.maxLength() > 0 &&
+        ui::charCount(texto) > static_cast<std::size_t>(caixa.maxLength()))
+        throw ErroLeitura("texto mais longo que sua caixa");
 }
 
 std::optional<std::string> gravaArquivoDados(const std::filesystem::path& caminho, const std::string& chave,

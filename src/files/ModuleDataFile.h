@@ -7,12 +7,18 @@
 
 #include "toolkit/SequentialFile.h"
 
+#include <cstddef>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace zirta::ui {
+class TextBox;
+}
 
 namespace zirta::files {
 
@@ -43,8 +49,16 @@ private:
 class ModuleDataReader {
 public:
     explicit ModuleDataReader(ui::SequentialReader& arquivo) : arquivo_(arquivo) {}
-    // The next field as a text (Input # into a string). Throws ErroLeitura past the end.
+    // The next field as a text (Input # into a string), as it stands: a list item's text, a text
+    // that is no number. Throws ErroLeitura past the end, and when the file was cut inside the field
+    // (its opening quote never closed: the writer always closes its quotes).
     std::string texto();
+    // The next field as the text of a box or a grid cell that holds a typed number, as typing would
+    // have left it there: the key filters put a point for a typed comma, so a decimal comma (a user in
+    // Brazil editing the file writes "1,5") is read as that point, and the window shows the number it
+    // computes. A text of more than `maximo` characters (0: any length) is one the window cannot have
+    // held (its "&OK" cuts longer texts to that length, changing the number): throws ErroLeitura.
+    std::string numeroDigitado(std::size_t maximo = 0);
     // The next field as a number (Input # into a number: the leading number of the field, 0 when
     // it holds none). Throws ErroLeitura past the end.
     double numero();
@@ -54,6 +68,10 @@ public:
 private:
     ui::SequentialReader& arquivo_;
 };
+
+// Throws ErroLeitura when a text read for `caixa` is longer than the box keeps of a text the program
+// writes (its MaxLength): the module cannot have saved it, and the box would show another number.
+void exigeQueCaiba(const ui::TextBox& caixa, const std::string& texto);
 
 using LeRegistros = std::function<void(ModuleDataReader&)>;
 using GravaRegistros = std::function<void(ModuleDataWriter&)>;

@@ -158,6 +158,7 @@ void SequentialReader::openText(std::string text)
 {
     text_ = std::move(text);
     pos_ = 0;
+    lastFieldUnclosed_ = false;
     open_ = true;
 }
 
@@ -192,8 +193,10 @@ FileStatus SequentialReader::input(std::string& field)
         return FileStatus::PastEnd;
 
     std::string value;
+    bool unclosed = false;
     if (text_[p] == '"') {
         ++p;
+        unclosed = true;
         while (p < text_.size()) {
             if (text_[p] == '"') {
                 if (p + 1 < text_.size() && text_[p + 1] == '"') {
@@ -202,6 +205,7 @@ FileStatus SequentialReader::input(std::string& field)
                     continue;
                 }
                 ++p; // the closing quote
+                unclosed = false;
                 break;
             }
             value += text_[p++];
@@ -223,6 +227,7 @@ FileStatus SequentialReader::input(std::string& field)
     else
         skipLineEnd();
     field = std::move(value);
+    lastFieldUnclosed_ = unclosed;
     return FileStatus::Ok;
 }
 

@@ -109,12 +109,16 @@ public:
     FileStatus input(double& number);
     // Line Input #: one line, without its line end.
     FileStatus lineInput(std::string& line);
+    // Whether the last field read began with a double quote and the file ended before its closing
+    // quote (a writer always closes its quotes: the file was cut inside that field).
+    bool lastFieldUnclosed() const { return lastFieldUnclosed_; }
 
 private:
     void skipLineEnd();
     std::string text_;
     std::size_t pos_ = 0;
     bool open_ = false;
+    bool lastFieldUnclosed_ = false;
 };
 
 } // namespace zirta::ui

@@ -217,7 +217,9 @@ TEST(GridEditing, ARepeatedCellBeyondTheRangeOfNumbersKeepsItsText)
     } cases[] = {
         {"0.75", zirta::ui::signedNumber, " .75"},
         {"-2.50", zirta::ui::signedNumber, "-2.5"},
-        {"1e25", zirta::ui::signedNumber, " 10000000000000000000000000"},
+        {"1e25", zirta::ui::signedNumber, "1e25"}, // 27 characters written: a cell keeps 10
+        {"1234567.89", zirta::ui::signedNumber, "1234567.89"},
+        {"123456.89", zirta::ui::signedNumber, " 123456.89"},
         {"5e999", zirta::ui::signedNumber, "5e999"},
         {huge, zirta::ui::signedNumber, huge},
         {"-" + huge, zirta::ui::plainText, "-" + huge},

@@ -711,6 +711,103 @@ expect-no-msg
 click Form34d.Command2
 )";
 
+const char* const kDanificado =
+    "O arquivo selecionado está incompleto ou danificado e não pôde ser lido. Escolha outro arquivo.";
+
+std::string textoDoCampo(const std::string& bytes, const explore::FieldSpan& f)
+{
+    return f.quoted ? bytes.substr(f.from + 1, f.to - f.from - 2) : bytes.substr(f.from, f.to - f.from);
+}
+
+bool emBranco(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+
+// The file with field `f` holding `v` (in quotes when the field was a quoted text).
+std::string trocaCampo(const std::string& bytes, const explore::FieldSpan& f, const std::string& v)
+{
+    return bytes.substr(0, f.from) + (f.quoted ? "\"" + v + "\"" : v) + bytes.substr(f.to);
+}
+
+// What opening a file showed: the messages of "Abrir", the module's windows as it left them and,
+// when the buttons were pressed, what they gave (apertaTudo) and the first data cell whose number
+// changed since "Abrir" (a cell a data window's "&OK" cut).
+struct Aberto {
+    bool chegou = false; // the scenario ran to its end
+    std::vector<std::string> mensagens;
+    files::WindowTexts estado;
+    std::string achado;
+    std::string mudou;
+};
+
+// The numbers of the data cells (below and right of the captions) of the module's loaded windows
+// that hold a text, by "Window.Grid[row,col]".
+std::map<std::string, std::pair<std::string, double>> numerosDasCelulas(ui::Application& app, const std::string& chave)
+{
+    std::map<std::string, std::pair<std::string, double>> out;
+    if (const JanelasDoArquivo* j = janelasDoArquivo(chave))
+        for (const std::string& nome : j->janelas)
+            if (ui::Form* f = app.find(nome))
+                for (ui::Control* c : f->controls())
+                    if (auto* g = dynamic_cast<ui::Grid*>(c))
+                        for (int r = g->fixedRows(); r < g->rows(); ++r)
+                            for (int k = g->fixedCols(); k < g->cols(); ++k)
+                                if (const std::string& t = g->textMatrix(r, k); !emBranco(t))
+                                    out[c->path() + "[" + std::to_string(r) + "," + std::to_string(k) + "]"] = {t, ui::val(t)};
+    return out;
+}
+
+// The first cell of `antes` whose number `depois` changed ("" when none did).
+std::string numeroMudado(const std::map<std::string, std::pair<std::string, double>>& antes,
+                         const std::map<std::string, std::pair<std::string, double>>& depois)
+{
+    for (const auto& [onde, valor] : antes)
+        if (auto it = depois.find(onde); it != depois.end() && it->second.second != valor.second)
+            return onde + " changed from \"" + valor.first + "\" to \"" + it->second.first + "\"";
+    return "";
+}
+
+Aberto abre(const Modulo& m, const std::string& bytes, bool apertar)
+{
+    Aberto r;
+    const std::string texto = std::string("start\n") + m.menu + "\nfile open f.zrt\ntoolbar " + m.chave + " \"Abrir\"\n";
+    scenario::Runner runner;
+    runner.steps().addSetup([&](scenario::Context& ctx) {
+        std::ofstream(ctx.workDir() / "f.zrt", std::ios::binary) << bytes;
+        ctx.addAtEnd([&](scenario::Context& c) {
+            r.chegou = true;
+            if (ui::ScriptedMessageBoxes* caixas = c.app().scriptedMessageBoxes())
+                for (const ui::MessageBoxRecord& rec : caixas->records())
+                    r.mensagens.push_back(rec.text);
+            r.estado = estadoDoArquivo(c.app(), m.chave);
+            if (apertar && r.mensagens.empty()) {
+                const auto numeros = numerosDasCelulas(c.app(), m.chave);
+                r.achado = apertaTudo(c, m.chave);
+                r.mudou = numeroMudado(numeros, numerosDasCelulas(c.app(), m.chave));
+            }
+            return ui::Status::done();
+        });
+    });
+    std::ostringstream out;
+    runner.runText(texto, "campo.scn", out);
+    if (!r.chegou)
+        r.achado = out.str();
+    return r;
+}
+
+// The characters the box or cell of a quoted field keeps (std::string::npos: any number): the
+// longest run of digits, up to 16, that "Abrir" takes there without a message.
+std::size_t caracteresGuardados(const Modulo& m, const std::string& bytes, const explore::FieldSpan& f)
+{
+    auto cabe = [&](std::size_t n) { return abre(m, trocaCampo(bytes, f, std::string(n, '1')), false).mensagens.empty(); };
+    if (cabe(16))
+        return std::string::npos;
+    std::size_t cabem = 0, naoCabem = 16; // bisection: n characters fit up to some length, none beyond
+    while (naoCabem - cabem > 1) {
+        const std::size_t n = (cabem + naoCabem) / 2;
+        (cabe(n) ? cabem : naoCabem) = n;
+    }
+    return cabem;
+}
+
 TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
 {
     const std::vector<std::string> valores{"1E+309", "-1E+309", "1E+308", "4.9E-324"};
@@ -730,10 +827,19 @@ TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
             const auto campos = explore::fieldSpans(valido);
             for (std::size_t i = 1; i < campos.size(); ++i) { // not the key
                 const explore::FieldSpan& f = campos[i];
-                const std::string antes = f.quoted ? valido.substr(f.from + 1, f.to - f.from - 2) : valido.substr(f.from, f.to - f.from);
-                if (!numerico(antes))
+                const std::string antes = textoDoCampo(valido, f);
+                // Every number field, the blank ones (an optional column, a box left empty) included.
+                if (!numerico(antes) && !(f.quoted && emBranco(antes)))
                     continue;
+                // How many characters the field's box or cell keeps: a longer value is damage.
+                const std::size_t guarda = f.quoted ? caracteresGuardados(m, valido, f) : std::string::npos;
                 for (const std::string& v : valores) {
+                    if (v.size() > guarda) {
+                        const Aberto r = abre(m, trocaCampo(valido, f, v), false);
+                        EXPECT_EQ(r.mensagens, std::vector<std::string>{kDanificado})
+                            << m.chave << ", field " << i << " \"" << antes << "\" as " << v << " (keeps " << guarda << ")";
+                        continue;
+                    }
                     const std::string bytes = valido.substr(0, f.from) + (f.quoted ? "\"" + v + "\"" : v) + valido.substr(f.to);
                     const std::string texto = std::string("start\n") + m.menu + "\nfile open f.zrt\ntoolbar " + m.chave +
                                               " \"Abrir\"\nexpect-no-msg\n";
@@ -756,6 +862,70 @@ TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
                     EXPECT_TRUE(aberto || !f.quoted) << onde << ": not opened: " << out.str();
                     EXPECT_EQ(achado, "") << onde;
                 }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A file edited by hand gives the answers of the same values typed, or is refused at "Abrir" as
+// damaged. Each module's worked example is saved and, one field at a time (blank fields included):
+// - a text longer than a cell or box holds ("1.00000000E+01", 14 characters): refused as damaged,
+//   or opened and then every button pressed without a number of the data windows changing (a data
+//   window's "&OK" cuts a cell to its length) and without a number that is not finite;
+// - a decimal comma where the module wrote a point ("1,5"): read as typing reads it, so the windows
+//   are those of the same file with the point, and every button answers as for the point;
+// - the file cut inside the field (its opening quote never closed, nothing after it): refused as
+//   damaged.
+
+TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
+{
+    for (const Modulo& m : modulos()) {
+        std::vector<std::string> estados{""};
+        if (std::string(m.chave) == "Form34")
+            estados.push_back(kCargasNaViga);
+        for (const std::string& passos : estados) {
+            const std::string valido = arquivoGravado(m, passos);
+            ASSERT_FALSE(valido.empty()) << m.chave << " did not save";
+            const auto campos = explore::fieldSpans(valido);
+            for (std::size_t i = 1; i < campos.size(); ++i) {
+                const explore::FieldSpan& f = campos[i];
+                if (!f.quoted)
+                    continue; // counts and choices, written as numbers
+                const std::string antes = textoDoCampo(valido, f);
+                const std::string onde = std::string(m.chave) + ", state " + std::to_string(&passos - estados.data()) +
+                                         ", field " + std::to_string(i) + " \"" + antes + "\"";
+
+                // The file cut inside this field.
+                const std::string cortado = valido.substr(0, f.from + 1 + (f.to - f.from - 2) / 2);
+                EXPECT_EQ(abre(m, cortado, false).mensagens, std::vector<std::string>{kDanificado}) << onde << " cut";
+
+                if (!numerico(antes) && !emBranco(antes))
+                    continue; // a list item's text
+
+                // A text longer than a cell holds.
+                const Aberto longo = abre(m, trocaCampo(valido, f, "1.00000000E+01"), true);
+                if (longo.mensagens.empty()) {
+                    EXPECT_EQ(longo.achado, "") << onde << " long";
+                    EXPECT_EQ(longo.mudou, "") << onde << " long";
+                } else {
+                    EXPECT_EQ(longo.mensagens, std::vector<std::string>{kDanificado}) << onde << " long";
+                }
+
+                // A decimal comma: "2.5" as "2,5", "12" as "12,5" against "12.5", blank as ",5".
+                std::string ponto = antes, virgula = antes;
+                if (const auto p = antes.find('.'); p != std::string::npos) {
+                    virgula[p] = ',';
+                } else {
+                    ponto = (emBranco(antes) ? std::string() : antes) + ".5";
+                    virgula = (emBranco(antes) ? std::string() : antes) + ",5";
+                }
+                const Aberto comPonto = abre(m, trocaCampo(valido, f, ponto), false);
+                const Aberto comVirgula = abre(m, trocaCampo(valido, f, virgula), true);
+                EXPECT_EQ(comVirgula.mensagens, comPonto.mensagens) << onde << " as " << virgula;
+                EXPECT_EQ(firstDifference(comPonto.estado, comVirgula.estado).value_or(""), "") << onde << " as " << virgula;
+                EXPECT_EQ(comVirgula.achado, "") << onde << " as " << virgula;
+                EXPECT_EQ(comVirgula.mudou, "") << onde << " as " << virgula;
             }
         }
     }

@@ -146,5 +146,48 @@ TEST_F(ModuleDataFileTest, MissingFolderIsAFailureNotAThrow)
     EXPECT_TRUE(gravaArquivoDados(file("nada/v.zrt"), "Form9", {}));
 }
 
+// A file edited by hand: the last field read with its quote never closed is a cut file; a number
+// field's comma reads as the point typing puts for it; a text longer than its cell keeps is damage.
+TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
+{
+    struct Caso {
+        const char* registros; // after the key line
+        std::size_t maximo;    // of the second field, read with numeroDigitado
+        bool danificado;
+        const char* segundo;   // the second field as read
+    };
+    const Caso casos[] = {
+        {"\"1200\",\"300000\"\r\n", 0, false, "300000"},
+        {"\"1200\",\"300", 0, true, ""},            // cut inside the last field
+        {"\"1200\",\"", 0, true, ""},               // cut right after its opening quote
+        {"\"1200\",\"300000\"", 0, false, "300000"}, // whole fields without the last line end
+        {"\"1200\",300", 0, false, "300"},           // a number without quotes: no quote to close
+        {"\"1200\",\"1,5\"\r\n", 0, false, "1.5"},
+        {"\"1200\",\"1,5,3\"\r\n", 0, false, "1.5.3"},
+        {"\"1200\",\"1234567890\"\r\n", 10, false, "1234567890"},
+        {"\"1200\",\"12345678901\"\r\n", 10, true, ""},
+        {"\"1200\",\"1.00000000E+01\"\r\n", 10, true, ""},
+        {"\"1200\",\"1.00000000E+01\"\r\n", 0, false, "1.00000000E+01"},
+        {"\"1200\",\"çãõ\"\r\n", 3, false, "çãõ"}, // characters, not bytes
+    };
+    for (const Caso& c : casos) {
+        writeFile(file("m.zrt"), std::string("\"Form9\"\r\n") + c.registros);
+        std::string primeiro, segundo;
+        const LeituraArquivo r = leArquivoDados(file("m.zrt"), "Form9", [&](ModuleDataReader& in) {
+            primeiro = in.texto();
+            segundo = in.numeroDigitado(c.maximo);
+        });
+        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
+        if (!c.danificado) {
+            EXPECT_EQ(primeiro, "1200") << c.registros;
+            EXPECT_EQ(segundo, c.segundo) << c.registros;
+        }
+    }
+    // A count written as a number, read with numero(), after a cut quote.
+    writeFile(file("n.zrt"), "\"Form9\"\r\n\"12");
+    EXPECT_EQ(leArquivoDados(file("n.zrt"), "Form9", [](ModuleDataReader& in) { in.numero(); }).situacao,
+              LeituraArquivo::Situacao::Danificado);
+}
+
 } // namespace
 } // namespace zirta::files::testing

@@ -28,6 +28,10 @@ ContinuousBeamRefusal recusaCargas(const char* text) { return recusa(text, "Form
 
 bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
+// Whether an equivalent inertia (cm3) is a value a ten-character cell can hold typed, so that its
+// text stands whole in the report line.
+bool igMostravel(double ig) { return ig == 0 || (std::abs(ig) >= 1e-9 && std::abs(ig) < 9999999999.9); }
+
 // Element stiffness of a prismatic Euler-Bernoulli span, degrees of freedom (deflection, rotation)
 // of the left node, then of the right node; k = E I / L^3.
 std::array<std::array<double, 4>, 4> matrizRigidezBarra(double L, double ei) {
@@ -250,6 +254,11 @@ std::variant<ContinuousBeamModel, ContinuousBeamRefusal> preencheModelo(const Co
       return recusaViga(vigamsg::TipoApoioErrado);
     }
     a.type = static_cast<int>(tipo);
+    // The report writes Ig as a number; a cell holds ten typed characters (9999999999 at most,
+    // .000000001 the least but zero). A value read from a file beyond that (1E+309 read as an
+    // infinity, 1E+308 with its 309 digits, 4.9E-324 with its 324 decimals) is refused as too large
+    // to be shown, as the other values are.
+    if (!igMostravel(row[2])) return ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0};
     a.ig = row[2] / 1e6;  // cm3 to m3
     if (a.ig > 0) a.rotacaoLivre = true;  // the clamp becomes a rotational spring E Ig
     m.apoios.push_back(a);

@@ -482,7 +482,7 @@ DadosArquivoViga leArquivoViga(files::ModuleDataReader& in)
 {
     DadosArquivoViga dados;
     for (std::string& t : dados.caixas)
-        t = in.texto();
+        t = in.numeroDigitado();
     for (const GradeArquivoViga& g : kGradesArquivoViga) {
         const double linhas = in.numero();
         if (!(linhas >= 0 && linhas <= g.limite) || linhas != std::floor(linhas))
@@ -490,7 +490,7 @@ DadosArquivoViga leArquivoViga(files::ModuleDataReader& in)
         std::vector<std::vector<std::string>> celulas(static_cast<std::size_t>(linhas));
         for (auto& linha : celulas)
             for (int c = 0; c < g.colunas; ++c)
-                linha.push_back(in.texto());
+                linha.push_back(in.numeroDigitado(static_cast<std::size_t>(g.caracteres[static_cast<std::size_t>(c)])));
         dados.grades.push_back(std::move(celulas));
     }
     return dados;
@@ -536,10 +536,12 @@ void Form34::Abrir()
         const DadosArquivoViga dados = leArquivoViga(in);
         const auto& caixas = dados.caixas;
         const auto& grades = dados.grades;
+        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
+        for (std::size_t k = 0; k < caixas.size(); ++k)
+            files::exigeQueCaiba(*destino[k], caixas[k]);
 
         for (const char* janela : {"Form34b2", "Form34c2", "Form34d", "Form34e", "Form34g"})
             app::fechaJanela(app(), janela);
-        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
         for (std::size_t k = 0; k < caixas.size(); ++k)
             destino[k]->setText(caixas[k]);
         for (std::size_t k = 0; k < grades.size(); ++k) {

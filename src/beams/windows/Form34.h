@@ -25,16 +25,22 @@ namespace zirta::beams {
 // against the nodes of the span count as it stands and lays out the initial-moment rows from that
 // count unchecked, and the count boxes take two digits: those two grids reach 99 rows.
 inline constexpr int kMaxLinhasDigitadas = 99;
+// `caracteres` holds, per column, the characters a cell keeps at its window's "&OK" (0: column 0,
+// the row's number, stays whole): a longer text in a file is damage, since "&OK" would change it.
 struct GradeArquivoViga {
     const char* janela;
     const char* grade;
     int colunas;
     int limite;
+    std::array<int, 4> caracteres;
 };
 inline constexpr GradeArquivoViga kGradesArquivoViga[] = {
-    {"Form34b", "Grade1", 3, kMaxContinuousSpans},      {"Form34b", "Grade2", 4, kMaxContinuousSpans + 1},
-    {"Form34c", "Grade1", 3, kMaxLinhasDigitadas},      {"Form34c", "Grade2", 4, kMaxContinuousBarLoads},
-    {"Form34c", "Grade3", 4, kMaxContinuousSegments},   {"Form34f", "Grade1", 3, kMaxLinhasDigitadas},
+    {"Form34b", "Grade1", 3, kMaxContinuousSpans, {0, 10, 10, 0}},
+    {"Form34b", "Grade2", 4, kMaxContinuousSpans + 1, {0, 3, 3, 10}},
+    {"Form34c", "Grade1", 3, kMaxLinhasDigitadas, {0, 10, 10, 0}},
+    {"Form34c", "Grade2", 4, kMaxContinuousBarLoads, {0, 10, 10, 10}},
+    {"Form34c", "Grade3", 4, kMaxContinuousSegments, {0, 10, 10, 10}},
+    {"Form34f", "Grade1", 3, kMaxLinhasDigitadas, {0, 10, 10, 0}},
 };
 
 // The records of a module data file after its key line: the texts of Text1 to Text8 and the cells

@@ -384,20 +384,23 @@ void Form16::Abrir()
         // Everything is read before any box changes: a damaged file changes nothing.
         std::vector<std::string> caixas;
         for (int k = 0; k < 11; ++k)
-            caixas.push_back(in.texto());
+            caixas.push_back(in.numeroDigitado());
         std::vector<std::vector<std::pair<std::string, std::string>>> grades(2);
         for (auto& g : grades) {
             const double linhas = in.numero();
             if (!(linhas >= 1 && linhas <= kMaxLinhasArquivo) || linhas != std::floor(linhas))
                 throw files::ErroLeitura("row count out of range");
             for (int r = 1; r < static_cast<int>(linhas); ++r) {
-                std::string x = in.texto();
-                std::string y = in.texto();
+                // A coordinate keeps at most kMaxCellChars characters at "&OK": a longer one is damage.
+                std::string x = in.numeroDigitado(static_cast<std::size_t>(Form16b::kMaxCellChars));
+                std::string y = in.numeroDigitado(static_cast<std::size_t>(Form16b::kMaxCellChars));
                 g.emplace_back(std::move(x), std::move(y));
             }
         }
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text13, &Text14, &Text15,
                                   &Text4, &Text5, &Text6, &Text7, &Text8};
+        for (std::size_t k = 0; k < caixas.size(); ++k)
+            files::exigeQueCaiba(*destino[k], caixas[k]);
         for (std::size_t k = 0; k < caixas.size(); ++k)
             destino[k]->setText(caixas[k]);
         Form16b& c = coordenadas();

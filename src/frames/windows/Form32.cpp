@@ -229,18 +229,18 @@ DadosArquivoVento leArquivoVento(files::ModuleDataReader& in)
 {
     DadosArquivoVento d;
     for (std::string& t : d.caixas)
-        t = in.texto();
+        t = in.numeroDigitado();
     const double linhas = in.numero();
     if (!(linhas >= 0 && linhas <= kMaxWindPanels) || linhas != std::floor(linhas))
         throw files::ErroLeitura("panel row count out of range");
     d.paineis.resize(static_cast<std::size_t>(linhas));
     for (auto& linha : d.paineis)
         for (std::string& celula : linha)
-            celula = in.texto();
+            celula = in.numeroDigitado(Form32b::kMaxCellChars);
     for (std::string& t : d.piso)
-        t = in.texto();
+        t = in.numeroDigitado();
     for (std::string& t : d.vento)
-        t = in.texto();
+        t = in.numeroDigitado();
     const int itens[4] = {5, 3, 7, 7};
     for (int k = 0; k < 4; ++k) {
         const double indice = in.numero();
@@ -286,9 +286,30 @@ void Form32::Abrir()
         // Everything is read before any window changes: a damaged file changes nothing.
         const DadosArquivoVento d = leArquivoVento(in);
         ui::TextBox* caixas[] = {&Text1, &Text2, &Text3, &Text4};
+        // The data windows are loaded to read their boxes' lengths; a refused file leaves unloaded
+        // the ones it found so.
+        const bool tinhaB = app().find("Form32b") != nullptr;
+        const bool tinhaC = app().find("Form32c") != nullptr;
+        Form32b& b = app().form<Form32b>();
+        Form32c& c = app().form<Form32c>();
+        ui::TextBox* piso[] = {&b.Text1, &b.Text2, &b.Text3};
+        ui::TextBox* vento[] = {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6};
+        try {
+            for (std::size_t k = 0; k < d.caixas.size(); ++k)
+                files::exigeQueCaiba(*caixas[k], d.caixas[k]);
+            for (std::size_t k = 0; k < d.piso.size(); ++k)
+                files::exigeQueCaiba(*piso[k], d.piso[k]);
+            for (std::size_t k = 0; k < d.vento.size(); ++k)
+                files::exigeQueCaiba(*vento[k], d.vento[k]);
+        } catch (const files::ErroLeitura&) {
+            if (!tinhaC)
+                app().unload("Form32c");
+            if (!tinhaB)
+                app().unload("Form32b");
+            throw;
+        }
         for (std::size_t k = 0; k < d.caixas.size(); ++k)
             caixas[k]->setText(d.caixas[k]);
-        Form32b& b = app().form<Form32b>();
         const int linhas = static_cast<int>(d.paineis.size());
         app::layOutRows(b.Grade1, linhas, b.Grade1.cols());
         for (int r = 1; r <= linhas; ++r) {
@@ -298,8 +319,6 @@ void Form32::Abrir()
         b.Text1.setText(d.piso[0]);
         b.Text2.setText(d.piso[1]);
         b.Text3.setText(d.piso[2]);
-        Form32c& c = app().form<Form32c>();
-        ui::TextBox* vento[] = {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6};
         for (std::size_t k = 0; k < d.vento.size(); ++k)
             vento[k]->setText(d.vento[k]);
         ui::ListBox* listas[] = {&c.List1, &c.List2, &c.List3, &c.List4};

@@ -84,7 +84,7 @@ void Form32b::Command2_Click()
         for (int c = 1; c < Grade1.cols(); ++c) {
             const std::string& t = Grade1.textMatrix(r, c);
             if (ui::charCount(t) > 9)
-                Grade1.setTextMatrix(r, c, ui::leftChars(t, 10));
+                Grade1.setTextMatrix(r, c, ui::leftChars(t, kMaxCellChars));
         }
 }
 

@@ -9,6 +9,8 @@ namespace zirta::frames {
 class Form32b : public ui::Form {
 public:
     explicit Form32b(ui::Application& app);
+    // Characters a panel cell keeps at "&OK" (a longer text is cut to them).
+    static constexpr int kMaxCellChars = 10;
 
     ui::Frame Frame1{*this, "Frame1"}; // "Dados dos painéis de contraventamento"
     ui::Grid Grade1{Frame1, "Grade1"};

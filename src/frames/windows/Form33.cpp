@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/FileDialogs.h"
+#include "files/ModuleDataFile.h"
 #include "frames/core/PlaneFrameAnalysis.h"
 #include "frames/core/PlaneFrameDataChecks.h"
 #include "frames/windows/Form33e.h"
@@ -58,7 +59,8 @@ struct GradeLida {
     std::vector<std::vector<std::string>> linhas;  // per data row, the texts of columns first..last
 };
 
-GradeLida leGrade(files::ModuleDataReader& in, int primeira, int colunas, int maxLinhas)
+// `caracteres`: what a cell keeps at its window's "&OK" (0: any length); a longer text is damage.
+GradeLida leGrade(files::ModuleDataReader& in, int primeira, int colunas, int maxLinhas, int caracteres)
 {
     GradeLida g;
     const double n = in.numero();
@@ -67,7 +69,7 @@ GradeLida leGrade(files::ModuleDataReader& in, int primeira, int colunas, int ma
     for (int r = 0; r < static_cast<int>(n); ++r) {
         std::vector<std::string> linha;
         for (int c = primeira; c < colunas; ++c)
-            linha.push_back(in.texto());
+            linha.push_back(in.numeroDigitado(static_cast<std::size_t>(caracteres)));
         g.linhas.push_back(std::move(linha));
     }
     return g;
@@ -399,22 +401,41 @@ void Form33::Abrir()
         // stop them as they stop a typed count, and the rest of the frame is not lost.
         std::vector<std::string> campos;
         for (int i = 0; i < 5; ++i)
-            campos.push_back(in.texto());
-        const GradeLida alturas = leGrade(in, 1, 2, kMaxLevelRows);
-        const GradeLida secoesPilares = leGrade(in, 1, 3, kMaxPlaneFrameColumnLines);
-        const GradeLida vaos = leGrade(in, 1, 2, kMaxPlaneFrameColumnLines - 1);
-        const GradeLida secoesVigas = leGrade(in, 1, 3, kMaxLevelRows);
-        const GradeLida rotacoes = leGrade(in, 1, 2, kMaxLevelRows);
-        const GradeLida forcas = leGrade(in, 1, 2, kMaxLevelRows);
-        const GradeLida cargas = leGrade(in, 1, 2, kMaxLevelRows);
-        const GradeLida paineis = leGrade(in, 0, 3, kMaxPanelRows);
+            campos.push_back(in.numeroDigitado());
+        constexpr int celula = Form33c::kMaxCellChars;
+        const GradeLida alturas = leGrade(in, 1, 2, kMaxLevelRows, celula);
+        const GradeLida secoesPilares = leGrade(in, 1, 3, kMaxPlaneFrameColumnLines, celula);
+        const GradeLida vaos = leGrade(in, 1, 2, kMaxPlaneFrameColumnLines - 1, celula);
+        const GradeLida secoesVigas = leGrade(in, 1, 3, kMaxLevelRows, celula);
+        const GradeLida rotacoes = leGrade(in, 1, 2, kMaxLevelRows, Form33c::kMaxPercentChars);
+        const GradeLida forcas = leGrade(in, 1, 2, kMaxLevelRows, celula);
+        const GradeLida cargas = leGrade(in, 1, 2, kMaxLevelRows, celula);
+        const GradeLida paineis = leGrade(in, 0, 3, kMaxPanelRows, 0); // not cut at "&OK"
         const double pDelta = in.numero();
         const double alvenaria = in.numero();
         const double selecionar = in.numero();
-        const std::string espessura = in.texto();
-        const std::string ea = in.texto();
-        const std::string fk = in.texto();
-        const std::string argamassa = in.texto();
+        const std::string espessura = in.numeroDigitado();
+        const std::string ea = in.numeroDigitado();
+        const std::string fk = in.numeroDigitado();
+        const std::string argamassa = in.texto(); // the item's own text ("3,5 a 7,0")
+
+        // A box text longer than its box keeps is damage too; the masonry window is loaded to read
+        // its boxes and unloaded again when the file is refused and it was not loaded before.
+        const bool tinhaAlvenaria = app().find("Form33i") != nullptr;
+        {
+            auto& alv = app().form<Form33i>();
+            const std::pair<ui::TextBox*, const std::string*> caixas[] = {
+                {&Text1, &campos[0]}, {&Text2, &campos[1]}, {&Text3, &campos[2]}, {&Text4, &campos[3]},
+                {&Text7, &campos[4]}, {&alv.Text4, &espessura}, {&alv.Text1, &ea}, {&alv.Text2, &fk}};
+            try {
+                for (const auto& [caixa, texto] : caixas)
+                    files::exigeQueCaiba(*caixa, *texto);
+            } catch (const files::ErroLeitura&) {
+                if (!tinhaAlvenaria)
+                    app().unload("Form33i");
+                throw;
+            }
+        }
 
         Text1.setText(campos[0]);
         Text2.setText(campos[1]);

@@ -95,6 +95,6 @@ void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, b
         grid.setTopRow(grid.topRow() + 1);
 }
 
-void cortaCelulas(ui::Grid& grid) { app::cutCells(grid, 1, 10); }
+void cortaCelulas(ui::Grid& grid) { app::cutCells(grid, 1, kMaxCaracteresCelula); }
 
 }  // namespace zirta::frames::stiffnesswindow

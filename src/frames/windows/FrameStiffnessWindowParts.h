@@ -48,7 +48,9 @@ void limpaUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1);
 // the grid scrolls down one row when its first visible row comes before row n.
 void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, bool plain);
 
-// "&OK": every data cell longer than 10 characters keeps its first 10.
+// "&OK": every data cell longer than 10 characters keeps its first 10 (a data file's cell longer
+// than that is damage).
+inline constexpr int kMaxCaracteresCelula = 10;
 void cortaCelulas(ui::Grid& grid);
 
 }  // namespace zirta::frames::stiffnesswindow

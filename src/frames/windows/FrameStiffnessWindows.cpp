@@ -95,7 +95,7 @@ DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in)
 {
     DadosArquivoPortico d;
     for (int k = 0; k < 4; ++k)
-        d.caixas.push_back(in.texto());
+        d.caixas.push_back(in.numeroDigitado());
     d.concentrada = in.numero() != 0;
     const int colunasDados[4] = {1, 2, 1, 2};
     d.grades.resize(4);
@@ -105,8 +105,9 @@ DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in)
             throw files::ErroLeitura("contagem de linhas fora dos limites");
         for (int r = 0; r < static_cast<int>(n); ++r) {
             std::vector<std::string> linha;
+            // A cell keeps 10 characters at its window's "&OK": a longer text is damage.
             for (int c = 0; c < colunasDados[g]; ++c)
-                linha.push_back(in.texto());
+                linha.push_back(in.numeroDigitado(static_cast<std::size_t>(stiffnesswindow::kMaxCaracteresCelula)));
             d.grades[static_cast<std::size_t>(g)].push_back(std::move(linha));
         }
     }
@@ -433,6 +434,10 @@ void Form30::Abrir()
         const DadosArquivoPortico dados = leArquivoPortico(in);
         const auto& caixas = dados.caixas;
         const auto& grades = dados.grades;
+        // Ecs (Text2) is written whole, the start-up modulus included.
+        files::exigeQueCaiba(Text1, caixas[0]);
+        files::exigeQueCaiba(Text3, caixas[2]);
+        files::exigeQueCaiba(Text4, caixas[3]);
 
         app::fechaJanela(app(), "Form30d");
         Text1.setText(caixas[0]);

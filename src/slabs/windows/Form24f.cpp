@@ -342,7 +342,7 @@ void Form24f::Abrir()
         // Everything is read and checked before any window changes: a damaged file changes nothing.
         std::vector<std::string> caixas;
         for (int k = 0; k < 8; ++k)
-            caixas.push_back(in.texto());
+            caixas.push_back(in.numeroDigitado());
         const double indice = in.numero();
         const double nvLido = in.numero();
         if (!(nvLido >= 3 && nvLido <= kPoligonalMaxVertices) || nvLido != std::floor(nvLido))
@@ -352,15 +352,14 @@ void Form24f::Abrir()
         // with no limit (only "0", "1" and "2" pass) and is read as any text.
         std::vector<std::array<std::string, 3>> linhas(static_cast<std::size_t>(nv));
         for (auto& l : linhas)
-            for (std::size_t k = 0; k < l.size(); ++k) {
-                l[k] = in.texto();
-                if (k < 2 && ui::charCount(l[k]) > static_cast<std::size_t>(kMaxCelula))
-                    throw files::ErroLeitura("coordenada longa demais");
-            }
+            for (std::size_t k = 0; k < l.size(); ++k)
+                l[k] = in.numeroDigitado(k < 2 ? static_cast<std::size_t>(kMaxCelula) : 0);
+        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
+        for (std::size_t k = 0; k < caixas.size(); ++k)
+            files::exigeQueCaiba(*destino[k], caixas[k]);
 
         for (const char* janela : {"Form24h", "Form24j"})
             app::fechaJanela(app(), janela);
-        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
         for (std::size_t k = 0; k < caixas.size(); ++k)
             destino[k]->setText(caixas[k]);
         const int li = static_cast<int>(indice);

@@ -296,7 +296,7 @@ void Form40::Abrir()
         // Everything is read before any window changes: a damaged file changes nothing.
         std::vector<std::string> caixas;
         for (int k = 0; k < 9; ++k)
-            caixas.push_back(in.texto());
+            caixas.push_back(in.numeroDigitado());
         const double nLido = in.numero();
         if (!(nLido >= 0 && nLido <= kLajeLisaMaxPilares) || nLido != std::floor(nLido))
             throw files::ErroLeitura("número de pilares fora de 0 a 40");
@@ -306,9 +306,11 @@ void Form40::Abrir()
         std::vector<std::array<std::string, 4>> linhas(static_cast<std::size_t>(n));
         for (auto& l : linhas)
             for (auto& celula : l)
-                celula = in.texto();
+                celula = in.numeroDigitado();
 
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
+        for (std::size_t k = 0; k < caixas.size(); ++k)
+            files::exigeQueCaiba(*destino[k], caixas[k]);
         for (std::size_t k = 0; k < caixas.size(); ++k)
             destino[k]->setText(caixas[k]);
         // A file without columns leaves an unopened column window unloaded, as a fresh module has it.
