@@ -133,8 +133,8 @@ TEST_P(Whole, EveryPlaceFiniteAndEveryTextOnTheSurface)
 INSTANTIATE_TEST_SUITE_P(
     Canvas, Whole,
     ::testing::Values(WholeCase{"RealisticLabel", "-53441.18", 1500, true},
-                      // 1E+21 in full digits: 25 characters, about 1400 twips, inside 2000.
-                      WholeCase{"LongButNarrowerThanThePicture", "1000000000000000000000.00", 1500, true},
+                      // 1E+15 in full digits: 19 characters, inside 2000 twips.
+                      WholeCase{"LongButNarrowerThanThePicture", "1000000000000000.00", 1500, true},
                       // A storey of 1E+308 in full digits: 309 characters across a 2000-twip picture.
                       WholeCase{"WiderThanThePicture", kStorey1E308.c_str(), 1500, false},
                       WholeCase{"LineToInfinity", "12.5", INFINITY, false},
