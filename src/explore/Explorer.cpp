@@ -1,6 +1,7 @@
 #include "explore/Explorer.h"
 
 #include "explore/DataFiles.h"
+#include "explore/DrawingChecks.h"
 #include "explore/FrontEnd.h"
 #include "explore/OkCells.h"
 #include "explore/RecordedUses.h"
@@ -249,6 +250,17 @@ public:
     // The program whose boxes may still show typed texts.
     void setApp(ui::Application* app) { app_ = app; }
 
+    // Whether a drawn text holds a long text typed or read from the user's file (a title, a cell
+    // typed past its box and printed as it stands): such a text may pass a picture's or page's edge.
+    bool echoes(const std::string& text) const
+    {
+        for (const std::string& t : texts_)
+            if (t.size() >= kLongEcho && text.find(t) != std::string::npos)
+                return true;
+        return false;
+    }
+    static constexpr std::size_t kLongEcho = 8;
+
 private:
     std::set<std::string> texts_;
     ui::Application* app_ = nullptr;
@@ -257,7 +269,7 @@ private:
 // Prints to nowhere, checking every text drawn on every page.
 class CheckingPrinter : public ui::PrinterBackend {
 public:
-    explicit CheckingPrinter(const UserTexts& user) : user_(user) {}
+    CheckingPrinter(const UserTexts& user, const ui::TextMetrics& metrics) : user_(user), metrics_(metrics) {}
     bool print(const ui::PrintDocument& doc) override
     {
         int page = 0;
@@ -265,6 +277,10 @@ public:
             ++page;
             if (!p)
                 continue;
+            if (auto bad = badImage(*p, metrics_, "printed page " + std::to_string(page),
+                                    [this](const std::string& t) { return user_.echoes(t); });
+                bad && problems_.empty())
+                problems_.push_back(*bad);
             for (const ui::DrawOp& op : p->ops) {
                 if (op.type != ui::DrawOp::Type::Text)
                     continue;
@@ -279,6 +295,7 @@ public:
 
 private:
     const UserTexts& user_;
+    const ui::TextMetrics& metrics_;
     std::vector<std::string> problems_;
 };
 
@@ -322,7 +339,7 @@ public:
         auto answers = std::make_unique<RandomAnswers>(rng, options.messageBoxBudget);
         answers_ = answers.get();
         app_.setMessageBoxes(std::move(answers));
-        auto printer = std::make_unique<CheckingPrinter>(user_);
+        auto printer = std::make_unique<CheckingPrinter>(user_, app_.textMetrics());
         printer_ = printer.get();
         app_.setPrinterBackend(std::move(printer));
         ctxHolder_.emplace(app_, driver_, folder_.work());
@@ -1061,6 +1078,8 @@ private:
             return watchProblem;
         if (auto bad = badTexts(s.app(), s.user()))
             return bad;
+        if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().echoes(t); }))
+            return drawn;
         if (auto stuck = unanswering(s.app()))
             return stuck;
         if (auto outside = filesOutside(s.folder()))
@@ -1618,6 +1637,8 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         boxesSeen = session->answers().records().size();
         if (!what)
             what = badTexts(session->app(), session->user());
+        if (!what)
+            what = badPictures(session->app(), [&](const std::string& t) { return session->user().echoes(t); });
         if (!what)
             what = unanswering(session->app());
         if (!what)

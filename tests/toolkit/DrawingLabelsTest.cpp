@@ -97,5 +97,97 @@ TEST(Labels, ALabelOfSeveralItemsMovesWhole)
     EXPECT_TRUE(textsPastEdge(c).empty());
 }
 
+
+// A drawing stands whole when every operation has a place and every text lies whole on the surface.
+// printLabel keeps a label inside, so one that still passes the edge is wider than the picture.
+struct WholeCase {
+    const char* name;
+    const char* label;  // printed with printLabel at (100, 100)
+    double lineEnd;     // x of a line's end, twips
+    bool whole;
+};
+
+class Whole : public ::testing::TestWithParam<WholeCase> {};
+
+const std::string kStorey1E308(309, '9');
+
+TEST_P(Whole, EveryPlaceFiniteAndEveryTextOnTheSurface)
+{
+    const WholeCase& k = GetParam();
+    Canvas like;
+    like.setSurfaceSize(2000, 1000);
+    like.setFont(Font{"Arial", 8});
+    auto draw = [&](Canvas& c) {
+        c.line(0, 0, k.lineEnd, 500);
+        printLabel(c, 100, 100, {num(k.label)});
+    };
+    EXPECT_EQ(drawingStandsWhole(like, draw), k.whole);
+    // The trial leaves the canvas it imitates untouched.
+    EXPECT_TRUE(like.ops().empty());
+    auto t = trialCanvas(like);
+    draw(*t);
+    EXPECT_EQ(standsWhole(*t), k.whole);
+    EXPECT_EQ(placesNotFinite(*t).empty(), std::isfinite(k.lineEnd));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, Whole,
+    ::testing::Values(WholeCase{"RealisticLabel", "-53441.18", 1500, true},
+                      // 1E+15 in full digits: 19 characters, inside 2000 twips.
+                      WholeCase{"LongButNarrowerThanThePicture", "1000000000000000.00", 1500, true},
+                      // A storey of 1E+308 in full digits: 309 characters across a 2000-twip picture.
+                      WholeCase{"WiderThanThePicture", kStorey1E308.c_str(), 1500, false},
+                      WholeCase{"LineToInfinity", "12.5", INFINITY, false},
+                      WholeCase{"LineToNaN", "12.5", NAN, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Labels, TheTrialCanvasHasTheScaleFontAndSurfaceOfItsModel)
+{
+    Canvas like;
+    like.setSurfaceSize(2000, 1000);
+    like.setFont(Font{"Arial", 10});
+    like.scale(0, 0, 200, 100);
+    like.setDrawWidth(3);
+    auto t = trialCanvas(like);
+    EXPECT_DOUBLE_EQ(t->surfaceWidth(), 2000);
+    EXPECT_DOUBLE_EQ(t->surfaceHeight(), 1000);
+    EXPECT_DOUBLE_EQ(t->toTwipsX(50), 500);
+    EXPECT_DOUBLE_EQ(t->toTwipsY(50), 500);
+    EXPECT_EQ(t->font().size, 10);
+    EXPECT_EQ(t->drawWidth(), 3);
+    EXPECT_EQ(&t->textMetrics(), &like.textMetrics());
+}
+
+// A result written in a cell or a box: its ink and the control's margins within the control's width.
+struct RoomCase {
+    const char* name;
+    const char* text;
+    double width;         // twips
+    double marginPixels;  // each side
+};
+
+class Room : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(Room, TextStandsWholeWhenInkAndMarginsFit)
+{
+    const RoomCase& k = GetParam();
+    Canvas c;
+    const Font f{"Arial", 8};
+    const std::string ink = withoutTrailingBlanks(k.text);
+    const double need = c.textMetrics().textWidth(f, ink) + 2 * k.marginPixels * 15;
+    EXPECT_EQ(textStandsWhole(c.textMetrics(), f, k.text, k.width, k.marginPixels), need <= k.width);
+    EXPECT_TRUE(textStandsWhole(c.textMetrics(), f, k.text, need, k.marginPixels));
+    EXPECT_FALSE(textStandsWhole(c.textMetrics(), f, k.text, need - 1, k.marginPixels));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, Room,
+    ::testing::Values(RoomCase{"ForceInAForceColumn", "-53441.18", 870, 3},
+                      RoomCase{"SixDigitsInAForceColumn", "-153441.18", 870, 3},
+                      RoomCase{"TrailingBlanksDrawNothing", "12.5   ", 600, 3},
+                      RoomCase{"SixtySixDigitsInAWideColumn", "123456789012345678901234567890123456789012345678901234567890123456.78", 2400, 3},
+                      RoomCase{"StiffnessInABox", "12345678901.2345", 1695, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace zirta::ui

@@ -78,6 +78,11 @@ void Form10b::Command3_Click()
         app::showRefusal(*this, *missing);
         return;
     }
+    // A diameter whose label cannot stand whole on the drawing is no bar of the solution either.
+    if (!arranjo::rotulosCabem(*this, "Form10c", Text5.text(), Text8.text())) {
+        app::showRefusal(*this, makeMessage(CheckId::NoPreliminarySolution, "Command2"));
+        return;
+    }
 
     app().hide("FormAjuda");
     setEnabled(false);

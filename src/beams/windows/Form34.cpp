@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/GridEditing.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
@@ -20,6 +21,7 @@
 #include "shared/BandSolverKit.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams {
 
@@ -352,6 +354,19 @@ void Form34::Command3_Click()
         mostraRecusa(*r);
         return;
     }
+    std::vector<std::string> carregadas;
+    for (const char* janela : {"Form34d", "Form34e", "Form34g", "Form34c2"})
+        if (!app().isLoaded(janela))
+            carregadas.push_back(janela);
+    if (!resultadosCabem(novo, std::get<ContinuousBeamResults>(analise), dados)) {
+        // The result windows loaded for the trial alone go again.
+        for (const std::string& janela : carregadas)
+            app().unload(janela);
+        // Loading the results window showed the backdrop over this window.
+        app().show(*this);
+        mostraRecusa(ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0});
+        return;
+    }
     modelo = std::move(novo);
     resultados = std::move(std::get<ContinuousBeamResults>(analise));
     dadosCalculo = dados;
@@ -378,6 +393,52 @@ void Form34::Command3_Click()
     Toolbar1.button("Salvar").setEnabled(true);
     Toolbar1.button("Imprimir").setEnabled(true);
     app().show("Form34d");
+}
+
+bool Form34::resultadosCabem(const ContinuousBeamModel& m, const ContinuousBeamResults& r,
+                             const ContinuousBeamSnapshot& dados)
+{
+    // Every result cell holds its text whole: the report prints these cells as they stand.
+    Form34d& d = app().form<Form34d>();
+    bool cabem = true;
+    auto celula = [&](const ui::Grid& g, int col, double v) {
+        cabem = cabem && app::cabeNaCelula(g, col, ui::ArredondaResultado(v));
+    };
+    for (const ContinuousSpanResult& v : r.vaos) {
+        celula(d.Grade2, 1, v.Va);
+        celula(d.Grade2, 2, v.Vb);
+        celula(d.Grade3, 1, v.Ma);
+        celula(d.Grade3, 2, v.Mb);
+        if (v.MomentoPositivo > 0)
+            celula(d.Grade3, 3, v.MomentoPositivo);
+    }
+    for (const ContinuousReactionRow& row : r.reacoes) {
+        celula(d.Grade1, 1, row.force);
+        celula(d.Grade1, 2, row.moment);
+    }
+    if (!r.falhaEngastada)
+        for (const ContinuousDesignRow& row : r.dimensionamento) {
+            if (row.shear)
+                celula(d.Grade4, 1, *row.shear);
+            if (row.positive)
+                celula(d.Grade4, 2, *row.positive);
+            if (row.negative)
+                celula(d.Grade4, 4, *row.negative);
+        }
+    if (!cabem)
+        return false;
+    // The diagrams, the deflected shape (deflections are written nowhere else) and the loading,
+    // tried before anything is shown: every label whole on its picture.
+    Form34e& e = app().form<Form34e>();
+    auto diagramas = ui::trialCanvas(e.Picture1.canvas());
+    auto cortantes = ui::trialCanvas(e.Picture2.canvas());
+    beams::DesenhaDiagramas(*diagramas, *cortantes, m, r);
+    auto deformada = ui::trialCanvas(app().form<Form34g>().Picture1.canvas());
+    beams::DesenhaDeformada(*deformada, m, r);
+    auto carregamento = ui::trialCanvas(app().form<Form34c2>().Picture1.canvas());
+    beams::DesenhaCarregamento(*carregamento, dados, FormaValor::Numero);
+    return ui::standsWhole(*diagramas) && ui::standsWhole(*cortantes) && ui::standsWhole(*deformada) &&
+           ui::standsWhole(*carregamento);
 }
 
 void Form34::escreveResultados()

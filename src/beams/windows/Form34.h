@@ -142,6 +142,10 @@ private:
     // Shows a refusal and moves the focus to the control it names.
     void mostraRecusa(const ContinuousBeamRefusal& r);
     void escreveResultados();
+    // Whether the results of a calculation stand whole where the windows write them: every result
+    // cell of Form34d and every label of the diagrams, deflected shape and loading.
+    bool resultadosCabem(const ContinuousBeamModel& m, const ContinuousBeamResults& r,
+                         const ContinuousBeamSnapshot& dados);
     // The tables of zero and largest-moment points of Form34e.
     void escreveTabelasDiagramas();
 };

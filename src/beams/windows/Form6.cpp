@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "beams/core/ServiceabilityChecks.h"
 #include "beams/core/Torsion.h"
 #include "beams/windows/Form6b.h"
 #include "beams/windows/Form7.h"
@@ -175,6 +177,26 @@ void Form6::Command1_Click()
 
     // Writing the first box loads the result window.
     const TorsionNumbers n = numerosTorcao(*result, in.diameter);
+    {
+        // Areas too wide for their boxes (a moment of 57 digits gives areas of as many; the report
+        // prints the boxes as they stand, past the page's edge) are refused, the last results kept.
+        const bool carregada = app().isLoaded("Form6b");
+        auto& r = app().form<Form6b>();
+        bool cabem = app::cabeNaCaixa(r.Text9, ui::plainText(n.diameter));
+        const std::pair<ui::TextBox*, double> areas[] = {{&r.Text1, n.as},   {&r.Text2, n.asPrime}, {&r.Text3, n.asl},
+                                                         {&r.Text7, n.aswV}, {&r.Text8, n.aswT},    {&r.Text4, n.as1},
+                                                         {&r.Text5, n.as2},  {&r.Text6, n.as3}};
+        for (const auto& [box, v] : areas)
+            cabem = cabem && app::cabeNaCaixa(*box, ui::ArredondaResultado(v));
+        if (!cabem) {
+            if (!carregada) {
+                app().unload("Form6b");
+                show(); // loading the result window showed the backdrop over this one
+            }
+            app::showMessage(*this, resultadosGrandesServico());
+            return;
+        }
+    }
     auto& r = app().form<Form6b>();
     r.Text1.setText(ui::ArredondaResultado(n.as));
     r.Text2.setText(ui::ArredondaResultado(n.asPrime));

@@ -6,6 +6,7 @@
 #include "beams/windows/SectionDrawings.h"
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 #include <vector>
 
@@ -215,6 +216,26 @@ void layoutResultWindow(const ResultControls& w)
     w.imprimir.setTabIndex(1);
 }
 
+bool rotulosCabem(ui::Form& janela, std::string_view resultado, const std::string& inferior,
+                  const std::string& superior)
+{
+    ui::Application& app = janela.app();
+    const bool carregada = app.isLoaded(resultado);
+    ui::Form& r = app.load(resultado);
+    bool cabem = true;
+    if (auto* p = dynamic_cast<ui::PictureBox*>(r.control("Picture1"))) {
+        const ui::Canvas& c = p->canvas();
+        for (const std::string& d : {inferior, superior})
+            cabem = cabem && ui::textStandsWhole(c.textMetrics(), c.font(), " 100 D" + ui::reportNumber(ui::val(d)),
+                                                 c.surfaceWidth(), 0);
+    }
+    if (!carregada) {
+        app.unload(resultado);
+        janela.show(); // loading the result window may have shown the backdrop over this one
+    }
+    return cabem;
+}
+
 void abandona(ui::Form& janela, const Message& message, std::string_view resultado)
 {
     app::showRefusal(janela, message);
@@ -298,6 +319,11 @@ void Form8::Command3_Click()
     if (const auto missing = checkPreliminarySolutionStands(Text5.text(), Text8.text(), ui::val(Text5.text()),
                                                             ui::val(Text8.text()))) {
         app::showRefusal(*this, *missing);
+        return;
+    }
+    // A diameter whose label cannot stand whole on the drawing is no bar of the solution either.
+    if (!arranjo::rotulosCabem(*this, "Form8b", Text5.text(), Text8.text())) {
+        app::showRefusal(*this, makeMessage(CheckId::NoPreliminarySolution, "Command2"));
         return;
     }
 

@@ -120,6 +120,11 @@ void layoutResultWindow(const ResultControls& w);
 // Abandon of "Ver seção": the refusal's message, the arrangement window brought to the front and
 // its result window closed, whose closing enables the arrangement window again.
 void abandona(ui::Form& janela, const Message& message, std::string_view resultado);
+// Whether the labels "n D phi" of both faces, with the diameters typed in `inferior` and `superior`,
+// can stand whole on the section picture of the window `resultado` (a diameter typed as 580792e-92 is
+// 96 characters in plain digits, wider than the picture). A window loaded to measure is unloaded again.
+bool rotulosCabem(ui::Form& janela, std::string_view resultado, const std::string& inferior,
+                  const std::string& superior);
 
 // Enables a window when it is loaded (never loads it).
 void enableIfLoaded(ui::Application& app, std::string_view name);

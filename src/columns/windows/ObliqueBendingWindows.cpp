@@ -315,6 +315,14 @@ void Form16::Command4_Click()
         Text11.setText(std::to_string(r.bars));
         Text12.setText(ui::plainText(r.diameter));
     };
+    // Finite areas too wide for their boxes (the report prints the boxes) are refused as areas that
+    // are not numbers are, before any result or message of the run.
+    if ((r.showAs && (!app::cabeNaCaixa(Text9, ui::ArredondaResultado(r.as)) ||
+                      !app::cabeNaCaixa(Text10, ui::ArredondaResultado(r.asMin)))) ||
+        (r.showAsEf && !app::cabeNaCaixa(Text19, ui::ArredondaResultado(r.asEf)))) {
+        app::showRefusal(*this, makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+        return;
+    }
     Command11.setCaption("Calculando... Aguarde.");
     // Each box over the window as the run has it then: the progress caption up from the accepted
     // section to the end of the area search, the results written before the box.

@@ -202,6 +202,20 @@ void Form32::CalculaForcasPaineis()
     if (!run.result)
         return;
     const WindPanelsResult& r = *run.result;
+    // Results whose text cannot stand whole in their boxes and cells (a floor level of 1E+308 gives
+    // forces of 66 digits, elided here and printed past the page's edge by the report, which writes
+    // the boxes and cells as they stand) are refused as the run refuses results that are not finite.
+    const std::string nivel = ui::plainText(ui::val(app().form<Form32b>().Text1.text()));
+    bool cabem = app::cabeNaCaixa(Text6, ui::ArredondaResultado(r.Cax)) &&
+                 app::cabeNaCaixa(Text7, ui::ArredondaResultado(r.Cay)) &&
+                 app::cabeNaCaixa(Text8, ui::ArredondaResultado(r.Fx)) &&
+                 app::cabeNaCaixa(Text9, ui::ArredondaResultado(r.Fy)) && app::cabeNaCaixa(Text5, nivel);
+    for (double f : r.panelForces)
+        cabem = cabem && app::cabeNaCelula(Grade1, 1, ui::ArredondaResultado(f));
+    if (!cabem) {
+        app::showMessage(*this, makeWindMessage(WindCheck::ResultTooLarge));
+        return;
+    }
     // The coefficients, drag forces and panel forces are written together, so the report never shows
     // the coefficients of one run beside the forces of another.
     Text6.setText(ui::ArredondaResultado(r.Cax));
@@ -215,7 +229,7 @@ void Form32::CalculaForcasPaineis()
         Grade1.setTextMatrix(i, 0, std::to_string(i));
         Grade1.setTextMatrix(i, 1, ui::ArredondaResultado(r.panelForces[static_cast<std::size_t>(i - 1)]));
     }
-    Text5.setText(ui::plainText(ui::val(app().form<Form32b>().Text1.text())));
+    Text5.setText(nivel);
     Toolbar1.button("Salvar").setEnabled(true);
     Toolbar1.button("Imprimir").setEnabled(true);
     Frame5.setVisible(true);

@@ -380,6 +380,16 @@ void Form33::Command3_Click()
         return;
     }
     const PlaneFrameModel& model = *out.model;
+    // Results whose text cannot stand whole in their cells, or a load total beyond its box, are
+    // refused as the core refuses results that are not finite; the results window stays as it was.
+    const bool carregada = app().isLoaded("Form33e");
+    if (!app().form<Form33e>().resultadosCabem(*out.results) ||
+        !app::cabeNaCaixa(Text7, ui::plainText(out.results->totalVerticalLoad))) {
+        if (!carregada)
+            app().unload("Form33e");
+        app::showMessage(*this, makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
+        return;
+    }
     setEnabled(false);
     auto& e = app().form<Form33e>();
     app().show(e);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "frames/windows/Form33.h"
 #include "frames/windows/Form33h.h"
+#include "app/ModuleWindow.h"
 #include "frames/windows/PlaneFrameGrid.h"
 #include "toolkit/ClassicText.h"
 
@@ -195,6 +197,29 @@ void Form33e::escreveResultados(const PlaneFrameResults& r, int p, int v)
         List1.setListIndex(0);
     if (List2.listCount() > 0)
         List2.setListIndex(0);
+}
+
+bool Form33e::resultadosCabem(const PlaneFrameResults& r) const
+{
+    bool cabem = true;
+    auto celulas = [&](const ui::Grid& g, std::initializer_list<std::pair<int, double>> valores) {
+        for (const auto& [col, x] : valores)
+            cabem = cabem && app::cabeNaCelula(g, col, ui::ArredondaResultado(x));
+    };
+    for (const PlaneFrameBeamForces& b : r.beams)
+        celulas(Grade1, {{2, b.ma}, {3, b.mb}, {4, b.v}});
+    for (const PlaneFrameColumnForces& c : r.columns)
+        celulas(Grade2, {{2, c.n}, {3, c.mBase}, {4, c.mTopo}, {5, c.v}});
+    for (double u : r.displacements)
+        cabem = cabem && app::cabeNaCelula(Grade3, 1, ui::ArredondaResultado1000(u * 100.0));
+    cabem = cabem && app::cabeNaCaixa(Text2, ui::ArredondaResultado1000(r.meanDisplacementCm));
+    if (r.gammaZ)
+        cabem = cabem && app::cabeNaCaixa(Text1, ui::ArredondaResultado(*r.gammaZ));
+    if (r.q)
+        cabem = cabem && app::cabeNaCaixa(Text3, ui::ArredondaResultado(*r.q));
+    for (const PlaneFrameFoundation& f : r.foundations)
+        celulas(Grade4, {{1, f.n}, {2, f.v}, {3, f.m}});
+    return cabem;
 }
 
 void Form33e::Command2_Click()

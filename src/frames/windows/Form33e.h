@@ -56,6 +56,10 @@ public:
     // beams, columns, displacements, mean, gamma-z, Q, foundations, lists. Forces with two
     // decimals, displacements (cm) with three.
     void escreveResultados(const PlaneFrameResults& r, int p, int v);
+    // Whether every result stands whole in the cell or box that writes it (app::cabeNaCelula): a
+    // load of 1E+305 read from a file gives internal forces of 215 digits, elided on screen and
+    // printed off the page by the report, which writes the cells as they stand.
+    bool resultadosCabem(const PlaneFrameResults& r) const;
 
     void Command2_Click();
 };

@@ -343,47 +343,56 @@ void Form30::Command10_Click()
         return;
     }
 
-    app().show(*desenho);
-    c.cls();
-    const DesenhoPortico L = layoutDesenhoPortico(d.alturas, d.vaos);
-    c.setFontSize(L.fontSize);
-    std::vector<double> xs(1, 0.0), ys(1, 0.0);
-    for (double l : d.vaos)
-        xs.push_back(xs.back() + l);
-    for (double h : d.alturas)
-        ys.push_back(ys.back() + h);
-    // Bars: the columns of each storey, then the beams at its top.
-    c.setDrawWidth(2);
-    for (int i = 0; i < v; ++i) {
-        for (int j = 0; j < p; ++j)
-            c.line(L.X(xs[j]), L.Y(ys[i]), L.X(xs[j]), L.Y(ys[i + 1]), ui::colors::blue);
-        for (int j = 0; j + 1 < p; ++j)
-            c.line(L.X(xs[j]), L.Y(ys[i + 1]), L.X(xs[j + 1]), L.Y(ys[i + 1]), ui::colors::blue);
-    }
-    // Fixed supports.
-    for (int j = 0; j < p; ++j) {
-        c.setDrawWidth(3);
-        c.line(L.X(xs[j]) - 40, L.Y(0), L.X(xs[j]) + 40, L.Y(0), ui::colors::red);
+    auto desenha = [&](ui::Canvas& c) {
+        c.cls();
+        const DesenhoPortico L = layoutDesenhoPortico(d.alturas, d.vaos);
+        c.setFontSize(L.fontSize);
+        std::vector<double> xs(1, 0.0), ys(1, 0.0);
+        for (double l : d.vaos)
+            xs.push_back(xs.back() + l);
+        for (double h : d.alturas)
+            ys.push_back(ys.back() + h);
+        // Bars: the columns of each storey, then the beams at its top.
         c.setDrawWidth(2);
+        for (int i = 0; i < v; ++i) {
+            for (int j = 0; j < p; ++j)
+                c.line(L.X(xs[j]), L.Y(ys[i]), L.X(xs[j]), L.Y(ys[i + 1]), ui::colors::blue);
+            for (int j = 0; j + 1 < p; ++j)
+                c.line(L.X(xs[j]), L.Y(ys[i + 1]), L.X(xs[j + 1]), L.Y(ys[i + 1]), ui::colors::blue);
+        }
+        // Fixed supports.
+        for (int j = 0; j < p; ++j) {
+            c.setDrawWidth(3);
+            c.line(L.X(xs[j]) - 40, L.Y(0), L.X(xs[j]) + 40, L.Y(0), ui::colors::red);
+            c.setDrawWidth(2);
+        }
+        c.setForeColor(ui::colors::black);
+        for (const DesenhoPortico::Texto& t : L.vaos)
+            ui::printLabel(c, t.x, t.y, {t.texto});
+        // Horizontal dimension line with a dot at every column line.
+        c.setDrawWidth(1);
+        c.line(L.x0, L.y0 + 500, L.x0 + L.W, L.y0 + 500, ui::colors::black);
+        c.setDrawWidth(4);
+        for (int j = 0; j < p; ++j)
+            c.line(L.X(xs[j]), L.y0 + 500, L.X(xs[j]), L.y0 + 500, ui::colors::black);
+        for (const DesenhoPortico::Texto& t : L.andares)
+            ui::printLabel(c, t.x, t.y, {t.texto});
+        // Vertical dimension line with a dot at every level.
+        c.setDrawWidth(1);
+        c.line(L.x0 + L.W + 300, L.y0, L.x0 + L.W + 300, L.y0 - L.Hd, ui::colors::black);
+        c.setDrawWidth(4);
+        for (int i = 0; i <= v; ++i)
+            c.line(L.x0 + L.W + 300, L.Y(ys[i]), L.x0 + L.W + 300, L.Y(ys[i]), ui::colors::black);
+        c.setDrawWidth(2);
+    };
+    // A dimension wider than the picture (a storey of 1E+300 read from a file) cannot be written
+    // whole anywhere on it.
+    if (!ui::drawingStandsWhole(c, desenha)) {
+        showStops(*this, {makeStiffnessMessage(StiffnessCheck::ResultTooLarge)});
+        return;
     }
-    c.setForeColor(ui::colors::black);
-    for (const DesenhoPortico::Texto& t : L.vaos)
-        ui::printLabel(c, t.x, t.y, {t.texto});
-    // Horizontal dimension line with a dot at every column line.
-    c.setDrawWidth(1);
-    c.line(L.x0, L.y0 + 500, L.x0 + L.W, L.y0 + 500, ui::colors::black);
-    c.setDrawWidth(4);
-    for (int j = 0; j < p; ++j)
-        c.line(L.X(xs[j]), L.y0 + 500, L.X(xs[j]), L.y0 + 500, ui::colors::black);
-    for (const DesenhoPortico::Texto& t : L.andares)
-        ui::printLabel(c, t.x, t.y, {t.texto});
-    // Vertical dimension line with a dot at every level.
-    c.setDrawWidth(1);
-    c.line(L.x0 + L.W + 300, L.y0, L.x0 + L.W + 300, L.y0 - L.Hd, ui::colors::black);
-    c.setDrawWidth(4);
-    for (int i = 0; i <= v; ++i)
-        c.line(L.x0 + L.W + 300, L.Y(ys[i]), L.x0 + L.W + 300, L.Y(ys[i]), ui::colors::black);
-    c.setDrawWidth(2);
+    app().show(*desenho);
+    desenha(c);
 }
 
 void Form30::Command3_Click()
@@ -393,6 +402,12 @@ void Form30::Command3_Click()
     const stiffness::CalculoPortico r = stiffness::CalculaRigidezPortico(shared::bandSolverKit(), entrada());
     if (r.recusa) {
         showStops(*this, {*r.recusa});
+        return;
+    }
+    // Written in full, EIeq and Ieq must stand whole in their boxes (the report prints the boxes).
+    if (!app::cabeNaCaixa(Text11, ui::plainText(r.resultado.EIeq)) ||
+        !app::cabeNaCaixa(Text12, ui::plainText(r.resultado.Ieq))) {
+        showStops(*this, {makeStiffnessMessage(StiffnessCheck::ResultTooLarge)});
         return;
     }
     Text11.setText(ui::plainText(r.resultado.EIeq));

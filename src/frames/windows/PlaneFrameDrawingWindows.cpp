@@ -95,11 +95,19 @@ void Form33f::desenha()
         mostra(*this, *stop, app().find("Form33"), stop->focus);
         return;
     }
+    auto desenho = [&](ui::Canvas& c) { desenhaPortico(c, dados.alturas, dados.vaos, kCentroXGeometria, true, letra.c); };
+    // A figure wider than the picture (a storey of 1E+308 read from a file: 309 digits) cannot be
+    // written whole anywhere on it.
+    if (!ui::drawingStandsWhole(canvas, desenho)) {
+        const PlaneFrameMessage m = makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge);
+        mostra(*this, m, app().find("Form33"), m.focus);
+        return;
+    }
     if (ui::Form* f = app().find("Form33"))
         f->setEnabled(false);
     show();
     canvas.cls();
-    desenhaPortico(canvas, dados.alturas, dados.vaos, kCentroXGeometria, true, letra.c);
+    desenho(canvas);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -160,8 +168,13 @@ void Form33g::desenha()
         app::showMessage(*this, *stop);
         return;
     }
+    auto desenho = [&](ui::Canvas& c) { desenhaAndares(c, dados.alturas, dados.vaos, forcas, 1, letra.c); };
+    if (!ui::drawingStandsWhole(Picture1.canvas(), desenho)) {
+        app::showMessage(*this, makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
+        return;
+    }
     show();
-    desenhaAndares(dados.alturas, dados.vaos, forcas, 1, letra.c);
+    desenho(Picture1.canvas());
 }
 
 void Form33g::Command1_Click()
@@ -188,14 +201,20 @@ void Form33g::Command1_Click()
         return;
     }
     // The slice is always drawn with the largest figures.
+    const double pontos = Picture1.canvas().font().size;
     Picture1.canvas().setFontSize(8);
-    desenhaAndares(alturas, vaos, forcas, s, 850.0 / 9.0);
+    auto desenho = [&](ui::Canvas& c) { desenhaAndares(c, alturas, vaos, forcas, s, 850.0 / 9.0); };
+    if (!ui::drawingStandsWhole(Picture1.canvas(), desenho)) {
+        Picture1.canvas().setFontSize(pontos);
+        app::showMessage(*this, makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
+        return;
+    }
+    desenho(Picture1.canvas());
 }
 
-void Form33g::desenhaAndares(const std::vector<double>& alturas, const std::vector<double>& vaos,
+void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& alturas, const std::vector<double>& vaos,
                              const std::vector<double>& forcas, int primeiro, double c)
 {
-    ui::Canvas& canvas = Picture1.canvas();
     canvas.cls();
     if (vaos.empty() || alturas.empty())
         return;

@@ -47,7 +47,7 @@ public:
 
 private:
     // Draws storeys `primeiro` to `primeiro` + heights - 1 with their forces.
-    void desenhaAndares(const std::vector<double>& alturas, const std::vector<double>& vaos,
+    void desenhaAndares(ui::Canvas& canvas, const std::vector<double>& alturas, const std::vector<double>& vaos,
                         const std::vector<double>& forcas, int primeiro, double c);
 };
 

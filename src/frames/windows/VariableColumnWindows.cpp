@@ -158,6 +158,13 @@ void Form31::Command3_Click()
         showStops(*this, {*r.recusa});
         return;
     }
+    // Written in full, EIeq, Ieq and Aeq must stand whole in their boxes (the report prints them).
+    if (!app::cabeNaCaixa(Text11, ui::plainText(r.resultado.EIeq)) ||
+        !app::cabeNaCaixa(Text12, ui::plainText(r.resultado.Ieq)) ||
+        !app::cabeNaCaixa(Text4, ui::plainText(r.resultado.Aeq))) {
+        showStops(*this, {stiffness::makeStiffnessMessage(stiffness::StiffnessCheck::ResultTooLarge)});
+        return;
+    }
     Text11.setText(ui::plainText(r.resultado.EIeq));
     Text12.setText(ui::plainText(r.resultado.Ieq));
     Text4.setText(ui::plainText(r.resultado.Aeq));

@@ -61,12 +61,28 @@ double areaPoligonal(const std::vector<VerticePoligonal>& v) {
   return a;
 }
 
+std::optional<Message> verificaFaixaPoligonal(const std::vector<VerticePoligonal>& v, const std::string& focus) {
+  if (v.empty()) return std::nullopt;
+  shared::FaixaResultados faixa = shared::faixaDesenhavel();
+  double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
+  for (const VerticePoligonal& p : v) {
+    faixa.add({p.x, p.y});
+    xmin = std::min(xmin, p.x); xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y); ymax = std::max(ymax, p.y);
+  }
+  faixa.add({xmax - xmin, ymax - ymin});
+  if (!faixa.mostravel()) return makeMessage(SlabMessageId::ResultTooLarge, focus);
+  return std::nullopt;
+}
+
 std::optional<Message> VerificaSentidoPoligonal(const std::vector<VerticePoligonal>& v) {
+  if (auto m = verificaFaixaPoligonal(v, "")) return m;
   if (!(areaPoligonal(v) > 0)) return makeMessage(SlabMessageId::PolygonalBadOutline, "");
   return std::nullopt;
 }
 
 std::optional<Message> VerificaPoligonal(const std::vector<VerticePoligonal>& v) {
+  if (auto m = verificaFaixaPoligonal(v, "Command4")) return m;
   if (!(areaPoligonal(v) > 0)) return makeMessage(SlabMessageId::PolygonalBadOutline, "Command4");
   for (size_t i = 0; i + 1 < v.size(); ++i)
     for (size_t j = i + 1; j < v.size(); ++j)

@@ -80,10 +80,18 @@ struct RecusaMalha {
 // Signed area of the closed outline (positive counter-clockwise), m2.
 double areaPoligonal(const std::vector<VerticePoligonal>& v);
 
-// Outline drawn from the vertex window: refused when its signed area is not positive (no focus moved).
+// The outline's drawing places each vertex at the picture's size times its share of the bounding box:
+// a coordinate or a side of the box from shared::faixaDesenhavel on (a vertex of 1E+308 or 1E+309 read
+// from a file) has no place, and every vertex of the picture would fall on one or two points or none.
+// Refused with the module's "too large" message, the focus on `focus`.
+std::optional<Message> verificaFaixaPoligonal(const std::vector<VerticePoligonal>& v, const std::string& focus);
+
+// Outline drawn from the vertex window: refused when a vertex cannot be placed
+// (verificaFaixaPoligonal) or its signed area is not positive (no focus moved).
 std::optional<Message> VerificaSentidoPoligonal(const std::vector<VerticePoligonal>& v);
 
-// Outline accepted by the mesh generator: positive area, no repeated vertex (focus on Command4).
+// Outline accepted by the mesh generator: every vertex placed, positive area, no repeated vertex
+// (focus on Command4).
 std::optional<Message> VerificaPoligonal(const std::vector<VerticePoligonal>& v);
 
 // Number of vertices typed: 3..29, else its message with the focus on Text6.

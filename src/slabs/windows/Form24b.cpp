@@ -130,6 +130,18 @@ void FormResultadosBordoLivre::mostraCaso(int caso, const FreeEdgeSlabResults& r
     Text6.setText(ui::ArredondaResultado(r.Wadm));
 }
 
+bool FormResultadosBordoLivre::cabeCaso(int caso, const FreeEdgeSlabResults& r)
+{
+    const CasoBordoLivreJanela& j = casoBordoLivreJanela(caso);
+    bool cabe = app::cabeNaCaixa(Text5, ui::ArredondaResultado(r.Wtot)) &&
+                app::cabeNaCaixa(Text19, ui::ArredondaResultado(r.Wtoto)) &&
+                app::cabeNaCaixa(Text6, ui::ArredondaResultado(r.Wadm));
+    for (const auto* campos : {&j.momentos, &j.reacoes})
+        for (const CampoBordoLivre& c : *campos)
+            cabe = cabe && app::cabeNaCaixa(campo(c.box), ui::ArredondaResultado(valorBordoLivre(r, c.q)));
+    return cabe;
+}
+
 void FormResultadosBordoLivre::Form_Load()
 {
     loadResultWindow(*this);

@@ -48,6 +48,8 @@ public:
 
     // Makes the frames of the case visible and writes its results with the display rounding.
     void mostraCaso(int caso, const FreeEdgeSlabResults& r);
+    // Whether every result mostraCaso writes stands whole in its box (app::cabeNaCaixa).
+    bool cabeCaso(int caso, const FreeEdgeSlabResults& r);
     void escondeCasos();
     ui::TextBox& campo(const std::string& name) const;
 

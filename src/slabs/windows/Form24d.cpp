@@ -111,6 +111,45 @@ void Form24d::Command1_Click()
     if (showStops(*this, verificaLajeCircular(in)))
         return;
 
+    // Results written in full whose text cannot stand whole in their boxes (the report prints the
+    // boxes as they stand, past the page's edge) are refused before the module's state or the result
+    // window changes.
+    {
+        LajeCircular prova = Laje;
+        aplicaEntradas(prova, in);
+        const bool carregada = app().isLoaded("Form24e");
+        auto& r = app().form<Form24e>();
+        bool cabem = true;
+        auto cabe = [&](const ui::TextBox& t, double v) { cabem = cabem && app::cabeNaCaixa(t, textoResultado(v)); };
+        if (Option1.value()) {
+            CalculaLajeCircularApoiada(prova);
+            cabe(r.Text1, prova.Mr);
+            cabe(r.Text2, prova.Mc);
+            cabe(r.Text3, prova.Mres);
+            cabe(r.Text8, prova.W);
+            cabe(r.Text9, prova.Wadm);
+        }
+        if (Option2.value()) {
+            CalculaLajeCircularEngastada(prova);
+            cabe(r.Text6, prova.Mr);
+            cabe(r.Text5, prova.Mc);
+            cabe(r.Text4, prova.Mres);
+            cabe(r.Text7, prova.Mer);
+            cabe(r.Text8, prova.W);
+            cabe(r.Text9, prova.Wadm);
+        }
+        if (!cabem) {
+            if (!carregada) {
+                app().unload("Form24e");
+                show(); // loading the result window may have shown the backdrop over this one
+            }
+            const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text8");
+            showMessage(*this, m);
+            focusNamed(*this, m.focus);
+            return;
+        }
+    }
+
     aplicaEntradas(Laje, in);
     if (Option1.value()) {
         CalculaLajeCircularApoiada(Laje);

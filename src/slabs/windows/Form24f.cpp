@@ -274,6 +274,22 @@ void Form24f::Command1_Click()
         focusNamed(*this, m->focus);
         return;
     }
+    // Results whose text cannot stand whole in their cells (the report prints the cells) are refused
+    // as those beyond plain digits are; the earlier results are kept.
+    const ResultadosLajePoligonal& novo = std::get<ResultadosLajePoligonal>(r);
+    bool cabem = app::cabeNaCelula(Grade2, 3, ui::plainText(novo.flecha));
+    for (double m : {novo.mxMax, novo.mxMin, novo.mxCentro})
+        cabem = cabem && app::cabeNaCelula(Grade2, 1, ui::plainText(m));
+    for (double m : {novo.myMax, novo.myMin, novo.myCentro})
+        cabem = cabem && app::cabeNaCelula(Grade2, 2, ui::plainText(m));
+    for (const std::optional<double>& rs : novo.reacaoLado)
+        cabem = cabem && (!rs || app::cabeNaCelula(Grade1, 1, ui::plainText(*rs)));
+    if (!cabem) {
+        const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text7");
+        showMessage(*this, m);
+        focusNamed(*this, m.focus);
+        return;
+    }
     Resultados = std::get<ResultadosLajePoligonal>(std::move(r));
     TipoLado = d.tipoLado;
     mostraResultados(*Resultados);

@@ -296,8 +296,13 @@ void Form24g::Command5_Click()
         showMessage(*this, *m);
         return;
     }
+    auto desenho = [&](ui::Canvas& c) { desenhaPoligonal(c, v, tipos, nullptr); };
+    if (!app::desenhoCabe(app(), "Form24h", "Picture1", desenho)) {
+        showMessage(*this, makeMessage(SlabMessageId::ResultTooLarge, ""));
+        return;
+    }
     if (auto* h = dynamic_cast<Form24h*>(app::mostraJanela(app(), "Form24h")))
-        desenhaPoligonal(h->Picture1.canvas(), v, tipos, nullptr);
+        desenho(h->Picture1.canvas());
 }
 
 // ---------------------------------------------------------------------------------------------

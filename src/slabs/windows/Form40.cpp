@@ -237,6 +237,16 @@ void Form40::Command3_Click()
         focusNamed(*this, "Text4");
         return;
     }
+    // Finite results too wide for their boxes and cells (the report prints them as they stand) are
+    // refused the same way.
+    const bool carregada = app().isLoaded("Form40c");
+    if (!app().form<Form40c>().resultadoCabe(r)) {
+        if (!carregada)
+            app().unload("Form40c");
+        showMessage(*this, makeMessage(SlabMessageId::ResultTooLarge, "Text4"));
+        focusNamed(*this, "Text4");
+        return;
+    }
     Resultado = std::move(r);
     app().form<Form40c>().mostraResultado(Resultado);
     if (in.n <= 0)

@@ -209,6 +209,17 @@ void Form40c::Command1_Click()
     hide();
 }
 
+bool Form40c::resultadoCabe(const ResultadoLajeLisa& r) const
+{
+    bool cabe = app::cabeNaCaixa(Text1, ui::ArredondaResultado(r.r1)) &&
+                app::cabeNaCaixa(Text2, ui::ArredondaResultado(r.r2)) &&
+                app::cabeNaCaixa(Text3, ui::ArredondaResultado(r.r3)) &&
+                app::cabeNaCaixa(Text4, ui::ArredondaResultado(r.r4));
+    for (double v : r.reacoes)
+        cabe = cabe && app::cabeNaCelula(Grade1, 1, ui::ArredondaResultado(v));
+    return cabe;
+}
+
 void Form40c::mostraResultado(const ResultadoLajeLisa& r)
 {
     const int n = static_cast<int>(r.reacoes.size());

@@ -56,6 +56,8 @@ public:
     void Form_Load() override;
     void Command1_Click();
     void mostraResultado(const ResultadoLajeLisa& r);
+    // Whether every result of `r` stands whole in its box or cell (app::cabeNaCaixa, cabeNaCelula).
+    bool resultadoCabe(const ResultadoLajeLisa& r) const;
 };
 
 } // namespace zirta::slabs

@@ -197,6 +197,15 @@ void Form40d::desenha(CampoMapa qual)
 {
     Form40* principal = app().find<Form40>();
     ui::Canvas& c = Picture1.canvas();
+    if (principal && principal->Resultado.campo.numPontos > 0) {
+        // A legend value wider than the picture cannot be written whole anywhere on it: refused, the
+        // map on show kept.
+        const MapaLajeLisa m = DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height());
+        if (!ui::drawingStandsWhole(c, [&](ui::Canvas& t) { pinta(t, m, qual, Textos{}); })) {
+            app::showMessage(*this, makeMessage(SlabMessageId::ResultTooLarge, ""));
+            return;
+        }
+    }
     c.cls();
     mapa_.reset();
     if (!principal || principal->Resultado.campo.numPontos <= 0)

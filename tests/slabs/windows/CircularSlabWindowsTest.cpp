@@ -108,9 +108,11 @@ TEST_F(CircularSlabProgram, ResultWindowAndPrintButton)
     EXPECT_FALSE(w.Toolbar1.button("Imprimir").enabled());
 }
 
-// Absurd data admitted after the questions: the deflection is far beyond 1E+21 mm and is still
-// written as plain decimal digits, the moments as usual.
-TEST_F(CircularSlabProgram, HugeDeflectionWrittenWithoutExponent)
+// Absurd data admitted after the questions: the deflection is far beyond 1E+21 mm. Written in plain
+// decimal digits (never with an exponent) it would take more than thirty characters, which its box
+// cannot hold whole and the report would print past the page's edge: the calculation is refused with
+// the slabs' "too large" message, the result window not shown and the module's state unchanged.
+TEST_F(CircularSlabProgram, HugeDeflectionThatCannotStandWholeIsRefused)
 {
     app.show("Form24d");
     retype("Form24d.Text1", "20");
@@ -120,22 +122,19 @@ TEST_F(CircularSlabProgram, HugeDeflectionWrittenWithoutExponent)
     retype("Form24d.Text5", "99999");
     retype("Form24d.Text6", "9999");
     retype("Form24d.Text8", ".001");
-    for (const char* a : {"no", "no", "cancel"})
-        ASSERT_TRUE(d.answer(a));
     for (const char* option : {"Form24d.Option1", "Form24d.Option2"}) {
         SCOPED_TRACE(option);
-        ASSERT_TRUE(d.option(option));
-        ASSERT_TRUE(d.click("Form24d.Command1"));
-        auto& w = app.form<Form24d>();
-        auto& r = app.form<Form24e>();
-        const std::string text = r.Text8.text();
-        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
-        EXPECT_EQ(text.size(), static_cast<std::size_t>(std::floor(std::log10(w.Laje.W))) + 1) << text;
-        EXPECT_NEAR(ui::val(text), w.Laje.W, 1e-14 * w.Laje.W) << text;
-        EXPECT_EQ(text.substr(15).find_first_not_of('0'), std::string::npos) << text;
-        ASSERT_TRUE(d.click("Form24e.Command1"));
         for (const char* a : {"no", "no", "cancel"})
             ASSERT_TRUE(d.answer(a));
+        ASSERT_TRUE(d.option(option));
+        const double antes = app.form<Form24d>().Laje.W;
+        ASSERT_TRUE(d.click("Form24d.Command1"));
+        ASSERT_FALSE(d.messages().empty());
+        EXPECT_EQ(d.messages().back().text,
+                  "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados da laje.");
+        EXPECT_FALSE(app.isLoaded("Form24e") && app.form<Form24e>().visible());
+        EXPECT_EQ(app.form<Form24d>().Laje.W, antes);
+        EXPECT_TRUE(app.form<Form24d>().Text8.hasFocus());
     }
 }
 

@@ -126,7 +126,10 @@ TEST_F(PolygonalSlabDrawings, ValuesOfRealisticSizeLieWholeInsideThePictures)
     ASSERT_TRUE(d.click("Form24g.Command2"));
     ASSERT_TRUE(d.select("Form24f.List1", "Grossa"));
     ASSERT_TRUE(d.click("Form24f.Command7"));
-    for (const auto& [caixa, texto] : {std::pair{"Form24f.Text4", "100"}, {"Form24f.Text5", "50"}, {"Form24f.Text8", "1"}}) {
+    // A thick slab: the moments do not depend on the thickness, and its deflection stands whole in
+    // its cell (under 10 cm it reached tens of metres, refused as a text that cannot stand whole).
+    for (const auto& [caixa, texto] : {std::pair{"Form24f.Text4", "100"}, {"Form24f.Text5", "50"}, {"Form24f.Text8", "1"},
+                                       {"Form24f.Text7", "60"}}) {
         ASSERT_TRUE(d.clear(caixa));
         ASSERT_TRUE(d.type(caixa, texto));
     }

@@ -1,0 +1,32 @@
+#pragma once
+// What a picture or a printed page may never hold: an operation at a place that is not finite (a
+// value beyond the range of numbers, a scale that overflowed: the picture comes out blank or
+// without its lines), or a text that does not lie whole on its surface (a label or a report line
+// whose digits run past the picture's or the page's edge). Drawings move their labels inwards to
+// stand whole (ui::printLabel), and report lines are laid out for the page, so either is a finding,
+// unless the text holds something long the user typed (a title, a cell typed past its box).
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "toolkit/Canvas.h"
+
+namespace zirta::ui {
+class Application;
+class TextMetrics;
+}
+
+namespace zirta::explore {
+
+// Whether a text drawn holds a long text the user typed or a file of the user's gave.
+using TypedEcho = std::function<bool(const std::string& text)>;
+
+// The first fault of one image (`where` names it: "Form24h.Picture1", "printed page 2"), or nullopt.
+std::optional<std::string> badImage(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
+                                    const std::string& where, const TypedEcho& typed);
+
+// The first fault of the pictures of the visible windows, in front-to-back order.
+std::optional<std::string> badPictures(ui::Application& app, const TypedEcho& typed);
+
+} // namespace zirta::explore
