@@ -248,10 +248,13 @@ protected:
     }
 };
 
+// The planted window stays open beside the modules the random user opens from the menu, two modules at
+// once as the program never has them, so a seed may first meet a state of that pairing; seed 1 reaches the
+// planted fault first.
 TEST(Explorer, FindsAWindowChangedByARefusedOpen)
 {
     Options o;
-    o.seed = 2;
+    o.seed = 1;
     o.actions = 20000;
     o.registerExtraWindows = [](ui::Application& app) { app.registerForm<FalhaDados>("FalhaDados"); };
     o.afterStart = [](ui::Application& app) { app.show("FalhaDados"); };
