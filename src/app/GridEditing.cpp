@@ -59,14 +59,13 @@ void cutCells(ui::Grid& grid, int firstCol, int limit, std::optional<int> keep)
             cutCell(grid, r, c, limit, keep);
 }
 
-std::string textoRepetido(const std::string& celula, std::string (*escreve)(double))
+std::string textoRepetido(const std::string& celula, std::string (*escreve)(double), std::size_t caracteres)
 {
-    constexpr std::size_t kCaracteresCelula = 10; // what a data cell keeps at "&OK"
     const double v = ui::val(celula);
     if (!std::isfinite(v))
         return celula;
     std::string copia = escreve(v);
-    return ui::charCount(copia) > kCaracteresCelula ? celula : copia;
+    return ui::charCount(copia) > caracteres ? celula : copia;
 }
 
 } // namespace zirta::app

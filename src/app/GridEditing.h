@@ -46,9 +46,11 @@ void cutCells(ui::Grid& grid, int firstCol, int limit, std::optional<int> keep =
 // `escreve` gives, or the cell's own text when its number is beyond the range of numbers (a typed
 // "5e999", a 310-digit value): such a number has no digits to write, and the check that guards the
 // value refuses it at the calculation as it refuses the cell copied. The cell's own text is copied
-// too when the number, so written, is longer than the 10 characters a data cell keeps at its
-// window's "&OK" ("1.797E+308" read from a file, written in 310 digits, was cut there to " 179700000"
-// without a message): the cell held that text, and its copy keeps the same number.
-std::string textoRepetido(const std::string& celula, std::string (*escreve)(double) = ui::signedNumber);
+// too when the number, so written, is longer than the characters the cell keeps at its window's
+// "&OK" (10 in most data cells, 6 in the plane frame's percentages): "1.797E+308" read from a file,
+// written in 310 digits, was cut there to " 179700000", and a typed "123.45" copied as " 123.45" to
+// " 123.4", each without a message; the cell held that text, and its copy keeps the same number.
+std::string textoRepetido(const std::string& celula, std::string (*escreve)(double) = ui::signedNumber,
+                          std::size_t caracteres = 10);
 
 } // namespace zirta::app

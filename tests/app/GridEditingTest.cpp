@@ -214,6 +214,7 @@ TEST(GridEditing, ARepeatedCellBeyondTheRangeOfNumbersKeepsItsText)
         std::string cell;
         std::string (*form)(double);
         std::string expected;
+        std::size_t keeps = 10; // what the cell keeps at its window's "&OK"
     } cases[] = {
         {"0.75", zirta::ui::signedNumber, " .75"},
         {"-2.50", zirta::ui::signedNumber, "-2.5"},
@@ -224,7 +225,11 @@ TEST(GridEditing, ARepeatedCellBeyondTheRangeOfNumbersKeepsItsText)
         {huge, zirta::ui::signedNumber, huge},
         {"-" + huge, zirta::ui::plainText, "-" + huge},
         {"12.5", zirta::ui::plainText, "12.5"},
+        // The plane frame's percentages keep 6 characters.
+        {"123.45", zirta::ui::signedNumber, "123.45", 6},
+        {"12.5", zirta::ui::signedNumber, " 12.5", 6},
+        {"-12.45", zirta::ui::signedNumber, "-12.45", 6},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(zirta::app::textoRepetido(c.cell, c.form), c.expected) << c.cell;
+        EXPECT_EQ(zirta::app::textoRepetido(c.cell, c.form, c.keeps), c.expected) << c.cell;
 }

@@ -143,7 +143,7 @@ Form33c::Form33c(ui::Application& app) : PlaneFrameDataWindow(app)
     Command3.Click = [this] { limpaUltimaLinha(Grade1, pilares() - 1, {1}); };
     Command5.Click = [this] { repeteUltimaLinha(Grade2, vigas(), {1, 2}); };
     Command1.Click = [this] { limpaUltimaLinha(Grade2, vigas(), {1, 2}); };
-    Command6.Click = [this] { repeteUltimaLinha(Grade3, vigas(), {1}); };
+    Command6.Click = [this] { repeteUltimaLinha(Grade3, vigas(), {1}, false, kMaxPercentChars); };
     Command7.Click = [this] { limpaUltimaLinha(Grade3, vigas(), {1}); };
     Command2.Click = [this] { Command2_Click(); };
 }

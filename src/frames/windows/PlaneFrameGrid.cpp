@@ -59,7 +59,7 @@ void celulaInicial(ui::Grid& grid)
 
 double valorCelula(const ui::Grid& grid, int r, int c) { return ui::val(grid.textMatrix(r, c)); }
 
-void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent)
+void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent, int caracteres)
 {
     // Only the rows the grid has: p or v may have changed since the grid was laid out.
     n = std::min(n, grid.rows() - 1);
@@ -71,7 +71,8 @@ void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool
         if (!preenchida(grid, r, cols))
             continue;
         for (int c : cols)
-            grid.setTextMatrix(r + 1, c, app::textoRepetido(grid.textMatrix(r, c)));
+            grid.setTextMatrix(r + 1, c, app::textoRepetido(grid.textMatrix(r, c), ui::signedNumber,
+                                                                static_cast<std::size_t>(caracteres)));
         if (moveCurrent)
             grid.setRow(r + 1);
         if (grid.topRow() < n)

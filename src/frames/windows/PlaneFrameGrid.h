@@ -32,8 +32,10 @@ double valorCelula(const ui::Grid& grid, int r, int c);
 // "Repetir a última linha": the last filled row among rows 1 to n - 1 (a row is filled when a value
 // column is not 0) is copied into the row below it, each value as its sign-blank number text; the
 // first visible row then moves down by one while it is above n. n is taken no further than the rows
-// the grid has. With `moveCurrent` the current cell follows the rows visited.
-void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false);
+// the grid has. With `moveCurrent` the current cell follows the rows visited. `caracteres` is what a
+// cell of the grid keeps at its window's "&OK" (`app::textoRepetido`).
+void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false,
+                       int caracteres = 10);
 // "Limpar a última linha": the last filled row among rows 1 to n gets a single blank in its value
 // columns; the first visible row then moves up by one while it is below row 1.
 void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false);
