@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
               slab},
         Place{"Form22d", "Text4 Text7 Text8 Text9 Text12 Text16", slab},
         Place{"Form22b", "Text5 Text6", measure}, Place{"Form23b", "Text1 Text2", slab},
-        Place{"Form23b", "Text3 Text4", measure}),
+        Place{"Form23b", "Text3 Text4", measure}, Place{"Form20", "Text7", measure},
+        Place{"Form21", "Text6 Text7", measure}),
     [](const auto& info) {
         std::string n = std::string(info.param.window) + "_" + info.param.controls;
         for (char& ch : n)
