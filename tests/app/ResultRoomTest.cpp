@@ -25,6 +25,7 @@ constexpr const char* displacement = "-123.456";
 constexpr const char* stiffness = "12345678901.2345";
 constexpr const char* inertia = "0.00123456789012345";
 constexpr const char* totalLoad = "123456.5";
+constexpr const char* bars = "120";
 
 struct Place {
     const char* window;
@@ -79,7 +80,32 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"Form24f", "Grade2:1 Grade2:2 Grade2:3 Grade1:1", slab}, Place{"Form40c", "Grade1:1", force},
         Place{"Form40c", "Text1 Text2 Text3 Text4", slab},
         Place{"Form39c", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8", slab},
-        Place{"Form16", "Text9 Text10 Text19", measure}),
+        Place{"Form16", "Text9 Text10 Text19", measure},
+        // Beam design and checks: areas and spacing in cm2 and cm, moments of failure in kNm.
+        Place{"Form5", "Text6 Text7 Text8 Text9", measure}, Place{"Form7", "Text7 Text8", measure},
+        Place{"Form10", "Text11 Text12", measure}, Place{"Form9", "Text7", force}, Place{"Form11", "Text9", force},
+        Place{"Form34e", "Grade1:1 Grade1:2 Grade2:1", measure},
+        // Columns: areas, bars and diameters of the design windows, Md of the check windows.
+        Place{"Form12", "Text10 Text11 Text17", measure}, Place{"Form12", "Text12 Text13", bars},
+        Place{"Form12d", "Text10 Text11 Text19", measure}, Place{"Form12d", "Text17 Text18", bars},
+        Place{"Form14", "Text9 Text10 Text19", measure}, Place{"Form14", "Text12 Text13", bars},
+        Place{"Form14c", "Text9 Text10 Text19", measure}, Place{"Form14c", "Text12 Text13", bars},
+        Place{"Form13", "Text10", force}, Place{"Form13e", "Text11", force}, Place{"Form15", "Text8", force},
+        Place{"Form25", "Text9", force}, Place{"Form18", "Text10 Text11", measure},
+        Place{"Form19", "Text10", measure},
+        Place{"Form35c", "Text2 Text3 Text5 Text6 Text7 Text8 Text10 Text11 Text12 Text13 Grade1:1 Grade1:2",
+              measure},
+        // Slabs: moments and reactions per metre, deflections in mm.
+        Place{"Form22b", "Text1 Text2 Text3 Text4 Text7 Text8 Text9 Text10 Text11 Text12 Text13 Text14 Text15 "
+                         "Text17 Text18",
+              slab},
+        Place{"Form22c", "Text1 Text2 Text3 Text4 Text7 Text8 Text9 Text11 Text12 Text13 Text14 Text15 Text16 "
+                         "Text17 Text18",
+              slab},
+        Place{"Form22d", "Text4 Text7 Text8 Text9 Text12 Text16", slab},
+        Place{"Form22b", "Text5 Text6", measure}, Place{"Form23b", "Text1 Text2", slab},
+        Place{"Form23b", "Text3 Text4", measure}, Place{"Form20", "Text7", measure},
+        Place{"Form21", "Text6 Text7", measure}),
     [](const auto& info) {
         std::string n = std::string(info.param.window) + "_" + info.param.controls;
         for (char& ch : n)

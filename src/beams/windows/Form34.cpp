@@ -425,6 +425,14 @@ bool Form34::resultadosCabem(const ContinuousBeamModel& m, const ContinuousBeamR
             if (row.negative)
                 celula(d.Grade4, 4, *row.negative);
         }
+    // The diagram window's tables: the points of zero and of greatest moment of each span.
+    const Form34e& tabelas = app().form<Form34e>();
+    for (const ContinuousSpanResult& v : r.vaos) {
+        const std::vector<std::string> pontos = textosPontosMomentoNulo(v);
+        cabem = cabem && app::cabeNaCelula(tabelas.Grade1, 1, pontos[0]) &&
+                app::cabeNaCelula(tabelas.Grade1, 2, pontos[1]) &&
+                app::cabeNaCelula(tabelas.Grade2, 1, textoPontoMomentoMaximo(v));
+    }
     if (!cabem)
         return false;
     // The diagrams, the deflected shape (deflections are written nowhere else) and the loading,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/core/ServiceabilityChecks.h"
 #include "beams/core/Shear.h"
 #include "beams/windows/Form7.h"
 #include "shared/KeyFilters.h"
@@ -153,11 +154,22 @@ void Form5::Command1_Click()
         return;
     }
 
-    Text6.setText(ui::ArredondaResultado(design->asw));
-    Text7.setText(ui::plainText(in.diameter));
+    const std::string asw = ui::ArredondaResultado(design->asw);
+    const std::string diametro = ui::plainText(in.diameter);
     // The spacing is shown in whole centimetres, rounded down (12.01 shows 12).
-    Text8.setText(std::to_string(static_cast<long long>(std::floor(stirrups->s))));
-    Text9.setText(std::to_string(stirrups->legs));
+    const std::string espacamento = std::to_string(static_cast<long long>(std::floor(stirrups->s)));
+    const std::string ramos = std::to_string(stirrups->legs);
+    // A result too wide for its box (the report prints the boxes as they stand, past the page's
+    // edge) is refused like one beyond the range; the boxes stay blank.
+    if (!app::cabeNaCaixa(Text6, asw) || !app::cabeNaCaixa(Text7, diametro) ||
+        !app::cabeNaCaixa(Text8, espacamento) || !app::cabeNaCaixa(Text9, ramos)) {
+        app::showMessage(*this, resultadosGrandesServico());
+        return;
+    }
+    Text6.setText(asw);
+    Text7.setText(diametro);
+    Text8.setText(espacamento);
+    Text9.setText(ramos);
     Toolbar1.button("Imprimir").setEnabled(true);
 }
 

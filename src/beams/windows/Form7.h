@@ -10,6 +10,7 @@
 #include "app/ModuleWindow.h"
 #include "beams/core/BendingModel.h"
 #include "beams/core/Messages.h"
+#include "beams/core/ServiceabilityChecks.h"
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Toolkit.h"
@@ -195,8 +196,16 @@ void calcula(app::ModuleWindow& w, const In& in, CheckList (*checks)(const In&),
         showRefusal(w, result.refusal());
         return;
     }
-    as.setText(ui::ArredondaResultado(result->steel.as));
-    asPrime.setText(ui::ArredondaResultado(result->steel.asPrime));
+    // Areas too wide for their boxes (an absurd moment gives areas of as many digits; the report
+    // prints the boxes as they stand, past the page's edge) are refused like results beyond the range.
+    const std::string textoAs = ui::ArredondaResultado(result->steel.as);
+    const std::string textoAsLinha = ui::ArredondaResultado(result->steel.asPrime);
+    if (!app::cabeNaCaixa(as, textoAs) || !app::cabeNaCaixa(asPrime, textoAsLinha)) {
+        app::showMessage(w, resultadosGrandesServico());
+        return;
+    }
+    as.setText(textoAs);
+    asPrime.setText(textoAsLinha);
     detalhamento.setEnabled(true);
     w.Toolbar1.button("Imprimir").setEnabled(true);
 }

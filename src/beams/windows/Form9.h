@@ -10,6 +10,7 @@
 
 #include "app/ModuleWindow.h"
 #include "beams/core/Messages.h"
+#include "beams/core/ServiceabilityChecks.h"
 #include "beams/core/SectionCheck.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Toolkit.h"
@@ -150,8 +151,15 @@ void calcula(Window& w, ui::TextBox& result, const ui::Grid& grid, In in,
         app::showMessage(w, r.refusal());
         return;
     }
+    // A moment of failure too wide for its box (the report prints the box as it stands, past the
+    // page's edge) is refused like one beyond the range, before the layers are kept.
+    const std::string texto = ui::ArredondaResultado(r->md);
+    if (!app::cabeNaCaixa(result, texto)) {
+        app::showMessage(w, resultadosGrandesServico());
+        return;
+    }
     keepLayers(*r, w.AreaCamada, w.AlturaUtilCamada, w.TensaoCamada);
-    result.setText(ui::ArredondaResultado(r->md));
+    result.setText(texto);
     w.Toolbar1.button("Imprimir").setEnabled(true);
 }
 

@@ -528,6 +528,12 @@ void ColumnSectionWindow::write(const char* name, const std::string& text)
         b->setText(text);
 }
 
+bool ColumnSectionWindow::cabe(const char* name, const std::string& text)
+{
+    const ui::TextBox* b = box(name);
+    return !b || app::cabeNaCaixa(*b, text);
+}
+
 void ColumnSectionWindow::Calcular()
 {
     const ColumnFields& f = fields();
@@ -541,6 +547,21 @@ void ColumnSectionWindow::Calcular()
         return;
     if (f.design) {
         const DesignResult r = dimensionaPilar(kind_, in, estado_);
+        // Results too wide for their boxes (the report prints the boxes as they stand, past the
+        // page's edge) are refused before any message of the run, the boxes left blank.
+        bool mostraAreas = r.showAreas, mostraBarras = r.showBars;
+        for (std::size_t i = 0; i < r.messages.size(); ++i) {
+            mostraAreas = mostraAreas || r.telas[i].areas;
+            mostraBarras = mostraBarras || r.telas[i].barras;
+        }
+        if ((mostraAreas && (!cabe(f.asCalc, ui::ArredondaResultado(r.as)) ||
+                             !cabe(f.asMin, ui::ArredondaResultado(r.asMin)))) ||
+            (mostraBarras &&
+             (!cabe(f.bars, std::to_string(r.bars)) || !cabe(f.diameter, ui::plainText(r.diameter)))) ||
+            (r.showAsEf && !cabe(f.asEf, ui::ArredondaResultado(r.asEf)))) {
+            app::showRefusal(*this, makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+            return;
+        }
         auto areas = [&] {
             write(f.asCalc, ui::ArredondaResultado(r.as));
             write(f.asMin, ui::ArredondaResultado(r.asMin));
@@ -567,6 +588,10 @@ void ColumnSectionWindow::Calcular()
             Toolbar1.button("Imprimir").setEnabled(true);
     } else {
         const CheckResult r = verificaPilar(kind_, in, estado_);
+        if (r.complete && !cabe(f.md, ui::ArredondaResultado(r.md))) {
+            app::showRefusal(*this, makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+            return;
+        }
         showMessages(r.messages);
         if (r.complete) {
             write(f.md, ui::ArredondaResultado(r.md));

@@ -325,6 +325,12 @@ void Form35::DeterminaSituacoesCalculo()
         app::showRefusal(*this, *run.refusal);
         return;
     }
+    // Results too wide for their boxes or cells (the report prints them as they stand, past the
+    // page's edge) are refused like a run that fails, the results window not shown.
+    if (!resultados.cabemResultados(run.result)) {
+        app::showRefusal(*this, makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+        return;
+    }
     app().show(resultados);
     resultados.escreveResultados(run.result);
     Toolbar1.button("Imprimir").setEnabled(true);
@@ -508,6 +514,23 @@ void Form35c::escreveResultados(const SituacoesResult& r)
         Grade1.setTextMatrix(i, 1, ui::ArredondaResultado(s[0]));
         Grade1.setTextMatrix(i, 2, ui::ArredondaResultado(s[1]));
     }
+}
+
+bool Form35c::cabemResultados(const SituacoesResult& r) const
+{
+    const std::pair<const ui::TextBox*, double> caixas[] = {
+        {&Text12, r.x.lambda}, {&Text13, r.y.lambda}, {&Text2, r.x.ea},  {&Text3, r.x.e1min}, {&Text5, r.x.e2},
+        {&Text6, r.x.ec},      {&Text7, r.y.ea},      {&Text8, r.y.e1min}, {&Text10, r.y.e2}, {&Text11, r.y.ec}};
+    bool cabem = true;
+    for (const auto& [caixa, v] : caixas)
+        cabem = cabem && app::cabeNaCaixa(*caixa, ui::ArredondaResultado(v));
+    const int n = std::min<int>(static_cast<int>(r.situacoes.size()), Grade1.rows() - 1);
+    for (int i = 1; i <= n; ++i) {
+        const auto& s = r.situacoes[static_cast<std::size_t>(i - 1)];
+        cabem = cabem && app::cabeNaCelula(Grade1, 1, ui::ArredondaResultado(s[0])) &&
+                app::cabeNaCelula(Grade1, 2, ui::ArredondaResultado(s[1]));
+    }
+    return cabem;
 }
 
 void Form35c::DesenhaDiagramaSituacoes()

@@ -122,6 +122,8 @@ public:
     void preparaGrade(int tipo);
     // Writes the results of a run, every number with the display rounding.
     void escreveResultados(const SituacoesResult& r);
+    // Whether every result escreveResultados writes stands whole in its box or cell.
+    bool cabemResultados(const SituacoesResult& r) const;
     // "Ver diagrama".
     void DesenhaDiagramaSituacoes();
 

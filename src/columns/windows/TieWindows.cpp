@@ -256,8 +256,16 @@ void Form18::Command6_Click()
         return;
     }
     const AsymmetricTieResult& r = std::get<AsymmetricTieResult>(result);
-    Text10.setText(ui::ArredondaResultado(r.as));
-    Text11.setText(ui::ArredondaResultado(r.asPrime));
+    // Areas too wide for their boxes (the report prints the boxes as they stand, past the page's
+    // edge) are refused with the columns' too-large message, the boxes left blank.
+    const std::string as = ui::ArredondaResultado(r.as);
+    const std::string asLinha = ui::ArredondaResultado(r.asPrime);
+    if (!app::cabeNaCaixa(Text10, as) || !app::cabeNaCaixa(Text11, asLinha)) {
+        showRefusal(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+        return;
+    }
+    Text10.setText(as);
+    Text11.setText(asLinha);
     enablePrint();
 }
 
@@ -305,7 +313,12 @@ void Form19::Command6_Click()
         showRefusal(*refusal);
         return;
     }
-    Text10.setText(ui::ArredondaResultado(std::get<SymmetricTieResult>(result).as));
+    const std::string as = ui::ArredondaResultado(std::get<SymmetricTieResult>(result).as);
+    if (!app::cabeNaCaixa(Text10, as)) {
+        showRefusal(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+        return;
+    }
+    Text10.setText(as);
     enablePrint();
 }
 

@@ -183,12 +183,21 @@ void Form20::Command1_Click()
         shared::escreveClasseAgressividade(r.checks.classe, shared::programState());
     // A spacing below 7 cm is refused with the area already shown.
     const auto before = [&](const Message& m) {
-        if (m.id == SlabMessageId::SpacingBelow7)
+        if (m.id == SlabMessageId::SpacingBelow7 && app::cabeNaCaixa(Text7, ui::ArredondaResultado(r.as)))
             Text7.setText(ui::ArredondaResultado(r.as));
     };
     if (showStops(*this, r.checks, before))
         return;
 
+    // An area too wide for its box (the report prints the box as it stands, past the page's edge) is
+    // refused with the slabs' too-large message, the boxes left blank; the spacing is written in its
+    // three characters whatever its size.
+    if (!app::cabeNaCaixa(Text7, ui::ArredondaResultado(r.as))) {
+        const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text4");
+        showMessage(*this, m);
+        focusNamed(*this, m.focus);
+        return;
+    }
     Text7.setText(ui::ArredondaResultado(r.as));
     Text8.setText(textoDiametro(in.phi));
     double shown = r.s;

@@ -1,5 +1,7 @@
 #include "slabs/windows/Form22.h"
 
+#include <string>
+
 #include "shared/KeyFilters.h"
 #include "slabs/windows/Form22b.h"
 #include "slabs/windows/RectangularSlabWindowParts.h"
@@ -103,6 +105,23 @@ void Form22::calcula(MetodoLaje metodo)
         showMessage(*this, *refusal);
         focusNamed(*this, refusal->focus);
         return;
+    }
+    // Results below 1E+21 but too wide for their boxes (the report prints the boxes as they stand,
+    // past the page's edge) are refused the same way, the earlier results kept.
+    {
+        const std::string nome = rectwindow::casoJanela(caso).janela;
+        const bool carregada = app().isLoaded(nome);
+        auto* janela = dynamic_cast<FormResultadosLajeRetangular*>(&app().load(nome));
+        if (janela && !janela->cabeCaso(caso, r)) {
+            if (!carregada) {
+                app().unload(nome);
+                show(); // loading the result window may have shown the backdrop over this one
+            }
+            const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text8");
+            showMessage(*this, m);
+            focusNamed(*this, m.focus);
+            return;
+        }
     }
     Resultados = r;
 

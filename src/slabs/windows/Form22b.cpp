@@ -84,6 +84,17 @@ void FormResultadosLajeRetangular::mostraCaso(int caso, const RectangularSlabRes
     Text6.setText(ui::ArredondaResultado(r.FlechaAdmissivel));
 }
 
+bool FormResultadosLajeRetangular::cabeCaso(int caso, const RectangularSlabResults& r)
+{
+    const rectwindow::CasoJanela& j = rectwindow::casoJanela(caso);
+    bool cabe = app::cabeNaCaixa(Text5, ui::ArredondaResultado(r.FlechaFinal)) &&
+                app::cabeNaCaixa(Text6, ui::ArredondaResultado(r.FlechaAdmissivel));
+    for (const auto* campos : {&j.momentos, &j.reacoes})
+        for (const rectwindow::Campo& c : *campos)
+            cabe = cabe && app::cabeNaCaixa(campo(c.box), ui::ArredondaResultado(rectwindow::valor(r, c.q)));
+    return cabe;
+}
+
 void FormResultadosLajeRetangular::Form_Load()
 {
     loadResultWindow(*this);

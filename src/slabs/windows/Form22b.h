@@ -33,6 +33,8 @@ public:
 
     // Makes the frames of the case visible and writes its results with the display rounding.
     void mostraCaso(int caso, const RectangularSlabResults& r);
+    // Whether every result mostraCaso writes stands whole in its box (app::cabeNaCaixa).
+    bool cabeCaso(int caso, const RectangularSlabResults& r);
     // Hides the frames of every case ("&Voltar" and closing).
     void escondeCasos();
     // A result box by name ("Text8").

@@ -85,6 +85,14 @@ void Form23b::mostraResultados(const SlabLoadsState& s)
     Text4.setText(ui::ArredondaResultado(s.Wadm));
 }
 
+bool Form23b::cabemResultados(const SlabLoadsState& s) const
+{
+    return app::cabeNaCaixa(Text1, ui::ArredondaResultado(s.Mx)) &&
+           app::cabeNaCaixa(Text2, ui::ArredondaResultado(s.My)) &&
+           app::cabeNaCaixa(Text3, ui::ArredondaResultado(s.W)) &&
+           app::cabeNaCaixa(Text4, ui::ArredondaResultado(s.Wadm));
+}
+
 void Form23b::Form_Load()
 {
     centre();

@@ -30,6 +30,8 @@ public:
 
     // Writes the four results with the display rounding.
     void mostraResultados(const SlabLoadsState& s);
+    // Whether every result mostraResultados writes stands whole in its box (app::cabeNaCaixa).
+    bool cabemResultados(const SlabLoadsState& s) const;
 
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
