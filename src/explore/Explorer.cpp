@@ -257,6 +257,28 @@ public:
         for (const std::string& t : texts_)
             if (t.size() >= kLongEcho && text.find(t) != std::string::npos)
                 return true;
+        // A long typed number written again in the program's own digits: a report prints an end
+        // moment typed as "1195596747014834875800196694548649339318399150645" with the digits of its
+        // value, which differ from the typed ones past the seventeenth.
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t from = text.find_first_of("0123456789", i);
+            if (from == std::string::npos)
+                break;
+            const std::size_t to = text.find_first_not_of("0123456789.", from);
+            const std::string digits = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+            i = from + digits.size();
+            if (digits.size() < kLongEcho)
+                continue;
+            const double shown = ui::val(digits);
+            if (!std::isfinite(shown) || shown == 0)
+                continue;
+            for (const std::string& t : texts_)
+                if (t.size() >= kLongEcho) {
+                    const double v = std::fabs(ui::val(t));
+                    if (std::isfinite(v) && std::fabs(v - shown) <= 1e-12 * shown)
+                        return true;
+                }
+        }
         return false;
     }
     static constexpr std::size_t kLongEcho = 8;
