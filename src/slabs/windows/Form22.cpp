@@ -106,23 +106,9 @@ void Form22::calcula(MetodoLaje metodo)
         focusNamed(*this, refusal->focus);
         return;
     }
-    // Results below 1E+21 but too wide for their boxes (the report prints the boxes as they stand,
-    // past the page's edge) are refused the same way, the earlier results kept.
-    {
-        const std::string nome = rectwindow::casoJanela(caso).janela;
-        const bool carregada = app().isLoaded(nome);
-        auto* janela = dynamic_cast<FormResultadosLajeRetangular*>(&app().load(nome));
-        if (janela && !janela->cabeCaso(caso, r)) {
-            if (!carregada) {
-                app().unload(nome);
-                show(); // loading the result window may have shown the backdrop over this one
-            }
-            const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text8");
-            showMessage(*this, m);
-            focusNamed(*this, m.focus);
-            return;
-        }
-    }
+    if (!resultadosCabem<FormResultadosLajeRetangular>(*this, rectwindow::casoJanela(caso).janela, "Text8",
+                                                        [&](auto& janela) { return janela.cabeCaso(caso, r); }))
+        return;
     Resultados = r;
 
     hide();

@@ -192,22 +192,9 @@ void Form23::Command1_Click()
         focusNamed(*this, refusal->focus);
         return;
     }
-    // Results below 1E+21 but too wide for their boxes (the report prints the boxes as they stand,
-    // past the page's edge) are refused the same way, the earlier results kept.
-    {
-        const bool carregada = app().isLoaded("Form23b");
-        auto& janela = app().form<Form23b>();
-        if (!janela.cabemResultados(s)) {
-            if (!carregada) {
-                app().unload("Form23b");
-                show(); // loading the result window may have shown the backdrop over this one
-            }
-            const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text6");
-            showMessage(*this, m);
-            focusNamed(*this, m.focus);
-            return;
-        }
-    }
+    if (!resultadosCabem<Form23b>(*this, "Form23b", "Text6",
+                                  [&](Form23b& janela) { return janela.cabemResultados(s); }))
+        return;
     Estado = s;
     setEnabled(false);
     if (auto* janela = dynamic_cast<Form23b*>(app::mostraJanela(app(), "Form23b")))

@@ -99,23 +99,9 @@ void Form24::Command1_Click()
         focusNamed(*this, refusal->focus);
         return;
     }
-    // Results below 1E+21 but too wide for their boxes (the report prints them past the page's edge)
-    // are refused the same way, the earlier results kept.
-    {
-        const std::string nome = casoBordoLivreJanela(caso).janela;
-        const bool carregada = app().isLoaded(nome);
-        auto* janela = dynamic_cast<FormResultadosBordoLivre*>(&app().load(nome));
-        if (janela && !janela->cabeCaso(caso, r)) {
-            if (!carregada) {
-                app().unload(nome);
-                show(); // loading the result window may have shown the backdrop over this one
-            }
-            const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text8");
-            showMessage(*this, m);
-            focusNamed(*this, m.focus);
-            return;
-        }
-    }
+    if (!resultadosCabem<FormResultadosBordoLivre>(*this, casoBordoLivreJanela(caso).janela, "Text8",
+                                                    [&](auto& janela) { return janela.cabeCaso(caso, r); }))
+        return;
     // The ratio message over the module window, before the result window.
     if (const auto aviso = mensagemAjusteRelacao(ajuste))
         showMessage(*this, *aviso);

@@ -114,11 +114,9 @@ void Form24d::Command1_Click()
     // Results written in full whose text cannot stand whole in their boxes (the report prints the
     // boxes as they stand, past the page's edge) are refused before the module's state or the result
     // window changes.
-    {
-        LajeCircular prova = Laje;
-        aplicaEntradas(prova, in);
-        const bool carregada = app().isLoaded("Form24e");
-        auto& r = app().form<Form24e>();
+    LajeCircular prova = Laje;
+    aplicaEntradas(prova, in);
+    if (!resultadosCabem<Form24e>(*this, "Form24e", "Text8", [&](Form24e& r) {
         bool cabem = true;
         auto cabe = [&](const ui::TextBox& t, double v) { cabem = cabem && app::cabeNaCaixa(t, textoResultado(v)); };
         if (Option1.value()) {
@@ -138,17 +136,9 @@ void Form24d::Command1_Click()
             cabe(r.Text8, prova.W);
             cabe(r.Text9, prova.Wadm);
         }
-        if (!cabem) {
-            if (!carregada) {
-                app().unload("Form24e");
-                show(); // loading the result window may have shown the backdrop over this one
-            }
-            const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text8");
-            showMessage(*this, m);
-            focusNamed(*this, m.focus);
-            return;
-        }
-    }
+        return cabem;
+    }))
+        return;
 
     aplicaEntradas(Laje, in);
     if (Option1.value()) {
