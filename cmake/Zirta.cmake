@@ -32,6 +32,11 @@ function(zirta_test_folder folder)
   target_compile_definitions(${target} PRIVATE
     ZIRTA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZIRTA_TEST_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
+  # The test code itself (not the libraries it checks, which keep the build's flags) is optimised
+  # lightly, with line tables for a failure's stack: GoogleTest's macros made -O2 -g cost twice as much.
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O1 -g1)
+  endif()
   # The data folder needs no variable: the toolkit falls back to the source tree's data/. A folder may
   # ask for one more variable (one only: the discovered tests' property cannot carry a list).
   if(ARG_ENV)

@@ -8,12 +8,14 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 
-# Both builds treat a compiler warning as an error, so that a new warning fails here.
-scripts/build.sh build -DZIRTA_WERROR=ON
+# Both builds treat a compiler warning as an error, so that a new warning fails here, and compile each
+# folder in batches (a full build in about a third of the time; two files of a folder that define the
+# same internal name fail here).
+scripts/build.sh build -DZIRTA_WERROR=ON -DZIRTA_UNITY_BUILD=ON
 echo "== testes (build)"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-scripts/build.sh build-asan -DZIRTA_WERROR=ON -DZIRTA_GUI=OFF -DZIRTA_SANITIZE=ON -DZIRTA_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+scripts/build.sh build-asan -DZIRTA_WERROR=ON -DZIRTA_UNITY_BUILD=ON -DZIRTA_GUI=OFF -DZIRTA_SANITIZE=ON -DZIRTA_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 echo "== testes com sanitizers (build-asan)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"

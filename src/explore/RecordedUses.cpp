@@ -119,7 +119,7 @@ std::string scenarioWord(const std::string& w)
 
 namespace {
 
-std::size_t below(std::mt19937_64& rng, std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); }
+std::size_t drawBelow(std::mt19937_64& rng, std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); }
 
 // The number a text holds whole (a point as separator), or nothing.
 bool wholeNumber(const std::string& text, double& value)
@@ -152,20 +152,20 @@ std::string mutateTyped(const std::string& text, std::mt19937_64& rng)
 {
     double v = 0;
     const bool number = wholeNumber(text, v);
-    switch (below(rng, number ? 16 : 8)) {
+    switch (drawBelow(rng, number ? 16 : 8)) {
     case 0: return "0";
     case 1: return "";
     case 2: return " ";
     case 3: return "-" + text;
-    case 4: return text + std::string(1 + below(rng, 12), '9');           // many digits
+    case 4: return text + std::string(1 + drawBelow(rng, 12), '9');           // many digits
     case 5: return std::vector<std::string>{"1e308", "99999999", "1.7976931348623157E+308", "32768",
-                                            "2147483648"}[below(rng, 5)]; // huge
+                                            "2147483648"}[drawBelow(rng, 5)]; // huge
     case 6: {                                                             // the other separator
         std::string s = text;
         std::replace(s.begin(), s.end(), '.', ',');
         return s == text ? text + ",5" : s;
     }
-    case 7: return text + std::vector<std::string>{"a", ".", "-", "e", "e5"}[below(rng, 5)];
+    case 7: return text + std::vector<std::string>{"a", ".", "-", "e", "e5"}[drawBelow(rng, 5)];
     // Boundary values of the checks: one more or one less, a hair beside, a tenth, ten times.
     case 8: return plain(v + 1);
     case 9: return plain(v - 1);
@@ -174,7 +174,7 @@ std::string mutateTyped(const std::string& text, std::mt19937_64& rng)
     case 12: return plain(v / 10);
     case 13: return plain(v * 10);
     case 14: return plain(-v);
-    default: return plain(v) + "." + std::string(1 + below(rng, 14), '3'); // many decimals
+    default: return plain(v) + "." + std::string(1 + drawBelow(rng, 14), '3'); // many decimals
     }
 }
 

@@ -139,6 +139,8 @@ public:
     void paintPicture(const ui::Canvas& picture);
     void paintPicture(const std::shared_ptr<const ui::CanvasImage>& image);
     void printAt(double x, double y, const std::string& text);
+    // "... Continua" at the foot of a preview page whose report goes on over the next one.
+    void printContinua() { printAt(6500, 7800, "... Continua"); }
     void endReport(std::int16_t paginas);
     // Whether the current run goes to the printer.
     bool printing() const { return printing_.has_value(); }

@@ -18,16 +18,16 @@ constexpr double captionMarginPixels = 8;
 // Room above and below a text line in a row, in pixels.
 constexpr double rowMarginPixels = 4;
 
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool isCellBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 // Whether the whole text (blanks around it aside) is one decimal number: sign, digits with at
 // most one point, an optional exponent. Such texts are drawn at the right in General alignment.
 bool looksNumeric(std::string_view s)
 {
     std::size_t i = 0, n = s.size();
-    while (i < n && isBlank(s[i]))
+    while (i < n && isCellBlank(s[i]))
         ++i;
-    while (n > i && isBlank(s[n - 1]))
+    while (n > i && isCellBlank(s[n - 1]))
         --n;
     if (i < n && (s[i] == '+' || s[i] == '-'))
         ++i;

@@ -178,7 +178,7 @@ void SequentialReader::skipLineEnd()
 }
 
 namespace {
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool isFieldBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool isLineEnd(char ch) { return ch == '\r' || ch == '\n'; }
 } // namespace
 
@@ -187,7 +187,7 @@ FileStatus SequentialReader::input(std::string& field)
     if (!open_)
         return FileStatus::NotOpen;
     std::size_t p = pos_;
-    while (p < text_.size() && isBlank(text_[p]))
+    while (p < text_.size() && isFieldBlank(text_[p]))
         ++p;
     if (p >= text_.size())
         return FileStatus::PastEnd;
@@ -218,7 +218,7 @@ FileStatus SequentialReader::input(std::string& field)
         while (p < text_.size() && text_[p] != ',' && !isLineEnd(text_[p]))
             ++p;
         value = text_.substr(start, p - start);
-        while (!value.empty() && isBlank(value.back()))
+        while (!value.empty() && isFieldBlank(value.back()))
             value.pop_back();
     }
     pos_ = p;

@@ -16,9 +16,9 @@
 namespace zirta::files::testing {
 namespace {
 
-const std::string keyLine = "\"FormTeste\"\r\n";
+const std::string testKeyLine = "\"FormTeste\"\r\n";
 
-std::vector<std::string> namesIn(const fs::path& folder)
+std::vector<std::string> fileNamesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
@@ -62,7 +62,7 @@ protected:
 TEST_F(AcceptanceOddPaths, NamesThatAreNotUtf8AreReadAndWrittenAtTheirOwnBytes)
 {
     const std::string raw = "caf\xe9.zrt"; // Latin-1 é, as older systems wrote it
-    writeFile(folder.path() / raw, keyLine + "\"lido\",4\r\n");
+    writeFile(folder.path() / raw, testKeyLine + "\"lido\",4\r\n");
     openTheOnlyFile();
     EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
     EXPECT_EQ(modulo().Text1.text(), "lido");
@@ -73,8 +73,8 @@ TEST_F(AcceptanceOddPaths, NamesThatAreNotUtf8AreReadAndWrittenAtTheirOwnBytes)
     ASSERT_TRUE(d.select("FormSalvar.File1", salvar().File1.list(0)));
     ASSERT_TRUE(d.click("FormSalvar.Command1"));
     EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{raw});
-    EXPECT_EQ(readFile(folder.path() / raw), keyLine + "\"gravado\",4\r\n");
+    EXPECT_EQ(fileNamesIn(folder.path()), std::vector<std::string>{raw});
+    EXPECT_EQ(readFile(folder.path() / raw), testKeyLine + "\"gravado\",4\r\n");
     EXPECT_EQ(nextMessage(), "");
 }
 
@@ -82,7 +82,7 @@ TEST_F(AcceptanceOddPaths, FoldersThatAreNotUtf8CanBeOpenedAndSavedInto)
 {
     const std::string raw = "pasta\xff";
     fs::create_directories(folder.path() / raw);
-    writeFile(folder.path() / raw / "a.zrt", keyLine + "\"de dentro\",1\r\n");
+    writeFile(folder.path() / raw / "a.zrt", testKeyLine + "\"de dentro\",1\r\n");
     ASSERT_TRUE(d.click("FormTeste.Command1"));
     ASSERT_EQ(abrir().Dir1.listCount(), 1);
     ASSERT_TRUE(abrir().Dir1.userOpen(0));
@@ -98,7 +98,7 @@ TEST_F(AcceptanceOddPaths, FoldersThatAreNotUtf8CanBeOpenedAndSavedInto)
     ASSERT_TRUE(d.click("FormSalvar.Command1"));
     EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
     EXPECT_TRUE(fs::exists(folder.path() / raw / "b1.zrt"));
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{raw});
+    EXPECT_EQ(fileNamesIn(folder.path()), std::vector<std::string>{raw});
 }
 
 TEST_F(AcceptanceOddPaths, NamesWithBlanksLineEndsAndDashesOpen)
@@ -106,7 +106,7 @@ TEST_F(AcceptanceOddPaths, NamesWithBlanksLineEndsAndDashesOpen)
     for (const std::string name : {" branco.zrt", "linha\nnova.zrt", "-x.zrt", "tab\t.zrt", "100%.zrt"}) {
         SCOPED_TRACE(name);
         clearFolder();
-        writeFile(folder.path() / name, keyLine + "\"ok\",1\r\n");
+        writeFile(folder.path() / name, testKeyLine + "\"ok\",1\r\n");
         modulo().Text1.setText("");
         openTheOnlyFile();
         EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
@@ -123,11 +123,11 @@ TEST_F(AcceptanceOddPaths, AFileGoneOrEmptyOrCutShortOrBinaryIsRefusedAndTheModu
         std::string message;
     };
     const Case cases[] = {
-        {"sumiu.zrt", keyLine, true, msgArquivoNaoAbre},
+        {"sumiu.zrt", testKeyLine, true, msgArquivoNaoAbre},
         {"vazio.zrt", "", false, msgArquivoVazio},
         {"brancos.zrt", "   ", false, msgArquivoVazio},
-        {"linhavazia.zrt", "\r\n" + keyLine, false, msgOutroModulo},
-        {"curto.zrt", keyLine + "\"so o texto\"\r\n", false, msgArquivoDanificado},
+        {"linhavazia.zrt", "\r\n" + testKeyLine, false, msgOutroModulo},
+        {"curto.zrt", testKeyLine + "\"so o texto\"\r\n", false, msgArquivoDanificado},
         {"binario.zrt", std::string("\x00\xff\xfe\x01\"", 5), false, msgOutroModulo},
     };
     for (const Case& c : cases) {
@@ -152,7 +152,7 @@ TEST_F(AcceptanceOddPaths, AFileGoneOrEmptyOrCutShortOrBinaryIsRefusedAndTheModu
 
 TEST_F(AcceptanceOddPaths, AListedFileReplacedByAPipeIsRefusedWithoutWaiting)
 {
-    writeFile(folder.path() / "cano.zrt", keyLine);
+    writeFile(folder.path() / "cano.zrt", testKeyLine);
     ASSERT_TRUE(d.click("FormTeste.Command1"));
     ASSERT_TRUE(d.select("FormAbrir.File1", "cano.zrt"));
     fs::remove(folder.path() / "cano.zrt");
@@ -166,7 +166,7 @@ TEST_F(AcceptanceOddPaths, AFolderThatVanishesOrCannotBeReadListsNothingAndNothi
 {
     fs::create_directories(folder.path() / "vai" / "dentro");
     fs::create_directories(folder.path() / "fechada");
-    writeFile(folder.path() / "fechada" / "x.zrt", keyLine);
+    writeFile(folder.path() / "fechada" / "x.zrt", testKeyLine);
     ::chmod((folder.path() / "fechada").c_str(), 0);
 
     ASSERT_TRUE(d.click("FormTeste.Command2"));
@@ -230,7 +230,7 @@ TEST_F(AcceptanceOddPaths, TheProgramStartedInAFolderBeyondTheLongestPathStillSh
         ASSERT_EQ(::mkdir(part.c_str(), 0755), 0);
         ASSERT_EQ(::chdir(part.c_str()), 0);
     }
-    writeFile("fundo.zrt", keyLine + "\"no fundo\",2\r\n");
+    writeFile("fundo.zrt", testKeyLine + "\"no fundo\",2\r\n");
 
     ASSERT_TRUE(d.click("FormTeste.Command2"));
     EXPECT_TRUE(salvar().visible());
@@ -250,7 +250,7 @@ TEST_F(AcceptanceOddPaths, TheProgramStartedInAFolderBeyondTheLongestPathStillSh
 TEST_F(AcceptanceOddPaths, FolderLinksAreOpenedByNameAndALinkLoopDoesNotHang)
 {
     fs::create_directories(folder.path() / "real");
-    writeFile(folder.path() / "real" / "r.zrt", keyLine + "\"real\",1\r\n");
+    writeFile(folder.path() / "real" / "r.zrt", testKeyLine + "\"real\",1\r\n");
     fs::create_directory_symlink("real", folder.path() / "atalho");
     fs::create_directory_symlink(".", folder.path() / "real" / "volta");
     ASSERT_TRUE(d.click("FormTeste.Command1"));

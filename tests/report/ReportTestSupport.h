@@ -105,6 +105,15 @@ inline std::string pageTexts(const ui::CanvasImage& page)
     return out.str();
 }
 
+// Every line printed into a picture, its items joined as drawn.
+inline std::vector<std::string> joinedLines(const ui::Canvas& c)
+{
+    std::vector<std::string> out;
+    for (const ui::PrintedLine& l : c.printedLines())
+        out.push_back(l.joined());
+    return out;
+}
+
 // Compares a text with a golden file of tests/golden/<folder>; with ZIRTA_UPDATE_GOLDEN=1 in the
 // environment the file is written instead.
 inline void expectGoldenIn(const std::string& folder, const std::string& name, const std::string& actual)

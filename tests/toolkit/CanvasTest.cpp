@@ -9,7 +9,7 @@ namespace {
 
 // Arial 8 pt: the average character is 904/2048 em = 70.625 twips, a line 2288/2048 em = 178.75.
 constexpr double column8 = 904.0 * 160 / 2048;
-constexpr double line8 = 2288.0 * 160 / 2048;
+constexpr double arialLine8 = 2288.0 * 160 / 2048;
 
 Canvas& page(Canvas& c)
 {
@@ -35,7 +35,7 @@ TEST(Printing, ItemsColumnsAndTheRecord)
     EXPECT_DOUBLE_EQ(ops[3].x1, 39 * column8);
     EXPECT_DOUBLE_EQ(ops[3].y1, 0);
     // The line ended its row.
-    EXPECT_DOUBLE_EQ(c.currentY(), line8);
+    EXPECT_DOUBLE_EQ(c.currentY(), arialLine8);
     EXPECT_DOUBLE_EQ(c.currentX(), 0);
 }
 
@@ -47,8 +47,8 @@ TEST(Printing, AColumnAlreadyPassedContinuesOnTheNextRow)
     const DrawOp& x = c.ops().back();
     EXPECT_EQ(x.text, "x");
     EXPECT_DOUBLE_EQ(x.x1, 9 * column8);
-    EXPECT_DOUBLE_EQ(x.y1, line8);
-    EXPECT_DOUBLE_EQ(c.currentY(), 2 * line8);
+    EXPECT_DOUBLE_EQ(x.y1, arialLine8);
+    EXPECT_DOUBLE_EQ(c.currentY(), 2 * arialLine8);
     EXPECT_EQ(c.printedLines().size(), 1u); // still one printed line
     EXPECT_EQ(c.printedLines()[0].joined(), "Uma linha longa que passa da coluna dez\tx");
 }
@@ -96,8 +96,8 @@ TEST(Printing, ContinuedLinesAreOneLine)
     c.print({"next"});
     ASSERT_EQ(c.printedLines().size(), 2u);
     EXPECT_EQ(c.printedLines()[0].joined(), "Armadura:  3 barras");
-    EXPECT_DOUBLE_EQ(c.printedLines()[1].y, line8);
-    EXPECT_DOUBLE_EQ(c.currentY(), 2 * line8);
+    EXPECT_DOUBLE_EQ(c.printedLines()[1].y, arialLine8);
+    EXPECT_DOUBLE_EQ(c.currentY(), 2 * arialLine8);
 }
 
 TEST(Printing, BoldFontsAndClearing)

@@ -21,10 +21,6 @@ namespace {
 
 using Items = std::vector<ui::PrintItem>;
 
-// Where "... Continua" stands at the foot of a page.
-constexpr double kContinuaX = 6500;
-constexpr double kContinuaY = 7800;
-
 // A cell's text, read as the grid control gives it: the cell becomes the grid's current cell, so
 // a grid is left on the last cell the report read. A row or column the grid does not have reads ""
 // and leaves the current cell where it was.
@@ -87,7 +83,7 @@ std::string de(const std::vector<std::string>& v, int i)
 void continua(report::FormImprimir& f, std::int16_t pagina)
 {
     if (f.onPage(pagina))
-        f.printAt(kContinuaX, kContinuaY, "... Continua");
+        f.printContinua();
 }
 
 // The end of a part that flows over its pages: "... Continua" at the foot of the page reached, its
@@ -205,7 +201,7 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
         if (w.calculado)
             DesenhaCarregamento(carga, w.dadosCalculo, FormaValor::Numero);
         f.paintPicture(carga);
-        f.printAt(kContinuaX, kContinuaY, "... Continua");
+        f.printContinua();
     }
     linha = static_cast<std::int16_t>(linha + 38);
     pagina = static_cast<std::int16_t>(pagina + 1);
@@ -226,7 +222,7 @@ void ImprimeVigasContinuas(report::FormImprimir& f)
         f.printCaption({"DIAGRAMA DE ESFORÇOS CORTANTES (kN):"});
         f.printCaption({" "});
         f.paintPicture(diagV);
-        f.printAt(kContinuaX, kContinuaY, "... Continua");
+        f.printContinua();
     }
     linha = static_cast<std::int16_t>(linha + 39);
     pagina = static_cast<std::int16_t>(pagina + 1);

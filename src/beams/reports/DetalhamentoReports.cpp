@@ -39,10 +39,6 @@ struct FinalSolution {
     const ui::PictureBox& picture;
 };
 
-// Where "... Continua" stands at the foot of page 1.
-constexpr double kContinuaX = 6500;
-constexpr double kContinuaY = 7800;
-
 // The ductility line: the criterion of the design window and its xlim/d; no line for a text
 // that is none of the three criteria.
 std::optional<Items> criterionLine(const DesignReportFields& w, double beta)
@@ -85,7 +81,7 @@ void printFirstPage(report::FormImprimir& f, const DesignReportFields& w, const 
                  "Cobrimento das armaduras = ", lists.cobrimento.text(), " cm"});
     f.printLine({"Diâmetro máximo dos agregados = ", lists.agregado.text(), " mm", ui::tab(55),
                  "Espaço livre para o vibrador = ", lists.vibrador.text(), " cm"});
-    f.printAt(kContinuaX, kContinuaY, "... Continua");
+    f.printContinua();
 }
 
 void printSecondPage(report::FormImprimir& f, const FinalSolution& s)

@@ -12,14 +12,6 @@
 
 namespace zirta::beams {
 
-namespace {
-
-// "... Continua" at the foot of the first page, page units.
-constexpr double kContinuaX = 6500;
-constexpr double kContinuaY = 7800;
-
-} // namespace
-
 void ImprimeTorcao(report::FormImprimir& f)
 {
     // The boxes of both windows as they stand; only d, Beta and xlim/d are formed here.
@@ -87,7 +79,7 @@ void ImprimeTorcao(report::FormImprimir& f)
         f.printLine({"Na face inferior:", ui::tab(35), "As1= ", r.Text4.text(), " cm2"});
         f.printLine({"Na face superior:", ui::tab(35), "As2= ", r.Text5.text(), " cm2"});
         f.printLine({"Em cada face lateral:", ui::tab(35), "As3= ", r.Text6.text(), " cm2"});
-        f.printAt(kContinuaX, kContinuaY, "... Continua");
+        f.printContinua();
     }
 
     if (f.PaginaAtual == 2) {

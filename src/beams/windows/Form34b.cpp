@@ -16,9 +16,9 @@ namespace zirta::beams {
 
 namespace {
 
-int msg(ui::Application& app, const char* texto) { return app.msgBox(texto, 48, std::string("ZIRTA")); }
+int exclamacao(ui::Application& app, const char* texto) { return app.msgBox(texto, 48, std::string("ZIRTA")); }
 
-void legenda(ui::Label& l, double left, double top, double width, const char* texto)
+void legendaSimples(ui::Label& l, double left, double top, double width, const char* texto)
 {
     l.move(left, top, width, 255);
     l.setCaption(texto);
@@ -58,12 +58,12 @@ Form34b::Form34b(ui::Application& app) : ui::Form(app)
 
     // The legend's last row (690 + 255) with a pixel of room above the frame's etched bottom edge.
     Frame3.move(4680, 2760, 2160, 1020);
-    legenda(Label3, 120, 120, 600, "Tipo");
-    legenda(Label4, 960, 120, 1080, "Apoio");
-    legenda(Label5, 120, 420, 600, "1");
-    legenda(Label6, 960, 420, 1140, "Apoio simples");
-    legenda(Label7, 120, 690, 600, "2");
-    legenda(Label8, 960, 690, 1140, "Engaste");
+    legendaSimples(Label3, 120, 120, 600, "Tipo");
+    legendaSimples(Label4, 960, 120, 1080, "Apoio");
+    legendaSimples(Label5, 120, 420, 600, "1");
+    legendaSimples(Label6, 960, 420, 1140, "Apoio simples");
+    legendaSimples(Label7, 120, 690, 600, "2");
+    legendaSimples(Label8, 960, 690, 1140, "Engaste");
     Line1.setPoints(600, 420, 480, 600);  // triangle of a simple support
     Line2.setPoints(600, 420, 720, 600);
     Line3.setPoints(480, 600, 720, 600);
@@ -73,10 +73,10 @@ Form34b::Form34b(ui::Application& app) : ui::Form(app)
     Frame4.move(6960, 2760, 2280, 1920);
     Frame4.setCaption("Ligação com os pilares");
     Frame4.setToolTipText("Esses dados são opcionais. Para maiores informações, consulte a ajuda. ");
-    legenda(Label9, 120, 270, 2040, "Ig = inércia equivalente dos pilares");
-    legenda(Label10, 120, 750, 2040, "Ig = 6(Isup/Lsup+Iinf/Linf)");
-    legenda(Label11, 120, 1050, 2040, "Isup , Lsup = inércia e altura do pilar superior");
-    legenda(Label12, 120, 1470, 2040, "Inf , Linf = inércia e altura do pilar inferior");
+    legendaSimples(Label9, 120, 270, 2040, "Ig = inércia equivalente dos pilares");
+    legendaSimples(Label10, 120, 750, 2040, "Ig = 6(Isup/Lsup+Iinf/Linf)");
+    legendaSimples(Label11, 120, 1050, 2040, "Isup , Lsup = inércia e altura do pilar superior");
+    legendaSimples(Label12, 120, 1470, 2040, "Inf , Linf = inércia e altura do pilar inferior");
     for (ui::Label* l : {&Label9, &Label11, &Label12}) {
         l->setWordWrap(true);
         l->setHeight(420);
@@ -192,7 +192,7 @@ void Form34b::Command1_Click()
     // The grids were sized from the counts by "Dados da viga"; their own rows are read.
     for (int i = 1; i <= n; ++i) {
         if (s.spans[static_cast<std::size_t>(i - 1)][0] == 0) {
-            msg(app(), "Forneça o comprimento de todos os vãos.");
+            exclamacao(app(), "Forneça o comprimento de todos os vãos.");
             gradesviga::focaCelula(Grade1, i, 1);
             return;
         }
@@ -201,23 +201,23 @@ void Form34b::Command1_Click()
         const auto& apoio = s.supports[static_cast<std::size_t>(j - 1)];
         const double k = inteiroLido(apoio[0]), t = inteiroLido(apoio[1]);
         if (k < 1 || k > n + 1) {
-            msg(app(), "Número de nó de apoio inválido.");
+            exclamacao(app(), "Número de nó de apoio inválido.");
             gradesviga::focaCelula(Grade2, j, 2);
             return;
         }
         if (t != 1 && t != 2) {
-            msg(app(), "Tipo de apoio inválido.");
+            exclamacao(app(), "Tipo de apoio inválido.");
             gradesviga::focaCelula(Grade2, j, 2);
             return;
         }
     }
     if (m == 1 && inteiroLido(s.supports[0][1]) == 1) {
-        msg(app(), "A viga é hipostática.");
+        exclamacao(app(), "A viga é hipostática.");
         gradesviga::focaCelula(Grade2, 1, 2);
         return;
     }
     if (const auto recusa = VerificaValoresDesenhados(s, false)) {
-        msg(app(), recusa->text.c_str());
+        exclamacao(app(), recusa->text.c_str());
         return;
     }
     auto& desenho = static_cast<Form34b2&>(app().show("Form34b2"));

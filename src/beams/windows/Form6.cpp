@@ -18,7 +18,7 @@ using namespace designwindow;
 namespace {
 
 // The stirrup diameters offered (mm); the user must pick one.
-constexpr const char* kDiametros[] = {"5.0", "6.0", "6.3", "7.0", "8.0", "9.5"};
+constexpr const char* kDiametrosEstribo[] = {"5.0", "6.0", "6.3", "7.0", "8.0", "9.5"};
 
 } // namespace
 
@@ -90,7 +90,7 @@ Form6::Form6(ui::Application& app) : app::ModuleWindow(app)
     Frame5.move(6960, 960, 3120, 3480);
     Frame5.setCaption("Diâmetro dos estribos");
     List1.move(720, 420, 1680, 1380);
-    for (const char* item : kDiametros)
+    for (const char* item : kDiametrosEstribo)
         List1.addItem(item);
     List1.setToolTipText("Consulte a Ajuda para ver os diâmetros comerciais");
 

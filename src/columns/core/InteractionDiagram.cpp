@@ -8,7 +8,7 @@ namespace {
 
 using enum ColumnCheckId;
 
-constexpr const char* kLayerButton = "Command3";
+constexpr const char* kLayerButtonDiagram = "Command3";
 
 bool retangular(ColumnShape s) { return s == ColumnShape::Rectangle || s == ColumnShape::Box; }
 
@@ -17,14 +17,14 @@ bool checaCamadas(ColumnSteps& s, const ColumnFields& f, const CompressionBendin
   if (in.n > kMaxLayers) return s.stop(LayersAbove300, f.n);
   // A single layer is refused here too: the grid window never holds fewer than two.
   if (in.gridRows != in.n + 1 || in.n < 2 || in.layerBars.size() < static_cast<std::size_t>(in.n))
-    return s.stop(LayerGridOutdated, kLayerButton);
+    return s.stop(LayerGridOutdated, kLayerButtonDiagram);
   long total = 0;
   for (int i = 0; i < in.n; ++i) {
     const int bars = in.layerBars[static_cast<std::size_t>(i)];
-    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButton);
+    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButtonDiagram);
     total += bars;
   }
-  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButton);
+  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButtonDiagram);
   return false;
 }
 
@@ -61,7 +61,7 @@ ColumnCheckList checkDiagrama(ColumnWindow w, const CompressionBendingInput& in)
     if (dp >= h / 2 && s.stop(DPrimeNotBelowHalfH, f.dPrime)) return fim();
     if (checaCamadas(s, f, in)) return fim();
     if (in.nd < 0 && s.stop(NdNegative, f.nd)) return fim();
-    if (in.as < 0 && s.stop(AsNegativeLayers, kLayerButton)) return fim();
+    if (in.as < 0 && s.stop(AsNegativeLayers, kLayerButtonDiagram)) return fim();
   } else {
     const bool anel = f.shape == ColumnShape::Annulus;
     if (h <= 0 && s.stop(anel ? OuterDiameterNotPositive : DiameterNotPositive, f.h)) return fim();

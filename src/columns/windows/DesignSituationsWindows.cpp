@@ -27,7 +27,7 @@ void inputBox(ui::TextBox& box, double left, double top, int maxLength, const ch
     box.setText(text);
 }
 
-void resultBox(ui::TextBox& box, double left, double top, double width = kBoxWidth)
+void caixaResultado(ui::TextBox& box, double left, double top, double width = kBoxWidth)
 {
     box.move(left, top, width, kBoxHeight);
     box.setAlignment(ui::Alignment::Center);
@@ -435,7 +435,7 @@ Form35c::Form35c(ui::Application& a) : ui::Form(a)
     setMaxButton(false);
     setClientSize(7440, 6600);
 
-    resultBox(Text1, 120, 120, 7200);
+    caixaResultado(Text1, 120, 120, 7200);
     Text1.setFontBold(true);
 
     Frame1.move(120, 540, 7200, 720);
@@ -448,7 +448,7 @@ Form35c::Form35c(ui::Application& a) : ui::Form(a)
         i.setFontName("Arial");
         i.setFontSize(7);
         label(Frame1, left + 360, 300, 150, "=", false);
-        resultBox(box, left + 600, 270);
+        caixaResultado(box, left + 600, 270);
     };
     lambda(600, "x", Text12);
     lambda(4200, "y", Text13);
@@ -462,7 +462,7 @@ Form35c::Form35c(ui::Application& a) : ui::Form(a)
         const std::string names[] = {"ea" + dd + "=", "e1" + dd + ",min=", "e2" + dd + "=", "ec" + dd + "="};
         for (int i = 0; i < 4; ++i) {
             label(f, 120, 630 + i * 300, 1500, names[i]);
-            resultBox(*boxes[static_cast<std::size_t>(i)], 1800, 600 + i * 300);
+            caixaResultado(*boxes[static_cast<std::size_t>(i)], 1800, 600 + i * 300);
         }
     };
     direcao(Frame2, 120, "Direção x", "x", {&Text2, &Text3, &Text5, &Text6});

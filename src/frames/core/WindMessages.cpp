@@ -4,7 +4,7 @@ namespace zirta::frames {
 
 namespace {
 
-struct Entry {
+struct WindEntry {
   WindCheck id;
   std::string_view text;
   std::string_view focus;
@@ -14,7 +14,7 @@ struct Entry {
 constexpr int E = kStyleExclamation;
 constexpr int Q = kStyleQuestion;
 
-constexpr Entry kEntries[] = {
+constexpr WindEntry kWindEntries[] = {
     {WindCheck::NoPanels, "Forneça o número de painéis de contraventamento.", "Text1", E},
     {WindCheck::PanelDataOutdated, "Atualize os dados dos painéis.", "Command8", E},
     {WindCheck::FacadeANotPositive, "Forneça a dimensão A da fachada.", "Text2", E},
@@ -57,13 +57,13 @@ constexpr Entry kEntries[] = {
      "Text1", E},
 };
 
-const Entry& entry(WindCheck id) {
-  for (const Entry& e : kEntries) {
+const WindEntry& entry(WindCheck id) {
+  for (const WindEntry& e : kWindEntries) {
     if (e.id == id) {
       return e;
     }
   }
-  return kEntries[0];
+  return kWindEntries[0];
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ std::string_view windMessageText(WindCheck id) { return entry(id).text; }
 std::string_view windMessageFocus(WindCheck id) { return entry(id).focus; }
 
 WindMessage makeWindMessage(WindCheck id) {
-  const Entry& e = entry(id);
+  const WindEntry& e = entry(id);
   return shared::message(id, e.text, e.style, std::string(e.focus));
 }
 

@@ -17,7 +17,7 @@ using namespace ventowindow;
 
 namespace {
 
-constexpr const char* kChaveArquivo = "Form32";
+constexpr const char* kChaveVento = "Form32";
 
 void botao(ui::CommandButton& b, double left, double top, const char* legenda, const char* dica)
 {
@@ -273,7 +273,7 @@ void Form32::Salvar()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
+    files::salvarArquivo(app(), kChaveVento, [this](files::ModuleDataWriter& out) {
         out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text()});
         const Form32b& b = app().form<Form32b>();
         out.registro({static_cast<double>(b.Grade1.rows() - 1)});
@@ -296,7 +296,7 @@ void Form32::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
+    files::abrirArquivo(app(), kChaveVento, [this](files::ModuleDataReader& in) {
         // Everything is read before any window changes: a damaged file changes nothing.
         const DadosArquivoVento d = leArquivoVento(in);
         ui::TextBox* caixas[] = {&Text1, &Text2, &Text3, &Text4};

@@ -19,10 +19,6 @@ using gridwindow::valorCelula;
 
 namespace {
 
-const ui::Color kAzul = ui::rgb(0, 0, 255);
-const ui::Color kVermelho = ui::rgb(255, 0, 0);
-const ui::Color kPreto = ui::rgb(0, 0, 0);
-
 // Beam panels: the level spans x = 946.5 to 6627.5; bands of 1800 twips.
 constexpr double kXViga = 946.5, kLarguraViga = 5681;
 constexpr double kBanda = 1800, kCentroMomento = 1615, kCentroCortante = 4592.3;
@@ -31,7 +27,7 @@ constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
 
 // A title or value whole inside the picture: one that would pass an edge ends at it
 // (ui::printLabel).
-void escreve(ui::Canvas& c, double x, double y, const std::string& texto)
+void escreveDiagrama(ui::Canvas& c, double x, double y, const std::string& texto)
 {
     ui::printLabel(c, x, y, {texto});
 }
@@ -163,30 +159,30 @@ void Form33h::DesenhaDiagramasViga()
     // Moments: positive (bottom face in tension) below the axis.
     const double y0M = kCentroMomento - kBanda * (fm.max + fm.min) / (2 * fm.R);
     auto YM = [&](double m) { return y0M + kBanda * m / fm.R; };
-    escreve(cv, 75, 75, "Momentos fletores (kNm)");
-    cv.line(kXViga, y0M, kXViga + kLarguraViga, y0M, kPreto);
+    escreveDiagrama(cv, 75, 75, "Momentos fletores (kNm)");
+    cv.line(kXViga, y0M, kXViga + kLarguraViga, y0M, ui::colors::black);
     for (std::size_t i = 0; i + 1 < M.size(); ++i)
-        cv.line(X(M[i].pos), YM(M[i].valor), X(M[i + 1].pos), YM(M[i + 1].valor), kAzul);
+        cv.line(X(M[i].pos), YM(M[i].valor), X(M[i + 1].pos), YM(M[i + 1].valor), ui::colors::blue);
     for (const EstacaoDiagrama& s : M) {
         if (s.valor < -0.1)
-            escreve(cv, X(s.pos) + 60, YM(s.valor) - 60, numero(s.valor));
+            escreveDiagrama(cv, X(s.pos) + 60, YM(s.valor) - 60, numero(s.valor));
         else if (s.valor > 0)
-            escreve(cv, X(s.pos) + 20, YM(s.valor) + 1, numero(s.valor));
+            escreveDiagrama(cv, X(s.pos) + 20, YM(s.valor) + 1, numero(s.valor));
     }
 
     // Shears: positive above the axis; one value per bay.
     const double y0V = kCentroCortante + kBanda * (fv.max + fv.min) / (2 * fv.R);
     auto YV = [&](double v) { return y0V - kBanda * v / fv.R; };
-    escreve(cv, 75, 3015, "Esforços cortantes(kN)");
-    cv.line(kXViga, y0V, kXViga + kLarguraViga, y0V, kPreto);
+    escreveDiagrama(cv, 75, 3015, "Esforços cortantes(kN)");
+    cv.line(kXViga, y0V, kXViga + kLarguraViga, y0V, ui::colors::black);
     for (std::size_t i = 0; i + 1 < V.size(); ++i)
-        cv.line(X(V[i].pos), YV(V[i].valor), X(V[i + 1].pos), YV(V[i + 1].valor), kAzul);
+        cv.line(X(V[i].pos), YV(V[i].valor), X(V[i + 1].pos), YV(V[i + 1].valor), ui::colors::blue);
     for (std::size_t j = 0; j < vj.size(); ++j) {
         const double x = X(a[j] - L.front() / 2);
         if (vj[j] < 0)
-            escreve(cv, x, YV(vj[j]) + 60, numero(vj[j]));
+            escreveDiagrama(cv, x, YV(vj[j]) + 60, numero(vj[j]));
         else if (vj[j] > 0)
-            escreve(cv, x, YV(vj[j]) - 200, numero(vj[j]));
+            escreveDiagrama(cv, x, YV(vj[j]) - 200, numero(vj[j]));
     }
 }
 
@@ -250,24 +246,24 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
 
     // Panel separators.
     cv.setDrawWidth(2);
-    cv.line(2525, 0, 2525, 6135, kVermelho);
-    cv.line(5050, 0, 5050, 6135, kVermelho);
+    cv.line(2525, 0, 2525, 6135, ui::colors::red);
+    cv.line(5050, 0, 5050, 6135, ui::colors::red);
     cv.setDrawWidth(1);
 
     // Moments: the smallest at x = 382.5, the largest 1760 twips to its right.
     const FaixaDiagrama fm = faixaDiagrama(M);
     const double x0M = 382.5 - 1760 * fm.min / fm.R;
     auto XM = [&](double m) { return x0M + 1760 * m / fm.R; };
-    escreve(cv, 150, 5660.3, "Momentos fletores (kNm)");
-    cv.line(x0M, kBaseY, x0M, kBaseY - kAlturaPilar, kPreto);
+    escreveDiagrama(cv, 150, 5660.3, "Momentos fletores (kNm)");
+    cv.line(x0M, kBaseY, x0M, kBaseY - kAlturaPilar, ui::colors::black);
     for (std::size_t i = 0; i + 1 < M.size(); ++i)
-        cv.line(XM(M[i].valor), Y(M[i].pos), XM(M[i + 1].valor), Y(M[i + 1].pos), kAzul);
+        cv.line(XM(M[i].valor), Y(M[i].pos), XM(M[i + 1].valor), Y(M[i + 1].pos), ui::colors::blue);
     const double menor = std::min(std::fabs(fm.min), std::fabs(fm.max));
     for (const EstacaoDiagrama& s : M) {
         if (s.valor < -0.2 * menor)
-            escreve(cv, x0M - 700, Y(s.pos) - 60, numero(s.valor));
+            escreveDiagrama(cv, x0M - 700, Y(s.pos) - 60, numero(s.valor));
         else if (s.valor > 0.2 * menor)
-            escreve(cv, x0M + 200, Y(s.pos) - 60, numero(s.valor));
+            escreveDiagrama(cv, x0M + 200, Y(s.pos) - 60, numero(s.valor));
     }
 
     // Shears and axial forces: one value per storey, at z(m) - h(s)/2.
@@ -276,16 +272,16 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         const FaixaDiagrama f = faixaDiagrama(est);
         const double x0 = esquerda - 1010 * f.min / f.R;
         auto X = [&](double val) { return x0 + 1010 * val / f.R; };
-        escreve(cv, tituloX, 5660.3, titulo);
-        cv.line(x0, kBaseY, x0, kBaseY - kAlturaPilar, kPreto);
+        escreveDiagrama(cv, tituloX, 5660.3, titulo);
+        cv.line(x0, kBaseY, x0, kBaseY - kAlturaPilar, ui::colors::black);
         for (std::size_t i = 0; i + 1 < est.size(); ++i)
-            cv.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), kAzul);
+            cv.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), ui::colors::blue);
         for (std::size_t m = 0; m < valores.size(); ++m) {
             const double y = Y(z[m] - h.front() / 2);
             if (valores[m] < 0)
-                escreve(cv, X(valores[m]) + 60, y, numero(valores[m]));
+                escreveDiagrama(cv, X(valores[m]) + 60, y, numero(valores[m]));
             else if (valores[m] > 0)
-                escreve(cv, X(valores[m]), y, numero(valores[m]));
+                escreveDiagrama(cv, X(valores[m]), y, numero(valores[m]));
         }
     };
     painel(V, vs, 3282.5, 3000, "Esforços cortantes(kN)");
@@ -300,11 +296,11 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         for (double zz : z)
             cv.line(x0 + 100, Y(zz), x0, Y(zz));
     }
-    cv.setForeColor(kVermelho);
+    cv.setForeColor(ui::colors::red);
     for (double x0 : {0.0, 2525.0, 5050.0})
         for (std::size_t m = 0; m < h.size(); ++m)
-            escreve(cv, x0 + 10, Y(z[m] - h[m] / 2), numero(primeiro + static_cast<int>(m)));
-    cv.setForeColor(kPreto);
+            escreveDiagrama(cv, x0 + 10, Y(z[m] - h[m] / 2), numero(primeiro + static_cast<int>(m)));
+    cv.setForeColor(ui::colors::black);
 }
 
 void Form33h::Command1_Click()

@@ -75,7 +75,7 @@ void limpaUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1)
         grid.setTopRow(grid.topRow() - 1);
 }
 
-void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, bool plain)
+void repeteLinhaRigidez(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, bool plain)
 {
     n = linhas(grid, n);
     if (n < 2)

@@ -46,7 +46,7 @@ void limpaUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1);
 // `fallbackRow1`: with no such row, row 1 is the source (column module); otherwise nothing is
 // copied. `plain`: plain text ("2.5") in place of the sign's place. Then
 // the grid scrolls down one row when its first visible row comes before row n.
-void repeteUltimaLinha(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, bool plain);
+void repeteLinhaRigidez(ui::Grid& grid, int n, int dataCols, bool fallbackRow1, bool plain);
 
 // "&OK": every data cell longer than 10 characters keeps its first 10 (a data file's cell longer
 // than that is damage).

@@ -20,15 +20,9 @@ using stiffness::makeStiffnessMessage;
 
 namespace {
 
-constexpr const char* kChaveArquivo = "Form30";
+constexpr const char* kChaveRigidez = "Form30";
 // The count boxes take two digits: no grid of a saved frame has more than 99 data rows.
 constexpr int kMaxLinhasArquivo = 99;
-
-void filtra(ui::Application& app, int& k, bool (*filter)(int&))
-{
-    if (filter(k))
-        app.beep();
-}
 
 FrameDataWindow* janelaDados(ui::Application& app, const char* name)
 {
@@ -37,7 +31,7 @@ FrameDataWindow* janelaDados(ui::Application& app, const char* name)
     return dynamic_cast<FrameDataWindow*>(&app.load(name));
 }
 
-std::vector<double> coluna(const ui::Grid& g, int c)
+std::vector<double> valoresColuna(const ui::Grid& g, int c)
 {
     std::vector<double> out;
     for (int r = 1; r < g.rows(); ++r)
@@ -197,10 +191,10 @@ Form30::Form30(ui::Application& app) : app::ModuleWindow(app)
     Command4.Click = [this] { Command4_Click(); };
     Command10.Click = [this] { Command10_Click(); };
     Command3.Click = [this] { Command3_Click(); };
-    Text1.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraDecimal); };
-    Text2.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraDecimal); };
-    Text3.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraInteiro); };
-    Text4.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraInteiro); };
+    Text1.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
+    Text2.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
+    Text3.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraInteiro); };
+    Text4.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraInteiro); };
 }
 
 void Form30::Form_Load()
@@ -272,14 +266,14 @@ stiffness::DadosPortico Form30::entrada()
     d.v = contagem(Text4.text());
     d.carga = Option1.value() ? stiffness::ModeloCarga::Concentrada : stiffness::ModeloCarga::Uniforme;
     if (FrameDataWindow* b = janelaDados(app(), "Form30b")) {
-        d.alturas = coluna(b->Grade1, 1);
-        d.areaPilar = coluna(b->Grade2, 1);
-        d.inerciaPilar = coluna(b->Grade2, 2);
+        d.alturas = valoresColuna(b->Grade1, 1);
+        d.areaPilar = valoresColuna(b->Grade2, 1);
+        d.inerciaPilar = valoresColuna(b->Grade2, 2);
     }
     if (FrameDataWindow* c = janelaDados(app(), "Form30c")) {
-        d.vaos = coluna(c->Grade1, 1);
-        d.areaViga = coluna(c->Grade2, 1);
-        d.inerciaViga = coluna(c->Grade2, 2);
+        d.vaos = valoresColuna(c->Grade1, 1);
+        d.areaViga = valoresColuna(c->Grade2, 1);
+        d.inerciaViga = valoresColuna(c->Grade2, 2);
     }
     return d;
 }
@@ -423,7 +417,7 @@ void Form30::Salvar()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
+    files::salvarArquivo(app(), kChaveRigidez, [this](files::ModuleDataWriter& out) {
         out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Option1.value() ? 1.0 : 0.0});
         for (const char* name : {"Form30b", "Form30c"}) {
             FrameDataWindow* w = janelaDados(app(), name);
@@ -444,7 +438,7 @@ void Form30::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
+    files::abrirArquivo(app(), kChaveRigidez, [this](files::ModuleDataReader& in) {
         // Everything is read before any window changes: a damaged file changes nothing.
         const DadosArquivoPortico dados = leArquivoPortico(in);
         const auto& caixas = dados.caixas;
@@ -526,9 +520,9 @@ FrameDataWindow::FrameDataWindow(ui::Application& app, bool pilares) : ui::Form(
     for (ui::CommandButton* b : {&repete1, &repete2})
         gridwindow::botaoLinha(*b, gridwindow::BotaoLinha::Repetir);
     limpa1.Click = [this] { limpaUltimaLinha(Grade1, linhasGrade1(), 1, false); };
-    repete1.Click = [this] { repeteUltimaLinha(Grade1, linhasGrade1(), 1, false, false); };
+    repete1.Click = [this] { repeteLinhaRigidez(Grade1, linhasGrade1(), 1, false, false); };
     limpa2.Click = [this] { limpaUltimaLinha(Grade2, linhasGrade2(), 2, false); };
-    repete2.Click = [this] { repeteUltimaLinha(Grade2, linhasGrade2(), 2, false, false); };
+    repete2.Click = [this] { repeteLinhaRigidez(Grade2, linhasGrade2(), 2, false, false); };
 
     Command2.move(2880, 4500, 1455, 495);
     Command2.setCaption("&OK");

@@ -9,10 +9,6 @@ namespace zirta::frames {
 
 namespace {
 
-const ui::Color kAzul = ui::rgb(0, 0, 255);
-const ui::Color kVermelho = ui::rgb(255, 0, 0);
-const ui::Color kPreto = ui::rgb(0, 0, 0);
-
 // A figure whole inside the picture: one that would pass an edge ends at it (ui::printLabel).
 void escreve(ui::Canvas& canvas, double x, double y, const std::string& texto)
 {
@@ -20,7 +16,7 @@ void escreve(ui::Canvas& canvas, double x, double y, const std::string& texto)
 }
 
 // A mark of a dimension line: a zero-length line at pen width 4 shows as a dot.
-void marca(ui::Canvas& canvas, double x, double y) { canvas.line(x, y, x, y, kPreto); }
+void marca(ui::Canvas& canvas, double x, double y) { canvas.line(x, y, x, y, ui::colors::black); }
 
 }  // namespace
 
@@ -81,15 +77,15 @@ EscalaDesenho desenhaPortico(ui::Canvas& canvas, const std::vector<double>& altu
     canvas.setDrawWidth(2);
     for (int i = 1; i <= n; ++i) {
         for (int j = 0; j < p; ++j)
-            canvas.line(X(j), Y(i - 1), X(j), Y(i), kAzul);
+            canvas.line(X(j), Y(i - 1), X(j), Y(i), ui::colors::blue);
         for (int j = 0; j < p - 1; ++j)
-            canvas.line(X(j), Y(i), X(j + 1), Y(i), kAzul);
+            canvas.line(X(j), Y(i), X(j + 1), Y(i), ui::colors::blue);
     }
     // 2. Fixed supports.
     if (daBase) {
         for (int j = 0; j < p; ++j) {
             canvas.setDrawWidth(3);
-            canvas.line(X(j) - 40, Y(0), X(j) + 40, Y(0), kVermelho);
+            canvas.line(X(j) - 40, Y(0), X(j) + 40, Y(0), ui::colors::red);
             canvas.setDrawWidth(2);
         }
     }
@@ -101,7 +97,7 @@ EscalaDesenho desenhaPortico(ui::Canvas& canvas, const std::vector<double>& altu
     }
     // 4. Horizontal dimension line with a mark at every column line.
     canvas.setDrawWidth(1);
-    canvas.line(e.x0, e.y0 + 500, e.x0 + e.w, e.y0 + 500, kPreto);
+    canvas.line(e.x0, e.y0 + 500, e.x0 + e.w, e.y0 + 500, ui::colors::black);
     canvas.setDrawWidth(4);
     for (int j = 0; j < p; ++j)
         marca(canvas, X(j), e.y0 + 500);
@@ -113,7 +109,7 @@ EscalaDesenho desenhaPortico(ui::Canvas& canvas, const std::vector<double>& altu
     }
     // 6. Vertical dimension line with a mark at the base and at every level.
     canvas.setDrawWidth(1);
-    canvas.line(e.x0 + e.w + 300, e.y0, e.x0 + e.w + 300, e.y0 - e.h, kPreto);
+    canvas.line(e.x0 + e.w + 300, e.y0, e.x0 + e.w + 300, e.y0 - e.h, ui::colors::black);
     canvas.setDrawWidth(4);
     for (int i = 0; i <= n; ++i)
         marca(canvas, e.x0 + e.w + 300, Y(i));

@@ -18,9 +18,6 @@ using gridwindow::valorCelula;
 
 namespace {
 
-const ui::Color kVermelho = ui::rgb(255, 0, 0);
-const ui::Color kPreto = ui::rgb(0, 0, 0);
-
 void prepara(ui::Form& f, double w, double h)
 {
     f.setCaption(" ZIRTA");
@@ -221,7 +218,7 @@ void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& altu
     const EscalaDesenho e = desenhaPortico(canvas, alturas, vaos, kCentroXCargas, primeiro == 1, c);
     const double S = e.S;
     // Storey numbers in red, in the first bay.
-    canvas.setForeColor(kVermelho);
+    canvas.setForeColor(ui::colors::red);
     const double L1 = vaos.front();
     const double X = e.x0 + (L1 / 2) * S - larguraFigura(L1, c) / 2;
     double ys = 0;
@@ -229,7 +226,7 @@ void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& altu
         ui::printLabel(canvas, X, e.y0 - (ys + alturas[i] / 2) * S, {ui::signedNumber(primeiro + static_cast<int>(i))});
         ys += alturas[i];
     }
-    canvas.setForeColor(kPreto);
+    canvas.setForeColor(ui::colors::black);
     // Arrows 300 twips left of the frame, head on the side the force points to.
     canvas.setDrawWidth(1);
     const double Xa = e.x0 - 1000;
@@ -238,14 +235,14 @@ void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& altu
     for (std::size_t i = 0; i < alturas.size(); ++i) {
         Y -= alturas[i] * S;
         const double F = i < forcas.size() ? forcas[i] : 0.0;
-        canvas.line(Xa, Y, Xb, Y, kVermelho);
+        canvas.line(Xa, Y, Xb, Y, ui::colors::red);
         double tx = Xa;
         if (F >= 0) {
-            canvas.line(Xb, Y, Xb - 80, Y - 80, kVermelho);
-            canvas.line(Xb, Y, Xb - 80, Y + 80, kVermelho);
+            canvas.line(Xb, Y, Xb - 80, Y - 80, ui::colors::red);
+            canvas.line(Xb, Y, Xb - 80, Y + 80, ui::colors::red);
         } else {
-            canvas.line(Xa, Y, Xa + 80, Y - 80, kVermelho);
-            canvas.line(Xa, Y, Xa + 80, Y + 80, kVermelho);
+            canvas.line(Xa, Y, Xa + 80, Y - 80, ui::colors::red);
+            canvas.line(Xa, Y, Xa + 80, Y + 80, ui::colors::red);
             tx = Xa + 80;
         }
         ui::printLabel(canvas, tx, Y + 50, {figura(F)});

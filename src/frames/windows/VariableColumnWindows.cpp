@@ -12,12 +12,6 @@ using namespace stiffnesswindow;
 
 namespace {
 
-void filtra(ui::Application& app, int& k, bool (*filter)(int&))
-{
-    if (filter(k))
-        app.beep();
-}
-
 void sketch(ui::Line& line, double x1, double y1, double x2, double y2)
 {
     line.setPoints(x1, y1, x2, y2);
@@ -96,9 +90,9 @@ Form31::Form31(ui::Application& app) : app::ModuleWindow(app)
 
     Command8.Click = [this] { Command8_Click(); };
     Command3.Click = [this] { Command3_Click(); };
-    Text1.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraDecimal); };
-    Text2.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraDecimal); };
-    Text3.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraInteiro); };
+    Text1.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
+    Text2.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
+    Text3.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraInteiro); };
 }
 
 void Form31::Form_Load()
@@ -215,7 +209,7 @@ int Form31b::segmentos()
     return w ? contagem(w->Text3.text()) : Grade1.rows() - 1;
 }
 
-void Form31b::Command5_Click() { repeteUltimaLinha(Grade1, segmentos(), 3, true, true); }
+void Form31b::Command5_Click() { repeteLinhaRigidez(Grade1, segmentos(), 3, true, true); }
 
 void Form31b::Command1_Click() { limpaUltimaLinha(Grade1, segmentos(), 3, true); }
 

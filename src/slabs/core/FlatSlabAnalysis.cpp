@@ -6,7 +6,6 @@ namespace zirta::slabs {
 namespace {
 
 constexpr int kT = kLajeLisaTermos;
-constexpr double kPi = kLajeLisaPi;
 using Tabela = std::array<double, kT + 1>;  // 1-based over m or n
 
 // Sines of one column: position and half-section factors along x (index m) and y (index n), and the
@@ -19,14 +18,14 @@ struct SenosPilar {
 SenosPilar senos(const PilarLajeLisa& p, double lx, double ly) {
   SenosPilar s;
   for (int m = 1; m <= kT; ++m) {
-    s.sx[m] = std::sin(m * kPi * p.x / lx);
-    s.ax[m] = std::sin(0.5 * m * kPi * p.hx / lx);
+    s.sx[m] = std::sin(m * kLajeLisaPi * p.x / lx);
+    s.ax[m] = std::sin(0.5 * m * kLajeLisaPi * p.hx / lx);
   }
   for (int n = 1; n <= kT; ++n) {
-    s.sy[n] = std::sin(n * kPi * p.y / ly);
-    s.ay[n] = std::sin(0.5 * n * kPi * p.hy / ly);
+    s.sy[n] = std::sin(n * kLajeLisaPi * p.y / ly);
+    s.ay[n] = std::sin(0.5 * n * kLajeLisaPi * p.hy / ly);
   }
-  s.fator = 16.0 / (kPi * kPi * p.hx * p.hy);
+  s.fator = 16.0 / (kLajeLisaPi * kLajeLisaPi * p.hx * p.hy);
   return s;
 }
 
@@ -62,12 +61,12 @@ ResultadoLajeLisa analisaLajeLisa(const DadosLajeLisa& dados, shared::BandSolver
 
   // Plate operator and uniform-load amplitudes.
   std::array<std::array<double, kT + 1>, kT + 1> kmn{}, umn{};
-  const double pi4 = kPi * kPi * kPi * kPi;
+  const double pi4 = kLajeLisaPi * kLajeLisaPi * kLajeLisaPi * kLajeLisaPi;
   for (int m = 1; m <= kT; ++m) {
     for (int n = 1; n <= kT; ++n) {
       const double a = (m / lx) * (m / lx) + (n / ly) * (n / ly);
       kmn[m][n] = pi4 * d * a * a;
-      umn[m][n] = (m % 2 == 1 && n % 2 == 1) ? 16 * p / (kPi * kPi * m * n) : 0.0;
+      umn[m][n] = (m % 2 == 1 && n % 2 == 1) ? 16 * p / (kLajeLisaPi * kLajeLisaPi * m * n) : 0.0;
     }
   }
   std::vector<SenosPilar> sp;
@@ -134,13 +133,13 @@ ResultadoLajeLisa analisaLajeLisa(const DadosLajeLisa& dados, shared::BandSolver
   double r1 = 0, r2 = 0, r3 = 0, r4 = 0;
   for (int m = 1; m <= kT; ++m) {
     for (int n = 1; n <= kT; ++n) {
-      const double am = m * kPi / lx;
-      const double bn = n * kPi / ly;
+      const double am = m * kLajeLisaPi / lx;
+      const double bn = n * kLajeLisaPi / ly;
       const double s2 = am * am + bn * bn;
-      const double cm = std::cos(m * kPi);
-      const double cn = std::cos(n * kPi);
-      const double wx = d * W(m, n) * am * s2 * (ly / (n * kPi));
-      const double wy = d * W(m, n) * bn * s2 * (lx / (m * kPi));
+      const double cm = std::cos(m * kLajeLisaPi);
+      const double cn = std::cos(n * kLajeLisaPi);
+      const double wx = d * W(m, n) * am * s2 * (ly / (n * kLajeLisaPi));
+      const double wy = d * W(m, n) * bn * s2 * (lx / (m * kLajeLisaPi));
       r3 += wx * (1 - cn);
       r4 += wx * (cn - 1) * cm;
       r2 += wy * (1 - cm);
@@ -179,17 +178,17 @@ ResultadoLajeLisa analisaLajeLisa(const DadosLajeLisa& dados, shared::BandSolver
   std::vector<Tabela> senX(lado), cosX(lado);
   for (int c = 0; c < lado; ++c)
     for (int m = 1; m <= kT; ++m) {
-      senX[c][m] = std::sin(m * kPi * xs[c] / lx);
-      cosX[c][m] = std::cos(m * kPi * xs[c] / lx);
+      senX[c][m] = std::sin(m * kLajeLisaPi * xs[c] / lx);
+      cosX[c][m] = std::cos(m * kLajeLisaPi * xs[c] / lx);
     }
-  const double pi2d = kPi * kPi * d;
+  const double pi2d = kLajeLisaPi * kLajeLisaPi * d;
   const double fatorFlecha = pqp / p;
   for (int r = 0; r < lado; ++r) {
     Tabela a0{}, a1{}, a2{};
     for (int m = 1; m <= kT; ++m) {
       for (int n = 1; n <= kT; ++n) {
-        const double sn = std::sin(n * kPi * ys[r] / ly);
-        const double cn = std::cos(n * kPi * ys[r] / ly);
+        const double sn = std::sin(n * kLajeLisaPi * ys[r] / ly);
+        const double cn = std::cos(n * kLajeLisaPi * ys[r] / ly);
         a0[m] += W(m, n) * sn;
         a1[m] += (n / ly) * (n / ly) * W(m, n) * sn;
         a2[m] += n * W(m, n) * cn;

@@ -6,7 +6,7 @@
 namespace zirta::slabs {
 namespace {
 
-int arredondaPar(double x) { return static_cast<int>(std::nearbyint(x)); }  // ties to even
+int arredondaParMapa(double x) { return static_cast<int>(std::nearbyint(x)); }  // ties to even
 
 }  // namespace
 
@@ -15,7 +15,7 @@ CorRgb CorDaEscala(double v, double vmin, double faixa) {
   const double azul = std::max(0.0, 255 * t);
   const double verde = std::max(0.0, 255 * std::sin(3.1416 * t));
   const double vermelho = std::max(0.0, 255 * (1 - t));
-  return {arredondaPar(vermelho), arredondaPar(verde), arredondaPar(azul)};
+  return {arredondaParMapa(vermelho), arredondaParMapa(verde), arredondaParMapa(azul)};
 }
 
 MapaLajeLisa DesenhaMapa(const CampoLajeLisa& campo, CampoMapa qual, double w, double h) {

@@ -14,10 +14,6 @@ namespace zirta::slabs {
 
 namespace {
 
-// "... Continua" at the foot of the first page of the free-edge report, twips from the page corner.
-constexpr double kContinuaX = 6500;
-constexpr double kContinuaY = 7800;
-
 using G = GrandezaBordoLivre;
 
 } // namespace
@@ -157,7 +153,7 @@ void ImprimeLajesBordoLivre(report::FormImprimir& f)
             f.printLine(1, {" "});
         }
         if (caso <= 3 && f.onPage(1))
-            f.printAt(kContinuaX, kContinuaY, "... Continua");
+            f.printContinua();
 
         // Page 2: the reactions, below the single blank line of the page start.
         f.printLine(2, {"Reações de apoio:"});

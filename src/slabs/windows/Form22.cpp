@@ -13,14 +13,6 @@ namespace zirta::slabs {
 
 using namespace slabwindow;
 
-namespace {
-// A support-case cell of the option frame: option at the left, sketch beside it.
-constexpr double kCelulaLargura = 2040;
-constexpr double kCelulaAltura = 1500;
-constexpr double kSketchLargura = 1560;
-constexpr double kSketchAltura = 1320;
-} // namespace
-
 Form22::Form22(ui::Application& app) : app::ModuleWindow(app)
 {
     setCaption(" ZIRTA ");

@@ -13,14 +13,6 @@ namespace zirta::slabs {
 
 using namespace slabwindow;
 
-namespace {
-// A support-case cell of the option frame: option at the left, sketch beside it (two rows of two).
-constexpr double kCelulaLargura = 2040;
-constexpr double kCelulaAltura = 1500;
-constexpr double kSketchLargura = 1560;
-constexpr double kSketchAltura = 1320;
-} // namespace
-
 Form24::Form24(ui::Application& app) : app::ModuleWindow(app)
 {
     setCaption(" ZIRTA");

@@ -31,9 +31,9 @@ const CasoBordoLivreJanela kCasos[kCasosBordoLivre] = {
      {{G::Rx, "Text17", "Rx = "}, {G::Ry, "Text18", "Ry = "}}},
 };
 
-constexpr double kMargem = 120;
+constexpr double kMargemBordo = 120;
 constexpr double kAlturaFrame = 4500;
-constexpr double kLarguraFlecha = 2640;
+constexpr double kLarguraFlechaBordo = 2640;
 
 } // namespace
 
@@ -64,10 +64,10 @@ FormResultadosBordoLivre::FormResultadosBordoLivre(ui::Application& app, std::ve
     setCaption(" ZIRTA");
     setBorderStyle(ui::BorderStyle::FixedSingle);
     setMaxButton(false);
-    const double xFlecha = kMargem + CaseFrame::kWidth + kMargem;
-    const double xReacoes = xFlecha + kLarguraFlecha + kMargem;
-    const double largura = xReacoes + CaseFrame::kWidth + kMargem;
-    const double yLinha = kMargem + kAlturaFrame + 120;
+    const double xFlecha = kMargemBordo + CaseFrame::kWidth + kMargemBordo;
+    const double xReacoes = xFlecha + kLarguraFlechaBordo + kMargemBordo;
+    const double largura = xReacoes + CaseFrame::kWidth + kMargemBordo;
+    const double yLinha = kMargemBordo + kAlturaFrame + 120;
     setClientSize(largura, yLinha + 840);
 
     int label = 1, picture = 1;
@@ -75,7 +75,7 @@ FormResultadosBordoLivre::FormResultadosBordoLivre(ui::Application& app, std::ve
         const CasoBordoLivreJanela& j = casoBordoLivreJanela(caso);
         for (bool momentos : {true, false})
             frames_.push_back(std::make_unique<CaseFrame>(
-                *this, momentos ? j.frameMomentos : j.frameReacoes, momentos, momentos ? kMargem : xReacoes, kMargem,
+                *this, momentos ? j.frameMomentos : j.frameReacoes, momentos, momentos ? kMargemBordo : xReacoes, kMargemBordo,
                 kAlturaFrame,
                 [caso, momentos](ui::Canvas& c, double w, double h) {
                     loadswindow::desenhaBordoLivre(c, w, h, caso, true, momentos);
@@ -84,7 +84,7 @@ FormResultadosBordoLivre::FormResultadosBordoLivre(ui::Application& app, std::ve
     }
     escondeCasos();
 
-    Frame3.move(xFlecha, kMargem, kLarguraFlecha, 1980);
+    Frame3.move(xFlecha, kMargemBordo, kLarguraFlechaBordo, 1980);
     Frame3.setCaption("Flecha");
     sketchLabel(LabelFlecha, 120, 300, 2400, "Valores em mm:");
     fieldLabel(LabelCentro, 60, 690, 1380, "No centro =");

@@ -15,7 +15,7 @@ using namespace slabwindow;
 
 namespace {
 
-constexpr const char* kChaveArquivo = "Form24f";
+constexpr const char* kChavePoligonal = "Form24f";
 constexpr int kMaxCelula = 8;  // characters of a vertex coordinate in a data file (cut so on "&OK")
 
 const char* const kFinuras[] = {"Grossa", "Média", "Fina", "Refinar mais"};
@@ -338,7 +338,7 @@ void Form24f::Salvar()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
+    files::salvarArquivo(app(), kChavePoligonal, [this](files::ModuleDataWriter& out) {
         out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
                       Text7.text(), Text8.text(), static_cast<double>(List1.listIndex())});
         Form24g* g = janelaVertices(app());
@@ -354,7 +354,7 @@ void Form24f::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
+    files::abrirArquivo(app(), kChavePoligonal, [this](files::ModuleDataReader& in) {
         // Everything is read and checked before any window changes: a damaged file changes nothing.
         std::vector<std::string> caixas;
         for (int k = 0; k < 8; ++k)

@@ -16,10 +16,7 @@ using namespace slabwindow;
 
 namespace {
 
-constexpr ui::Color kAzul = ui::rgb(0, 0, 255);
-constexpr ui::Color kVermelho = ui::rgb(255, 0, 0);
 constexpr ui::Color kVerde = ui::rgb(0, 255, 0);
-constexpr ui::Color kPreto = ui::rgb(0, 0, 0);
 
 // Side style by support code: simple support solid 2 px, clamped solid 4 px, free edge dashed 1 px.
 void estiloLado(ui::Canvas& c, double tipo)
@@ -84,11 +81,11 @@ void desenhaPoligonal(ui::Canvas& c, const std::vector<VerticePoligonal>& v, con
         const VerticePoligonal& a = v[s];
         const VerticePoligonal& b = v[(s + 1) % nv];
         estiloLado(c, s < tipos.size() ? tipos[s] : 0);
-        c.line(e.X(a.x), e.Y(a.y), e.X(b.x), e.Y(b.y), kPreto);
+        c.line(e.X(a.x), e.Y(a.y), e.X(b.x), e.Y(b.y), ui::colors::black);
         if (!malha) {
-            c.setForeColor(kAzul);
+            c.setForeColor(ui::colors::blue);
             ui::printLabel(c, (e.X(a.x) + e.X(b.x)) / 2, (e.Y(a.y) + e.Y(b.y)) / 2, {ui::PrintItem(std::to_string(s + 1))});
-            c.setForeColor(kPreto);
+            c.setForeColor(ui::colors::black);
         }
     }
     c.setDrawStyle(0);
@@ -97,13 +94,13 @@ void desenhaPoligonal(ui::Canvas& c, const std::vector<VerticePoligonal>& v, con
         return;
     for (const BarraGrelha& b : malha->barras)
         c.line(e.X(malha->xNo[static_cast<std::size_t>(b.inicial - 1)]), e.Y(malha->yNo[static_cast<std::size_t>(b.inicial - 1)]),
-               e.X(malha->xNo[static_cast<std::size_t>(b.final - 1)]), e.Y(malha->yNo[static_cast<std::size_t>(b.final - 1)]), kAzul);
+               e.X(malha->xNo[static_cast<std::size_t>(b.final - 1)]), e.Y(malha->yNo[static_cast<std::size_t>(b.final - 1)]), ui::colors::blue);
     const double raio = 0.05 * std::min(malha->dx, malha->dy) * e.f;
-    c.setFillColor(kPreto);
+    c.setFillColor(ui::colors::black);
     c.setFillStyle(0);
     for (int k = 0; k < malha->numeroNos(); ++k)
         c.circle(e.X(malha->xNo[static_cast<std::size_t>(k)]), e.Y(malha->yNo[static_cast<std::size_t>(k)]), raio,
-                 malha->indicadorContorno[static_cast<std::size_t>(k)] ? kVerde : kVermelho);
+                 malha->indicadorContorno[static_cast<std::size_t>(k)] ? kVerde : ui::colors::red);
     c.setFillStyle(1);
 }
 
@@ -117,7 +114,7 @@ void desenhaDiagramas(ui::Canvas& c, const ResultadosLajePoligonal& r, const std
     const std::size_t nv = v.size();
     for (std::size_t s = 0; s < nv; ++s) {
         estiloLado(c, s < tipos.size() ? tipos[s] : 0);
-        c.line(e.X(v[s].x), e.Y(v[s].y), e.X(v[(s + 1) % nv].x), e.Y(v[(s + 1) % nv].y), kPreto);
+        c.line(e.X(v[s].x), e.Y(v[s].y), e.X(v[(s + 1) % nv].x), e.Y(v[(s + 1) % nv].y), ui::colors::black);
     }
     c.setDrawStyle(0);
     c.setDrawWidth(2);
@@ -145,7 +142,7 @@ void desenhaDiagramas(ui::Canvas& c, const ResultadosLajePoligonal& r, const std
         const double m1 = r.esforcosMedios[j][2] * a, m2 = r.esforcosMedios[j][5] * a;
         c.line(xa, ya, xe, ye, kVerde);
         // Sagging drawn below an x bar and to the right of a y bar.
-        const ui::Color cor = barraX ? kVermelho : kAzul;
+        const ui::Color cor = barraX ? ui::colors::red : ui::colors::blue;
         const double pxa = barraX ? xa : xa + m1, pya = barraX ? ya + m1 : ya;
         const double pxe = barraX ? xe : xe + m2, pye = barraX ? ye + m2 : ye;
         c.line(xa, ya, pxa, pya, cor);
@@ -155,19 +152,19 @@ void desenhaDiagramas(ui::Canvas& c, const ResultadosLajePoligonal& r, const std
     (void)nx;
     (void)ny;
     // Legend: the extremes exist only for a direction that has a bar with a positive moment.
-    escreve(100, "Momentos", kPreto);
-    escreve(500, "(kNm/m):", kPreto);
+    escreve(100, "Momentos", ui::colors::black);
+    escreve(500, "(kNm/m):", ui::colors::black);
     if (r.barraMomentoMaximoX)
-        escreve(900, "Mx,max=" + valorLegenda(r.momentoMaximoBarra[static_cast<std::size_t>(*r.barraMomentoMaximoX - 1)] / r.passoY), kVermelho);
+        escreve(900, "Mx,max=" + valorLegenda(r.momentoMaximoBarra[static_cast<std::size_t>(*r.barraMomentoMaximoX - 1)] / r.passoY), ui::colors::red);
     if (mxMin < 0)
-        escreve(1300, "Mx,min=" + valorLegenda(mxMin / r.passoY), kVermelho);
+        escreve(1300, "Mx,min=" + valorLegenda(mxMin / r.passoY), ui::colors::red);
     if (r.barraMomentoMaximoY)
-        escreve(1700, "My,max=" + valorLegenda(r.momentoMaximoBarra[static_cast<std::size_t>(*r.barraMomentoMaximoY - 1)] / r.passoX), kAzul);
+        escreve(1700, "My,max=" + valorLegenda(r.momentoMaximoBarra[static_cast<std::size_t>(*r.barraMomentoMaximoY - 1)] / r.passoX), ui::colors::blue);
     if (myMin < 0)
-        escreve(2100, "My,min=" + valorLegenda(myMin / r.passoX), kAzul);
-    escreve(2500, "Mx,centro=" + valorLegenda(r.mxCentro), kVermelho);
-    escreve(2900, "My,centro=" + valorLegenda(r.myCentro), kAzul);
-    c.setForeColor(kPreto);
+        escreve(2100, "My,min=" + valorLegenda(myMin / r.passoX), ui::colors::blue);
+    escreve(2500, "Mx,centro=" + valorLegenda(r.mxCentro), ui::colors::red);
+    escreve(2900, "My,centro=" + valorLegenda(r.myCentro), ui::colors::blue);
+    c.setForeColor(ui::colors::black);
 }
 
 // ---------------------------------------------------------------------------------------------

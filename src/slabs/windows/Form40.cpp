@@ -276,14 +276,14 @@ void Form40::Command2_Click()
 }
 
 namespace {
-constexpr const char* kChaveArquivo = "Form40";
+constexpr const char* kChaveLajeLisa = "Form40";
 } // namespace
 
 void Form40::Salvar()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
+    files::salvarArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataWriter& out) {
         out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
                       Text7.text(), Text8.text(), Text9.text()});
         // The column rows as "Dados dos pilares" last laid them out (none before it was opened),
@@ -302,7 +302,7 @@ void Form40::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
+    files::abrirArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataReader& in) {
         // Everything is read before any window changes: a damaged file changes nothing.
         std::vector<std::string> caixas;
         for (int k = 0; k < 9; ++k)

@@ -31,9 +31,6 @@ const CasoJanela kCasos[kCasosApoio] = {
      {{Q::Rx, "Text12", "Rx = "}, {Q::Ry, "Text16", "Ry = "}}},
 };
 
-const ui::Color kAzul = ui::rgb(0, 0, 255);
-const ui::Color kVermelho = ui::rgb(255, 0, 0);
-
 // Short strokes at 45 degrees outside an edge from (x1, y1) to (x2, y2); (nx, ny) points outwards.
 void hachura(ui::Canvas& c, double x1, double y1, double x2, double y2, double nx, double ny, double passo) {
   const double dx = x2 - x1, dy = y2 - y1;
@@ -114,22 +111,22 @@ void desenhaPlanoResultados(ui::Canvas& c, double w, double h, int caso, bool mo
   const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
   const Engastes e = engastes(caso);
   if (momentos) {
-    texto(c, xm - 480, ym - 90, "Mx", kAzul);
-    texto(c, xm + 150, ym - 90, "My", kVermelho);
-    if (e.esquerda) texto(c, x0 - 570, ym - 90, "Mxe", kAzul);
-    if (e.direita) texto(c, x1 + 180, ym - 300, "Mxe", kAzul);
-    if (e.inferior) texto(c, xm - 180, y1 + 120, "Mye", kVermelho);
-    if (e.superior) texto(c, xm - 180, y0 - 330, "Mye", kVermelho);
+    texto(c, xm - 480, ym - 90, "Mx", ui::colors::blue);
+    texto(c, xm + 150, ym - 90, "My", ui::colors::red);
+    if (e.esquerda) texto(c, x0 - 570, ym - 90, "Mxe", ui::colors::blue);
+    if (e.direita) texto(c, x1 + 180, ym - 300, "Mxe", ui::colors::blue);
+    if (e.inferior) texto(c, xm - 180, y1 + 120, "Mye", ui::colors::red);
+    if (e.superior) texto(c, xm - 180, y0 - 330, "Mye", ui::colors::red);
     return;
   }
   // Reactions: on the sides of length lx (top, bottom) Rx or Rxe where the opposite side is simply
   // supported; on the sides of length ly (left, right) Ry or Rye likewise.
   const bool rxe = caso == 4 || caso == 5;
   const bool rye = caso == 2 || caso == 4;
-  texto(c, xm - 120, y0 - 330, "Rx", kAzul);
-  texto(c, xm - 180, y1 + 120, rxe ? "Rxe" : "Rx", kAzul);
-  texto(c, x0 - 570, ym - 90, rye ? "Rye" : "Ry", kVermelho);
-  texto(c, x1 + 180, ym - 300, "Ry", kVermelho);
+  texto(c, xm - 120, y0 - 330, "Rx", ui::colors::blue);
+  texto(c, xm - 180, y1 + 120, rxe ? "Rxe" : "Rx", ui::colors::blue);
+  texto(c, x0 - 570, ym - 90, rye ? "Rye" : "Ry", ui::colors::red);
+  texto(c, x1 + 180, ym - 300, "Ry", ui::colors::red);
 }
 
 }  // namespace zirta::slabs::rectwindow

@@ -6,9 +6,6 @@ namespace zirta::slabs::loadswindow {
 
 namespace {
 
-const ui::Color kAzul = ui::rgb(0, 0, 255);
-const ui::Color kVermelho = ui::rgb(255, 0, 0);
-
 void texto(ui::Canvas& c, double x, double y, const std::string& s, ui::Color cor = ui::colors::black) {
   c.setForeColor(cor);
   c.setCurrentX(x);
@@ -47,8 +44,8 @@ void desenhaCarga(ui::Canvas& c, double w, double h, TipoCargaLaje tipo) {
   const double px = x0 + 0.4 * (x1 - x0), py = y1 - 0.45 * (y1 - y0);
   switch (tipo) {
     case TipoCargaLaje::Concentrada:
-      c.circle(px, py, 45, kVermelho);
-      texto(c, px + 90, py - 250, "P", kVermelho);
+      c.circle(px, py, 45, ui::colors::red);
+      texto(c, px + 90, py - 250, "P", ui::colors::red);
       c.setDrawStyle(2);
       c.line(x0, py, px, py);
       c.line(px, py, px, y1);
@@ -58,15 +55,15 @@ void desenhaCarga(ui::Canvas& c, double w, double h, TipoCargaLaje tipo) {
       break;
     case TipoCargaLaje::Linear:
       c.setDrawWidth(2);
-      c.line(px, y0, px, y1, kVermelho);
+      c.line(px, y0, px, y1, ui::colors::red);
       c.setDrawWidth(1);
-      texto(c, px + 90, y0 + 60, "p", kVermelho);
+      texto(c, px + 90, y0 + 60, "p", ui::colors::red);
       texto(c, (x0 + px) / 2 - 60, (y0 + y1) / 2 - 90, "ax");
       break;
     case TipoCargaLaje::AreaReduzida: {
       const double bx = 0.3 * (x1 - x0), by = 0.3 * (y1 - y0);
-      c.line(px - bx / 2, py - by / 2, px + bx / 2, py + by / 2, kVermelho, ui::LineKind::Box);
-      texto(c, px - 60, py - 90, "p", kVermelho);
+      c.line(px - bx / 2, py - by / 2, px + bx / 2, py + by / 2, ui::colors::red, ui::LineKind::Box);
+      texto(c, px - 60, py - 90, "p", ui::colors::red);
       texto(c, px - 60, py - by / 2 - 210, "Bx");
       texto(c, px + bx / 2 + 40, py - 90, "By");
       c.setDrawStyle(2);
@@ -105,23 +102,23 @@ void desenhaBordoLivre(ui::Canvas& c, double w, double h, int caso, bool nomes, 
   if (!nomes) return;
   const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
   if (momentos) {
-    texto(c, xm - 480, ym - 90, "Mx", kAzul);
-    texto(c, xm + 150, ym - 90, "My", kVermelho);
-    texto(c, xm - 180, y0 - 300, "Mxo", kAzul);
+    texto(c, xm - 480, ym - 90, "Mx", ui::colors::blue);
+    texto(c, xm + 150, ym - 90, "My", ui::colors::red);
+    texto(c, xm - 180, y0 - 300, "Mxo", ui::colors::blue);
     if (ladosX) {
-      texto(c, x0 - 570, ym - 90, "Mxe", kAzul);
-      texto(c, x1 + 150, ym - 300, "Mxe", kAzul);
+      texto(c, x0 - 570, ym - 90, "Mxe", ui::colors::blue);
+      texto(c, x1 + 150, ym - 300, "Mxe", ui::colors::blue);
       // Mxeo above the top (free-edge) end of both clamped edges, clear of the Mxe names beside
       // the short edges and of Mxo above the middle.
-      texto(c, x0 - 250, y0 - 300, "Mxeo", kAzul);
-      texto(c, x1 - 150, y0 - 300, "Mxeo", kAzul);
+      texto(c, x0 - 250, y0 - 300, "Mxeo", ui::colors::blue);
+      texto(c, x1 - 150, y0 - 300, "Mxeo", ui::colors::blue);
     }
-    if (baixo) texto(c, xm + 300, y1 + 120, "Mye", kVermelho);
+    if (baixo) texto(c, xm + 300, y1 + 120, "Mye", ui::colors::red);
     return;
   }
-  texto(c, xm + 300, y1 + 120, "Rx", kAzul);
-  texto(c, x0 - 450, ym - 90, "Ry", kVermelho);
-  texto(c, x1 + 150, ym - 300, "Ry", kVermelho);
+  texto(c, xm + 300, y1 + 120, "Rx", ui::colors::blue);
+  texto(c, x0 - 450, ym - 90, "Ry", ui::colors::red);
+  texto(c, x1 + 150, ym - 300, "Ry", ui::colors::red);
 }
 
 }  // namespace zirta::slabs::loadswindow

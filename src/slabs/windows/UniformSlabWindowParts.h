@@ -23,6 +23,12 @@
 
 namespace zirta::slabs::slabwindow {
 
+// A support-case cell of the option frame: option at the left, sketch beside it (two rows of two).
+inline constexpr double kCelulaLargura = 2040;
+inline constexpr double kCelulaAltura = 1500;
+inline constexpr double kSketchLargura = 1560;
+inline constexpr double kSketchAltura = 1320;
+
 // What differs between the windows (twips and form defaults).
 struct UniformSlabLayout {
     const char* banner;

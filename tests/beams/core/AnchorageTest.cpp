@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Stops.h"
+
 namespace zirta::beams {
 namespace {
 
@@ -245,21 +247,8 @@ TEST(LapSplice, WorkedCases) {
 
 // --- Checks -------------------------------------------------------------------------------
 
-struct Stop {
-  CheckId id;
-  const char* focus;
-};
-
-void expectStops(const CheckList& list, const std::vector<Stop>& expected) {
-  ASSERT_EQ(list.stops.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(list.stops[i].id, expected[i].id);
-    EXPECT_EQ(list.stops[i].focus, expected[i].focus);
-    EXPECT_EQ(list.stops[i].text, messageText(expected[i].id));
-    EXPECT_EQ(list.stops[i].style, messageStyle(expected[i].id));
-  }
-}
+using test::Stop;
+using test::expectStops;
 
 template <class In>
 struct CheckCase {

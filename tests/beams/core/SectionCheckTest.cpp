@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Shown.h"
+#include "Stops.h"
 #include "beams/core/SectionDesign.h"
 
 namespace zirta::beams {
@@ -151,19 +152,8 @@ TEST(OrdenaCamadas, DeepestFirstAreasFollow) {
   EXPECT_EQ(areas, (std::vector<double>{3, 2, 4, 1}));
 }
 
-struct Stop {
-  CheckId id;
-  const char* focus;
-};
-
-void expectStops(const CheckList& list, const std::vector<Stop>& expected) {
-  ASSERT_EQ(list.stops.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(list.stops[i].id, expected[i].id);
-    EXPECT_EQ(list.stops[i].focus, expected[i].focus);
-  }
-}
+using test::Stop;
+using test::expectStops;
 
 TEST(RectangularSectionChecks, OrderMessagesAndFocus) {
   const struct {

@@ -8,43 +8,31 @@
 #include <vector>
 
 #include "Shown.h"
+#include "Stops.h"
 
 namespace zirta::beams {
 namespace {
 
 using test::shown;
 
-struct Stop {
-  CheckId id;
-  const char* focus;
-};
+using test::Stop;
+using test::expectStops;
 
-void expectStops(const CheckList& list, const std::vector<Stop>& expected) {
-  ASSERT_EQ(list.stops.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(list.stops[i].id, expected[i].id);
-    EXPECT_EQ(list.stops[i].focus, expected[i].focus);
-    EXPECT_EQ(list.stops[i].text, messageText(expected[i].id));
-    EXPECT_EQ(list.stops[i].style, messageStyle(expected[i].id));
-  }
-}
-
-ShearInput valid() {
+ShearInput validShear() {
   ShearInput in;
   in.vk = 100;
   in.diameter = 5;
   return in;
 }
 
-struct CheckCase {
+struct ShearCheckCase {
   const char* name;
   std::function<void(ShearInput&)> change;
   std::vector<Stop> stops;
 };
 
 TEST(ShearChecks, OrderMessagesAndFocus) {
-  const std::vector<CheckCase> cases = {
+  const std::vector<ShearCheckCase> cases = {
       {"defaults pass", [](auto&) {}, {}},
       {"fck 19 moves no focus", [](auto& i) { i.fck = 19; }, {{CheckId::C1, ""}}},
       {"fck 20 passes", [](auto& i) { i.fck = 20; }, {}},
@@ -70,9 +58,9 @@ TEST(ShearChecks, OrderMessagesAndFocus) {
       {"gamma f", [](auto& i) { i.gammaF = 0.99; }, {{CheckId::C10, "Text15"}}},
       {"coefficients of 1 pass", [](auto& i) { i.gammaC = i.gammaS = i.gammaF = 1; }, {}},
   };
-  for (const CheckCase& c : cases) {
+  for (const ShearCheckCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ShearInput in = valid();
+    ShearInput in = validShear();
     c.change(in);
     expectStops(checkShearInputs(in), c.stops);
   }
@@ -107,7 +95,7 @@ TEST(ShearChecks, MessageTextsAndStyles) {
 
 // The OK/Cancel question: OK ends the calculation with its focus, Cancel goes on like No.
 TEST(ShearChecks, OkCancelQuestionWalk) {
-  ShearInput in = valid();
+  ShearInput in = validShear();
   in.fyk = 550;
   in.bw = 10;
   const CheckList list = checkShearInputs(in);
@@ -126,7 +114,7 @@ TEST(ShearChecks, OkCancelQuestionWalk) {
 }
 
 // Worked cases of the design, checked against hand calculations of NBR-6118 model I.
-struct DesignCase {
+struct ShearDesignCase {
   const char* name;
   double fck, fyk, bw, d, vk, phi;
   double tauWd, tauWu, tauC, fctm, asw, smax, x;
@@ -136,7 +124,7 @@ struct DesignCase {
 };
 
 TEST(ShearDesignCases, WorkedExamples) {
-  const std::vector<DesignCase> cases = {
+  const std::vector<ShearDesignCase> cases = {
       {"defaults, Vk 100", 20, 600, 20, 36, 100, 5, 1.944, 3.549, 0.663, 2.210, 6.539, 21.6, 1.166, 2, 4, "6.54",
        "12"},
       {"defaults, Vk 10: minimum steel", 20, 600, 20, 36, 10, 5, 0.1944, 3.549, 0.663, 2.210, 1.768, 21.6, 0.315, 1,
@@ -148,7 +136,7 @@ TEST(ShearDesignCases, WorkedExamples) {
       {"fck 60: logarithmic laws", 60, 500, 20, 45, 300, 8, 4.667, 8.794, 1.290, 4.300, 17.24, 27, 1.201, 2, 4,
        "17.24", "11"},
   };
-  for (const DesignCase& c : cases) {
+  for (const ShearDesignCase& c : cases) {
     SCOPED_TRACE(c.name);
     const auto design = DimensionaCortante(c.fck, c.fyk, c.bw, c.d, c.vk, 1.4, 1.15, 1.4);
     ASSERT_TRUE(design.ok());

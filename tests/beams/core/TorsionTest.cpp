@@ -8,30 +8,18 @@
 #include <vector>
 
 #include "Shown.h"
+#include "Stops.h"
 
 namespace zirta::beams {
 namespace {
 
 using test::shown;
 
-struct Stop {
-  CheckId id;
-  const char* focus;
-};
-
-void expectStops(const CheckList& list, const std::vector<Stop>& expected) {
-  ASSERT_EQ(list.stops.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(list.stops[i].id, expected[i].id);
-    EXPECT_EQ(list.stops[i].focus, expected[i].focus);
-    EXPECT_EQ(list.stops[i].text, messageText(expected[i].id));
-    EXPECT_EQ(list.stops[i].style, messageStyle(expected[i].id));
-  }
-}
+using test::Stop;
+using test::expectStops;
 
 // The window's defaults with loads Mk 50, Vk 80, Tk 10 and a 6.3 mm stirrup.
-TorsionInput valid() {
+TorsionInput validTorsion() {
   TorsionInput in;
   in.mk = 50;
   in.vk = 80;
@@ -40,14 +28,14 @@ TorsionInput valid() {
   return in;
 }
 
-struct CheckCase {
+struct TorsionCheckCase {
   const char* name;
   std::function<void(TorsionInput&)> change;
   std::vector<Stop> stops;
 };
 
 TEST(TorsionChecks, OrderMessagesAndFocus) {
-  const std::vector<CheckCase> cases = {
+  const std::vector<TorsionCheckCase> cases = {
       {"defaults pass", [](auto&) {}, {}},
       {"fck 19 moves no focus", [](auto& i) { i.fck = 19; }, {{CheckId::C1, ""}}},
       {"fck 20 and 90 pass", [](auto& i) { i.fck = 90; }, {}},
@@ -85,9 +73,9 @@ TEST(TorsionChecks, OrderMessagesAndFocus) {
       {"the diameter before Tk", [](auto& i) { i.tk = 0, i.diameter = 0; },
        {{CheckId::ShearNoStirrupDiameter, "List1"}}},
   };
-  for (const CheckCase& c : cases) {
+  for (const TorsionCheckCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TorsionInput in = valid();
+    TorsionInput in = validTorsion();
     c.change(in);
     expectStops(checkTorsionInputs(in), c.stops);
   }
@@ -138,7 +126,7 @@ TEST(TorsionBendingCases, WorkedExamples) {
   };
   for (const BendingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TorsionInput in = valid();
+    TorsionInput in = validTorsion();
     c.change(in);
     const auto r = CalculaArmaduraFlexao(in);
     ASSERT_TRUE(r.ok());
@@ -149,17 +137,17 @@ TEST(TorsionBendingCases, WorkedExamples) {
     }
   }
   // Intermediate values of the same cases, worked by hand.
-  const auto m50 = CalculaArmaduraFlexao(valid());
+  const auto m50 = CalculaArmaduraFlexao(validTorsion());
   EXPECT_DOUBLE_EQ(m50->d, 36);
   EXPECT_NEAR(m50->design.muLim, 0.2952, 0.00005);
   EXPECT_NEAR(m50->design.mu, 0.1779, 0.00005);
   EXPECT_NEAR(m50->asMin, 1.5, 1e-12);
-  TorsionInput in = valid();
+  TorsionInput in = validTorsion();
   in.mk = 120;
   const auto m120 = CalculaArmaduraFlexao(in);
   EXPECT_NEAR(xi23(m120->block.epsCu), 0.2593, 0.00005);
   EXPECT_NEAR(m120->design.sigmaSPrime, 50 / 1.15, 1e-9);
-  in = valid();
+  in = validTorsion();
   in.fck = 60, in.h = 50, in.mk = 10;
   EXPECT_NEAR(CalculaArmaduraFlexao(in)->rhoMin, 0.002571, 0.0000005);
 }
@@ -179,7 +167,7 @@ TEST(TorsionBendingCases, Stops) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TorsionInput in = valid();
+    TorsionInput in = validTorsion();
     c.change(in);
     const auto r = CalculaArmaduraFlexao(in);
     ASSERT_FALSE(r.ok());
@@ -194,7 +182,7 @@ TEST(TorsionBendingCases, Stops) {
 TEST(TorsionBendingCases, EquilibriumOfTheSection) {
   for (double mk : {10.0, 50.0, 80.0, 120.0, 150.0}) {
     SCOPED_TRACE(mk);
-    TorsionInput in = valid();
+    TorsionInput in = validTorsion();
     in.mk = mk;
     const auto r = CalculaArmaduraFlexao(in);
     ASSERT_TRUE(r.ok());
@@ -301,7 +289,7 @@ TEST(TorsionDesignCases, WorkedExamples) {
   };
   for (const WorkedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TorsionInput in = valid();
+    TorsionInput in = validTorsion();
     c.change(in);
     ASSERT_TRUE(checkTorsionInputs(in).stops.empty());
     const auto r = DimensionaTorcao(in);
@@ -314,7 +302,7 @@ TEST(TorsionDesignCases, WorkedExamples) {
 
 // The first worked case step by step, each value worked by hand.
 TEST(TorsionDesignCases, DefaultsStepByStep) {
-  const auto r = DimensionaTorcao(valid());
+  const auto r = DimensionaTorcao(validTorsion());
   ASSERT_TRUE(r.ok());
   const TorsionDesign& t = r->torsion;
   EXPECT_NEAR(t.fywd, 434.78, 0.005);
@@ -344,7 +332,7 @@ TEST(TorsionDesignCases, DefaultsStepByStep) {
 
 TEST(TorsionDesignCases, SmallAndNarrowSections) {
   // 20 x 30, d' 5, Mk 0, Vk 20, Tk 3, 5.0 mm: no shear steel, spacing cut to smax 7.5.
-  TorsionInput in = valid();
+  TorsionInput in = validTorsion();
   in.b = 20, in.h = 30, in.dPrime = 5, in.mk = 0, in.vk = 20, in.tk = 3, in.diameter = 5;
   auto r = DimensionaTorcao(in);
   ASSERT_TRUE(r.ok());
@@ -358,7 +346,7 @@ TEST(TorsionDesignCases, SmallAndNarrowSections) {
   EXPECT_EQ(std::floor(r->stirrups.s), 7);
 
   // 12 x 100, d' 4, 20/20/1: the wall is b - 2 d', Asl 0.840 raised to 1.019, spread on the faces.
-  in = valid();
+  in = validTorsion();
   in.b = 12, in.h = 100, in.mk = 20, in.vk = 20, in.tk = 1, in.diameter = 5;
   r = DimensionaTorcao(in);
   ASSERT_TRUE(r.ok());
@@ -373,13 +361,13 @@ TEST(TorsionDesignCases, SignsOfShearAndTorque) {
   struct Case {
     double vk, tk;
   };
-  const auto reference = DimensionaTorcao(valid());
+  const auto reference = DimensionaTorcao(validTorsion());
   ASSERT_TRUE(reference.ok());
   const std::vector<std::string> expected = shownNumbers(*reference, 6.3);
   for (const Case& c : std::vector<Case>{{80, -10}, {-80, 10}, {-80, -10}}) {
     SCOPED_TRACE(c.vk);
     SCOPED_TRACE(c.tk);
-    TorsionInput in = valid();
+    TorsionInput in = validTorsion();
     in.vk = c.vk, in.tk = c.tk;
     const auto r = DimensionaTorcao(in);
     ASSERT_TRUE(r.ok());
@@ -409,20 +397,20 @@ TEST(TorsionDesignCases, Stops) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TorsionInput in = valid();
+    TorsionInput in = validTorsion();
     c.change(in);
     const auto r = DimensionaTorcao(in);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.refusal().id, c.id);
     EXPECT_EQ(r.refusal().focus, "");
   }
-  TorsionInput in = valid();
+  TorsionInput in = validTorsion();
   in.fck = 25, in.vk = 200, in.tk = 30;
   const auto bending = CalculaArmaduraFlexao(in);
   TorsionStageInput t{in.b, in.h, in.dPrime, bending->d, 25, 500, 25 / 1.4, 500 / 1.15, 1.4,
                       bending->vd, bending->td, bending->as, bending->asPrime};
   EXPECT_FALSE(CalculaArmaduraTorcao(t).ok());
-  in = valid();
+  in = validTorsion();
   in.mk = 250, in.vk = 50, in.tk = 5;
   const auto doubled = CalculaArmaduraFlexao(in);
   EXPECT_NEAR(doubled->asPrime, 16.81, 0.005);

@@ -21,18 +21,12 @@
 namespace zirta::beams {
 namespace {
 
+using zirta::report::testing::joinedLines;
+
 // Golden files of tests/golden/beams.
 void expectGolden(const std::string& name, const std::string& actual)
 {
     zirta::report::testing::expectGoldenIn("beams", name, actual);
-}
-
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
 }
 
 // The seven lines of the page header.

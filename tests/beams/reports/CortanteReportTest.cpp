@@ -20,20 +20,10 @@
 namespace zirta::beams {
 namespace {
 
+using zirta::report::testing::expectGoldenIn;
+using zirta::report::testing::joinedLines;
+
 // Golden files of tests/golden/beams.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    zirta::report::testing::expectGoldenIn("beams", name, actual);
-}
-
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
-}
-
 struct ShearReport : ::testing::Test {
     ui::Application app;
     ui::Driver d{app};
@@ -93,7 +83,7 @@ TEST_F(ShearReport, OnePageOfBoxTexts)
     EXPECT_EQ(f.NumeroPaginas, 1);
     EXPECT_EQ(f.Text22.text(), "1");
     EXPECT_FALSE(f.Command5.enabled());
-    expectGolden("shear_form5.txt", page.dump());
+    expectGoldenIn("beams", "shear_form5.txt", page.dump());
 }
 
 // A calculation stopped by the crushing of the strut leaves a single blank in each result box, and
@@ -116,7 +106,7 @@ TEST_F(ShearReport, AfterAStoppedCalculation)
     EXPECT_EQ(lines[24], "Estribos de   mm     Espaçamento =   cm     (  ramos)");
     EXPECT_EQ(f.Text22.text(), "1");
     EXPECT_FALSE(f.Command5.enabled());
-    expectGolden("shear_form5_stopped.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("beams", "shear_form5_stopped.txt", f.Picture1.canvas().dump());
 }
 
 } // namespace

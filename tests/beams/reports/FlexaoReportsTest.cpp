@@ -17,34 +17,13 @@
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
+#include "report/ReportTestSupport.h"
 
 namespace zirta::beams {
 namespace {
 
-// Compares a text with a golden file of tests/golden/beams; with ZIRTA_UPDATE_GOLDEN=1 in the
-// environment the file is written instead.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "beams" / name;
-    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
-}
-
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
-}
+using zirta::report::testing::expectGoldenIn;
+using zirta::report::testing::joinedLines;
 
 // The first printed line that starts with `start`, or "<none>".
 std::string lineStarting(const ui::Canvas& c, const std::string& start)
@@ -118,7 +97,7 @@ TEST_F(DesignReport, RectangularPage)
     EXPECT_EQ(f.NumeroPaginas, 1);
     EXPECT_EQ(f.Text22.text(), "1");
     EXPECT_FALSE(f.Command5.enabled());
-    expectGolden("design_form7.txt", page.dump());
+    expectGoldenIn("beams", "design_form7.txt", page.dump());
 }
 
 TEST_F(DesignReport, TSectionPage)
@@ -135,7 +114,7 @@ TEST_F(DesignReport, TSectionPage)
     EXPECT_EQ(lines[26], "Armadura tracionada As= 20.65 cm2");
     EXPECT_EQ(lines[27], "Armadura comprimida As'= 4.24 cm2");
     EXPECT_EQ(f.Text22.text(), "1");
-    expectGolden("design_form10.txt", page.dump());
+    expectGoldenIn("beams", "design_form10.txt", page.dump());
 }
 
 // The column jumps land on print column 40 (rectangular) and 50 (T section) of the page.

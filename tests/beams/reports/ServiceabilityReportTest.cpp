@@ -25,12 +25,9 @@
 namespace zirta::beams {
 namespace {
 
-// Golden files of tests/golden/beams.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    zirta::report::testing::expectGoldenIn("beams", name, actual);
-}
+using zirta::report::testing::expectGoldenIn;
 
+// Golden files of tests/golden/beams.
 struct ServiceReport : ::testing::Test {
     ui::Application app;
     ui::Driver d{app};
@@ -148,7 +145,7 @@ TEST_F(ServiceReport, RectangularOneLoadRunsOntoPageTwo)
     EXPECT_EQ(f.NumeroPaginas, 2);
     EXPECT_EQ(f.Text22.text(), "2");
     EXPECT_TRUE(f.Command5.enabled());
-    expectGolden("serviceability/report_rect_page1.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("beams", "serviceability/report_rect_page1.txt", f.Picture1.canvas().dump());
     // Page 2: the blank line of its start and the last line only.
     EXPECT_EQ(page(2), (std::vector<std::string>{"", "Formulação da NBR-6118:\twk= 0.09 mm"}));
 }
@@ -169,7 +166,7 @@ TEST_F(ServiceReport, TSectionFitsOnePage)
                              app.form<Form39c>().Text6.text() + " mm");
     EXPECT_EQ(f.NumeroPaginas, 1);
     EXPECT_FALSE(f.Command5.enabled());
-    expectGolden("serviceability/report_tee.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("beams", "serviceability/report_tee.txt", f.Picture1.canvas().dump());
 }
 
 TEST_F(ServiceReport, TwentyAndTwentyLoadsOnThreePages)

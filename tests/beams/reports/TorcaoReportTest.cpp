@@ -21,20 +21,10 @@
 namespace zirta::beams {
 namespace {
 
+using zirta::report::testing::expectGoldenIn;
+using zirta::report::testing::joinedLines;
+
 // Golden files of tests/golden/beams.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    zirta::report::testing::expectGoldenIn("beams", name, actual);
-}
-
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
-}
-
 struct TorsionReport : ::testing::Test {
     ui::Application app;
     ui::Driver d{app};
@@ -125,7 +115,7 @@ TEST_F(TorsionReport, TwoPages)
     EXPECT_EQ(f.NumeroPaginas, 2);
     EXPECT_EQ(f.Text22.text(), "2");
     EXPECT_TRUE(f.Command5.enabled());
-    expectGolden("torsion_form6b_page1.txt", page1.dump());
+    expectGoldenIn("beams", "torsion_form6b_page1.txt", page1.dump());
 
     ASSERT_TRUE(d.click("FormImprimir.Command5"));
     EXPECT_EQ(f.PaginaAtual, 2);
@@ -140,7 +130,7 @@ TEST_F(TorsionReport, TwoPages)
                                                 }));
     EXPECT_EQ(f.Text22.text(), "2");
     EXPECT_TRUE(f.Command5.enabled());
-    expectGolden("torsion_form6b_page2.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("beams", "torsion_form6b_page2.txt", f.Picture1.canvas().dump());
 }
 
 // Beta and xlim/d are formed from the boxes of the data window as they stand when the page is drawn.

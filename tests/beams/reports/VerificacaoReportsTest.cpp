@@ -22,26 +22,12 @@
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
+#include "report/ReportTestSupport.h"
 
 namespace zirta::beams {
 namespace {
 
-// Compares a text with a golden file of tests/golden/beams; with ZIRTA_UPDATE_GOLDEN=1 in the
-// environment the file is written instead.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "beams" / name;
-    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
-}
+using zirta::report::testing::expectGoldenIn;
 
 // The two check windows, by the names of their controls.
 struct Window {
@@ -171,7 +157,7 @@ TEST_F(CheckReport, RectangularPageOne)
     EXPECT_EQ(layer.items[2].count, 30);
     EXPECT_EQ(layer.items[6].kind, ui::PrintItem::Kind::Column);
     EXPECT_EQ(layer.items[6].count, 60);
-    expectGolden("check_rect/page1.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("beams", "check_rect/page1.txt", f.Picture1.canvas().dump());
 }
 
 TEST_F(CheckReport, TSectionPageOne)
@@ -214,7 +200,7 @@ TEST_F(CheckReport, TSectionPageOne)
                        }));
     EXPECT_EQ(f.NumeroPaginas, 1);
     EXPECT_FALSE(f.Command5.enabled());
-    expectGolden("check_tee/page1.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("beams", "check_tee/page1.txt", f.Picture1.canvas().dump());
 }
 
 // Page counts: rectangular 1 page up to 18 layers, then ceil((20 + n) / 38); T max(1, ceil((n + 23) / 38)).
@@ -293,9 +279,9 @@ TEST_F(CheckReport, PageBreaks)
         for (std::size_t i = 0; i < two.size(); ++i)
             EXPECT_EQ(two[i].rfind(c.page2[i], 0), 0u) << two[i];
         if (c.w == &kRect && c.n == 22)
-            expectGolden("check_rect/page2.txt", app.form<report::FormImprimir>().Picture1.canvas().dump());
+            expectGoldenIn("beams", "check_rect/page2.txt", app.form<report::FormImprimir>().Picture1.canvas().dump());
         if (c.w == &kTee && c.n == 19)
-            expectGolden("check_tee/page2.txt", app.form<report::FormImprimir>().Picture1.canvas().dump());
+            expectGoldenIn("beams", "check_tee/page2.txt", app.form<report::FormImprimir>().Picture1.canvas().dump());
         ASSERT_TRUE(d.click("FormImprimir.Command6"));
         ASSERT_TRUE(d.click("FormImprimir.Command3"));
         app.unload(c.w->name);

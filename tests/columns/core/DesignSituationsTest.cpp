@@ -231,7 +231,7 @@ TEST(DesignSituations, ServiceForceAtOrAboveCriticalLoadStops)
   EXPECT_TRUE(std::isfinite(run.result.x.etot));
 }
 
-struct CheckCase {
+struct SituationCheckCase {
   const char* what;
   std::function<void(SituacoesInput&)> edit;
   std::vector<std::pair<ColumnCheckId, std::string>> stops;  // ids and focus, in order
@@ -240,7 +240,7 @@ struct CheckCase {
 TEST(DesignSituations, InputChecksInOrderWithFocus)
 {
   using enum ColumnCheckId;
-  const std::vector<CheckCase> cases = {
+  const std::vector<SituationCheckCase> cases = {
       {"fck 19.9", [](SituacoesInput& i) { i.fck = 19.9; }, {{FckBelow20, ""}}},
       {"fck 90", [](SituacoesInput& i) { i.fck = 90; i.ecs = 18275 * std::cbrt(9.8); }, {}},
       {"fck 90.5", [](SituacoesInput& i) { i.fck = 90.5; }, {{FckAbove90, "Text1"}}},
@@ -274,7 +274,7 @@ TEST(DesignSituations, InputChecksInOrderWithFocus)
        [](SituacoesInput& i) { i.hx = 15; i.hy = 15; i.lex = 0; },
        {{AreaBelow360, "Text5"}, {LexZero, "Text8"}}},
   };
-  for (const CheckCase& c : cases) {
+  for (const SituationCheckCase& c : cases) {
     SituacoesInput in = exemplo();
     c.edit(in);
     const ColumnCheckList list = checkSituacoesInputs(in);

@@ -43,7 +43,7 @@ CompressionBendingInput box(double as) {
   return in;
 }
 
-CompressionBendingInput circle(double h, double ho, int n, double as) {
+CompressionBendingInput circleWithSteel(double h, double ho, int n, double as) {
   CompressionBendingInput in;
   in.fck = ho > 0 ? 30 : 25;
   in.fyk = 500;
@@ -72,8 +72,8 @@ TEST(InteractionDiagramTest, PointsOfTheExamples) {
       {"rectangle, point 99", ColumnWindow::Form13, rect(12.06), 1.417134, 99, 1703.4238, 5.1974},
       {"rectangle, point 100", ColumnWindow::Form13, rect(12.06), 1.417134, 100, 1720.8057, 0},
       {"rectangle without steel", ColumnWindow::Form13, rect(0), 1, 50, 601.0101, 60.7081},
-      {"circle", ColumnWindow::Form15, circle(40, 0, 8, 25.13), 1.587936, 50, 1410.9306, 146.5004},
-      {"annulus", ColumnWindow::Form25, circle(80, 50, 12, 14.73), 1.117819, 50, 2905.1594, 660.9894},
+      {"circleWithSteel", ColumnWindow::Form15, circleWithSteel(40, 0, 8, 25.13), 1.587936, 50, 1410.9306, 146.5004},
+      {"annulus", ColumnWindow::Form25, circleWithSteel(80, 50, 12, 14.73), 1.117819, 50, 2905.1594, 660.9894},
       {"box", ColumnWindow::Form13e, box(14.73), 1.102926, 50, 3281.2055, 838.2393},
   };
   for (const PointCase& c : cases) {
@@ -172,8 +172,8 @@ TEST(InteractionDiagramTest, PointsRoundTripThroughTheCheck) {
       {"rectangle", ColumnWindow::Form13, rect(12.06)},
       {"rectangle fck 60", ColumnWindow::Form13, rect60},
       {"box", ColumnWindow::Form13e, box(14.73)},
-      {"circle", ColumnWindow::Form15, circle(40, 0, 8, 25.13)},
-      {"annulus", ColumnWindow::Form25, circle(80, 50, 12, 14.73)},
+      {"circleWithSteel", ColumnWindow::Form15, circleWithSteel(40, 0, 8, 25.13)},
+      {"annulus", ColumnWindow::Form25, circleWithSteel(80, 50, 12, 14.73)},
   };
   for (const RoundTrip& c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,7 +207,7 @@ TEST(InteractionDiagramTest, CheckOwnConstantsAgreeForRectanglesOnly) {
       EXPECT_NEAR(verificaPilar(w, c, e2).md, m, m == 0 ? 1e-6 : 1e-6 * m) << k;
     }
   }
-  CompressionBendingInput in = circle(40, 0, 8, 25.13);
+  CompressionBendingInput in = circleWithSteel(40, 0, 8, 25.13);
   EstadoSecao e;
   const DiagramaInteracao d = CalculaDiagramaInteracao(ColumnWindow::Form15, in, e);
   EXPECT_NEAR(d.pontos[50][0], 1410.93, 0.005);
@@ -229,7 +229,7 @@ TEST(InteractionDiagramTest, MaterialsFollowTheFckRead) {
   for (int k = 1; k <= kPontosDiagrama; ++k) EXPECT_EQ(a.pontos[k], b.pontos[k]);
 }
 
-struct RefusalCase {
+struct DiagramRefusalCase {
   const char* what;
   ColumnWindow w;
   std::function<void(CompressionBendingInput&)> change;
@@ -238,7 +238,7 @@ struct RefusalCase {
 };
 
 TEST(InteractionDiagramTest, RefusalsInOrderWithTheirFocus) {
-  const RefusalCase cases[] = {
+  const DiagramRefusalCase cases[] = {
       {"fck 0", ColumnWindow::Form13, [](auto& in) { in.fck = 0; }, FckNotPositive, "Text1"},
       {"fyk 0", ColumnWindow::Form13, [](auto& in) { in.fyk = 0; }, FykNotPositive, "Text2"},
       {"Es 0", ColumnWindow::Form15, [](auto& in) { in.es = 0; }, EsNotPositive, "Text3"},
@@ -274,20 +274,20 @@ TEST(InteractionDiagramTest, RefusalsInOrderWithTheirFocus) {
       {"outer 0", ColumnWindow::Form25, [](auto& in) { in.h = 0; }, OuterDiameterNotPositive, "Text4"},
       {"ho = h", ColumnWindow::Form25, [](auto& in) { in.ho = 80; }, InnerDiameterNotBelowOuter, "Text11"},
       {"d' > wall/2", ColumnWindow::Form25, [](auto& in) { in.dPrime = 7.6; }, DPrimeAboveHalfWall, "Text5"},
-      {"circle d' = h/2", ColumnWindow::Form15, [](auto& in) { in.dPrime = 20; }, DPrimeNotBelowHalfDiameter,
+      {"circleWithSteel d' = h/2", ColumnWindow::Form15, [](auto& in) { in.dPrime = 20; }, DPrimeNotBelowHalfDiameter,
        "Text5"},
       {"7 bars", ColumnWindow::Form15, [](auto& in) { in.n = 7; }, BarsOdd, "Text6"},
       {"302 bars", ColumnWindow::Form25, [](auto& in) { in.n = 302; }, BarsAbove300, "Text6"},
       {"As < 0 annulus", ColumnWindow::Form25, [](auto& in) { in.as = -1; }, AsNegative, "Text7"},
       {"Nd beyond νmax", ColumnWindow::Form15, [](auto& in) { in.nd = 3000; }, SectionCannotCarryNd, ""},
   };
-  for (const RefusalCase& c : cases) {
+  for (const DiagramRefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
     const ColumnShape s = columnFields(c.w).shape;
     CompressionBendingInput in = s == ColumnShape::Rectangle ? rect(12.06)
                                  : s == ColumnShape::Box     ? box(14.73)
-                                 : s == ColumnShape::Circle  ? circle(40, 0, 8, 25.13)
-                                                             : circle(80, 50, 12, 14.73);
+                                 : s == ColumnShape::Circle  ? circleWithSteel(40, 0, 8, 25.13)
+                                                             : circleWithSteel(80, 50, 12, 14.73);
     c.change(in);
     EstadoSecao e;
     const DiagramaInteracao d = CalculaDiagramaInteracao(c.w, in, e);
@@ -316,7 +316,7 @@ TEST(InteractionDiagramTest, AcceptsWhatOnlyTheCalculationRefuses) {
   EXPECT_EQ(CalculaDiagramaInteracao(ColumnWindow::Form13, a, ea).pontos,
             CalculaDiagramaInteracao(ColumnWindow::Form13, b, eb).pontos);
   // Circle: νd = νmax passes.
-  CompressionBendingInput c = circle(40, 0, 8, 25.13);
+  CompressionBendingInput c = circleWithSteel(40, 0, 8, 25.13);
   EstadoSecao ec;
   const DiagramaInteracao d = CalculaDiagramaInteracao(ColumnWindow::Form15, c, ec);
   c.nd = d.pontos[100][0];

@@ -21,7 +21,7 @@ CompressionBendingInput rect(double b, double h, std::vector<int> layers) {
   return in;
 }
 
-CompressionBendingInput circle(double h, double ho, int n) {
+CompressionBendingInput circularSection(double h, double ho, int n) {
   CompressionBendingInput in;
   in.h = h;
   in.ho = ho;
@@ -61,13 +61,13 @@ TEST(SectionDrawingTest, GoldenDisplayLists) {
        "retangulo 2467.0 707.0 2467.0 2307.0\n"
        "barra 1667.0 2627.0 25.6\nbarra 3267.0 2627.0 25.6\n"
        "barra 1667.0 387.0 25.6\nbarra 3267.0 387.0 25.6\n"},
-      {"circle n 6", ColumnWindow::Form14, circle(40, 0, 6),
+      {"circularSection n 6", ColumnWindow::Form14, circularSection(40, 0, 6),
        "circulo 2467.0 1507.0 1280.0\n"
        "barra 2467.0 2531.0 51.2\nbarra 2467.0 2531.0 51.2\n"
        "barra 1580.2 2019.0 51.2\nbarra 3353.8 2019.0 51.2\n"
        "barra 1580.2 995.0 51.2\nbarra 3353.8 995.0 51.2\n"
        "barra 2467.0 483.0 51.2\nbarra 2467.0 483.0 51.2\n"},
-      {"annulus ho 0", ColumnWindow::Form25, circle(40, 0, 6),
+      {"annulus ho 0", ColumnWindow::Form25, circularSection(40, 0, 6),
        "circulo 2467.0 1507.0 1280.0\ncirculo 2467.0 1507.0 0.0\n"
        "barra 2467.0 2531.0 51.2\nbarra 2467.0 2531.0 51.2\n"
        "barra 1580.2 2019.0 51.2\nbarra 3353.8 2019.0 51.2\n"
@@ -99,7 +99,7 @@ TEST(SectionDrawingTest, TallRectangleAndStoredLayers) {
   EXPECT_EQ(d.barras.size(), 9u);
   // Circles: n/2 + 1 layers.
   EstadoSecao c;
-  ASSERT_TRUE(desenhaSecao(ColumnWindow::Form15, circle(40, 0, 8), c).ok());
+  ASSERT_TRUE(desenhaSecao(ColumnWindow::Form15, circularSection(40, 0, 8), c).ok());
   EXPECT_EQ(c.nc, 5);
   EXPECT_EQ(c.ntot, 8);
 }
@@ -137,7 +137,7 @@ TEST(SectionDrawingTest, RefusedSectionsAreNotDrawn) {
        TotalBarsAboveLimit, "Command3"},
       {"diameter 0", ColumnWindow::Form25, [](auto& in) { in.h = 0; }, DiameterNotPositive, "Text4"},
       {"ho < 0", ColumnWindow::Form14c, [](auto& in) { in.ho = -1; }, InnerDiameterNegative, "Text11"},
-      {"circle d' = h/2", ColumnWindow::Form14, [](auto& in) { in.dPrime = 20; }, DPrimeNotBelowHalfDiameter,
+      {"circularSection d' = h/2", ColumnWindow::Form14, [](auto& in) { in.dPrime = 20; }, DPrimeNotBelowHalfDiameter,
        "Text5"},
       {"annulus d' > wall/2", ColumnWindow::Form14c, [](auto& in) { in.dPrime = 2.6; }, DPrimeAboveHalfWall,
        "Text5"},
@@ -149,8 +149,8 @@ TEST(SectionDrawingTest, RefusedSectionsAreNotDrawn) {
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
     const ColumnShape s = columnFields(c.w).shape;
-    CompressionBendingInput in = s == ColumnShape::Circle    ? circle(40, 0, 8)
-                                 : s == ColumnShape::Annulus ? circle(40, 30, 8)
+    CompressionBendingInput in = s == ColumnShape::Circle    ? circularSection(40, 0, 8)
+                                 : s == ColumnShape::Annulus ? circularSection(40, 30, 8)
                                                              : rect(20, 40, {3, 3});
     if (s == ColumnShape::Box) {
       in.bw = 10;
@@ -176,7 +176,7 @@ TEST(SectionDrawingTest, LimitsAreAccepted) {
   box.dPrime = 5;
   EstadoSecao e;
   EXPECT_TRUE(desenhaSecao(ColumnWindow::Form13e, box, e).ok());
-  CompressionBendingInput ann = circle(40, 24, 6);
+  CompressionBendingInput ann = circularSection(40, 24, 6);
   EXPECT_TRUE(desenhaSecao(ColumnWindow::Form25, ann, e).ok());  // d' = (h − ho)/4
 }
 

@@ -41,7 +41,7 @@ AsymmetricTieInput asymmetric(double mk, double nk, const char* criterio = "CEB/
 
 // ---- Checks ------------------------------------------------------------------------------------
 
-struct CheckCase {
+struct TieCheckCase {
   const char* name;
   void (*edit)(TieInput&);
   std::vector<ColumnCheckId> ids;  // questions raised, then the stop (if any)
@@ -50,7 +50,7 @@ struct CheckCase {
 
 TEST(TieChecks, EveryCheckInScreenOrderWithItsFocus) {
   using enum ColumnCheckId;
-  const CheckCase cases[] = {
+  const TieCheckCase cases[] = {
       {"fck 19 keeps the focus", [](TieInput& i) { i.fck = 19; }, {FckBelow20}, ""},
       {"fck 20 passes", [](TieInput& i) { i.fck = 20; }, {}, ""},
       {"fck 90 passes", [](TieInput& i) { i.fck = 90; }, {}, ""},
@@ -75,7 +75,7 @@ TEST(TieChecks, EveryCheckInScreenOrderWithItsFocus) {
       {"gamma_f", [](TieInput& i) { i.gammaF = 0; }, {GammaBelow1}, "Text15"},
       {"gammas of 1 pass", [](TieInput& i) { i.gammaC = i.gammaS = i.gammaF = 1; }, {}, ""},
   };
-  for (const CheckCase& c : cases) {
+  for (const TieCheckCase& c : cases) {
     TieInput in = defaults(10, 100);
     c.edit(in);
     const ColumnCheckList list = checkTieInputs(in);

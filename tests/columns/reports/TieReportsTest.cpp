@@ -21,20 +21,10 @@
 namespace zirta::columns {
 namespace {
 
+using zirta::report::testing::expectGoldenIn;
+using zirta::report::testing::joinedLines;
+
 // Golden files of tests/golden/columns.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    zirta::report::testing::expectGoldenIn("columns", name, actual);
-}
-
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
-}
-
 const std::vector<std::string> kHeadAndData = {
     "",
     "",
@@ -102,7 +92,7 @@ TEST_F(TieReport, AsymmetricPage)
     EXPECT_TRUE(d.click("FormImprimir.Command6"));
     EXPECT_TRUE(d.click("FormImprimir.Command1"));
     EXPECT_EQ(joinedLines(f.Picture1.canvas()), expected);
-    expectGolden("tie_form18.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("columns", "tie_form18.txt", f.Picture1.canvas().dump());
 }
 
 TEST_F(TieReport, SymmetricPage)
@@ -116,7 +106,7 @@ TEST_F(TieReport, SymmetricPage)
     EXPECT_EQ(f.NumeroPaginas, 1);
     EXPECT_EQ(f.Text22.text(), "1");
     EXPECT_FALSE(f.Command5.enabled());
-    expectGolden("tie_form19.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("columns", "tie_form19.txt", f.Picture1.canvas().dump());
 }
 
 } // namespace

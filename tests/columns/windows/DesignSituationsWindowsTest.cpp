@@ -17,7 +17,7 @@
 namespace zirta::columns {
 namespace {
 
-struct UnloadLog : ui::Observer {
+struct SituationsUnloadLog : ui::Observer {
     std::vector<std::string> names;
     void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
 };
@@ -79,7 +79,7 @@ TEST_F(SituationsWindows, NovoClosesTheDiagramAfterTheResults)
     ok(d.click("Form35.Command3"));
     ok(d.click("Form35.Command8"));
     ok(d.click("Form35c.Command1"));
-    UnloadLog log;
+    SituationsUnloadLog log;
     app.addObserver(&log);
     ok(d.toolbar("Form35", "Novo"));
     app.removeObserver(&log);

@@ -24,18 +24,12 @@
 namespace zirta::frames {
 namespace {
 
+using zirta::report::testing::joinedLines;
+
 // Golden files of tests/golden/frames.
 void expectGolden(const std::string& name, const std::string& actual)
 {
     zirta::report::testing::expectGoldenIn("frames", name, actual);
-}
-
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
 }
 
 struct PlaneFrameReport : ::testing::Test {

@@ -63,14 +63,14 @@ TEST(FrameStiffnessGrids, RepeatAndClearTheLastRow)
     g.setFormatString("Pilar|  Área (cm2)  | Inércia (cm4)");
     preparaGrade(g, 3);
     // Frame windows: nothing without a source; the source is searched from row n - 1.
-    repeteUltimaLinha(g, 3, 2, false, false);
+    repeteLinhaRigidez(g, 3, 2, false, false);
     EXPECT_EQ(g.textMatrix(2, 1), "");
     g.setTextMatrix(1, 1, "0.75");
-    repeteUltimaLinha(g, 3, 2, false, false);
+    repeteLinhaRigidez(g, 3, 2, false, false);
     EXPECT_EQ(g.textMatrix(2, 1), " .75");
     EXPECT_EQ(g.textMatrix(2, 2), " 0");
-    repeteUltimaLinha(g, 3, 2, false, false);
-    repeteUltimaLinha(g, 3, 2, false, false);
+    repeteLinhaRigidez(g, 3, 2, false, false);
+    repeteLinhaRigidez(g, 3, 2, false, false);
     EXPECT_EQ(g.textMatrix(3, 1), " .75");
     // Clear: a row holding 0 is passed over; with no value left nothing changes in the frame windows.
     g.setTextMatrix(3, 1, "0");
@@ -82,13 +82,13 @@ TEST(FrameStiffnessGrids, RepeatAndClearTheLastRow)
     ui::Grid c(form, "C");
     c.setFormatString("Segmento| Altura H (m) |  Área (cm2)  | Inércia (cm4)");
     preparaGrade(c, 4);
-    repeteUltimaLinha(c, 4, 3, true, true);
+    repeteLinhaRigidez(c, 4, 3, true, true);
     EXPECT_EQ(c.textMatrix(2, 1), "0");
     c.setTextMatrix(1, 1, "2.50");
     limpaUltimaLinha(c, 4, 3, true);
     EXPECT_EQ(c.textMatrix(1, 1), " ");
     // A count larger than the grid never reaches a missing row.
-    repeteUltimaLinha(c, 40, 3, true, true);
+    repeteLinhaRigidez(c, 40, 3, true, true);
     limpaUltimaLinha(c, 40, 3, true);
     // Cut on "&OK": more than 10 characters keep 10.
     c.setTextMatrix(1, 1, "123456789012");

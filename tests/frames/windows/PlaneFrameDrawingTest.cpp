@@ -24,12 +24,9 @@
 namespace zirta::frames {
 namespace {
 
-// Golden files of tests/golden/frames.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    zirta::report::testing::expectGoldenIn("frames", name, actual);
-}
+using zirta::report::testing::expectGoldenIn;
 
+// Golden files of tests/golden/frames.
 // A frame 12 m wide (two bays of 6 m) and 30 m high (ten storeys of 3 m): the height sets the scale,
 // S = 5214 / 30 = 173.8 twips per m; the frame stands 2085.6 wide, centred at (3427, 2767).
 TEST(PlaneFrameDrawing, ScaleOfATallAndOfAWideFrame)
@@ -216,7 +213,7 @@ TEST_F(DrawingWindows, GeometryPicture)
     EXPECT_EQ(bars, 10);
     EXPECT_EQ(supports, 3);
     EXPECT_EQ(marks, 3 + 3);
-    expectGolden("geometry_p3_v2.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("frames", "geometry_p3_v2.txt", f.Picture1.canvas().dump());
     ok(d.close("Form33f"));
     EXPECT_TRUE(app.form<Form33>().enabled());
 }
@@ -240,7 +237,7 @@ TEST_F(DrawingWindows, LoadPictureArrowsAndSlice)
     }
     EXPECT_TRUE(negative);
     EXPECT_TRUE(zero);
-    expectGolden("loads_p2_v12.txt", g.Picture1.canvas().dump());
+    expectGoldenIn("frames", "loads_p2_v12.txt", g.Picture1.canvas().dump());
     // The slice from storey 10: storeys 10 to 12, no supports, numbers 10 to 12.
     ok(d.select("Form33g.List1", "10"));
     ok(d.click("Form33g.Command1"));

@@ -19,7 +19,7 @@ EntradaLajeLisa entrada(std::vector<PilarLajeLisa> pilares = {}) {
   return in;
 }
 
-std::vector<Id> ids(const CheckList& l) {
+std::vector<Id> idsDe(const CheckList& l) {
   std::vector<Id> v;
   for (const auto& m : l.stops) v.push_back(m.id);
   return v;
@@ -68,7 +68,7 @@ TEST(FlatSlabChecks, CalculateButtonOrder) {
   for (const auto& c : casos()) {
     SCOPED_TRACE(c.nome);
     const auto l = verificaLajeLisa(c.in);
-    EXPECT_EQ(ids(l), c.esperado);
+    EXPECT_EQ(idsDe(l), c.esperado);
     if (!l.stops.empty()) {
       EXPECT_EQ(l.stops.back().focus, c.foco);
     }
@@ -82,9 +82,9 @@ TEST(FlatSlabChecks, PositionToleranceAndTitles) {
   EXPECT_FALSE(pilaresSobrepostos({2, 2, 20, 20}, {2.2, 2, 20, 20}));
   EXPECT_TRUE(pilaresSobrepostos({2, 2, 20, 20}, {2.19, 2.19, 20, 20}));
   const auto ok = verificaPilaresLajeLisa(5, 5, {{5, 1, 20, 20}});
-  ASSERT_EQ(ids(ok), std::vector<Id>{Id::FlatColumnNotInterior});
-  EXPECT_EQ(ids(verificaPilaresLajeLisa(5, 3, {{0.05, 1.5, 40, 40}})), std::vector<Id>{Id::FlatColumnNotInterior});
-  EXPECT_EQ(ids(verificaPilaresLajeLisa(5, 3, {{0.2, 2.8, 40, 40}})), std::vector<Id>{});
+  ASSERT_EQ(idsDe(ok), std::vector<Id>{Id::FlatColumnNotInterior});
+  EXPECT_EQ(idsDe(verificaPilaresLajeLisa(5, 3, {{0.05, 1.5, 40, 40}})), std::vector<Id>{Id::FlatColumnNotInterior});
+  EXPECT_EQ(idsDe(verificaPilaresLajeLisa(5, 3, {{0.2, 2.8, 40, 40}})), std::vector<Id>{});
   EXPECT_EQ(tituloMensagemLajeLisa(Id::FlatColumnsSamePosition), "VE VIRUZU");
   EXPECT_EQ(tituloMensagemLajeLisa(Id::FlatColumnsOverlap), "VE VIRUZU");
   EXPECT_EQ(tituloMensagemLajeLisa(Id::FlatColumnZeroSide), "VE VIRUZU");

@@ -10,7 +10,7 @@ namespace zirta::slabs {
 namespace {
 
 using G = GrandezaBordoLivre;
-constexpr double kNo = -12345;  // what a value the case does not write held before
+constexpr double kNaoEscrito = -12345;  // what a value the case does not write held before
 
 // lx 4, g 5, q 2 kN/m2, h 12 cm, Ecs 25000 MPa, phi 2.5: p 7, pqp 5.6, D 3750 kNm.
 FreeEdgeSlabData dados(double lx, double ly) {
@@ -21,7 +21,7 @@ FreeEdgeSlabData dados(double lx, double ly) {
 
 FreeEdgeSlabResults sentinela() {
   FreeEdgeSlabResults r;
-  r.Mx = r.My = r.Mxo = r.Mxe = r.Mxeo = r.Mye = r.Rx = r.Ry = r.Wtot = r.Wtoto = r.Wadm = kNo;
+  r.Mx = r.My = r.Mxo = r.Mxe = r.Mxeo = r.Mye = r.Rx = r.Ry = r.Wtot = r.Wtoto = r.Wadm = kNaoEscrito;
   return r;
 }
 
@@ -37,8 +37,8 @@ void confere(const Linha& e, const FreeEdgeSlabResults& r) {
   const double want[] = {e.mx, e.my, e.mxo, e.mxe, e.mxeo, e.mye, e.rx, e.ry, e.wtot, e.wtoto, e.wadm};
   for (int i = 0; i < 11; ++i) {
     SCOPED_TRACE(i);
-    if (want[i] == kNo) {
-      EXPECT_EQ(got[i], kNo);
+    if (want[i] == kNaoEscrito) {
+      EXPECT_EQ(got[i], kNaoEscrito);
     } else {
       EXPECT_DOUBLE_EQ(r2(got[i]), want[i]);
     }
@@ -46,7 +46,7 @@ void confere(const Linha& e, const FreeEdgeSlabResults& r) {
 }
 
 TEST(FreeEdgeSlab, ReferenceTableSquareSlab) {
-  const double N = kNo;
+  const double N = kNaoEscrito;
   const std::vector<Linha> tabela = {
       {1, 8.70, 4.08, 11.41, N, N, N, 7.00, 10.53, 10.37, 14.29, 16.00},
       {2, 6.05, 3.02, 9.91, N, N, -13.18, 12.12, 7.88, 7.36, 12.48, 16.00},
@@ -65,7 +65,7 @@ TEST(FreeEdgeSlab, RatioBroughtToTheBounds) {
   // ly 1 (gamma 0.25): the values of ly 1.2 but Wadm from the typed span, 4 mm.
   FreeEdgeSlabResults r = sentinela();
   EXPECT_EQ(CalculaBordoLivreCaso1(dados(4, 1), r), AjusteRelacao::Elevada03);
-  confere({1, 1.38, 1.32, 2.20, kNo, kNo, kNo, 5.88, 4.07, 1.66, 3.03, 4.00}, r);
+  confere({1, 1.38, 1.32, 2.20, kNaoEscrito, kNaoEscrito, kNaoEscrito, 5.88, 4.07, 1.66, 3.03, 4.00}, r);
   for (int caso = 1; caso <= kCasosBordoLivre; ++caso) {
     SCOPED_TRACE(caso);
     FreeEdgeSlabResults a = sentinela(), b = sentinela(), c = sentinela(), d = sentinela();

@@ -389,10 +389,10 @@ TEST(PolygonalSlabAnalysis, BandSolveMatchesDenseSolve) {
   }
 }
 
-// Navier series of a simply supported square plate a x a under a uniform load p: centre deflection
+// NavierPlaca series of a simply supported square plate a x a under a uniform load p: centre deflection
 // and moment; with the twisting term alone (no nu coupling) for the grid's limit plate.
-struct Navier { double m, w; };
-Navier navier(double a, double p, double D, double nu, double torcao) {
+struct NavierPlaca { double m, w; };
+NavierPlaca navier(double a, double p, double D, double nu, double torcao) {
   // Plate equation D (w_xxxx + 2 torcao w_xxyy + w_yyyy) = p, torcao = 1 for the isotropic plate.
   double w = 0, m = 0;
   for (int i = 1; i < 200; i += 2)
@@ -410,8 +410,8 @@ Navier navier(double a, double p, double D, double nu, double torcao) {
 TEST(PolygonalSlabAnalysis, ConvergesToTheGridLimitPlateAndStaysNearNavier) {
   const double a = 4, p = 7, nu = 0.2, h = 0.1, E = 25757e3;
   const double D = E * h * h * h / (12 * (1 - nu * nu));
-  const Navier placa = navier(a, p, D, nu, 1);
-  const Navier limite = navier(a, p, D, 0, 1 - nu);
+  const NavierPlaca placa = navier(a, p, D, nu, 1);
+  const NavierPlaca limite = navier(a, p, D, 0, 1 - nu);
   EXPECT_NEAR(placa.m, 4.95, 0.01);
   EXPECT_NEAR(placa.w * 1000, 3.26, 0.01);
   EXPECT_NEAR(limite.m, 4.620, 0.005);

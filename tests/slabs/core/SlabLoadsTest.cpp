@@ -28,7 +28,7 @@ double rigidez(const SlabLoadsState& s) {
   return s.Ecs * 0.1 * 0.1 * 0.1 / (12 * (1 - s.Poisson * s.Poisson));
 }
 
-double r2(double x) { return std::nearbyint(100 * x) / 100; }
+double duasCasas(double x) { return std::nearbyint(100 * x) / 100; }
 
 TEST(SlabLoads, WorkedExamples) {
   struct Caso {
@@ -48,9 +48,9 @@ TEST(SlabLoads, WorkedExamples) {
     if (c.tipo == 0) CalculaCargaConcentrada(s, 2, 2.5, 10);
     if (c.tipo == 1) CalculaCargaLinear(s, 2, 10);
     if (c.tipo == 2) CalculaCargaAreaReduzida(s, 2, 2, 4, 4, 10);
-    EXPECT_DOUBLE_EQ(r2(s.Mx), c.mx);
-    EXPECT_DOUBLE_EQ(r2(s.My), c.my);
-    EXPECT_DOUBLE_EQ(r2(s.W), c.w);
+    EXPECT_DOUBLE_EQ(duasCasas(s.Mx), c.mx);
+    EXPECT_DOUBLE_EQ(duasCasas(s.My), c.my);
+    EXPECT_DOUBLE_EQ(duasCasas(s.W), c.w);
     EXPECT_DOUBLE_EQ(s.Wadm, 16);
   }
 }
@@ -321,8 +321,8 @@ TEST(SlabLoads, CalculationFromTheWindowNumbers) {
   const SlabLoadsState s = calculaLajeCargasDiversas(in);
   EXPECT_DOUBLE_EQ(s.Ecs, 25757e3);
   EXPECT_DOUBLE_EQ(s.Poisson, 0.2);
-  EXPECT_DOUBLE_EQ(r2(s.Mx), 6.00);
-  EXPECT_DOUBLE_EQ(r2(s.W), 9.86);
+  EXPECT_DOUBLE_EQ(duasCasas(s.Mx), 6.00);
+  EXPECT_DOUBLE_EQ(duasCasas(s.W), 9.86);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using Id = SlabMessageId;
 
-SlabShearInput example() {
+SlabShearInput shearExample() {
   SlabShearInput in;
   in.fck = 20;
   in.vk = 20;
@@ -23,7 +23,7 @@ SlabShearInput example() {
 }
 
 TEST(SlabShear, WorkedExample) {
-  const SlabShearCheck r = verificaCisalhamentoLaje(example());
+  const SlabShearCheck r = verificaCisalhamentoLaje(shearExample());
   ASSERT_TRUE(r.completed);
   EXPECT_NEAR(r.tauWd, 10.0 * 28 / 600, 1e-12);  // 0.4667 MPa
   EXPECT_NEAR(r.rho1, 0.0025, 1e-15);
@@ -33,7 +33,7 @@ TEST(SlabShear, WorkedExample) {
   EXPECT_FALSE(r.armaduraObrigatoria);
   EXPECT_EQ(r.veredicto(), "Dispensa-se o uso de armadura transversal.");
 
-  SlabShearInput more = example();
+  SlabShearInput more = shearExample();
   more.vk = 25;
   const SlabShearCheck m = verificaCisalhamentoLaje(more);
   EXPECT_NEAR(m.tauWd, 0.5833, 5e-5);
@@ -64,7 +64,7 @@ TEST(SlabShear, DepthAndRatioLimits) {
       {"ratio held at 2 %", 6, 20, kMaiorOuIgual50, 1.54, 0.02},
   };
   for (const Case& c : cases) {
-    SlabShearInput in = example();
+    SlabShearInput in = shearExample();
     in.d = c.d;
     in.as = c.as;
     in.parcela = std::string(c.parcela);
@@ -78,7 +78,7 @@ TEST(SlabShear, DepthAndRatioLimits) {
 
 TEST(SlabShear, VerdictOnUnroundedStresses) {
   // Vk chosen so that tau_wd equals tau_wu1: no reinforcement.
-  SlabShearInput in = example();
+  SlabShearInput in = shearExample();
   const double tauWu1 = verificaCisalhamentoLaje(in).tauWu1;
   in.vk = tauWu1 * 600 / (10 * 1.4);
   SlabShearCheck r = verificaCisalhamentoLaje(in);
@@ -108,7 +108,7 @@ TEST(SlabShear, ChecksInOrderWithTheirFocus) {
       {"no share", [](SlabShearInput& i) { i.parcela.clear(); }, Id::NoShareReachingSupport, "List1"},
   };
   for (const Case& c : cases) {
-    SlabShearInput in = example();
+    SlabShearInput in = shearExample();
     c.edit(in);
     const SlabShearCheck r = verificaCisalhamentoLaje(in);
     EXPECT_FALSE(r.completed) << c.name;

@@ -12,7 +12,7 @@ namespace {
 using Id = SlabMessageId;
 
 // The worked example: C25, CA-50, Es 210 GPa, h 10 cm, d 7 cm, Mk 8 kNm/m, bars of 10 mm, class 1.
-SolidSlabInput example() {
+SolidSlabInput solidSlabExample() {
   SolidSlabInput in;
   in.fck = 25;
   in.fyk = 500;
@@ -34,7 +34,7 @@ std::vector<Id> ids(const CheckList& list) {
 }
 
 TEST(SolidSlabDesign, WorkedExample) {
-  const SolidSlabDesign r = dimensionaLajeMacica(example());
+  const SolidSlabDesign r = dimensionaLajeMacica(solidSlabExample());
   EXPECT_TRUE(r.checks.stops.empty());  // the cover 10 - 7 - 1.0 equals the class I minimum
   ASSERT_TRUE(r.completed);
   EXPECT_NEAR(r.xlimD, 0.45, 1e-12);
@@ -52,7 +52,7 @@ TEST(SolidSlabDesign, WorkedExample) {
 // the two about the steel equals the design moment.
 TEST(SolidSlabDesign, SectionIsInEquilibrium) {
   for (double mk : {3.0, 8.0, 11.0}) {
-    SolidSlabInput in = example();
+    SolidSlabInput in = solidSlabExample();
     in.mk = mk;
     const SolidSlabDesign r = dimensionaLajeMacica(in);
     ASSERT_TRUE(r.asReached) << mk;
@@ -67,7 +67,7 @@ TEST(SolidSlabDesign, SectionIsInEquilibrium) {
 }
 
 TEST(SolidSlabDesign, SmallMomentTakesTheMinimumAndAsksForTheSpacing) {
-  SolidSlabInput in = example();
+  SolidSlabInput in = solidSlabExample();
   in.mk = 4;
   in.phi = 8;
   const SolidSlabDesign r = dimensionaLajeMacica(in);
@@ -92,7 +92,7 @@ TEST(SolidSlabDesign, HighStrengthConcrete) {
     double xlim;
   };
   for (const Case c : {Case{"CEB/90", 0.35}, Case{"NBR-6118", 0.35}}) {
-    SolidSlabInput in = example();
+    SolidSlabInput in = solidSlabExample();
     in.fck = 60;
     in.criterio = c.criterio;
     const SolidSlabDesign r = dimensionaLajeMacica(in);
@@ -106,7 +106,7 @@ TEST(SolidSlabDesign, HighStrengthConcrete) {
 }
 
 TEST(SolidSlabDesign, MinimumRatioFloor) {
-  SolidSlabInput in = example();
+  SolidSlabInput in = solidSlabExample();
   in.fck = 20;
   in.fyk = 600;
   in.phi = 8;
@@ -156,7 +156,7 @@ TEST(SolidSlabDesign, ChecksInOrderWithTheirFocus) {
        {Id::SpacingBelow7}, "List1"},
   };
   for (const Case& c : cases) {
-    SolidSlabInput in = example();
+    SolidSlabInput in = solidSlabExample();
     c.edit(in);
     const SolidSlabDesign r = dimensionaLajeMacica(in);
     EXPECT_EQ(ids(r.checks), c.stops) << c.name;
@@ -167,7 +167,7 @@ TEST(SolidSlabDesign, ChecksInOrderWithTheirFocus) {
 }
 
 TEST(SolidSlabDesign, ClassIsReadBeforeItIsTested) {
-  SolidSlabInput in = example();
+  SolidSlabInput in = solidSlabExample();
   in.classe = 4;
   in.fck = 35;
   SolidSlabDesign r = dimensionaLajeMacica(in);
@@ -183,7 +183,7 @@ TEST(SolidSlabDesign, ClassIsReadBeforeItIsTested) {
 }
 
 TEST(SolidSlabDesign, SpacingStopKeepsTheArea) {
-  SolidSlabInput in = example();
+  SolidSlabInput in = solidSlabExample();
   in.phi = 5;
   in.fyk = 600;
   in.d = 7.5;
@@ -196,7 +196,7 @@ TEST(SolidSlabDesign, SpacingStopKeepsTheArea) {
 }
 
 TEST(SolidSlabDesign, MessageStylesAndTexts) {
-  SolidSlabInput in = example();
+  SolidSlabInput in = solidSlabExample();
   in.h = 6;
   in.d = 4;
   const SolidSlabDesign r = dimensionaLajeMacica(in);

@@ -21,18 +21,12 @@
 namespace zirta::slabs {
 namespace {
 
+using zirta::report::testing::joinedLines;
+
 // Golden files of tests/golden/slabs.
 void expectGolden(const std::string& name, const std::string& actual)
 {
     zirta::report::testing::expectGoldenIn("slabs", name, actual);
-}
-
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
 }
 
 struct RectangularSlabReport : ::testing::Test {

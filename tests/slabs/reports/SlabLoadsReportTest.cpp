@@ -10,17 +10,12 @@
 #include "shared/ProgramState.h"
 #include "slabs/core/FreeEdgeSlab.h"
 #include "toolkit/Driver.h"
+#include "report/ReportTestSupport.h"
 
 namespace zirta::slabs {
 namespace {
 
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
-}
+using zirta::report::testing::joinedLines;
 
 struct SlabLoadsReport : ::testing::Test {
     ui::Application app;

@@ -22,20 +22,10 @@
 namespace zirta::slabs {
 namespace {
 
+using zirta::report::testing::expectGoldenIn;
+using zirta::report::testing::joinedLines;
+
 // Golden files of tests/golden/slabs.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    zirta::report::testing::expectGoldenIn("slabs", name, actual);
-}
-
-std::vector<std::string> joinedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
-}
-
 // The header the report window prints on page 1 before the body.
 std::vector<std::string> header(const std::string& modulo, const std::string& denominacao)
 {
@@ -113,7 +103,7 @@ TEST_F(SlabReport, SolidSlabDesignPage)
     EXPECT_EQ(f.NumeroPaginas, 1);
     EXPECT_EQ(f.Text22.text(), "1");
     EXPECT_FALSE(f.Command5.enabled());
-    expectGolden("solid_design_form20.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("slabs", "solid_design_form20.txt", f.Picture1.canvas().dump());
 
     // The same routine prints the page: header, number and the same 20 body lines on one sheet.
     ASSERT_TRUE(d.click("FormImprimir.Command6"));
@@ -168,7 +158,7 @@ TEST_F(SlabReport, ShearCheckPage)
     EXPECT_EQ(joinedLines(f.Picture1.canvas()), expected);
     EXPECT_EQ(f.NumeroPaginas, 1);
     EXPECT_FALSE(f.Command5.enabled());
-    expectGolden("shear_check_form21.txt", f.Picture1.canvas().dump());
+    expectGoldenIn("slabs", "shear_check_form21.txt", f.Picture1.canvas().dump());
 
     // With no item of the list current, row 10 is the label alone (its trailing blank kept).
     ASSERT_TRUE(d.click("FormImprimir.Command6"));
