@@ -118,7 +118,7 @@ DiagramaInteracao CalculaDiagramaInteracao(ColumnWindow w, const CompressionBend
     // Repeated addition: point 1 at ν = 0, point 99 at 98 νmax/99.
     nu += dnu;
     e.nu = nu;
-    const MomentoRuina m = momentoRuina(e, omega);
+    const MomentoRuina m = momentoRuinaVerificacao(e, omega);
     if (!m.ok()) {
       d.stops.push_back(makeColumnMessage(NeutralAxisNotFound));
       return d;
