@@ -19,10 +19,10 @@
 
 namespace zirta::columns::aparte {
 
-// Nodes and weights of the 32-point Gauss-Legendre rule on [−1, 1], by Newton's method on the
+// Nodes and weights of the 16-point Gauss-Legendre rule on [−1, 1], by Newton's method on the
 // Legendre polynomial.
 struct GaussLegendre {
-  static constexpr int kPontos = 32;
+  static constexpr int kPontos = 16;
   std::array<double, kPontos> x{}, w{};
   GaussLegendre() {
     constexpr double kPi = 3.141592653589793;
