@@ -993,15 +993,26 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
       {"rectangle, root on the pure-compression bound", ColumnWindow::Form12,
        retanguloDesigual(40, 600, 200, 1.5, 1.1, 1, 39, 42, 3.5, {2, 9, 9, 5, 10}, 4329, 18.8869), 15.41, 20.15},
       // Mk 0: the same column in both orders. The least area both ways is 1448.0586 cm2; the two
-      // orders used to show 1448.05 and 1448.06, the first keeping the bits of a scan made on one
+      // orders used to give 1448.0600 and 1448.0613 (the window, which cuts areas to the cent from
+      // 327.66 on, showed 1448.05 and 1448.06), the first keeping the bits of a scan made on one
       // side only.
       {"box, seven layers, Mk 0", ColumnWindow::Form12d,
        caixao(retanguloDesigual(42, 500, 210, 1.79, 1.13, 1.67, 210.03, 104.64, 7.97, {17, 3, 3, 3, 2, 4, 19},
                                 58453.34, 0),
               23.645, 42.654),
        1448.06, 1448.06},
+      // Mk 0, ν above 1 and bars whose own moment about mid-depth vanishes (the outer layers differ
+      // by one bar at the full arm, the next ones by two the other way at half of it): the
+      // uniformly strained section carries Nd at
+      // mid-depth, and the least ratio lies on the pure-compression bound itself. The area is taken
+      // a bracket width of 10^-6 above it, as any bracket is closed, so that Nd stays within the
+      // bound beyond the last bits.
+      {"box, 4/7/3/9/3 bars, Mk 0", ColumnWindow::Form12d,
+       caixao(retanguloDesigual(20, 600, 200, 1.2, 1.15, 1.4, 70, 157, 6.8, {4, 7, 3, 9, 3}, 13660.5, 0), 35, 66),
+       88.89, 88.89},
   };
   for (const DoisLadosCase& c : cases) {
+    double primeira = -1;  // the area of the order typed first
     for (const bool invertida : {false, true}) {
       CompressionBendingInput in = c.in;
       if (invertida) std::reverse(in.layerBars.begin(), in.layerBars.end());
@@ -1028,6 +1039,12 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
       }
       ASSERT_TRUE(r.showAreas);
       EXPECT_EQ(shown(r.as), esperada);
+      // Under Mk 0 the two orders are the same column: the same area to the last bit, so the same
+      // text whatever the rounding of the window.
+      if (invertida && c.in.mk == 0) {
+        EXPECT_EQ(r.as, primeira);
+      }
+      primeira = r.as;
       EXPECT_GE(margem(r.as), -tolerancia);
       if (r.as > 0) {
         EXPECT_LT(margem(0.999 * r.as), 0);

@@ -127,10 +127,21 @@ TEST(SectionCapacityTest, CheckWindowsShowTheSectionsMomentOfFailure) {
 // strained beyond εc2 above the pivot of domain 5, keep the force above ν from a finite depth on,
 // and the moment of failure is that depth's. Both as worked out apart.
 TEST(SectionCapacityTest, OnThePureCompressionBound) {
-  for (const std::vector<int>& camadas : {std::vector<int>{9, 3, 2}, std::vector<int>{2, 3, 9}}) {
-    SCOPED_TRACE(std::to_string(camadas.front()) + " bars at the far face");
-    CompressionBendingInput in = secao(25, 500, 210, 30, 60, 5, camadas);
-    in.as = 40;
+  const struct {
+    std::vector<int> camadas;
+    double as;
+    bool profundidadeFinita;  // the force reaches ν at a finite depth
+  } cases[] = {
+      {{9, 3, 2}, 40, false},
+      // Here the residual's limit, summed over the layers, lies a last bit above ν on the bound: no
+      // depth turns it negative, and the moment is the limit's.
+      {{9, 3, 2}, 14.43, false},
+      {{2, 3, 9}, 40, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.camadas.front()) + " bars at the far face, As " + std::to_string(c.as));
+    CompressionBendingInput in = secao(25, 500, 210, 30, 60, 5, c.camadas);
+    in.as = c.as;
     EstadoSecao e;
     const double omega = preparaVerificacao(ColumnWindow::Form13, in, e);
     const double ac = areaConcreto(ColumnShape::Rectangle, in);
@@ -145,12 +156,28 @@ TEST(SectionCapacityTest, OnThePureCompressionBound) {
     int total = 0;
     for (const auto& [y, k] : s.posicoes()) total += k;
     for (const auto& [y, k] : s.posicoes()) proprio += k * in.as / total * 42 * (30 - y);
-    if (camadas.front() > camadas.back()) {
+    if (c.profundidadeFinita) {
+      EXPECT_GT(kNcm, proprio * 1.05);
+    } else {
       EXPECT_LT(proprio, 0);
       EXPECT_NEAR(kNcm, proprio, 1e-9 * std::abs(proprio));
-    } else {
-      EXPECT_GT(kNcm, proprio * 1.05);
     }
+    // The check window with an Nd that puts ν on the bound to the last bit shows that moment (none
+    // below 0), not a 0 of its own.
+    double nd = e.nu * ac * e.sigmaCd;
+    bool noLimite = false;
+    for (int passo = 0; passo < 200 && !noLimite; ++passo) {
+      in.nd = nd;
+      EstadoSecao ek;
+      const CheckResult r = verificaPilar(ColumnWindow::Form13, in, ek);
+      if (ek.nu == r.nuMax) {
+        noLimite = true;
+        ASSERT_TRUE(r.complete);
+        EXPECT_NEAR(r.md, std::max(0.0, kNcm / 100), 1e-9 * std::abs(kNcm));
+      }
+      nd = std::nextafter(nd, ek.nu < r.nuMax ? 2 * nd : 0.0);
+    }
+    EXPECT_TRUE(noLimite);
   }
 }
 
