@@ -222,7 +222,7 @@ TEST(InteractionDiagramTest, PointsAreTheSectionsMomentOfFailure) {
     ASSERT_TRUE(d.ok());
     const ColumnShape forma = columnFields(c.w).shape;
     const aparte::Secao s(forma, c.in, constantesDiagrama(c.w).fatorTensao);
-    for (int k = 1; k < kPontosDiagrama; ++k) {
+    for (int k = 1; k <= kPontosDiagrama; ++k) {
       const double aParte = std::max(0.0, s.momentoRuina(d.pontos[k][0]) / 100);
       const double m = d.pontos[k][1];
       EXPECT_LE(std::abs(m - aParte), 0.005 * aParte + 1e-9) << k;
@@ -231,7 +231,7 @@ TEST(InteractionDiagramTest, PointsAreTheSectionsMomentOfFailure) {
   }
   // Some points keep the stop rule's value, others are the converged ones.
   EXPECT_GT(convergidos, 0);
-  EXPECT_LT(convergidos, 6 * 99);
+  EXPECT_LT(convergidos, 6 * 100);
 }
 
 // With the check's own constants the rectangle and the box up to fck 50 still lie on their curve;
