@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "shared/DesignRules.h"
-#include "shared/SteelStress.h"
 
 namespace zirta::columns {
 
@@ -137,10 +136,16 @@ double curvaturaRelativa(const EstadoSecao& s, double xi) {
 Avaliacao somasCamadas(const EstadoSecao& s, double xi) {
   Avaliacao a;
   const double phi = curvaturaRelativa(s, xi);
+  // The steel stress of every layer by the law of TensaoAco (elastic strictly below the yield
+  // strain, fyd from it on, with the sign of the strain), its yield strain worked out once: the
+  // searches evaluate this loop over up to 300 layers thousands of times.
+  const double deformacaoEscoamento = s.fyd / s.Es;
   for (int i = 1; i <= s.nc; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const double eps = (xi - s.beta[k]) * phi;
-    const double sigma = shared::tensaoAco(s.Es, eps, s.fyd);
+    const double absoluta = std::fabs(eps);
+    double sigma = absoluta < deformacaoEscoamento ? absoluta * s.Es : s.fyd;
+    if (eps < 0) sigma = -sigma;
     a.S1 += s.ni[k] * sigma;
     a.S2 += s.ni[k] * s.beta[k] * sigma;
   }

@@ -161,244 +161,6 @@ void razoesForma(const ColumnFields& f, const CompressionBendingInput& in, Estad
 // Largest steel ratio of a column section, % of Ac (NBR-6118).
 inline constexpr double kTaxaMaxima = 8;
 
-// The least ratio ω in (lo, hi] that carries the state's ν and μ by the converged equilibrium, hi
-// carrying and lo not: bisection until the two are 10^-6 relative apart. The ratio returned lies one
-// bracket width above hi (never above `teto`), so that the answer does not hang on the last bits of
-// the converged moment, nor on those of the area written out, whose ratio differs from ω in its last
-// bits; it stays within 2·10^-6 of the least ratio that carries.
-double menorRazaoResistente(const EstadoSecao& e, double lo, double hi, double teto) {
-  for (int i = 0; i < 200 && hi - lo > 1e-6 * hi; ++i) {
-    const double meio = lo + (hi - lo) / 2;
-    (secaoResisteConvergida(e, meio) ? hi : lo) = meio;
-  }
-  const double acima = std::min(hi + (hi - lo), teto);
-  return secaoResisteConvergida(e, acima) ? acima : hi;
-}
-
-// Whether the layers of the rectangle or the box, evenly spaced, hold equal bars at equal distances
-// above and below mid-depth.
-bool camadasSimetricas(const EstadoSecao& e) {
-  for (int i = 1; i <= e.nc; ++i)
-    if (e.ni[static_cast<std::size_t>(i)] != e.ni[static_cast<std::size_t>(e.nc + 1 - i)]) return false;
-  return true;
-}
-
-// By how much the converged moment of failure under the state's ν with the ratio ω passes μ; minus
-// infinity where ν is beyond the pure-compression bound or the equilibrium is not found. Not negative
-// exactly where `secaoResisteConvergida` says the section carries, but at ν on the bound itself.
-double folgaConvergida(const EstadoSecao& e, double omega) {
-  constexpr double kNada = -std::numeric_limits<double>::infinity();
-  if (e.nu >= nuMaximo(e, omega, e.epsC2)) return kNada;
-  const MomentoRuina m = momentoRuinaConvergido(e, omega);
-  return m.ok() ? m.mu - e.mu : kNada;
-}
-
-// Steps of the scan of ratios from 0 to 8 % of Ac: 0.2 % of Ac each.
-inline constexpr int kPassosVarredura = 40;
-
-// The least ratio ω in [0, teto] that carries the state's ν and μ by the converged equilibrium, or
-// none. With unequal layers the moment of failure under ν does not always grow with the ratio: a
-// layer at the far face much heavier than the rest under ν near 1 makes it rise, peak at a small
-// ratio and fall again, so that the ceiling may not carry where a small ratio does, and a bisection
-// between a ratio that does not carry and one that does finds where the answer turns, not
-// necessarily the least ratio. The ceiling, when it carries, is bisected from 0 as before; then the
-// ratios of a scan in steps of teto/40 below the answer are tried, and the first that carries is
-// bisected from the step below it. When no step carries, the largest moment is sought between the
-// steps beside the best one (golden section): a peak narrower than a step that carries is bisected
-// from the step below it. Nothing carrying: none.
-std::optional<double> menorRazaoAte(const EstadoSecao& e, double teto) {
-  if (secaoResisteConvergida(e, 0)) return 0.0;
-  auto passo = [teto](int k) { return k == kPassosVarredura ? teto : teto * k / kPassosVarredura; };
-  std::optional<double> achada;
-  double limite = teto;
-  if (secaoResisteConvergida(e, teto)) limite = *(achada = menorRazaoResistente(e, 0, teto, teto));
-  int melhor = 0;
-  double folgaMelhor = -std::numeric_limits<double>::infinity();
-  for (int k = 1; k < kPassosVarredura && passo(k) < limite; ++k) {
-    if (secaoResisteConvergida(e, passo(k))) return menorRazaoResistente(e, passo(k - 1), passo(k), teto);
-    const double f = folgaConvergida(e, passo(k));
-    if (f > folgaMelhor) folgaMelhor = f, melhor = k;
-  }
-  if (melhor == 0) return achada;
-  // Golden section for the largest moment between the steps beside the best (below the ceiling's
-  // answer); a ratio whose margin is not negative carries.
-  constexpr double kAureo = 0.6180339887498949;
-  const double baixo = passo(melhor - 1);
-  auto menor = [&](double x) {
-    const double m = menorRazaoResistente(e, baixo, x, teto);
-    return achada ? std::min(m, *achada) : m;
-  };
-  double a = baixo;
-  double b = std::min(passo(melhor + 1), limite);
-  double x1 = b - kAureo * (b - a);
-  double x2 = a + kAureo * (b - a);
-  double f1 = folgaConvergida(e, x1);
-  double f2 = folgaConvergida(e, x2);
-  for (int i = 0; i < 100 && b - a > 1e-9 * teto; ++i) {
-    if (f1 >= 0) return menor(x1);
-    if (f2 >= 0) return menor(x2);
-    if (f1 >= f2) {
-      b = x2, x2 = x1, f2 = f1;
-      x1 = b - kAureo * (b - a);
-      f1 = folgaConvergida(e, x1);
-    } else {
-      a = x1, x1 = x2, f1 = f2;
-      x2 = a + kAureo * (b - a);
-      f2 = folgaConvergida(e, x2);
-    }
-  }
-  return achada;
-}
-
-// The relative moment about mid-depth of the section uniformly strained at εc2 with the ratio ω:
-// the bars' own, none where they stand symmetric about mid-depth.
-double momentoUniforme(const EstadoSecao& e, double omega) {
-  if (omega == 0 || camadasSimetricas(e)) return 0;
-  const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
-  double soma = 0;
-  for (int i = 1; i <= e.nc; ++i)
-    soma += e.ni[static_cast<std::size_t>(i)] * (0.5 - e.beta[static_cast<std::size_t>(i)]);
-  return omega * sigma2 / (e.ntot * e.fyd) * soma;
-}
-
-// ν within the pure-compression bound at εc2 and the moment of failure under ν, found by `momento`,
-// not below μ. At the bound itself the section is uniformly strained and carries the bars' own
-// moment about mid-depth only (none with symmetric bars).
-template <class Momento>
-bool resiste(const EstadoSecao& e, double omega, Momento&& momento) {
-  const double nuMax = nuMaximo(e, omega, e.epsC2);
-  if (e.nu > nuMax) return false;
-  if (e.nu == nuMax) return e.mu <= momentoUniforme(e, omega);
-  const MomentoRuina m = momento(e, omega);
-  return m.ok() && m.mu >= e.mu;
-}
-
-// By how much the section with the ratio ω carries the state's ν and μ on the side the state is
-// turned to, in units of μ: M+(ν) − μ by the converged equilibrium; on the pure-compression bound
-// itself the uniformly strained section's moment less μ; minus infinity beyond the bound or where the
-// equilibrium is not found. Not negative exactly where `secaoResisteConvergida` says it carries.
-double folgaLado(const EstadoSecao& e, double omega) {
-  constexpr double kNada = -std::numeric_limits<double>::infinity();
-  const double nuMax = nuMaximo(e, omega, e.epsC2);
-  if (e.nu > nuMax) return kNada;
-  if (e.nu == nuMax) return momentoUniforme(e, omega) - e.mu;
-  const MomentoRuina m = momentoRuinaConvergido(e, omega);
-  return m.ok() ? m.mu - e.mu : kNada;
-}
-
-// Steps of the base grid of the least-ratio search between no steel and 8 % of Ac.
-inline constexpr int kPassosBase = 64;
-// How far beyond the three values of an interval the margin may rise inside it, in units of their
-// deviation from a straight line: a parabola through them rises at most once that deviation above
-// the middle one; four times it allows for kinks (a layer yielding) and steeper bends.
-inline constexpr double kFolgaCurvatura = 4;
-// Narrowest interval the search splits, relative to the ceiling: a window of ratios narrower than
-// that is below 10^-9 of 8 % of Ac.
-inline constexpr double kLarguraMinima = 1e-9;
-// Evaluations of a search at most (a few hundred as a rule).
-inline constexpr int kMaxAvaliacoes = 20000;
-
-// The least ratio ω that carries the state's ν and μ by the converged equilibrium, both ways where
-// the layers are unequal (M−(ν) ≤ μ ≤ M+(ν)), or none. The margin (the smaller of M+ − μ and
-// μ − M−) need not grow with the ratio: with a heavy layer at the far face it may rise, fall and rise
-// again, and a window of carrying ratios may be far narrower than any fixed step. The search follows
-// the curve: [start, end] is halved down to steps of 1/64 of the ceiling, and further wherever the
-// three values of an interval, raised by four times their deviation from a straight line, could
-// reach zero, so that it looks closely only where the margin comes near zero or bends; it takes the
-// intervals from the left, and the first that carries is bisected from the last ratio below it that
-// does not, to 10^-6 relative. The start is no steel, or for ν above 1 the ratio whose
-// pure-compression bound is ν, where the margin tends to −|U − μ| (U the bars' own moment there).
-class BuscaMenorRazao {
- public:
-  BuscaMenorRazao(const EstadoSecao& e, bool dosDoisLados, double teto)
-      : e_(e), teto_(teto), dosDoisLados_(dosDoisLados) {
-    if (dosDoisLados_) oposta_ = secaoInvertida(e);
-  }
-
-  // The margin at ω: not negative exactly where the section carries.
-  double folga(double omega) {
-    ++avaliacoes_;
-    const double mais = folgaLado(e_, omega);
-    return dosDoisLados_ ? std::min(mais, folgaLado(oposta_, omega)) : mais;
-  }
-  bool resiste(double omega) { return folga(omega) >= 0; }
-
-  // The least ratio in [start, ate] that carries, or none.
-  std::optional<double> menorAte(double ate) {
-    const double sigma2 = shared::tensaoAco(e_.Es, e_.epsC2 / 1000, e_.fyd);
-    // Below this ratio ν is beyond the pure-compression bound.
-    const double inicio = e_.nu > 1 ? (e_.nu - 1) * e_.fyd / sigma2 : 0;
-    if (!(inicio <= ate)) return std::nullopt;
-    double gInicio;
-    if (e_.nu > 1) {
-      const double u = momentoUniforme(e_, inicio);
-      gInicio = dosDoisLados_ ? -std::abs(u - e_.mu) : u - e_.mu;
-      if (gInicio >= 0 && resiste(inicio)) return inicio;
-      // Carrying at the start only by the last bit of ν: not a carrying end.
-      gInicio = std::min(gInicio, -std::numeric_limits<double>::min());
-    } else {
-      gInicio = folga(inicio);
-      if (gInicio >= 0) return inicio;
-    }
-    if (ate == inicio) return std::nullopt;
-    return procura(inicio, gInicio, ate, folga(ate));
-  }
-
- private:
-  // The least ratio in (a, b] that carries, the margin at a negative; b may carry or not.
-  std::optional<double> procura(double a, double ga, double b, double gb) {
-    if (gb >= 0 && b - a <= 1e-6 * b) return final(a, b);
-    if (b - a <= kLarguraMinima * teto_ || avaliacoes_ >= kMaxAvaliacoes)
-      return gb >= 0 ? std::optional<double>(final(a, b)) : std::nullopt;
-    const double m = a + (b - a) / 2;
-    const double gm = folga(m);
-    if (gb < 0 && gm < 0 && b - a <= teto_ / kPassosBase) {
-      // Neither end nor the middle carries: a window can lie between them only where the margin
-      // comes near zero or bends.
-      const double topo = std::max({ga, gm, gb});
-      if (topo == -std::numeric_limits<double>::infinity()) return std::nullopt;
-      const double desvio = std::abs(gm - (ga + gb) / 2);
-      if (topo + kFolgaCurvatura * desvio < 0) return std::nullopt;
-    }
-    if (std::optional<double> r = procura(a, ga, m, gm)) return r;
-    if (gm >= 0) return final(a, m);  // reached only when the evaluations ran out
-    return procura(m, gm, b, gb);
-  }
-
-  // The bracket (lo not carrying, hi carrying) closed: the ratio one bracket width above hi (never
-  // above the ceiling), so that neither the last bits of the converged moment nor those of the area
-  // written out change the answer.
-  double final(double lo, double hi) {
-    const double acima = std::min(hi + (hi - lo), teto_);
-    return acima > hi && resiste(acima) ? acima : hi;
-  }
-
-  const EstadoSecao& e_;
-  EstadoSecao oposta_;
-  double teto_;
-  bool dosDoisLados_;
-  int avaliacoes_ = 0;
-};
-
-// Relative difference below which a ratio found by the search does not replace the one it was given:
-// the two stand in the same window of carrying ratios, a few bracket widths of 10^-6 apart.
-inline constexpr double kMesmaJanela = 1e-5;
-
-// The least ratio that carries the state's ν and μ up to the ceiling, both ways where the layers are
-// unequal, given the ratio that an earlier rule found (none: it found nothing up to the ceiling).
-// That ratio is kept, to the last bit, where it carries and no ratio 10^-5 below it or less does
-// (the search's own answer would differ from it only in the bisection's last steps); otherwise the
-// least found by the search. `naoResistia`: the earlier ratio was none or did not carry.
-std::optional<double> menorRazao(const EstadoSecao& e, bool dosDoisLados, double teto,
-                                 std::optional<double> achada, bool* naoResistia) {
-  BuscaMenorRazao busca(e, dosDoisLados, teto);
-  const bool resistia = achada && *achada <= teto && busca.resiste(*achada);
-  *naoResistia = !resistia;
-  if (!resistia) return busca.menorAte(teto);
-  const std::optional<double> abaixo = busca.menorAte(*achada * (1 - kMesmaJanela));
-  return abaixo ? abaixo : achada;
-}
-
 // A message of the design, over the results written so far.
 void avisa(DesignResult& r, ColumnCheckId id) {
   r.messages.push_back(makeColumnMessage(id));
@@ -490,11 +252,31 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   // Bars not symmetric about mid-depth (rectangle and box): M−(Nd) may be positive, and a ratio
   // carries the forces only with M−(Nd) ≤ Md ≤ M+(Nd).
   const bool desiguais = rectangular(f.shape) && !camadasSimetricas(e);
-  double omega;
+  // The ratio of 8 % of Ac, the largest the design admits.
+  const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
+  auto taxa = [ac, &e](double w) { return 100 * (w * ac * e.sigmaCd / e.fyd) / ac; };
+  // The least ratio up to 8 % of Ac that carries the forces by the converged equilibrium, both ways
+  // on unequal layers, with the depth of that equilibrium; false (and the 8 % message) when none
+  // does.
+  double omega = 0;
+  auto menorAte8 = [&](std::optional<double> achada = std::nullopt) {
+    const std::optional<double> menor = menorRazaoQueResiste(e, desiguais, omega8, achada);
+    if (!menor) {
+      r.omega = omega8;
+      r.rho = kTaxaMaxima;
+      avisa(r, RatioAbove8);
+      return false;
+    }
+    omega = *menor;
+    r.xi = momentoRuinaConvergido(e, omega).xi;
+    return true;
+  };
   // Pure compression by the closed formula only where the bars stand symmetric about mid-depth (the
-  // circles always): then the section uniformly strained carries Nd at mid-depth. Unequal layers put
-  // the steel's resultant off mid-depth, so that area carries Nd only eccentrically.
-  if (e.mu == 0 && (circular(f.shape) || camadasSimetricas(e))) {
+  // circles always): then the section uniformly strained carries Nd at mid-depth, and no smaller
+  // ratio reaches Nd. Unequal layers put the steel's resultant off mid-depth, so that area carries
+  // Nd only eccentrically.
+  const bool formula = e.mu == 0 && (circular(f.shape) || camadasSimetricas(e));
+  if (formula) {
     // Pure compression: the whole section at εc2, every bar at the stress of that strain.
     const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
     omega = (e.nu - 1) * e.fyd / sigma2;
@@ -516,37 +298,25 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
         omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
                       : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
         // A root with ω < 0 balances the forces only with bars pulling where they push; it stands
-        // for "no steel needed" only when the concrete alone carries ν and μ, by the check's search
-        // and by the converged equilibrium alike (where the two differ, the rule below decides by
-        // the latter and gives the depth of its equilibrium). Otherwise (a heavy layer near the
-        // compressed face under a small eccentricity, pure bending of such a section) the depth
-        // found is no neutral axis of a real section.
+        // for "no steel needed" only when the concrete alone carries ν and μ, as the check window
+        // finds it and by the converged equilibrium alike (where the two differ, the rule below
+        // decides by the latter and gives the depth of its equilibrium). Otherwise (a heavy layer
+        // near the compressed face under a small eccentricity, pure bending of such a section) the
+        // depth found is no neutral axis of a real section.
         semRaiz = omega < 0 && !(secaoResiste(e, 0) && secaoResisteConvergida(e, 0));
       }
     }
     if (semRaiz) {
       // Unequal layers may leave the design residual one sign from ξ = 0 to 10^13, or give only
       // roots with ω < 0: the steel is then the least ratio that carries ν and μ by the section's
-      // equilibrium solved to convergence (not by the check's search, whose stop at |f| <= 0.001
-      // leaves the moment of a flat residual several per cent off), up to the ratio of 8 % of Ac
-      // (the largest the design admits). No steel when the concrete alone carries the forces.
-      const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
+      // equilibrium solved to convergence (not by the search's stop at |f| <= 0.001, which leaves
+      // the moment of a flat residual several per cent off), up to 8 % of Ac. No steel when the
+      // concrete alone carries the forces.
       r.pelaVerificacao = true;
-      // The ratio of the scan in fixed steps is kept where it carries both ways and no ratio
-      // below it does; the search that follows the margin finds a narrower first window.
-      bool naoResistia = false;
-      const std::optional<double> menor =
-          menorRazao(e, desiguais, omega8, menorRazaoAte(e, omega8), &naoResistia);
-      r.pelosDoisLados = desiguais && naoResistia;
-      if (!menor) {
-        r.omega = omega8;
-        r.rho = kTaxaMaxima;
-        avisa(r, RatioAbove8);
-        return r;
-      }
-      omega = *menor;
-      // The depth of that converged equilibrium.
-      r.xi = momentoRuinaConvergido(e, omega).xi;
+      // Bars symmetric about mid-depth keep the ratio of the scan in fixed steps where it is right.
+      if (!menorAte8(desiguais ? std::nullopt : menorRazaoPorPassos(e, omega8))) return r;
+      // The rule of one side would have taken less: a ratio just below carries on its own side.
+      r.pelosDoisLados = desiguais && omega > 0 && folgaLado(e, omega * (1 - 1e-5)) >= 0;
     }
   }
   if (omega < 0) omega = 0;
@@ -558,36 +328,35 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
     double lo = omega;
     double hi = std::max(2 * omega, 1e-6);
     for (int i = 0; i < 60 && !secaoResisteConvergida(e, hi); ++i) lo = hi, hi *= 2;
-    omega = menorRazaoResistente(e, lo, hi, std::numeric_limits<double>::infinity());
+    omega = menorRazaoEntre(e, lo, hi, std::numeric_limits<double>::infinity());
     r.elevada = true;
     r.xi = momentoRuinaConvergido(e, omega).xi;
   }
-  const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
-  if (desiguais && !r.pelaVerificacao && omega <= omega8) {
-    // A root (or a root raised to the pure-compression bound) on unequal layers carries Md ≤ M+(Nd)
-    // by the search and its stop rule; it is kept where it also carries the forces turned the other
-    // way, M−(Nd) ≤ Md. Otherwise the least ratio that carries both ways, up to 8 % of Ac. A root
-    // above 8 % is refused as before: as a rule M+(Nd) grows with the ratio up to it and M−(Nd)
-    // falls, so that no smaller ratio carries (the sweeps found none).
-    if (folgaLado(secaoInvertida(e), omega) < 0) {
+  if (!formula && !r.pelaVerificacao) {
+    // A root of the search (or a root raised to the pure-compression bound) carries Md ≤ M+(Nd) by
+    // the search and its stop rule. It is kept where it is not above 8 % of Ac and passes the rule
+    // of both ways: on unequal layers it also carries the forces turned the other way,
+    // M−(Nd) ≤ Md; on the pure-compression bound itself, where the stop rule does not answer for
+    // its own side, the uniformly strained section's moment reaches Md. Otherwise the least ratio
+    // up to 8 % of Ac that carries both ways. A root above 8 % is a reason to look below it: with
+    // bars near mid-depth and a heavy layer near the compressed face the moment of failure falls as
+    // the steel grows, and the search may find a second crossing far above a ratio that carries.
+    if (taxa(omega) > kTaxaMaxima) {
+      r.abaixoDe8 = true;
+      if (!menorAte8()) return r;
+    } else if ((desiguais && folgaLado(secaoInvertida(e), omega) < 0) ||
+               (e.nu == nuMaximo(e, omega, e.epsC2) && folgaLado(e, omega) < 0)) {
       r.pelosDoisLados = true;
-      const std::optional<double> menor = BuscaMenorRazao(e, true, omega8).menorAte(omega8);
-      if (!menor) {
-        r.omega = omega8;
-        r.rho = kTaxaMaxima;
-        avisa(r, RatioAbove8);
-        return r;
-      }
-      omega = *menor;
-      r.xi = momentoRuinaConvergido(e, omega).xi;
+      if (!menorAte8()) return r;
     }
   }
   r.omega = omega;
   r.as = omega * ac * e.sigmaCd / e.fyd;
   r.rho = 100 * r.as / ac;
-  // Without a usable root the ratio found is never above that of 8 % of Ac, which carries by then;
-  // the area computed back from it may pass 8 % in its last bits only.
-  if (r.rho > kTaxaMaxima && !r.pelaVerificacao && !r.pelosDoisLados) {
+  // A ratio found by a search is never above that of 8 % of Ac; the area computed back from it may
+  // pass 8 % in its last bits only. The closed formula of pure compression is the least ratio that
+  // reaches Nd: above 8 % nothing smaller carries.
+  if (formula && r.rho > kTaxaMaxima) {
     avisa(r, RatioAbove8);
     return r;
   }
@@ -634,100 +403,6 @@ double preparaVerificacao(ColumnWindow w, const CompressionBendingInput& in, Est
   return in.as * e.fyd / (areaConcreto(f.shape, in) * e.sigmaCd);
 }
 
-double nuMaximo(const EstadoSecao& e, double omega, double deformacaoLimite) {
-  const double sigma2 = shared::tensaoAco(e.Es, deformacaoLimite / 1000, e.fyd);
-  return 1 + omega * sigma2 / e.fyd;
-}
-
-MomentoRuina momentoRuina(const EstadoSecao& e, double omega) {
-  MomentoRuina m;
-  const ResultadoBusca b =
-      BuscaLinhaNeutra([&e, omega](double xi) { return EquilibrioVerificacao(e, omega, xi); });
-  m.status = b.status;
-  m.xi = b.xi;
-  if (!b.ok()) return m;
-  const Avaliacao& a = b.ultima;
-  // Moment about mid-depth, with the force sum replaced by ν, which it equals within the tolerance.
-  m.mu = 0.5 * e.nu - a.A * a.B - omega * a.S2 / (e.ntot * e.fyd);
-  return m;
-}
-
-bool secaoResiste(const EstadoSecao& e, double omega) { return resiste(e, omega, momentoRuina); }
-
-MomentoRuina momentoRuinaConvergido(const EstadoSecao& e, double omega) {
-  MomentoRuina m;
-  const double aco = omega / (e.ntot * e.fyd);
-  // The section's own moment about mid-depth at a depth: the block and the bars.
-  auto momento = [aco](const Avaliacao& a) { return a.A * (0.5 - a.B) + aco * (0.5 * a.S1 - a.S2); };
-  auto avalia = [&e, omega](double xi) { return EquilibrioVerificacao(e, omega, xi); };
-  auto naoNumero = [](const Avaliacao& a) { return a.F != a.F; };
-  auto raiz = [&m, &momento](double xi, const Avaliacao& a) {
-    m.xi = xi;
-    m.mu = momento(a);
-    return m;
-  };
-  // At ξ = 0 every bar is in tension and there is no block: the residual is ν or more.
-  double lo = 0;
-  Avaliacao aLo = avalia(lo);
-  if (naoNumero(aLo)) return m.status = StatusBusca::NotANumber, m;
-  if (aLo.F <= 0) return raiz(lo, aLo);
-  // The residual tends to ν − νmax < 0 as the depth grows: double an upper end until it is negative.
-  double hi = 1;
-  Avaliacao aHi = avalia(hi);
-  for (int i = 0; aHi.F > 0; ++i) {
-    if (i == 1000) return m.status = StatusBusca::NoBracket, m;
-    lo = hi;
-    aLo = aHi;
-    hi *= 2;
-    aHi = avalia(hi);
-  }
-  if (naoNumero(aHi)) return m.status = StatusBusca::NotANumber, m;
-  if (aHi.F == 0) return raiz(hi, aHi);
-  // Bisection until the ends are close and their moments agree, or the ends are neighbouring
-  // numbers. Closeness first: two far ends may have equal moments with another one between them.
-  for (;;) {
-    const double muLo = momento(aLo);
-    const double muHi = momento(aHi);
-    const double meio = lo + (hi - lo) / 2;
-    const bool perto = hi - lo <= 1e-6 * hi;
-    if ((perto && std::abs(muLo - muHi) <= 1e-12 * std::max(std::abs(muLo), std::abs(muHi))) ||
-        meio <= lo || meio >= hi)
-      return muLo <= muHi ? raiz(lo, aLo) : raiz(hi, aHi);
-    const Avaliacao a = avalia(meio);
-    if (naoNumero(a)) return m.status = StatusBusca::NotANumber, m;
-    if (a.F == 0) return raiz(meio, a);
-    if (a.F > 0) {
-      lo = meio;
-      aLo = a;
-    } else {
-      hi = meio;
-      aHi = a;
-    }
-  }
-}
-
-bool secaoResisteConvergida(const EstadoSecao& e, double omega) {
-  return resiste(e, omega, momentoRuinaConvergido);
-}
-
-EstadoSecao secaoInvertida(const EstadoSecao& e) {
-  EstadoSecao v = e;
-  for (int i = 1; i <= e.nc; ++i)
-    v.ni[static_cast<std::size_t>(i)] = e.ni[static_cast<std::size_t>(e.nc + 1 - i)];
-  v.mu = -e.mu;
-  return v;
-}
-
-MomentoRuina momentoRuinaOposto(const EstadoSecao& e, double omega) {
-  MomentoRuina m = momentoRuinaConvergido(secaoInvertida(e), omega);
-  m.mu = -m.mu;
-  return m;
-}
-
-bool secaoResisteDosDoisLados(const EstadoSecao& e, double omega) {
-  return folgaLado(e, omega) >= 0 && folgaLado(secaoInvertida(e), omega) >= 0;
-}
-
 CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {
   return verificaPilar(w, in, e, ConstantesVerificacao{});
 }
@@ -748,12 +423,10 @@ CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, Est
     r.messages.push_back(makeColumnMessage(SectionCannotCarryNd));
     return r;
   }
-  if (e.nu == r.nuMax) {
-    r.md = 0;
-    r.complete = true;
-    return r;
-  }
-  const MomentoRuina m = momentoRuina(e, omega);
+  // The section's moment of failure under Nd on its own side (compressed face at layer n), by the
+  // converged equilibrium; on the pure-compression bound the uniformly strained section's, none for
+  // bars symmetric about mid-depth.
+  const MomentoRuina m = momentoRuinaVerificacao(e, omega);
   if (!m.ok()) {
     r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
     return r;

@@ -10,6 +10,7 @@
 
 #include "columns/core/ColumnMessages.h"
 #include "columns/core/ColumnSection.h"
+#include "columns/core/SectionCapacity.h"
 
 namespace zirta::columns {
 
@@ -93,10 +94,15 @@ struct DesignResult {
   // A root whose ratio left ν above the pure-compression bound, raised to the least ratio that
   // carries the forces by the converged equilibrium.
   bool elevada = false;
-  // Layers not symmetric about mid-depth whose ratio found as above does not carry the forces turned
-  // the other way (M−(Nd) above Md): the least ratio that carries them both ways by the converged
-  // equilibrium (or none up to 8 % of Ac).
+  // A kept root that does not carry the forces both ways by the converged equilibrium (turned the
+  // other way, M−(Nd) above Md, on unequal layers; its own way too on the pure-compression bound,
+  // where the search's stop rule does not answer for it), or a least ratio of unequal layers that
+  // the rule of one side would have put lower: the least ratio that carries them both ways (or none
+  // up to 8 % of Ac).
   bool pelosDoisLados = false;
+  // A root above 8 % of Ac: the least ratio up to 8 % that carries the forces by the converged
+  // equilibrium, both ways on unequal layers (or none, and the 8 % message).
+  bool abaixoDe8 = false;
   double as = 0;     // cm2
   double asMin = 0;  // cm2
   int bars = 0;
@@ -115,7 +121,7 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
 struct CheckResult {
   std::vector<ColumnMessage> messages;
   bool complete = false;  // Md is shown and the diagram button enabled
-  double md = 0;          // kNm, never negative
+  double md = 0;          // kNm, never negative: the moment of failure M+(Nd), momentoRuinaVerificacao
   double omega = 0;
   double nuMax = 0;
   double xi = 0;
@@ -138,50 +144,6 @@ CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, Est
 // fck, fcd, fyd, Es, σcd, δ, the layers, ntot and the shape ratios) and returns ω = As fyd/(Ac σcd).
 double preparaVerificacao(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& estado,
                           const ConstantesVerificacao& c = {});
-// Relative axial force of pure compression: the whole section at the limit strain (per mil).
-double nuMaximo(const EstadoSecao& estado, double omega, double deformacaoLimite);
-// The relative moment of failure μ (about mid-depth) under the state's ν for the ratio ω.
-struct MomentoRuina {
-  StatusBusca status = StatusBusca::Found;
-  double xi = 0;
-  double mu = 0;
-  bool ok() const { return status == StatusBusca::Found; }
-};
-MomentoRuina momentoRuina(const EstadoSecao& estado, double omega);
-// Whether the section with the ratio ω carries the state's ν and μ, as the check finds it: ν within
-// the pure-compression bound at εc2 and the moment of failure at ν not below μ (on the bound itself
-// the moment of the uniformly strained section, the bars' own about mid-depth). With ω = 0 the
-// concrete alone (νmax = 1).
-bool secaoResiste(const EstadoSecao& estado, double omega);
-
-// The moment of failure under the state's ν for the ratio ω with the force equilibrium solved to
-// convergence, by a search of its own: the depth bracketed between ξ = 0 (every bar in tension, the
-// residual not negative) and an upper end doubled from 1 until the residual is negative, then
-// bisected until the ends are 10^-6 relative apart and the moment μ = A (0.5 − B) +
-// ω (0.5 S1 − S2)/(ntot fyd) at both agrees to 10^-12 relative, or the ends are neighbouring numbers. The smaller of the two moments is
-// returned with the depth where it was found. NoBracket when ν is so close to the pure-compression
-// bound that no upper end up to ξ = 2^1000 turns the residual negative; NotANumber on a residual that
-// is not a number.
-MomentoRuina momentoRuinaConvergido(const EstadoSecao& estado, double omega);
-// Whether the section with the ratio ω carries the state's ν and μ by that converged equilibrium: ν
-// within the pure-compression bound at εc2 (as the check) and the converged moment not below μ.
-bool secaoResisteConvergida(const EstadoSecao& estado, double omega);
-
-// The same section turned over: the bars of layer i in layer nc + 1 − i, under the moment turned with
-// it (μ to −μ). The layers lie evenly spaced between d' and h − d' and the box's flanges are alike, so
-// only the bars move; a circle turned over is itself.
-EstadoSecao secaoInvertida(const EstadoSecao& estado);
-// The least moment (relative, about mid-depth) that the section with the ratio ω takes under the
-// state's ν, by the converged equilibrium: minus the moment of failure of the section turned over,
-// M−(ν). A smaller moment fails the section by turning it the other way. For bars symmetric about
-// mid-depth M− = −M+; with more bars towards the compressed face of the design (layer nc) it may be
-// positive near the pure-compression bound.
-MomentoRuina momentoRuinaOposto(const EstadoSecao& estado, double omega);
-// Whether the section with the ratio ω carries the state's ν and μ both ways: ν within the
-// pure-compression bound at εc2 and M−(ν) ≤ μ ≤ M+(ν), both by the converged equilibrium (on the
-// bound itself both are the moment of the uniformly strained section).
-bool secaoResisteDosDoisLados(const EstadoSecao& estado, double omega);
-
 // Concrete area of the section, cm2.
 double areaConcreto(ColumnShape shape, const CompressionBendingInput& in);
 // Bar diameters of the design, mm.

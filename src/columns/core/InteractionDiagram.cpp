@@ -118,7 +118,7 @@ DiagramaInteracao CalculaDiagramaInteracao(ColumnWindow w, const CompressionBend
     // Repeated addition: point 1 at ν = 0, point 99 at 98 νmax/99.
     nu += dnu;
     e.nu = nu;
-    const MomentoRuina m = momentoRuina(e, omega);
+    const MomentoRuina m = momentoRuinaVerificacao(e, omega);
     if (!m.ok()) {
       d.stops.push_back(makeColumnMessage(NeutralAxisNotFound));
       return d;
@@ -127,7 +127,19 @@ DiagramaInteracao CalculaDiagramaInteracao(ColumnWindow w, const CompressionBend
     const double M = m.mu * ac * in.h * e.sigmaCd / 100;  // kNm
     d.pontos[static_cast<std::size_t>(k)] = {ac * nu * e.sigmaCd, M < 0 ? 0 : M};
   }
-  d.pontos[kPontosDiagrama] = {ac * d.nuMax * e.sigmaCd, 0};
+  // Point 100, pure compression: the section's moment of failure there too, as at every point. It
+  // is 0 for bars symmetric about mid-depth; with more bars towards one face the uniformly strained
+  // section keeps the bars' own moment, and bars above the pivot of domain 5 strained beyond εc2
+  // may keep the force at νmax at a finite depth with a moment of its own.
+  e.nu = d.nuMax;
+  const MomentoRuina m100 = momentoRuinaVerificacao(e, omega);
+  if (!m100.ok()) {
+    d.stops.push_back(makeColumnMessage(NeutralAxisNotFound));
+    return d;
+  }
+  e.mu = m100.mu;
+  const double m100kNm = m100.mu * ac * in.h * e.sigmaCd / 100;  // kNm
+  d.pontos[kPontosDiagrama] = {ac * d.nuMax * e.sigmaCd, m100kNm < 0 ? 0 : m100kNm};
   // Extremes from row 1, replaced only by a strictly smaller or larger value.
   d.nMin = d.nMax = d.pontos[1][0];
   d.mMin = d.mMax = d.pontos[1][1];

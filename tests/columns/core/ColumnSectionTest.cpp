@@ -6,6 +6,8 @@
 #include <limits>
 #include <random>
 
+#include "shared/SteelStress.h"
+
 namespace zirta::columns {
 namespace {
 
@@ -63,6 +65,33 @@ TEST(ColumnSectionTest, CircularLayersGroupBarsAtTheSameDepth) {
   EXPECT_EQ(total, 300);
   EXPECT_NEAR(s.beta[1], 1 - d, 1e-15);
   EXPECT_NEAR(s.beta[151], d, 1e-15);
+}
+
+// The layer sums take each layer's stress by the steel law of the program (TensaoAco), bit for bit,
+// in every domain, on both sides of the yield strain, in tension and compression.
+TEST(ColumnSectionTest, LayerSumsTakeEachLayersStressByTheSteelLaw) {
+  std::mt19937 g(17);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int caso = 0; caso < 200; ++caso) {
+    EstadoSecao s;
+    s.setMaterials(parametrosMateriais(20 + 70 * u(g)));
+    s.Es = u(g) < 0.5 ? 20000 : 21000;
+    s.fyd = 30 + 30 * u(g);
+    camadasRetangulares(s, 2 + static_cast<int>(20 * u(g)), 0.02 + 0.2 * u(g));
+    for (int i = 1; i <= s.nc; ++i) s.ni[static_cast<std::size_t>(i)] = 2 + static_cast<int>(10 * u(g));
+    const double xi = caso % 4 == 0 ? 0.05 * u(g) : caso % 4 == 1 ? u(g) : 1 + 100 * u(g);
+    const double phi = curvaturaRelativa(s, xi);
+    double s1 = 0, s2 = 0;
+    for (int i = 1; i <= s.nc; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const double sigma = shared::tensaoAco(s.Es, (xi - s.beta[k]) * phi, s.fyd);
+      s1 += s.ni[k] * sigma;
+      s2 += s.ni[k] * s.beta[k] * sigma;
+    }
+    const Avaliacao a = somasCamadas(s, xi);
+    EXPECT_EQ(a.S1, s1) << caso;
+    EXPECT_EQ(a.S2, s2) << caso;
+  }
 }
 
 TEST(ColumnSectionTest, ArcCosineIsClampedAndExactAtTheEnds) {

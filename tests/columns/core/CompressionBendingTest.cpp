@@ -435,7 +435,7 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelThatCarries)
       // A root with ω < 0 under ν far above 1 (a heavy layer near the compressed face). The 76.5 cm2
       // (5.5 %) shown before put Nd on the pure-compression bound: the bars' own moment there, some
       // 400 kNm, left the section carrying Nd only with a moment between 401 and 494 kNm, Md being
-      // 42. Both ways it takes some 152 cm2 (10.9 % of Ac).
+      // 42. Both ways it needs 150.67 cm2 (10.76 % of Ac).
       {"root with negative steel beyond the concrete's force", ColumnWindow::Form12, ColumnWindow::Form13,
        rectangulo(20, 70, {2, 2, 2, 12, 8}, 3400, 30), -1, 0, 0, 0, 0},
       {"no bracket, 8 % does not carry", ColumnWindow::Form12d, ColumnWindow::Form13e, forte, -1, 0, 0, 0, 0},
@@ -921,6 +921,9 @@ struct DoisLadosCase {
   CompressionBendingInput in;
   double as;           // cm2 shown; < 0: the 8 % refusal
   double asInvertida;  // the same with the layers typed in reverse order
+  // A refusal: the least area in cents that carries both ways (the order typed first), above 8 %
+  // of Ac; 0 where not checked.
+  double menorAcimaDe8 = 0;
 };
 
 // With more bars towards the face that the moment compresses (layer n) and ν above 1, the section
@@ -952,7 +955,11 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
        retanguloDesigual(35, 500, 210, 1.4, 1.15, 1.4, 29, 109, 3.5, {2, 3, 7, 9}, 7684, 2.6669), 174.59, 175.3},
       // Shown 88.84; the least area that carries both ways is 262.07 cm2, 11.2 % of Ac.
       {"rectangle, 2/10 bars, fck 85", ColumnWindow::Form12,
-       retanguloDesigual(85, 500, 210, 1.4, 1.15, 1.4, 26, 90, 2.5, {2, 10}, 9875.4, 29.1058), -1, -1},
+       retanguloDesigual(85, 500, 210, 1.4, 1.15, 1.4, 26, 90, 2.5, {2, 10}, 9875.4, 29.1058), -1, -1, 262.08},
+      // A root with negative steel under ν far above 1; 76.5 shown once, on the pure-compression
+      // bound, where the bars' own moment is some 400 kNm against Md 42 kNm.
+      {"rectangle, 2/2/2/12/8 bars, e/h 0.0126", ColumnWindow::Form12,
+       retanguloDesigual(20, 500, 200, 1.4, 1.15, 1.4, 20, 70, 4, {2, 2, 2, 12, 8}, 3400, 30), -1, -1, 150.67},
       // Shown 1589.94 (the formula of pure compression); the other order was mended before.
       {"rectangle, 2/3/2/3 bars, Mk 0", ColumnWindow::Form12,
        retanguloDesigual(59, 600, 190, 1, 1.1, 1, 95.9, 241.8, 3.8, {2, 3, 2, 3}, 179703.8, 0), 1712.91, 1712.91},
@@ -970,8 +977,42 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
        caixao(retanguloDesigual(25, 600, 200, 1.2, 1.1, 1, 83.8, 208.8, 3.7, {716, 3, 4, 3}, 25406.3, 1595.373),
               26.3, 68.5),
        3.57, 0},
+      // The bars near mid-depth (d'/h 0.41 and 0.33) and a layer of hundreds of bars at the
+      // compressed face: the moment of failure falls as steel is added, and the design search finds
+      // a second crossing far above 8 % of Ac (1816.97 cm2 for the first, 20.7 %), while no steel
+      // (M+ = −M− = 7579.09 kNm against Md 7565.31) or 1.98 % of Ac carries. Both used to get the
+      // 8 % message.
+      {"rectangle, 325 bars at the compressed face, d'/h 0.41", ColumnWindow::Form12,
+       retanguloDesigual(90, 500, 210, 1.4, 1.15, 1.4, 53.795, 162.77, 66.451, {8, 4, 10, 325}, 11431.61, 5403.794),
+       0, 0},
+      {"rectangle, 920 bars at the compressed face, d'/h 0.33", ColumnWindow::Form12,
+       retanguloDesigual(90, 600, 200, 1.4, 1.15, 1.4, 32, 105, 34.7, {7, 920}, 4232.47, 1357.6187), 66.61, 23.92},
+      // The search's root lands on the pure-compression bound itself (15.405 cm2), where M+ is the
+      // bars' own moment, 1848.6 kNcm, below Md 1888.7: it is tested both ways like every kept root
+      // (and a ratio a hair above the bound carries).
+      {"rectangle, root on the pure-compression bound", ColumnWindow::Form12,
+       retanguloDesigual(40, 600, 200, 1.5, 1.1, 1, 39, 42, 3.5, {2, 9, 9, 5, 10}, 4329, 18.8869), 15.41, 20.15},
+      // Mk 0: the same column in both orders. The least area both ways is 1448.0586 cm2; the two
+      // orders used to give 1448.0600 and 1448.0613 (the window, which cuts areas to the cent from
+      // 327.66 on, showed 1448.05 and 1448.06), the first keeping the bits of a scan made on one
+      // side only.
+      {"box, seven layers, Mk 0", ColumnWindow::Form12d,
+       caixao(retanguloDesigual(42, 500, 210, 1.79, 1.13, 1.67, 210.03, 104.64, 7.97, {17, 3, 3, 3, 2, 4, 19},
+                                58453.34, 0),
+              23.645, 42.654),
+       1448.06, 1448.06},
+      // Mk 0, ν above 1 and bars whose own moment about mid-depth vanishes (the outer layers differ
+      // by one bar at the full arm, the next ones by two the other way at half of it): the
+      // uniformly strained section carries Nd at
+      // mid-depth, and the least ratio lies on the pure-compression bound itself. The area is taken
+      // a bracket width of 10^-6 above it, as any bracket is closed, so that Nd stays within the
+      // bound beyond the last bits.
+      {"box, 4/7/3/9/3 bars, Mk 0", ColumnWindow::Form12d,
+       caixao(retanguloDesigual(20, 600, 200, 1.2, 1.15, 1.4, 70, 157, 6.8, {4, 7, 3, 9, 3}, 13660.5, 0), 35, 66),
+       88.89, 88.89},
   };
   for (const DoisLadosCase& c : cases) {
+    double primeira = -1;  // the area of the order typed first
     for (const bool invertida : {false, true}) {
       CompressionBendingInput in = c.in;
       if (invertida) std::reverse(in.layerBars.begin(), in.layerBars.end());
@@ -989,15 +1030,21 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
         ASSERT_EQ(r.messages.size(), 1u);
         EXPECT_EQ(r.messages[0].id, RatioAbove8);
         for (int k = 0; k <= 100; ++k) EXPECT_LT(margem(0.08 * r.ac * k / 100), 0) << k;
-        // The least area that carries both ways lies above 8 % of Ac: 262.07 cm2.
-        if (!invertida) {
-          EXPECT_GE(margem(262.08), 0);
-          EXPECT_LT(margem(262.06), 0);
+        // The least area that carries both ways lies above 8 % of Ac.
+        if (!invertida && c.menorAcimaDe8 > 0) {
+          EXPECT_GE(margem(c.menorAcimaDe8), 0);
+          EXPECT_LT(margem(c.menorAcimaDe8 - 0.01), 0);
         }
         continue;
       }
       ASSERT_TRUE(r.showAreas);
       EXPECT_EQ(shown(r.as), esperada);
+      // Under Mk 0 the two orders are the same column: the same area to the last bit, so the same
+      // text whatever the rounding of the window.
+      if (invertida && c.in.mk == 0) {
+        EXPECT_EQ(r.as, primeira);
+      }
+      primeira = r.as;
       EXPECT_GE(margem(r.as), -tolerancia);
       if (r.as > 0) {
         EXPECT_LT(margem(0.999 * r.as), 0);

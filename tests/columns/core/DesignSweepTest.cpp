@@ -1,9 +1,11 @@
 // Cross-check of the column design against the check of the same section: random sections of the
 // four shapes, with unequal bar layers and loads from near-centred to bending-dominated, are
-// designed; the steel each design gives is then checked with the check procedure, which must carry
-// the design forces, unless the design refused by the 8 % rule; a refusal without a usable root must
-// also be confirmed, 8 % of Ac not carrying the forces by the check or, turned the other way, by the
-// converged equilibrium. No other refusal is accepted.
+// designed; the steel each design gives is then checked with the check procedure, whose moment of
+// failure must be the section's as worked out apart (columns/SecaoAParte.h), within 0.5 %, and must
+// carry the design moment (the design's own search may leave it short by its stop rule), unless the
+// design refused by the 8 % rule; a refusal without a usable root must also be confirmed, 8 % of Ac
+// not carrying the forces by the check or, turned the other way, by the converged equilibrium. No
+// other refusal is accepted.
 //
 // The count of cases is 4000; ZIRTA_COLUMN_SWEEP=N runs N cases instead (a longer run by hand).
 
@@ -21,6 +23,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "columns/SecaoAParte.h"
 
 namespace zirta::columns {
 namespace {
@@ -107,8 +111,8 @@ void cargas(Sorteio& s, CompressionBendingInput& in, ColumnShape shape, double n
 enum class Desfecho {
   Confirmed,            // the check's moment of failure under Nd is not below Md
   PureCompression,      // Mk = 0: Nd within the check's pure-compression bound
-  WithinStopRule,       // the check's stop rule leaves it a little short; its residual passes that
-                        // rule at the design's depth, with Md there
+  WithinStopRule,       // the design's search, stopping at |F| <= 0.001, leaves the section a
+                        // little short of Md, within that rule
   Refused,              // a message and no steel
   Failed,
 };
@@ -187,14 +191,14 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
     c.razao = std::string(columnMessageText(last));
     return c;
   }
-  // The check of the steel found, under the design axial force.
+  // The check of the steel found, under the design axial force, against the section worked out
+  // apart: the check shows the section's moment of failure (within 0.5 %, where the search's stop
+  // rule stands), and that moment carries Md.
   CompressionBendingInput k = in;
   k.as = d.as;
   k.nd = in.gammaF * in.nk;
   EstadoSecao ek;
   const CheckResult r = verificaPilar(sh.check, k, ek);
-  const double escala = r.ac * in.h * ek.sigmaCd / 100;  // kNm of μ = 1
-  const double mu = in.gammaF * in.mk / escala;
   if (in.mk == 0) {
     // The pure-compression steel puts Nd on the check's bound itself, up to the last bit.
     const bool ok = ek.nu <= r.nuMax * (1 + 1e-12);
@@ -202,21 +206,25 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
     if (!ok) c.razao = "pure compression beyond the check's bound";
     return c;
   }
-  if (r.complete && r.md / escala >= mu - 1e-9) return c.desfecho = Desfecho::Confirmed, c;
-  // The check's search stops as soon as |f| <= 0.001, at a depth where the moment may fall a little
-  // short of Md (and where its residual has more than one root, bars above the domain-5 pivot
-  // strained beyond εc2, at another root). The design's own depth is then checked with the check's
-  // residual and its stop rule; the moment there may fall short of Md only by the design's stop rule,
-  // |F| <= 0.001 with F = (moment residual) times the larger layer sum, the divisor of ω.
-  if (r.nuMax >= ek.nu) {
-    const Avaliacao a = EquilibrioVerificacao(ek, r.omega, d.xi);
-    const double muXi = 0.5 * ek.nu - a.A * a.B - r.omega * a.S2 / (ek.ntot * ek.fyd);
+  if (!r.complete) return c.razao = "the check refuses the steel", c;
+  const aparte::Secao secao(columnFields(sh.check).shape, k);
+  const double md = in.gammaF * in.mk;  // kNm
+  const double aParte = std::max(0.0, secao.momentoRuina(k.nd) / 100);
+  if (std::abs(r.md - aParte) > 0.005 * aParte + 1e-9)
+    return c.razao = "the check shows " + std::to_string(r.md) + " kNm, the section " + std::to_string(aParte), c;
+  // The last bits of the two solutions: 10^-9 of Nd h.
+  const double tolerancia = 1e-9 * (k.nd * in.h / 100 + md);
+  if (aParte >= md - tolerancia) return c.desfecho = Desfecho::Confirmed, c;
+  // The design's search stops as soon as |F| <= 0.001, F the moment residual times the larger layer
+  // sum (the divisor of ω) at its depth: its area may fall that little short of Md.
+  if (!d.pelaVerificacao && !d.pelosDoisLados && !d.elevada && !d.abaixoDe8) {
     const Avaliacao ad = EquilibrioDimensionamento(e, d.xi);
-    const double folga = kToleranciaBusca / std::max(std::abs(ad.S1), std::abs(ad.S2));
-    if (std::abs(a.F) <= kToleranciaBusca && muXi >= mu - folga - 1e-12)
-      return c.desfecho = Desfecho::WithinStopRule, c;
+    const double escala = r.ac * in.h * ek.sigmaCd / 100;  // kNm of μ = 1
+    const double folga = kToleranciaBusca / std::max(std::abs(ad.S1), std::abs(ad.S2)) * escala;
+    if (aParte >= md - folga - tolerancia) return c.desfecho = Desfecho::WithinStopRule, c;
   }
-  c.razao = r.complete ? "the check's moment falls short of Md" : "the check refuses the steel";
+  c.razao = "the section's moment of failure " + std::to_string(aParte) + " kNm falls short of Md " +
+            std::to_string(md);
   return c;
 }
 
@@ -252,7 +260,7 @@ TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
   std::string resumo = "cases " + std::to_string(n) + ": confirmed " +
                        std::to_string(contagem[Desfecho::Confirmed]) + ", pure compression " +
                        std::to_string(contagem[Desfecho::PureCompression]) +
-                       ", within the check's stop rule " +
+                       ", within the design search's stop rule " +
                        std::to_string(contagem[Desfecho::WithinStopRule]) + ", refused " +
                        std::to_string(contagem[Desfecho::Refused]) + ", failed " +
                        std::to_string(contagem[Desfecho::Failed]) + ", stopped by a check " +
@@ -490,103 +498,18 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
 // capacity of 8 % of Ac (half of them above 1) and e/h from 0 to 0.1 (a quarter 0, and more than a
 // third below 0.02). A ratio carries the forces when M−(Nd) ≤ Md ≤ M+(Nd): M+ the moment of failure
 // under Nd, M− minus that of the same section with its layers in reverse order. Both are worked out
-// here apart from the section model, by strain compatibility on the section itself (the stress
-// block over the section's own widths, each bar at its depth) and a bisection on the depth of the
-// neutral axis to the last bits. Every area shown must carry both ways (the search's own root may
+// apart from the section model (columns/SecaoAParte.h), by strain compatibility on the section
+// itself (the stress block over the section's own widths, each bar at its depth) and a bisection on
+// the depth of the neutral axis to the last bits. Every area shown must carry both ways (the search's own root may
 // fall short of M+ by its stop rule |F| ≤ 0.001, not of M−); none may be more than 2 % above the
 // least area that carries, found here by 100 areas from 0 to 8 % of Ac and a bisection below the
 // first that carries; an 8 % refusal must have none of those areas carrying. The rule of one side
 // only (Md ≤ M+) left 164 of these 1000 designs short.
 
-// The section worked out apart.
-struct SecaoAParte {
-  double b = 0, h = 0, bw = 0, hf = 0;  // bw = 0: a solid rectangle
-  double dLinha = 0;
-  std::vector<int> camadas;  // bars of layers 1 (the far face) to n (the compressed face)
-  double sigmaCd = 0, fyd = 0, es = 0;  // kN/cm2
-  double lambda = 0, epsCu = 0, epsC2 = 0;  // pure numbers
-  double as = 0;  // cm2
-
-  explicit SecaoAParte(const CompressionBendingInput& in) {
-    b = in.b;
-    h = in.h;
-    bw = in.bw;
-    hf = in.hf;
-    dLinha = in.dPrime;
-    camadas = in.layerBars;
-    const double fck = in.fck;
-    const bool alta = fck > 50;
-    lambda = alta ? 0.8 - (fck - 50) / 400 : 0.8;
-    const double alphaC = alta ? 0.85 * (1 - (fck - 50) / 200) : 0.85;
-    epsCu = (alta ? 2.6 + 35 * std::pow((90 - fck) / 100, 4) : 3.5) / 1000;
-    epsC2 = (alta ? 2.0 + 0.085 * std::pow(fck - 50, 0.53) : 2.0) / 1000;
-    sigmaCd = alphaC * fck / 10 / in.gammaC;
-    fyd = in.fyk / 10 / in.gammaS;
-    es = 100 * in.es;
-  }
-  // Area of the section down to depth c from the top face and its first moment about that face.
-  std::pair<double, double> bloco(double c) const {
-    double area = 0, momento = 0;
-    auto faixa = [&](double largura, double de, double ate) {
-      ate = std::min(ate, c);
-      if (ate <= de) return;
-      area += largura * (ate - de);
-      momento += largura * (ate * ate - de * de) / 2;
-    };
-    if (bw == 0) {
-      faixa(b, 0, h);
-    } else {
-      faixa(b, 0, hf);
-      faixa(2 * bw, hf, h - hf);
-      faixa(b, h - hf, h);
-    }
-    return {area, momento};
-  }
-  double areaConcreto() const { return bloco(h).first; }
-  int totalBarras() const {
-    int t = 0;
-    for (int k : camadas) t += k;
-    return t;
-  }
-  // Force (kN) and moment about mid-depth (kNcm, positive compressing the top face) with the
-  // neutral axis at depth x (cm) below the top face: 10 per mil of tension at the deepest bar
-  // (domain 2), εcu at the top face (3 to 4a), εc2 at depth (1 − εc2/εcu) h (5).
-  std::pair<double, double> esforcos(double x) const {
-    const double d = h - dLinha;
-    auto deformacao = [&](double y) {
-      if (x <= epsCu / (epsCu + 0.010) * d) return 0.010 * (x - y) / (d - x);
-      if (x <= h) return epsCu * (x - y) / x;
-      return epsC2 * (x - y) / (x - (1 - epsC2 / epsCu) * h);
-    };
-    const auto [area, momento] = bloco(std::min(lambda * x, h));
-    double n = sigmaCd * area;
-    double m = sigmaCd * (area * h / 2 - momento);
-    const int nc = static_cast<int>(camadas.size());
-    const double porBarra = as / totalBarras();
-    for (int i = 0; i < nc; ++i) {
-      const double y = h - dLinha - (h - 2 * dLinha) * i / (nc - 1);
-      const double sigma = std::clamp(es * deformacao(y), -fyd, fyd);
-      const double f = camadas[static_cast<std::size_t>(i)] * porBarra * sigma;
-      n += f;
-      m += f * (h / 2 - y);
-    }
-    return {n, m};
-  }
-  // Force of the whole section at εc2.
-  double forcaMaxima() const { return sigmaCd * areaConcreto() + as * std::min(es * epsC2, fyd); }
-  // Moment of failure (kNcm) under nd, not beyond the force of the whole section at εc2: the depth
-  // bracketed between 0 and h doubled until the force reaches nd, then bisected to the last bits.
-  double momentoRuina(double nd) const {
-    double lo = 0, hi = h;
-    while (esforcos(hi).first < nd) lo = hi, hi *= 2;
-    for (int i = 0; i < 400; ++i) {
-      const double meio = lo + (hi - lo) / 2;
-      if (meio <= lo || meio >= hi) break;
-      (esforcos(meio).first < nd ? lo : hi) = meio;
-    }
-    return esforcos(hi).second;
-  }
-};
+// The section worked out apart: a box where the walls are given, a solid rectangle otherwise.
+aparte::Secao secaoAParte(const CompressionBendingInput& in) {
+  return aparte::Secao(in.bw > 0 ? ColumnShape::Box : ColumnShape::Rectangle, in);
+}
 
 // Margins of M+ and M− (kNcm) of the section of `in` with the steel area `as` under Nd and Md:
 // M+ − Md and Md − M−; minus infinity where Nd is not below the force of the whole section at εc2.
@@ -596,8 +519,9 @@ struct Margens {
 };
 Margens margensAParte(const CompressionBendingInput& in, double as, double nd, double md) {
   constexpr double kNada = -std::numeric_limits<double>::infinity();
-  SecaoAParte s(in);
-  s.as = as;
+  CompressionBendingInput k = in;
+  k.as = as;
+  aparte::Secao s = secaoAParte(k);
   if (nd >= s.forcaMaxima()) return {kNada, kNada};
   Margens r;
   r.mais = s.momentoRuina(nd) - md;
@@ -668,7 +592,7 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
   const DesignResult d = dimensionaPilar(w, in, e);
   ++n.desenhos;
   if (d.pelosDoisLados) ++n.pelosDoisLados;
-  const SecaoAParte secao(in);
+  const aparte::Secao secao = secaoAParte(in);
   const double ac = secao.areaConcreto();
   if (d.nd > secao.sigmaCd * ac) ++n.nuAcimaDe1;
   if (d.md < 0.02 * d.nd * in.h) ++n.excentricidadePequena;
@@ -719,7 +643,7 @@ TEST(ColumnDesignSweepTest, UnequalLayersInBothOrdersCarryTheForcesBothWays) {
     const int forma = i % 2;
     const Shape& sh = kShapes[forma];
     CompressionBendingInput in = secaoAssimetrica(s, forma);
-    const SecaoAParte secao(in);
+    const aparte::Secao secao = secaoAParte(in);
     const double ac = secao.areaConcreto();
     const double nuMax8 = 1 + 0.08 * std::min(secao.es * secao.epsC2, secao.fyd) / secao.sigmaCd;
     const double nu = s.inteiro(0, 1) ? s.real(1, 1.02 * nuMax8) : s.real(0.3, 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/SecaoAParte.h"
 #include "shared/SteelStress.h"
 
 namespace zirta::columns {
@@ -69,7 +70,8 @@ TEST(InteractionDiagramTest, PointsOfTheExamples) {
   const PointCase cases[] = {
       {"rectangle, point 1", ColumnWindow::Form13, rect(12.06), 1.417134, 1, 0, 86.1090},
       {"rectangle, point 50", ColumnWindow::Form13, rect(12.06), 1.417134, 50, 851.7119, 118.9066},
-      {"rectangle, point 99", ColumnWindow::Form13, rect(12.06), 1.417134, 99, 1703.4238, 5.1974},
+      // Near pure compression the search's stop rule stopped at 5.1974, 8 % short of the section.
+      {"rectangle, point 99", ColumnWindow::Form13, rect(12.06), 1.417134, 99, 1703.4238, 5.6336},
       {"rectangle, point 100", ColumnWindow::Form13, rect(12.06), 1.417134, 100, 1720.8057, 0},
       {"rectangle without steel", ColumnWindow::Form13, rect(0), 1, 50, 601.0101, 60.7081},
       {"circleWithSteel", ColumnWindow::Form15, circleWithSteel(40, 0, 8, 25.13), 1.587936, 50, 1410.9306, 146.5004},
@@ -190,6 +192,46 @@ TEST(InteractionDiagramTest, PointsRoundTripThroughTheCheck) {
       EXPECT_NEAR(r.md, m, m == 0 ? 1e-6 : 1e-6 * m) << k;
     }
   }
+}
+
+// Every point is the section's moment of failure under its axial force, with the diagram's own
+// stress of the block (0.85 fcd, 0.80 fcd for the circles), as worked out apart: within 0.5 % where
+// the search's stop rule stands, and the section's own to the last digits where the stop rule lies
+// farther off, near pure compression above all (point 99 of the rectangle: the stop rule 5.20 kNm).
+TEST(InteractionDiagramTest, PointsAreTheSectionsMomentOfFailure) {
+  CompressionBendingInput desigual = rect(40);
+  desigual.n = 4;
+  desigual.gridRows = 5;
+  desigual.layerBars = {2, 2, 4, 12};
+  CompressionBendingInput alta = box(120);
+  alta.fck = 80;
+  alta.layerBars = {2, 9, 2, 3};
+  const RoundTrip cases[] = {
+      {"rectangle", ColumnWindow::Form13, rect(12.06)},
+      {"rectangle, 12 bars at the compressed face", ColumnWindow::Form13, desigual},
+      {"box", ColumnWindow::Form13e, box(14.73)},
+      {"box, fck 80", ColumnWindow::Form13e, alta},
+      {"circle", ColumnWindow::Form15, circle(40, 0, 8, 25.13)},
+      {"annulus", ColumnWindow::Form25, circle(80, 50, 12, 14.73)},
+  };
+  int convergidos = 0;
+  for (const RoundTrip& c : cases) {
+    SCOPED_TRACE(c.what);
+    EstadoSecao e;
+    const DiagramaInteracao d = CalculaDiagramaInteracao(c.w, c.in, e);
+    ASSERT_TRUE(d.ok());
+    const ColumnShape forma = columnFields(c.w).shape;
+    const aparte::Secao s(forma, c.in, constantesDiagrama(c.w).fatorTensao);
+    for (int k = 1; k <= kPontosDiagrama; ++k) {
+      const double aParte = std::max(0.0, s.momentoRuina(d.pontos[k][0]) / 100);
+      const double m = d.pontos[k][1];
+      EXPECT_LE(std::abs(m - aParte), 0.005 * aParte + 1e-9) << k;
+      if (std::abs(m - aParte) <= 1e-7 * aParte + 1e-9) ++convergidos;
+    }
+  }
+  // Some points keep the stop rule's value, others are the converged ones.
+  EXPECT_GT(convergidos, 0);
+  EXPECT_LT(convergidos, 6 * 100);
 }
 
 // With the check's own constants the rectangle and the box up to fck 50 still lie on their curve;
