@@ -250,13 +250,16 @@ public:
     // The program whose boxes may still show typed texts.
     void setApp(ui::Application* app) { app_ = app; }
 
-    // Whether a drawn text holds a long text typed or read from the user's file (a title, a cell
-    // typed past its box and printed as it stands): such a text may pass a picture's or page's edge.
-    bool echoes(const std::string& text) const
+    // The pieces of a drawn text that are a long text typed or read from the user's file (a title,
+    // a cell typed past its box and printed as it stands): only these may pass a picture's or a
+    // page's edge. The rest of the text, and the other texts of its row, are the program's.
+    std::vector<TextSpan> spans(const std::string& text) const
     {
+        std::vector<TextSpan> out;
         for (const std::string& t : texts_)
-            if (t.size() >= kLongEcho && text.find(t) != std::string::npos)
-                return true;
+            if (t.size() >= kLongEcho)
+                for (auto at = text.find(t); at != std::string::npos; at = text.find(t, at + 1))
+                    out.emplace_back(at, at + t.size());
         // A long typed number written again in the program's own digits: a report prints an end
         // moment typed as "1195596747014834875800196694548649339318399150645" with the digits of its
         // value, which differ from the typed ones past the seventeenth.
@@ -264,22 +267,23 @@ public:
             const std::size_t from = text.find_first_of("0123456789", i);
             if (from == std::string::npos)
                 break;
-            const std::size_t to = text.find_first_not_of("0123456789.", from);
-            const std::string digits = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
-            i = from + digits.size();
-            if (digits.size() < kLongEcho)
+            const std::size_t to = std::min(text.size(), text.find_first_not_of("0123456789.", from));
+            i = to;
+            if (to - from < kLongEcho)
                 continue;
-            const double shown = ui::val(digits);
+            const double shown = ui::val(text.substr(from, to - from));
             if (!std::isfinite(shown) || shown == 0)
                 continue;
             for (const std::string& t : texts_)
                 if (t.size() >= kLongEcho) {
                     const double v = std::fabs(ui::val(t));
-                    if (std::isfinite(v) && std::fabs(v - shown) <= 1e-12 * shown)
-                        return true;
+                    if (std::isfinite(v) && std::fabs(v - shown) <= 1e-12 * shown) {
+                        out.emplace_back(from, to);
+                        break;
+                    }
                 }
         }
-        return false;
+        return out;
     }
     static constexpr std::size_t kLongEcho = 8;
 
@@ -300,7 +304,7 @@ public:
             if (!p)
                 continue;
             if (auto bad = badImage(*p, metrics_, "printed page " + std::to_string(page),
-                                    [this](const std::string& t) { return user_.echoes(t); });
+                                    [this](const std::string& t) { return user_.spans(t); });
                 bad && problems_.empty())
                 problems_.push_back(*bad);
             for (const ui::DrawOp& op : p->ops) {
@@ -1100,7 +1104,7 @@ private:
             return watchProblem;
         if (auto bad = badTexts(s.app(), s.user()))
             return bad;
-        if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().echoes(t); }))
+        if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().spans(t); }))
             return drawn;
         if (auto stuck = unanswering(s.app()))
             return stuck;
@@ -1660,7 +1664,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         if (!what)
             what = badTexts(session->app(), session->user());
         if (!what)
-            what = badPictures(session->app(), [&](const std::string& t) { return session->user().echoes(t); });
+            what = badPictures(session->app(), [&](const std::string& t) { return session->user().spans(t); });
         if (!what)
             what = unanswering(session->app());
         if (!what)

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -265,6 +266,83 @@ TEST(Explorer, FindsAWindowChangedByARefusedOpen)
         << r.finding->what;
     EXPECT_TRUE(r.finding->replays) << r.finding->replay;
     EXPECT_NE(r.finding->replay.find("write-file dano.zrt "), std::string::npos) << r.finding->replay;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A text the user typed may pass a picture's edge as it stands, but nothing of the program's may
+// pass beside it: a computed number after a long typed text on its row, or glued to it in one
+// text, is a finding. The planted window draws, on its 3000-twip picture, the typed text of its
+// box and what the case adds; the random user's replay checks the picture after the click.
+struct DesenhoCase {
+    const char* name;
+    std::string typed;
+    std::function<void(ui::Canvas&, const std::string& typed)> draw;
+    std::string finding; // the text named by the finding; empty: none
+};
+const DesenhoCase* desenhoPlantado = nullptr;
+
+class TesteDesenho : public ui::Form {
+public:
+    explicit TesteDesenho(ui::Application& app) : Form(app)
+    {
+        setCaption("Desenho");
+        move(0, 0, 6000, 4000);
+        Text1.move(200, 200, 1500, 300);
+        Command1.move(200, 600, 1500, 400);
+        Command1.setCaption("&Desenhar");
+        Picture1.move(200, 1200, 3000 + 60, 1000 + 60); // 3000 x 1000 twips inside its border
+        Command1.Click = [this] {
+            ui::Canvas& c = Picture1.canvas();
+            c.cls();
+            c.setFont(ui::Font{"Arial", 8});
+            c.setCurrentX(0);
+            c.setCurrentY(0);
+            desenhoPlantado->draw(c, Text1.text());
+        };
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::PictureBox Picture1{*this, "Picture1"};
+};
+
+TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
+{
+    // 40 digits of Arial 8 are some 3560 twips: wider than the 3000-twip picture.
+    const std::string zeros(40, '0');
+    const std::string sete(20, '7');
+    const DesenhoCase cases[] = {
+        {"the typed text alone past the right edge", zeros,
+         [](ui::Canvas& c, const std::string& t) { c.print({"Título: ", t}); }, ""},
+        {"a computed number after the typed text, on its row", zeros,
+         [&](ui::Canvas& c, const std::string& t) { c.print({"Título: ", t, " ", sete}); }, sete},
+        {"a computed number glued to the typed text in one text", zeros,
+         [&](ui::Canvas& c, const std::string& t) { c.print({"Título: " + t + sete}); }, "Título: " + zeros + sete},
+        {"a unit after the typed text", zeros, [](ui::Canvas& c, const std::string& t) { c.print({"As= ", t, " cm2"}); },
+         " cm2"},
+        {"a program's text before the typed one, past the edge itself", zeros,
+         [](ui::Canvas& c, const std::string& t) { c.setCurrentX(2900); c.print({"As= " + t}); }, "As= " + zeros},
+        {"the typed text below the bottom edge", zeros,
+         [](ui::Canvas& c, const std::string& t) { c.setCurrentY(2000); c.print({t}); }, zeros},
+        {"the typed number again in the program's own digits", "1.00E+59",
+         [](ui::Canvas& c, const std::string&) { c.print({"XA= ", "1" + std::string(59, '0')}); }, ""},
+    };
+    for (const DesenhoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        desenhoPlantado = &c;
+        Options o;
+        o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDesenho>("TesteDesenho"); };
+        const std::string text =
+            "start\nshow TesteDesenho\ntype TesteDesenho.Text1 \"" + c.typed + "\"\nclick TesteDesenho.Command1\n";
+        std::ostringstream log;
+        const auto found = replay(text, "desenho.scn", o, log);
+        if (c.finding.empty()) {
+            EXPECT_FALSE(found.has_value()) << *found;
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << log.str();
+        EXPECT_NE(found->find("TesteDesenho.Picture1 writes \"" + c.finding + "\" past its edge"), std::string::npos)
+            << *found;
+    }
 }
 
 TEST(Explorer, TheProgramAsBuiltPassesAShortExploration)
