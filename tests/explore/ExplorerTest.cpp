@@ -93,6 +93,43 @@ TEST(ExplorerTextChecks, FileFieldTextsAreWhatTheReaderGives)
         EXPECT_EQ(fileFieldTexts(c.bytes), c.texts) << c.bytes;
 }
 
+// The long inputs of a report sweep: the same value, as long as asked; a whole number only where
+// the control keeps every character (a grid cell cut to its first characters would keep zeros).
+TEST(ExplorerTextChecks, SameValueLonger)
+{
+    const struct {
+        const char* text;
+        std::size_t length;
+        bool wholeToo;
+        const char* longer; // nullptr: left as it is
+    } cases[] = {
+        {"10.25", 11, false, "10.25000000"},
+        {"2,5", 6, false, "2,5000"},    // the decimal comma the key filters turn into a point
+        {"-3.", 5, false, "-3.00"},
+        {".75", 4, true, ".750"},
+        {"20", 5, true, "00020"},
+        {"-20", 5, true, "-0020"},
+        {"+7", 3, true, "+07"},
+        {"20", 5, false, nullptr},     // a cell that cuts: "00020" cut to two would read 0
+        {"10.25", 5, true, nullptr},   // already as long
+        {"10.25", 3, true, nullptr},
+        {"1e5", 8, true, nullptr},     // an exponent, a word, a blank: no plain number
+        {"abc", 8, true, nullptr},
+        {"1 2", 8, true, nullptr},
+        {"1.2.3", 8, true, nullptr},
+        {"-", 4, true, nullptr},
+        {".", 4, true, nullptr},
+        {"", 4, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto got = sameValueLonger(c.text, c.length, c.wholeToo);
+        if (c.longer)
+            EXPECT_EQ(got.value_or("(none)"), c.longer) << c.text;
+        else
+            EXPECT_FALSE(got.has_value()) << c.text << " -> " << *got;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // A window with one fault at a time; the explorer must find each through random use alone.
 // TitledMessage is no fault: a box with a title of its own, which the trace must check as it is.
