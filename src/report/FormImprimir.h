@@ -118,7 +118,8 @@ public:
     // --- routines of the window ------------------------------------------------------------
     // Runs the routine of every report key equal to Text3.
     void GeraRelatorio();
-    // Clears the page and draws its header; linha = 7, pagina = 1.
+    // Clears the page and draws its header; linha = 7 (8 when the title takes a row of its own),
+    // pagina = 1.
     void IniciaRelatorio(std::int16_t& linha, std::int16_t& pagina);
     // A new page when linha / 38 exceeds pagina.
     static void QuebraPagina(std::int16_t& linha, std::int16_t& pagina);
