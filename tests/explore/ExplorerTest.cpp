@@ -6,6 +6,7 @@
 
 #include "app/ModuleWindow.h"
 #include "files/FileDialogs.h"
+#include "report/FormImprimir.h"
 #include "scenario/Runner.h"
 #include "scenario/TestForms.h"
 #include "toolkit/ClassicText.h"
@@ -378,6 +379,55 @@ TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
         }
         ASSERT_TRUE(found.has_value()) << log.str();
         EXPECT_NE(found->find("TesteDesenho.Picture1 writes \"" + c.finding + "\" past its edge"), std::string::npos)
+            << *found;
+    }
+}
+
+// A preview page holds its report lines on its opening blank row and 38 counted rows: a report that
+// counts a line of two rows as one draws its last line a row lower, still inside the page, which
+// has room for 46. One such line leaves the 31st line at row 38, the foot of the counted rows; two
+// put it at row 39, and that is a finding. The planted routine takes the key of the oblique bending
+// of arbitrary sections, a module with no window here.
+TEST(Explorer, FindsReportLinesBelowTheCountedRows)
+{
+    struct Restore {
+        report::ReportRoutine routine = report::registeredReport("Form17");
+        ~Restore()
+        {
+            if (routine)
+                report::registerReport("Form17", routine);
+        }
+    } restore;
+    for (int uncounted : {1, 2}) {
+        SCOPED_TRACE(uncounted);
+        Options o;
+        o.registerExtraWindows = [uncounted](ui::Application&) {
+            report::registerReport("Form17", [uncounted](report::FormImprimir& f) {
+                std::int16_t linha = 0, pagina = 0;
+                f.IniciaRelatorio(linha, pagina);
+                for (int i = 1; i <= 31; ++i) {
+                    // "Linha" reaches past column 3: the line takes two rows, counted as one.
+                    if (i <= uncounted)
+                        f.printLine({"Linha", ui::tab(3), "dupla"});
+                    else
+                        f.printLine({"Linha ", report::numero(i)});
+                    f.countLine(linha, pagina);
+                }
+                f.endReport(pagina);
+            });
+        };
+        o.afterStart = [](ui::Application& app) {
+            app.show("FormImprimir");
+            app.form<report::FormImprimir>().Text3.setText("Form17");
+        };
+        std::ostringstream log;
+        const auto found = replay("start\nclick FormImprimir.Command1\n", "paginas.scn", o, log);
+        if (uncounted == 1) {
+            EXPECT_FALSE(found.has_value()) << *found;
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << log.str();
+        EXPECT_NE(found->find("FormImprimir.Picture1 writes \"Linha \" below its 38 counted lines"), std::string::npos)
             << *found;
     }
 }
