@@ -5,47 +5,76 @@
 #include "toolkit/DrawingLabels.h"
 #include "toolkit/Form.h"
 #include "toolkit/PictureBox.h"
+#include "toolkit/TextMetrics.h"
 
-#include <map>
+#include <algorithm>
+#include <string_view>
 
 namespace zirta::explore {
 
+namespace {
+
+constexpr double kEdgeSlack = 1e-6; // twips, as ui::textsPastEdge
+
+// Whether a text that passes its surface's edge passes it only with the user's own text: it lies
+// between the top and the bottom edge and starts inside the left one, and every character of it
+// that draws and is not the user's ends inside the right edge. A unit or a number of the
+// program's after a long typed text, on its row or in the same text, is the program's and counts.
+bool onlyTheUserPasses(const ui::DrawOp& op, const ui::TextMetrics& m, double width, double height,
+                       const std::vector<TextSpan>& spans)
+{
+    if (spans.empty())
+        return false;
+    if (op.x1 < -kEdgeSlack || op.y1 < -kEdgeSlack || op.y1 + m.lineHeight(op.font) > height + kEdgeSlack)
+        return false;
+    const std::string& t = op.text;
+    std::vector<bool> users(t.size(), false);
+    for (const auto& [from, to] : spans)
+        for (std::size_t i = from; i < std::min(to, t.size()); ++i)
+            users[i] = true;
+    // The right end of the last character of the program's own that draws.
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (!users[i] && t[i] != ' ')
+            end = i + 1;
+    return op.x1 + m.textWidth(op.font, std::string_view(t).substr(0, end)) <= width + kEdgeSlack;
+}
+
+} // namespace
+
 std::optional<std::string> badImage(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
-                                    const std::string& where, const TypedEcho& typed)
+                                    const std::string& where, const UserSpans& user)
 {
     if (const auto nowhere = ui::placesNotFinite(image.ops); !nowhere.empty())
         return where + " draws a " + nowhere.front() + " at a place that is not finite";
     // A surface of no size (a picture box never laid out) has no edge to pass.
     if (image.width <= 0 || image.height <= 0)
         return std::nullopt;
-    const auto past = ui::textsPastEdge(image, metrics);
-    if (past.empty())
+    if (ui::textsPastEdge(image, metrics).empty())
         return std::nullopt;
-    // A text pushed past the edge by a long typed text before it on its row (a report line printing
-    // a typed box "7000...0" and then its unit " cm") is the user's too: the row is judged whole.
-    std::map<double, std::string> rows;
-    for (const ui::DrawOp& op : image.ops)
-        if (op.type == ui::DrawOp::Type::Text)
-            rows[op.y1] += op.text;
-    for (const std::string& t : past) {
-        bool echoed = typed(t);
-        for (const ui::DrawOp& op : image.ops)
-            if (!echoed && op.type == ui::DrawOp::Type::Text && op.text == t)
-                echoed = typed(rows[op.y1]);
-        if (!echoed)
-            return where + " writes " + scenario::inQuotes(t) + " past its edge";
+    for (const ui::DrawOp& op : image.ops) {
+        if (op.type != ui::DrawOp::Type::Text)
+            continue;
+        ui::CanvasImage one;
+        one.width = image.width;
+        one.height = image.height;
+        one.ops.push_back(op);
+        if (ui::textsPastEdge(one, metrics).empty())
+            continue;
+        if (!onlyTheUserPasses(op, metrics, image.width, image.height, user(op.text)))
+            return where + " writes " + scenario::inQuotes(op.text) + " past its edge";
     }
     return std::nullopt;
 }
 
-std::optional<std::string> badPictures(ui::Application& app, const TypedEcho& typed)
+std::optional<std::string> badPictures(ui::Application& app, const UserSpans& user)
 {
     for (ui::Form* f : app.zOrder())
         for (ui::Control* c : f->controls()) {
             auto* p = dynamic_cast<ui::PictureBox*>(c);
             if (!p || !c->effectiveVisible())
                 continue;
-            if (auto bad = badImage(*p->canvas().image(), p->canvas().textMetrics(), c->path(), typed))
+            if (auto bad = badImage(*p->canvas().image(), p->canvas().textMetrics(), c->path(), user))
                 return bad;
         }
     return std::nullopt;

@@ -4,11 +4,16 @@
 // without its lines), or a text that does not lie whole on its surface (a label or a report line
 // whose digits run past the picture's or the page's edge). Drawings move their labels inwards to
 // stand whole (ui::printLabel), and report lines are laid out for the page, so either is a finding,
-// unless the text holds something long the user typed (a title, a cell typed past its box).
+// unless what passes the right edge is a long text the user typed itself (a title, a cell typed
+// past its box): the program prints the user's text as it stands, but nothing of its own may go
+// past the edge beside it.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "toolkit/Canvas.h"
 
@@ -19,14 +24,16 @@ class TextMetrics;
 
 namespace zirta::explore {
 
-// Whether a text drawn holds a long text the user typed or a file of the user's gave.
-using TypedEcho = std::function<bool(const std::string& text)>;
+// A piece of a drawn text, [first, second) in bytes.
+using TextSpan = std::pair<std::size_t, std::size_t>;
+// The pieces of a drawn text that are a long text the user typed or a file of the user's gave.
+using UserSpans = std::function<std::vector<TextSpan>(const std::string& text)>;
 
 // The first fault of one image (`where` names it: "Form24h.Picture1", "printed page 2"), or nullopt.
 std::optional<std::string> badImage(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
-                                    const std::string& where, const TypedEcho& typed);
+                                    const std::string& where, const UserSpans& user);
 
 // The first fault of the pictures of the visible windows, in front-to-back order.
-std::optional<std::string> badPictures(ui::Application& app, const TypedEcho& typed);
+std::optional<std::string> badPictures(ui::Application& app, const UserSpans& user);
 
 } // namespace zirta::explore

@@ -10,6 +10,7 @@
 #include "files/DataFileState.h"
 #include "files/FileDialogs.h"
 #include "program/Program.h"
+#include "report/FormImprimir.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
 #include "scenario/Steps.h"
@@ -250,13 +251,16 @@ public:
     // The program whose boxes may still show typed texts.
     void setApp(ui::Application* app) { app_ = app; }
 
-    // Whether a drawn text holds a long text typed or read from the user's file (a title, a cell
-    // typed past its box and printed as it stands): such a text may pass a picture's or page's edge.
-    bool echoes(const std::string& text) const
+    // The pieces of a drawn text that are a long text typed or read from the user's file (a title,
+    // a cell typed past its box and printed as it stands): only these may pass a picture's or a
+    // page's edge. The rest of the text, and the other texts of its row, are the program's.
+    std::vector<TextSpan> spans(const std::string& text) const
     {
+        std::vector<TextSpan> out;
         for (const std::string& t : texts_)
-            if (t.size() >= kLongEcho && text.find(t) != std::string::npos)
-                return true;
+            if (t.size() >= kLongEcho)
+                for (auto at = text.find(t); at != std::string::npos; at = text.find(t, at + 1))
+                    out.emplace_back(at, at + t.size());
         // A long typed number written again in the program's own digits: a report prints an end
         // moment typed as "1195596747014834875800196694548649339318399150645" with the digits of its
         // value, which differ from the typed ones past the seventeenth.
@@ -264,22 +268,23 @@ public:
             const std::size_t from = text.find_first_of("0123456789", i);
             if (from == std::string::npos)
                 break;
-            const std::size_t to = text.find_first_not_of("0123456789.", from);
-            const std::string digits = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
-            i = from + digits.size();
-            if (digits.size() < kLongEcho)
+            const std::size_t to = std::min(text.size(), text.find_first_not_of("0123456789.", from));
+            i = to;
+            if (to - from < kLongEcho)
                 continue;
-            const double shown = ui::val(digits);
+            const double shown = ui::val(text.substr(from, to - from));
             if (!std::isfinite(shown) || shown == 0)
                 continue;
             for (const std::string& t : texts_)
                 if (t.size() >= kLongEcho) {
                     const double v = std::fabs(ui::val(t));
-                    if (std::isfinite(v) && std::fabs(v - shown) <= 1e-12 * shown)
-                        return true;
+                    if (std::isfinite(v) && std::fabs(v - shown) <= 1e-12 * shown) {
+                        out.emplace_back(from, to);
+                        break;
+                    }
                 }
         }
-        return false;
+        return out;
     }
     static constexpr std::size_t kLongEcho = 8;
 
@@ -287,6 +292,33 @@ private:
     std::set<std::string> texts_;
     ui::Application* app_ = nullptr;
 };
+
+// A preview page holds its opening blank row and 38 counted rows of report lines: a text below them
+// belongs to a line the report did not count (a line that took two rows counted as one), which a
+// few more such lines push past the page's foot. Below them stands only the note "... Continua"
+// that a report places itself at the foot of a page it ends early.
+std::optional<std::string> belowCountedLines(const report::FormImprimir& f, const std::string& page = "")
+{
+    if (!f.Picture1.effectiveVisible())
+        return std::nullopt;
+    const ui::Canvas& c = f.Picture1.canvas();
+    const double rows = 1 + report::FormImprimir::kLinhasPorPagina;
+    for (const ui::DrawOp& op : c.ops()) {
+        if (op.type != ui::DrawOp::Type::Text || op.text == "... Continua")
+            continue;
+        const double h = c.textMetrics().lineHeight(op.font);
+        if (op.y1 + h > rows * h + 1e-6)
+            return "FormImprimir.Picture1" + page + " writes " + scenario::inQuotes(op.text) + " below its " +
+                   std::to_string(report::FormImprimir::kLinhasPorPagina) + " counted lines";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> belowCountedLines(ui::Application& app)
+{
+    const auto* f = dynamic_cast<const report::FormImprimir*>(app.find("FormImprimir"));
+    return f ? belowCountedLines(*f) : std::nullopt;
+}
 
 // Prints to nowhere, checking every text drawn on every page.
 class CheckingPrinter : public ui::PrinterBackend {
@@ -300,7 +332,7 @@ public:
             if (!p)
                 continue;
             if (auto bad = badImage(*p, metrics_, "printed page " + std::to_string(page),
-                                    [this](const std::string& t) { return user_.echoes(t); });
+                                    [this](const std::string& t) { return user_.spans(t); });
                 bad && problems_.empty())
                 problems_.push_back(*bad);
             for (const ui::DrawOp& op : p->ops) {
@@ -1100,8 +1132,10 @@ private:
             return watchProblem;
         if (auto bad = badTexts(s.app(), s.user()))
             return bad;
-        if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().echoes(t); }))
+        if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().spans(t); }))
             return drawn;
+        if (auto below = belowCountedLines(s.app()))
+            return below;
         if (auto stuck = unanswering(s.app()))
             return stuck;
         if (auto outside = filesOutside(s.folder()))
@@ -1591,6 +1625,57 @@ Result run(const Options& options, std::ostream* progress)
     return explorer.run(progress);
 }
 
+namespace {
+
+// A `type` step of a replay with long inputs: its number typed as long as its control keeps it,
+// with the same value (Options::longInputs).
+void typeLonger(scenario::Step& step, ui::Driver& driver)
+{
+    if (step.words.size() < 3 || step.words[0] != "type")
+        return;
+    std::size_t length = kLongInputLength;
+    auto* box = dynamic_cast<ui::TextBox*>(driver.control(step.words[1]));
+    const bool limited = box && box->maxLength() > 0;
+    if (limited)
+        length = static_cast<std::size_t>(box->maxLength());
+    // Zeros before a whole number only where the box keeps every character up to its length: a
+    // grid cell cut to its first characters would keep the zeros alone.
+    if (const auto longer = sameValueLonger(step.words[2], length, limited)) {
+        step.words[2] = *longer;
+        step.text = "type " + step.words[1] + " " + scenario::inQuotes(*longer);
+    }
+}
+
+// Every page of the report on show in the preview, drawn and checked, then the report printed to
+// the checking printer; the preview is left on the page it showed.
+std::optional<std::string> everyReportPage(Session& s)
+{
+    auto* f = dynamic_cast<report::FormImprimir*>(s.app().find("FormImprimir"));
+    if (!f || !f->Picture1.visible())
+        return std::nullopt;
+    const std::int16_t shown = f->PaginaAtual;
+    auto spans = [&s](const std::string& t) { return s.user().spans(t); };
+    std::optional<std::string> bad;
+    for (std::int16_t p = 1; p >= 1 && p <= f->NumeroPaginas && !bad; p = static_cast<std::int16_t>(p + 1)) {
+        f->PaginaAtual = p;
+        f->GeraRelatorio();
+        bad = badImage(*f->Picture1.canvas().image(), f->Picture1.canvas().textMetrics(),
+                       "FormImprimir.Picture1 (page " + std::to_string(p) + ")", spans);
+        if (!bad)
+            bad = belowCountedLines(*f, " (page " + std::to_string(p) + ")");
+    }
+    f->PaginaAtual = shown;
+    f->GeraRelatorio();
+    if (!bad && ui::val(f->Text1.text()) >= 1) {
+        f->Command2_Click();
+        if (auto p = s.printer().take(); !p.empty())
+            bad = p.front();
+    }
+    return bad;
+}
+
+} // namespace
+
 std::optional<std::string> replay(std::string_view scenarioText, const std::string& name, const Options& options,
                                   std::ostream& log)
 {
@@ -1613,7 +1698,12 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
     const std::vector<KeyRule> rules = options.scenarios.empty() ? std::vector<KeyRule>{} : readKeyRules(options.scenarios);
     StepWatch watch(&rules);
     OkCellWatch okCells;
-    for (const scenario::Step& step : script.steps) {
+    for (scenario::Step step : script.steps) {
+        if (options.longInputs) {
+            if (step.words[0].starts_with("expect"))
+                continue;
+            typeLonger(step, session->driver());
+        }
         session->answers().newAction(); // the message-box budget is one step's, as in a run
         watch.before(*session, step.words);
         okCells.before(session->app(), session->driver(), step.words);
@@ -1660,7 +1750,12 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         if (!what)
             what = badTexts(session->app(), session->user());
         if (!what)
-            what = badPictures(session->app(), [&](const std::string& t) { return session->user().echoes(t); });
+            what = badPictures(session->app(), [&](const std::string& t) { return session->user().spans(t); });
+        if (!what)
+            what = belowCountedLines(session->app());
+        if (!what && options.longInputs && step.words.size() > 1 && step.words[0] == "click" &&
+            step.words[1] == "FormImprimir.Command1")
+            what = everyReportPage(*session);
         if (!what)
             what = unanswering(session->app());
         if (!what)

@@ -74,7 +74,16 @@ struct Options {
     // in a replay, and its check runs after every step; a difference is a finding.
     FrontEnd* frontEnd = nullptr;
     int frontEndInputPercent = 25;
+    // Replays only: every number a `type` step types is typed as long as its box keeps it, with
+    // the same value (sameValueLonger: to the box's MaxLength; a decimal number also to
+    // kLongInputLength into a box that sets none and into a grid cell, whose window keeps what
+    // its cells hold); `expect` steps, which read the texts typed, are passed over. After every "Visualizar" each page of
+    // the report is drawn and checked, and the report is printed to the checking printer.
+    bool longInputs = false;
 };
+
+// The length a number is typed to into a box without a MaxLength or a grid cell (longInputs).
+constexpr std::size_t kLongInputLength = 20;
 
 struct Finding {
     std::string what;          // the invariant that failed, with what was seen

@@ -123,4 +123,24 @@ std::vector<std::string> fileFieldTexts(std::string_view bytes)
     return out;
 }
 
+std::optional<std::string> sameValueLonger(std::string_view text, std::size_t length, bool wholeToo)
+{
+    if (text.size() >= length)
+        return std::nullopt;
+    const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const std::string_view body = text.substr(sign);
+    const std::size_t point = body.find_first_of(".,");
+    const std::string_view whole = body.substr(0, point);
+    const std::string_view decimals = point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
+    auto digits = [](std::string_view d) { return d.find_first_not_of("0123456789") == std::string_view::npos; };
+    if (whole.size() + decimals.size() == 0 || !digits(whole) || !digits(decimals))
+        return std::nullopt;
+    const std::size_t more = length - text.size();
+    if (point != std::string_view::npos)
+        return std::string(text) + std::string(more, '0');
+    if (!wholeToo)
+        return std::nullopt;
+    return std::string(text.substr(0, sign)) + std::string(more, '0') + std::string(body);
+}
+
 } // namespace zirta::explore

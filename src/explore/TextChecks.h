@@ -4,6 +4,7 @@
 // and reports write plain decimal numbers; an exponent on screen means a value ran away or a
 // formatting path forgot the plain form.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,13 @@ std::optional<std::string> badNumber(std::string_view text);
 // A module that shows a text field shows one of these as it stands, or, for a number field, with
 // its commas read as points (both are listed).
 std::vector<std::string> fileFieldTexts(std::string_view bytes);
+
+// A longer text of the same value, `length` characters long, for a plain decimal number typed
+// ("3.5", "2,5" as the decimal key filters take it, "-20", ".75"): zeros after its last decimal
+// ("3.5000"), which a control that keeps fewer characters cuts without changing the value; with
+// `wholeToo`, a whole number gets zeros before its first digit ("-0020": every key filter lets
+// them through, unlike a point), for a control known to keep them all. Nullopt for a text that is
+// no such number, a whole number without `wholeToo`, or a text already as long.
+std::optional<std::string> sameValueLonger(std::string_view text, std::size_t length, bool wholeToo);
 
 } // namespace zirta::explore

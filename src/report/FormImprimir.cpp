@@ -34,6 +34,78 @@ std::int16_t toInt16(double v)
     return static_cast<std::int16_t>(std::clamp(r, -32768.0, 32767.0));
 }
 
+// The preview page, in twips of the window (its width follows the screen's, see MostraPagina).
+constexpr double kPaginaEsquerda = 3720;
+constexpr double kPaginaAltura = 8400;
+constexpr double kPaginaEscalaAltura = 8340;
+const ui::Font kFontePagina{"Arial", 8};
+double larguraDaPagina(double larguraDaTela) { return std::max(0.0, 0.97 * (larguraDaTela - kPaginaEsquerda)); }
+
+// A text's ink ends at its last character that draws: trailing blanks draw nothing.
+std::string_view tinta(std::string_view t)
+{
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+// Draws a report line from `margem`, item after item as the classic Print does, with two rules
+// that keep the line on its page:
+// - a column jump goes on at that column of the next row when the text drawn so far on the row
+//   reaches past the column; blanks alone past it (the blank a number item ends with) do not
+//   count, since the next text at the column covers nothing drawn;
+// - a text or number that would pass the surface's right edge begins the next row at the margin,
+//   when a row has room for it there. Only a text wider than a whole row, which can only be a long
+//   text typed by the user, is left to pass the edge; the items after it begin the next row.
+void imprimeDentro(ui::Canvas& c, double margem, const std::vector<ui::PrintItem>& items)
+{
+    constexpr double kFolga = 1e-9; // page units: rounding, not a visible overlap
+    const double direita = c.scaleLeft() + c.scaleWidth();
+    c.setCurrentX(margem);
+    double tintaAte = margem; // where the text drawn on the current row ends
+    for (const ui::PrintItem& it : items) {
+        switch (it.kind) {
+        case ui::PrintItem::Kind::Column: {
+            const double coluna = c.columnOrigin().value_or(c.scaleLeft()) + (it.count - 1) * c.columnWidth();
+            if (c.currentX() > coluna + kFolga && tintaAte <= coluna + kFolga)
+                c.setCurrentX(coluna);
+            const double y = c.currentY();
+            c.print({it}, true);
+            if (c.currentY() != y)
+                tintaAte = c.scaleLeft();
+            break;
+        }
+        case ui::PrintItem::Kind::Text:
+        case ui::PrintItem::Kind::Number: {
+            const std::string_view ink = tinta(it.text);
+            const double largura = c.textWidth(ink);
+            const bool passa = c.currentX() + largura > direita + kFolga;
+            const bool cabeNumaLinha = margem + largura <= direita + kFolga;
+            if (!ink.empty() && c.currentX() > margem + kFolga && passa && cabeNumaLinha) {
+                c.setCurrentY(c.currentY() + c.textHeight());
+                c.setCurrentX(margem);
+            }
+            const double x = c.currentX();
+            c.print({it}, true);
+            if (!ink.empty())
+                tintaAte = x + largura;
+            break;
+        }
+        case ui::PrintItem::Kind::Blanks: c.print({it}, true); break;
+        }
+    }
+    c.print(std::vector<ui::PrintItem>{}, false);
+}
+
+// The rows a line drawn with imprimeDentro takes on `c` (which it draws on).
+int linhasOcupadas(ui::Canvas& c, double margem, const std::vector<ui::PrintItem>& items)
+{
+    const double y0 = c.currentY();
+    imprimeDentro(c, margem, items);
+    const double h = c.textHeight();
+    return h > 0 ? static_cast<int>(std::max(1L, std::lround((c.currentY() - y0) / h))) : 1;
+}
+
 // Printed layout, in centimetres from the top-left corner of the sheet.
 constexpr double kPrintMargin = 2.0;     // left edge of the header and of every report line
 constexpr double kPageNumberX = 10.0;
@@ -173,12 +245,12 @@ void FormImprimir::MostraPagina()
     // The page: 8400 twips high, 3720 twips from the left, scaled to 8340 units high; as wide
     // as the screen leaves beside the buttons, scaled to practically twips.
     ui::Canvas& page = Picture1.canvas();
-    Picture1.setHeight(8400);
-    Picture1.setLeft(3720);
-    page.setScaleHeight(8340);
+    Picture1.setHeight(kPaginaAltura);
+    Picture1.setLeft(kPaginaEsquerda);
+    page.setScaleHeight(kPaginaEscalaAltura);
     Picture1.setTop(0);
-    Picture1.setFont(ui::Font{"Arial", 8});
-    const double width = std::max(0.0, 0.97 * (app().screen().width - 3720));
+    Picture1.setFont(kFontePagina);
+    const double width = larguraDaPagina(app().screen().width);
     Picture1.setWidth(width);
     page.setScaleWidth(0.99 * width);
 }
@@ -210,6 +282,21 @@ void FormImprimir::GeraRelatorio()
 
 void FormImprimir::IniciaRelatorio(std::int16_t& linha, std::int16_t& pagina)
 {
+    const std::vector<std::vector<ui::PrintItem>> header{{},
+                                                         {"RELATÓRIO DE CÁLCULO - ZIRTA"},
+                                                         {"Módulo:", ui::spc(1), TituloModulo},
+                                                         {"Denominação:", ui::spc(1), TituloExemplo},
+                                                         {},
+                                                         {}};
+    // The blank row and the six of the header: seven rows, and one more for each row a long
+    // title takes beyond its own, counted in every run (on paper too, whose pages follow the
+    // preview's) so that every run breaks its pages alike.
+    auto probe = previewProbe();
+    probe->setFontBold(true);
+    int rows = 1;
+    for (const auto& items : header)
+        rows += linhasOcupadas(*probe, kMargem, items);
+
     if (printing_) {
         // On paper the header is printed once, at the top of the first sheet; the routine's own
         // counters still follow the preview pages, which the print job walks one by one.
@@ -218,7 +305,7 @@ void FormImprimir::IniciaRelatorio(std::int16_t& linha, std::int16_t& pagina)
             IniciaRelatorioImpressora(printing_->linha, printing_->pagina);
         }
         pagina = 1;
-        linha = 7;
+        linha = static_cast<std::int16_t>(rows);
         return;
     }
 
@@ -228,19 +315,10 @@ void FormImprimir::IniciaRelatorio(std::int16_t& linha, std::int16_t& pagina)
     page.newLine(); // every preview page begins with a blank line
     pagina = 1;
     linha = 0;
-    if (pagina == PaginaAtual) {
-        auto at = [&](std::vector<ui::PrintItem> items) {
-            page.setCurrentX(kMargem);
-            page.print(items);
-        };
-        at({});
-        at({"RELATÓRIO DE CÁLCULO - ZIRTA"});
-        at({"Módulo:", ui::spc(1), TituloModulo});
-        at({"Denominação:", ui::spc(1), TituloExemplo});
-        at({});
-        at({});
-    }
-    linha = 7;
+    if (pagina == PaginaAtual)
+        for (const auto& items : header)
+            imprimeDentro(page, kMargem, items);
+    linha = static_cast<std::int16_t>(rows);
     page.setFontBold(false);
 }
 
@@ -276,20 +354,13 @@ void FormImprimir::IniciaRelatorioImpressora(std::int16_t& linha, std::int16_t& 
     p.setCurrentY(kPrintTop);
     p.setFontBold(true);
     p.setFontSize(kPrintSize);
-    p.setCurrentX(kPrintMargin);
-    p.print({"RELATÓRIO DE CÁLCULO - ZIRTA"});
-    ++linha;
-    p.setFontSize(kPrintSize);
-    p.setCurrentX(kPrintMargin);
-    p.print({"Módulo:", ui::spc(1), TituloModulo});
-    ++linha;
-    p.setCurrentX(kPrintMargin);
-    p.print({"Denominação:", ui::spc(1), TituloExemplo});
-    ++linha;
-    p.newLine();
-    ++linha;
-    p.newLine();
-    ++linha;
+    // Five counted lines, a long title counting the rows it takes.
+    for (const std::vector<ui::PrintItem>& items :
+         {std::vector<ui::PrintItem>{"RELATÓRIO DE CÁLCULO - ZIRTA"},
+          std::vector<ui::PrintItem>{"Módulo:", ui::spc(1), TituloModulo},
+          std::vector<ui::PrintItem>{"Denominação:", ui::spc(1), TituloExemplo}, std::vector<ui::PrintItem>{},
+          std::vector<ui::PrintItem>{}})
+        linha = static_cast<std::int16_t>(linha + linhasOcupadas(p, kPrintMargin, items));
     p.setFontBold(false);
     p.setFontSize(kPrintSize);
     // A preview line starts kMargem in, that many preview columns from the page's edge; a printed
@@ -326,17 +397,37 @@ void FormImprimir::countPrintedRows(double rows)
 double FormImprimir::printedRows(const std::vector<ui::PrintItem>& items) const
 {
     // Printed on a scratch surface set up as the sheet (scale, face, column origin), so that a
-    // column jump past its column takes its second row here as it will on the sheet.
+    // column jump past its column, or a text past the right edge, takes its second row here as it
+    // will on the sheet.
     const ui::Printer& p = app().printer();
     ui::Canvas probe(&p.textMetrics());
     probe.setSurfaceSize(p.surfaceWidth(), p.surfaceHeight());
     probe.setScaleMode(p.scaleMode());
     probe.setColumnOrigin(p.columnOrigin());
     probe.setFont(p.font());
-    probe.setCurrentX(kPrintMargin);
     probe.setCurrentY(0);
-    probe.print(items);
-    return probe.currentY() / probe.textHeight();
+    return linhasOcupadas(probe, kPrintMargin, items);
+}
+
+std::unique_ptr<ui::Canvas> FormImprimir::previewProbe() const
+{
+    // The page as MostraPagina lays Picture1 out, whether or not the preview is on show (a report
+    // printed straight from the setup counts its lines as the preview would).
+    auto probe = std::make_unique<ui::Canvas>(&app().textMetrics());
+    const double width = larguraDaPagina(app().screen().width);
+    const double bx = 2 * app().screen().twipsPerPixelX; // the picture's border, 2 pixels a side
+    const double by = 2 * app().screen().twipsPerPixelY;
+    probe->setSurfaceSize(std::max(0.0, width - 2 * bx), std::max(0.0, kPaginaAltura - 2 * by));
+    probe->setTwipsPerPixel(app().screen().twipsPerPixelX);
+    probe->setScaleHeight(kPaginaEscalaAltura);
+    probe->setScaleWidth(0.99 * width);
+    probe->setFont(kFontePagina);
+    return probe;
+}
+
+int FormImprimir::previewRows(const std::vector<ui::PrintItem>& items) const
+{
+    return linhasOcupadas(*previewProbe(), kMargem, items);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -345,9 +436,7 @@ double FormImprimir::printedRows(const std::vector<ui::PrintItem>& items) const
 void FormImprimir::printLine(const std::vector<ui::PrintItem>& items)
 {
     if (!printing_) {
-        ui::Canvas& page = Picture1.canvas();
-        page.setCurrentX(kMargem);
-        page.print(items);
+        imprimeDentro(Picture1.canvas(), kMargem, items);
         return;
     }
     printOnPaper(items, false);
@@ -388,10 +477,7 @@ void FormImprimir::printRow(const std::vector<ui::PrintItem>& items)
     // a report that ends on a full sheet leaves no empty one behind.
     ui::Printer& p = app().printer();
     QuebraPaginaImpressora(printing_->linha, printing_->pagina);
-    const double y0 = p.currentY();
-    p.setCurrentX(kPrintMargin);
-    p.print(items);
-    countPrintedRows((p.currentY() - y0) / p.textHeight());
+    countPrintedRows(linhasOcupadas(p, kPrintMargin, items));
 }
 
 void FormImprimir::printHeldCaption()
@@ -402,7 +488,22 @@ void FormImprimir::printHeldCaption()
         printRow(items);
 }
 
-void FormImprimir::printLine(std::int16_t pagina, const std::vector<ui::PrintItem>& items)
+void FormImprimir::printLine(std::int16_t& linha, std::int16_t& pagina, const std::vector<ui::PrintItem>& items)
+{
+    // Page p holds the counter values up to 38 p: a line of r rows at linha takes linha to
+    // linha + r - 1. One that would run past its page begins the next one (a line of more rows
+    // than a page holds stays where it begins: no page could hold it).
+    const int rows = previewRows(items);
+    if (rows > 1 && rows <= kLinhasPorPagina && linha + rows - 1 > kLinhasPorPagina * pagina) {
+        linha = static_cast<std::int16_t>(kLinhasPorPagina * pagina + 1);
+        pagina = static_cast<std::int16_t>(pagina + 1);
+    }
+    if (onPage(pagina))
+        printLine(items);
+    linha = static_cast<std::int16_t>(linha + rows - 1);
+}
+
+void FormImprimir::printOnPage(std::int16_t pagina, const std::vector<ui::PrintItem>& items)
 {
     if (onPage(pagina))
         printLine(items);
@@ -416,7 +517,7 @@ void FormImprimir::countLine(std::int16_t& linha, std::int16_t& pagina)
 
 void FormImprimir::reportLine(std::int16_t& linha, std::int16_t& pagina, const std::vector<ui::PrintItem>& items)
 {
-    printLine(pagina, items);
+    printLine(linha, pagina, items);
     countLine(linha, pagina);
 }
 

@@ -26,12 +26,19 @@
 //     }
 //
 // - `printLine(items)` prints one line at the report margin (560 page units from the left of the
-//   preview page) and ends its row; `printLine(pagina, items)` does so only when `onPage(pagina)`.
+//   preview page) and ends its row. A text of the line that would pass the page's right edge
+//   begins the next row at the margin (unless it is wider than a whole row), and a column jump
+//   past its column goes on at that column of the next row, so one line may take several rows.
+// - `printLine(linha, pagina, items)` prints a counted line, the line whose counter is `linha`:
+//   its rows on the preview page are counted (`linha` is left at its last row), a line that has
+//   not room for all its rows on the rest of its page begins the next page, and it is drawn only
+//   when its page is on show. Every line of a paged report goes through it.
 // - `countLine(linha, pagina)` adds one to the line counter and calls `QuebraPagina`;
-//   `reportLine(linha, pagina, items)` is printLine(pagina, items) followed by countLine.
+//   `reportLine(linha, pagina, items)` is printLine(linha, pagina, items) followed by countLine.
 // - Items: texts as they stand, `report::numero(x)` for a number in the report number format
 //   (" .45 ", "-12 "), `ui::spc(n)` for n blanks, `ui::tab(n)` to continue at print column n.
-// - Reports that place their pages themselves test `f.PaginaAtual` (or `f.onPage(p)`) directly.
+// - Reports that place their pages themselves test `f.PaginaAtual` (or `f.onPage(p)`) directly, or
+//   print with `printOnPage(p, items)`; their pages must hold their lines with every row they take.
 // - `paintPicture(canvas)` paints a drawing at its own size at the margin and the current vertical
 //   position; `printAt(x, y, text)` writes a note at a fixed place of the preview page.
 // - `printCaption(items)` prints a line of the heading of the drawing that follows (its title, its
@@ -111,7 +118,8 @@ public:
     // --- routines of the window ------------------------------------------------------------
     // Runs the routine of every report key equal to Text3.
     void GeraRelatorio();
-    // Clears the page and draws its header; linha = 7, pagina = 1.
+    // Clears the page and draws its header; linha = 7 (8 when the title takes a row of its own),
+    // pagina = 1.
     void IniciaRelatorio(std::int16_t& linha, std::int16_t& pagina);
     // A new page when linha / 38 exceeds pagina.
     static void QuebraPagina(std::int16_t& linha, std::int16_t& pagina);
@@ -131,7 +139,11 @@ public:
 
     bool onPage(std::int16_t pagina) const { return pagina == PaginaAtual; }
     void printLine(const std::vector<ui::PrintItem>& items);
-    void printLine(std::int16_t pagina, const std::vector<ui::PrintItem>& items);
+    void printLine(std::int16_t& linha, std::int16_t& pagina, const std::vector<ui::PrintItem>& items);
+    // A line of a report that places its pages itself, drawn only when `pagina` is on show.
+    void printOnPage(std::int16_t pagina, const std::vector<ui::PrintItem>& items);
+    // The rows a line takes on the preview page (1 for a line that stands on its own row).
+    int previewRows(const std::vector<ui::PrintItem>& items) const;
     void countLine(std::int16_t& linha, std::int16_t& pagina);
     void reportLine(std::int16_t& linha, std::int16_t& pagina, const std::vector<ui::PrintItem>& items);
     // A line of the caption of the next drawing (see the top of this file).
@@ -174,6 +186,8 @@ private:
     void printHeldCaption();
     // The rows a line takes on paper, in the printer's face and columns.
     double printedRows(const std::vector<ui::PrintItem>& items) const;
+    // A surface laid out as the preview page, to measure lines on.
+    std::unique_ptr<ui::Canvas> previewProbe() const;
     void countPrintedRows(double rows);
     void printPageNumber(std::int16_t pagina);
     std::optional<PrintJob> printing_;

@@ -97,7 +97,7 @@ void ImprimeFlexaoObliquaArbitraria(FormImprimir& f)
     f.reportLine(linha, pagina, {"Área de aço calculada: As= ", w.text("Text12"), " cm2"});
     f.reportLine(linha, pagina, {" "});
     // The last line is drawn but not counted.
-    f.printLine(pagina, {"Armadura mínima= ", w.text("Text13"), " cm2"});
+    f.printLine(linha, pagina, {"Armadura mínima= ", w.text("Text13"), " cm2"});
 
     f.endReport(pagina);
 }

@@ -6,6 +6,7 @@
 
 #include "app/ModuleWindow.h"
 #include "files/FileDialogs.h"
+#include "report/FormImprimir.h"
 #include "scenario/Runner.h"
 #include "scenario/TestForms.h"
 #include "toolkit/ClassicText.h"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -90,6 +92,43 @@ TEST(ExplorerTextChecks, FileFieldTextsAreWhatTheReaderGives)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileFieldTexts(c.bytes), c.texts) << c.bytes;
+}
+
+// The long inputs of a report sweep: the same value, as long as asked; a whole number only where
+// the control keeps every character (a grid cell cut to its first characters would keep zeros).
+TEST(ExplorerTextChecks, SameValueLonger)
+{
+    const struct {
+        const char* text;
+        std::size_t length;
+        bool wholeToo;
+        const char* longer; // nullptr: left as it is
+    } cases[] = {
+        {"10.25", 11, false, "10.25000000"},
+        {"2,5", 6, false, "2,5000"},    // the decimal comma the key filters turn into a point
+        {"-3.", 5, false, "-3.00"},
+        {".75", 4, true, ".750"},
+        {"20", 5, true, "00020"},
+        {"-20", 5, true, "-0020"},
+        {"+7", 3, true, "+07"},
+        {"20", 5, false, nullptr},     // a cell that cuts: "00020" cut to two would read 0
+        {"10.25", 5, true, nullptr},   // already as long
+        {"10.25", 3, true, nullptr},
+        {"1e5", 8, true, nullptr},     // an exponent, a word, a blank: no plain number
+        {"abc", 8, true, nullptr},
+        {"1 2", 8, true, nullptr},
+        {"1.2.3", 8, true, nullptr},
+        {"-", 4, true, nullptr},
+        {".", 4, true, nullptr},
+        {"", 4, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto got = sameValueLonger(c.text, c.length, c.wholeToo);
+        if (c.longer)
+            EXPECT_EQ(got.value_or("(none)"), c.longer) << c.text;
+        else
+            EXPECT_FALSE(got.has_value()) << c.text << " -> " << *got;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -265,6 +304,132 @@ TEST(Explorer, FindsAWindowChangedByARefusedOpen)
         << r.finding->what;
     EXPECT_TRUE(r.finding->replays) << r.finding->replay;
     EXPECT_NE(r.finding->replay.find("write-file dano.zrt "), std::string::npos) << r.finding->replay;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A text the user typed may pass a picture's edge as it stands, but nothing of the program's may
+// pass beside it: a computed number after a long typed text on its row, or glued to it in one
+// text, is a finding. The planted window draws, on its 3000-twip picture, the typed text of its
+// box and what the case adds; the random user's replay checks the picture after the click.
+struct DesenhoCase {
+    const char* name;
+    std::string typed;
+    std::function<void(ui::Canvas&, const std::string& typed)> draw;
+    std::string finding; // the text named by the finding; empty: none
+};
+const DesenhoCase* desenhoPlantado = nullptr;
+
+class TesteDesenho : public ui::Form {
+public:
+    explicit TesteDesenho(ui::Application& app) : Form(app)
+    {
+        setCaption("Desenho");
+        move(0, 0, 6000, 4000);
+        Text1.move(200, 200, 1500, 300);
+        Command1.move(200, 600, 1500, 400);
+        Command1.setCaption("&Desenhar");
+        Picture1.move(200, 1200, 3000 + 60, 1000 + 60); // 3000 x 1000 twips inside its border
+        Command1.Click = [this] {
+            ui::Canvas& c = Picture1.canvas();
+            c.cls();
+            c.setFont(ui::Font{"Arial", 8});
+            c.setCurrentX(0);
+            c.setCurrentY(0);
+            desenhoPlantado->draw(c, Text1.text());
+        };
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::PictureBox Picture1{*this, "Picture1"};
+};
+
+TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
+{
+    // 40 digits of Arial 8 are some 3560 twips: wider than the 3000-twip picture.
+    const std::string zeros(40, '0');
+    const std::string sete(20, '7');
+    const DesenhoCase cases[] = {
+        {"the typed text alone past the right edge", zeros,
+         [](ui::Canvas& c, const std::string& t) { c.print({"Título: ", t}); }, ""},
+        {"a computed number after the typed text, on its row", zeros,
+         [&](ui::Canvas& c, const std::string& t) { c.print({"Título: ", t, " ", sete}); }, sete},
+        {"a computed number glued to the typed text in one text", zeros,
+         [&](ui::Canvas& c, const std::string& t) { c.print({"Título: " + t + sete}); }, "Título: " + zeros + sete},
+        {"a unit after the typed text", zeros, [](ui::Canvas& c, const std::string& t) { c.print({"As= ", t, " cm2"}); },
+         " cm2"},
+        {"a program's text before the typed one, past the edge itself", zeros,
+         [](ui::Canvas& c, const std::string& t) { c.setCurrentX(2900); c.print({"As= " + t}); }, "As= " + zeros},
+        {"the typed text below the bottom edge", zeros,
+         [](ui::Canvas& c, const std::string& t) { c.setCurrentY(2000); c.print({t}); }, zeros},
+        {"the typed number again in the program's own digits", "1.00E+59",
+         [](ui::Canvas& c, const std::string&) { c.print({"XA= ", "1" + std::string(59, '0')}); }, ""},
+    };
+    for (const DesenhoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        desenhoPlantado = &c;
+        Options o;
+        o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDesenho>("TesteDesenho"); };
+        const std::string text =
+            "start\nshow TesteDesenho\ntype TesteDesenho.Text1 \"" + c.typed + "\"\nclick TesteDesenho.Command1\n";
+        std::ostringstream log;
+        const auto found = replay(text, "desenho.scn", o, log);
+        if (c.finding.empty()) {
+            EXPECT_FALSE(found.has_value()) << *found;
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << log.str();
+        EXPECT_NE(found->find("TesteDesenho.Picture1 writes \"" + c.finding + "\" past its edge"), std::string::npos)
+            << *found;
+    }
+}
+
+// A preview page holds its report lines on its opening blank row and 38 counted rows: a report that
+// counts a line of two rows as one draws its last line a row lower, still inside the page, which
+// has room for 46. One such line leaves the 31st line at row 38, the foot of the counted rows; two
+// put it at row 39, and that is a finding. The planted routine takes the key of the oblique bending
+// of arbitrary sections, a module with no window here.
+TEST(Explorer, FindsReportLinesBelowTheCountedRows)
+{
+    struct Restore {
+        report::ReportRoutine routine = report::registeredReport("Form17");
+        ~Restore()
+        {
+            if (routine)
+                report::registerReport("Form17", routine);
+        }
+    } restore;
+    for (int uncounted : {1, 2}) {
+        SCOPED_TRACE(uncounted);
+        Options o;
+        o.registerExtraWindows = [uncounted](ui::Application&) {
+            report::registerReport("Form17", [uncounted](report::FormImprimir& f) {
+                std::int16_t linha = 0, pagina = 0;
+                f.IniciaRelatorio(linha, pagina);
+                for (int i = 1; i <= 31; ++i) {
+                    // "Linha" reaches past column 3: the line takes two rows, counted as one.
+                    if (i <= uncounted)
+                        f.printLine({"Linha", ui::tab(3), "dupla"});
+                    else
+                        f.printLine({"Linha ", report::numero(i)});
+                    f.countLine(linha, pagina);
+                }
+                f.endReport(pagina);
+            });
+        };
+        o.afterStart = [](ui::Application& app) {
+            app.show("FormImprimir");
+            app.form<report::FormImprimir>().Text3.setText("Form17");
+        };
+        std::ostringstream log;
+        const auto found = replay("start\nclick FormImprimir.Command1\n", "paginas.scn", o, log);
+        if (uncounted == 1) {
+            EXPECT_FALSE(found.has_value()) << *found;
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << log.str();
+        EXPECT_NE(found->find("FormImprimir.Picture1 writes \"Linha \" below its 38 counted lines"), std::string::npos)
+            << *found;
+    }
 }
 
 TEST(Explorer, TheProgramAsBuiltPassesAShortExploration)

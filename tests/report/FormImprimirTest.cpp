@@ -249,6 +249,101 @@ TEST_F(Preview, PageCountsAtTheBoundaries)
     }
 }
 
+// A counted line takes the rows it needs on the preview page (Arial 8 on the 12000-twip screen,
+// the page 7951 units wide, a column 70.4 units): the rows beyond its first are counted, and a line
+// without room for all its rows below its counter begins the next page, whose first counted row is
+// row 1 (row 0 is the page's opening blank). Filler lines bring the counter to `linha` first.
+TEST_F(Preview, ACountedLineCountsItsRowsAndStaysOnItsPage)
+{
+    // 931 units, 7023 and 7981 units of Arial 8: the second fits a row from the margin, the third not.
+    const std::string a10 = std::string(10, 'a') + " ", x88(88, 'x'), x100(100, 'x');
+    struct Case {
+        const char* name;
+        std::vector<ui::PrintItem> items;
+        std::int16_t linha;      // the counter the line is printed at
+        std::int16_t page;       // the page it stands on
+        std::int16_t linhaDepois; // the counter at its last row
+        int firstRow;            // its first row on that page
+        int rows;
+    };
+    const Case cases[] = {
+        {"one row at the foot", {"a"}, 38, 1, 38, 38, 1},
+        {"a column jump past its column, one row before the foot", {"a", ui::tab(3), "b"}, 37, 1, 38, 37, 2},
+        {"a column jump past its column at the foot", {"a", ui::tab(3), "b"}, 38, 2, 40, 1, 2},
+        {"a column jump past its column at the foot of page 2", {"a", ui::tab(3), "b"}, 76, 3, 78, 1, 2},
+        {"only the blanks after the text reach past the column", {"a", ui::spc(20), ui::tab(11), "b"}, 38, 1, 38, 38, 1},
+        {"a text that would pass the right edge", {a10, x88}, 20, 1, 21, 20, 2},
+        {"a text wider than a row, then its unit", {a10, x100, " cm"}, 20, 1, 21, 20, 2},
+        {"a text wider than a row alone", {a10, x100}, 20, 1, 20, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int16_t paginaVista = 0, linhaDepois = 0;
+        double y0 = 0, y1 = 0;
+        ScopedReport r("Form5", [&](FormImprimir& f) {
+            std::int16_t linha = 0, pagina = 0;
+            f.IniciaRelatorio(linha, pagina);
+            for (int i = 1; linha < c.linha; ++i)
+                f.reportLine(linha, pagina, {"Linha ", numero(i)});
+            const double antes = f.Picture1.canvas().currentY();
+            f.printLine(linha, pagina, c.items);
+            if (f.onPage(pagina)) {
+                y0 = antes;
+                y1 = f.Picture1.canvas().currentY();
+                paginaVista = pagina;
+            }
+            linhaDepois = linha;
+            f.countLine(linha, pagina);
+            f.reportLine(linha, pagina, {"fim"});
+            f.endReport(pagina);
+        });
+        auto& f = ask();
+        ASSERT_TRUE(d.click("FormImprimir.Command1"));
+        for (int p = 1; p < c.page; ++p)
+            ASSERT_TRUE(d.click("FormImprimir.Command5"));
+        EXPECT_EQ(paginaVista, c.page);
+        EXPECT_EQ(linhaDepois, c.linhaDepois);
+        const double h = f.Picture1.canvas().textHeight();
+        EXPECT_EQ(std::lround(y0 / h), c.firstRow);
+        EXPECT_EQ(std::lround((y1 - y0) / h), c.rows);
+        ASSERT_TRUE(d.click("FormImprimir.Command6"));
+        ASSERT_TRUE(d.click("FormImprimir.Command3"));
+    }
+}
+
+// A title that cannot stand on the row of "Denominação:" begins the next row, and the header then
+// counts that row: 31 lines end at counter 37 under the usual header, on page 1; under this one
+// they end at 38, the foot of page 1, and the counter after them opens page 2.
+// (48 "W" of bold Arial 8 are 7228 units, which fit a row from the margin but not after the label;
+// 50 fit no row and stay beside it, passing the edge as the user typed them.)
+TEST_F(Preview, ATitleOnARowOfItsOwnIsCounted)
+{
+    struct Case {
+        int w;
+        const char* pages;
+        std::size_t linesOnPage1; // printed lines: the header's seven and the report's
+    };
+    for (const Case& c : {Case{5, "1", 7u + 31u}, Case{48, "2", 7u + 31u}, Case{50, "1", 7u + 31u}}) {
+        SCOPED_TRACE(c.w);
+        ScopedReport r("Form5", testing::countedReport(31));
+        auto& f = ask();
+        ASSERT_TRUE(d.type("FormImprimir.Text2", std::string(static_cast<std::size_t>(c.w), 'W')));
+        ASSERT_TRUE(d.click("FormImprimir.Command1"));
+        EXPECT_EQ(f.Text22.text(), c.pages);
+        const double h = f.Picture1.canvas().textHeight();
+        const auto& ops = f.Picture1.canvas().ops();
+        double fundo = 0;
+        for (const ui::DrawOp& op : ops)
+            if (op.type == ui::DrawOp::Type::Text)
+                fundo = std::max(fundo, op.y1);
+        // The last row drawn is row 38 at most: the opening blank and the 38 counted rows.
+        EXPECT_LE(std::lround(fundo / h), 38);
+        EXPECT_EQ(testing::lines(f.Picture1.canvas()).size(), c.linesOnPage1);
+        ASSERT_TRUE(d.click("FormImprimir.Command6"));
+        ASSERT_TRUE(d.click("FormImprimir.Command3"));
+    }
+}
+
 TEST_F(Preview, LeavingThePreviewRestoresTheSetup)
 {
     ScopedReport r("Form5", testing::countedReport(80));

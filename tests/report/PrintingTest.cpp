@@ -1,6 +1,7 @@
 #include "report/FormImprimir.h"
 
 #include "ReportTestSupport.h"
+#include "toolkit/DrawingLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -430,23 +431,36 @@ TEST_F(Printing, ACaptionOnScreenIsAnOrdinaryLine)
     EXPECT_EQ(run(true), lines);
 }
 
-// A line whose column jump goes past the column takes two rows, on paper as on screen, and
-// counts two.
-TEST_F(Printing, WrappedLineCountsTwoRows)
+// A line that takes two rows on paper counts two: a column jump past its column, or a text that
+// would pass the sheet's right edge and begins the next row at the margin (85 "x" of Arial 12 are
+// 18.0 cm: they fit the 19 cm from the margin to the edge, not after "Largura: ", 1.7 cm). The
+// header's five rows, the two of the line and 46 more fill the first sheet; line 48 opens the next.
+TEST_F(Printing, AWrappedLineCountsTwoRows)
 {
-    ScopedReport r("Form5", [](FormImprimir& f) {
-        std::int16_t linha = 0, pagina = 0;
-        f.IniciaRelatorio(linha, pagina);
-        f.printLine({std::string(60, 'x'), ui::tab(10), "fim"});
-        for (int i = 2; i <= 48; ++i)
-            f.printLine({"Linha ", numero(i)});
-        f.endReport(1);
-    });
-    ask();
-    ASSERT_TRUE(d.click("FormImprimir.Command2"));
-    ASSERT_EQ(docs().size(), 1u);
-    ASSERT_EQ(docs()[0].pages.size(), 2u);
-    EXPECT_EQ(rows(*docs()[0].pages[1]), (std::vector<std::string>{" 2 ", "Linha  48 "}));
+    const std::vector<ui::PrintItem> cases[] = {
+        {std::string(60, 'x'), ui::tab(10), "fim"},
+        {"Largura: ", std::string(85, 'x'), " cm"},
+    };
+    for (const auto& primeira : cases) {
+        SCOPED_TRACE(primeira.front().text);
+        ScopedReport r("Form5", [&primeira](FormImprimir& f) {
+            std::int16_t linha = 0, pagina = 0;
+            f.IniciaRelatorio(linha, pagina);
+            f.printLine(primeira);
+            for (int i = 2; i <= 48; ++i)
+                f.printLine({"Linha ", numero(i)});
+            f.endReport(1);
+        });
+        const std::size_t antes = docs().size();
+        ask();
+        ASSERT_TRUE(d.click("FormImprimir.Command2"));
+        ASSERT_EQ(docs().size(), antes + 1);
+        const ui::PrintDocument& doc = docs().back();
+        ASSERT_EQ(doc.pages.size(), 2u);
+        EXPECT_EQ(rows(*doc.pages[1]), (std::vector<std::string>{" 2 ", "Linha  48 "}));
+        EXPECT_TRUE(ui::textsPastEdge(*doc.pages[0], app.printer().textMetrics()).empty());
+        ASSERT_TRUE(d.click("FormImprimir.Command3"));
+    }
 }
 
 // A line whose text ends a few blanks before its column on screen keeps a gap before that column

@@ -30,7 +30,7 @@ struct Pages {
     {
         if (paged)
             report::FormImprimir::QuebraPagina(linha, pagina);
-        f.printLine(pagina, items);
+        f.printLine(linha, pagina, items);
         linha = static_cast<std::int16_t>(linha + 1);
     }
 };

@@ -71,7 +71,7 @@ void printLayersAndMoment(report::FormImprimir& f, std::int16_t& linha, std::int
     }
     f.reportLine(linha, pagina, {" "});
     f.reportLine(linha, pagina, {" "});
-    f.printLine(pagina, {"Momento de ruína de cálculo: Md= ", md, " kNm"});
+    f.printLine(linha, pagina, {"Momento de ruína de cálculo: Md= ", md, " kNm"});
 }
 
 } // namespace

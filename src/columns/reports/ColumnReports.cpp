@@ -30,7 +30,7 @@ public:
         if (!primeira_)
             f_.countLine(linha_, pagina_);
         primeira_ = false;
-        f_.printLine(pagina_, items);
+        f_.printLine(linha_, pagina_, items);
     }
     void branco() { linha({" "}); }
     void fim() { f_.endReport(pagina_); }

@@ -20,7 +20,7 @@ void ImprimeSituacoesPilares(report::FormImprimir& f)
 
     // The first six lines always fall on page 1: no page break is looked for.
     auto inicio = [&](const std::vector<ui::PrintItem>& items) {
-        f.printLine(pagina, items);
+        f.printLine(linha, pagina, items);
         ++linha;
     };
     auto linhaRel = [&](const std::vector<ui::PrintItem>& items) { f.reportLine(linha, pagina, items); };
@@ -85,13 +85,13 @@ void ImprimeSituacoesPilares(report::FormImprimir& f)
         const double ex = ui::val(g.text());
         g.setCol(2);
         const double ey = ui::val(g.text());
-        f.printLine(pagina, {"Situação de cálculo = ", report::numero(i), ui::tab(40), "ex = ", report::numero(ex),
-                             " cm", ui::tab(60), "ey = ", report::numero(ey), " cm"});
+        f.printLine(linha, pagina, {"Situação de cálculo = ", report::numero(i), ui::tab(40), "ex = ",
+                                    report::numero(ex), " cm", ui::tab(60), "ey = ", report::numero(ey), " cm"});
         ++linha;
     }
     report::FormImprimir::QuebraPagina(linha, pagina);
     linhaRel({" "});
-    f.printLine(pagina, {"Utilize o módulo apropriado para dimensionamento: flexo-compressão normal ou oblíqua."});
+    f.printLine(linha, pagina, {"Utilize o módulo apropriado para dimensionamento: flexo-compressão normal ou oblíqua."});
 
     f.endReport(pagina);
 }

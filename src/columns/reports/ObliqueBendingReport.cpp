@@ -23,8 +23,8 @@ void coordenadas(report::FormImprimir& f, std::int16_t& linha, std::int16_t& pag
     const int linhas = std::min(n, g.rows() - 1);
     for (int i = 1; i <= linhas; ++i) {
         f.countLine(linha, pagina);
-        f.printLine(pagina, {rotulo, report::numero(i), ui::tab(30), "X (cm)= ", g.textMatrix(i, 1), ui::tab(55),
-                             "Y (cm)= ", g.textMatrix(i, 2)});
+        f.printLine(linha, pagina, {rotulo, report::numero(i), ui::tab(30), "X (cm)= ", g.textMatrix(i, 1),
+                                    ui::tab(55), "Y (cm)= ", g.textMatrix(i, 2)});
     }
     f.countLine(linha, pagina);
 }
@@ -70,7 +70,7 @@ void ImprimeFlexaoObliquaSimetrica(report::FormImprimir& f)
     line({" "});
     line({"Armadura mínima= ", w.Text10.text(), " cm2"});
     line({" "});
-    f.printLine(pagina, {"SOLUÇÃO:", ui::spc(5), w.Text11.text(), " barras de ", w.Text12.text(), " mm"});
+    f.printLine(linha, pagina, {"SOLUÇÃO:", ui::spc(5), w.Text11.text(), " barras de ", w.Text12.text(), " mm"});
     f.endReport(pagina);
 }
 

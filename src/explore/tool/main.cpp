@@ -38,7 +38,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: zirta-explore [--seed N] [--actions N] [--scenarios DIR] [--replay-actions N] [--out DIR] [--log FILE]\n"
     "                     [--hang-seconds S] [--qt]\n"
-    "       zirta-explore [--qt] --replay FILE...\n"
+    "       zirta-explore [--qt] [--long-inputs] --replay FILE...\n"
     "Plays a random user on the headless program (seed N, N actions; defaults 1 and 10000) and checks\n"
     "after every action that nothing failed. A finding is printed with a scenario that replays it, written\n"
     "to DIR (default: the current folder) as zirta-explore-seed-N.scn, and the exit status is 1.\n"
@@ -47,7 +47,10 @@ constexpr const char* kUsage =
     "--log FILE writes every action. --replay runs scenario files with the same checks after every step.\n"
     "--qt attaches the Qt front end (off screen: no display needed): after every step its windows must\n"
     "show what the model holds, and a quarter of the keys and clicks (all of them in a replay) go in\n"
-    "through Qt.\n";
+    "through Qt.\n"
+    "--long-inputs (with --replay) types every number as long as its box keeps it, with the same value,\n"
+    "passes over the expect steps, and after every \"Visualizar\" checks every page of the report and\n"
+    "prints it.\n";
 
 void writeAll(int fd, const std::string& s)
 {
@@ -155,6 +158,8 @@ int main(int argc, char** argv)
             outDir = argv[++i];
         } else if (a == "--qt") {
             withQt = true;
+        } else if (a == "--long-inputs") {
+            options.longInputs = true;
         } else if (a == "--replay") {
             replayMode = true;
         } else if (replayMode && !a.starts_with("--")) {

@@ -26,7 +26,7 @@ public:
         f_.TituloModulo = titulo;
         f_.IniciaRelatorio(linha_, pagina_);
     }
-    void linha(const Items& items) { f_.printLine(pagina_, items); }
+    void linha(const Items& items) { f_.printLine(linha_, pagina_, items); }
     void conta() { f_.countLine(linha_, pagina_); }
     // A line followed by the counter.
     void linhaConta(const Items& items)

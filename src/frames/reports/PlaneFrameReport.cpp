@@ -25,7 +25,7 @@ public:
         if (!primeira_)
             f_.countLine(linha_, pagina_);
         primeira_ = false;
-        f_.printLine(pagina_, items);
+        f_.printLine(linha_, pagina_, items);
     }
     void branco() { (*this)({" "}); }
     void fim() { f_.endReport(pagina_); }

@@ -42,10 +42,10 @@ void ImprimeVentoPaineis(report::FormImprimir& f)
     f.reportLine(linha, pagina, {" "});
     for (int i = 1; i <= n; ++i) {
         f.countLine(linha, pagina);
-        f.printLine(pagina, {"Painel= ", report::numero(i), ui::tab(25), "Rigidez K= ", celula(b.Grade1, i, 1),
+        f.printLine(linha, pagina, {"Painel= ", report::numero(i), ui::tab(25), "Rigidez K= ", celula(b.Grade1, i, 1),
                              " kN/m", ui::tab(55), "Inclinação = ", celula(b.Grade1, i, 4), " graus"});
         f.countLine(linha, pagina);
-        f.printLine(pagina, {ui::tab(25), "Centro x= ", celula(b.Grade1, i, 2), " m", ui::tab(55), "Centro y = ",
+        f.printLine(linha, pagina, {ui::tab(25), "Centro x= ", celula(b.Grade1, i, 2), " m", ui::tab(55), "Centro y = ",
                              celula(b.Grade1, i, 3), " m"});
     }
     f.countLine(linha, pagina);
@@ -80,7 +80,7 @@ void ImprimeVentoPaineis(report::FormImprimir& f)
     f.reportLine(linha, pagina, {"Forças nos painéis de contraventamento:"});
     for (int i = 1; i <= n; ++i) {
         f.countLine(linha, pagina);
-        f.printLine(pagina, {"Painel= ", report::numero(i), ui::tab(30), "Força = ", celula(w.Grade1, i, 1), " kN"});
+        f.printLine(linha, pagina, {"Painel= ", report::numero(i), ui::tab(30), "Força = ", celula(w.Grade1, i, 1), " kN"});
     }
     f.endReport(pagina);
 }

@@ -25,7 +25,7 @@ void ImprimeLajesLisas(report::FormImprimir& f)
         if (!primeira)
             report::FormImprimir::QuebraPagina(linha, pagina);
         primeira = false;
-        f.printLine(pagina, items);
+        f.printLine(linha, pagina, items);
         ++linha;
     };
     const std::vector<ui::PrintItem> branca{" "};

@@ -48,12 +48,12 @@ void ImprimeLajesPoligonais(report::FormImprimir& f)
 
     // Lines 7 to 19 always fall on the first page.
     auto primeira = [&](const std::vector<ui::PrintItem>& items) {
-        f.printLine(pagina, items);
+        f.printLine(linha, pagina, items);
         ++linha;
     };
     auto escreve = [&](const std::vector<ui::PrintItem>& items) {
         report::FormImprimir::QuebraPagina(linha, pagina);
-        f.printLine(pagina, items);
+        f.printLine(linha, pagina, items);
         ++linha;
     };
     const auto num = [](double v) { return ui::PrintItem::number(ui::reportNumber(v)); };

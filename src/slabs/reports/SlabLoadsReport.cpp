@@ -89,28 +89,28 @@ void ImprimeLajesBordoLivre(report::FormImprimir& f)
     f.IniciaRelatorio(linha, pagina);
 
     const ui::OptionButton* options[] = {&w.Option1, &w.Option2, &w.Option3, &w.Option4};
-    f.printLine(1, {"Lados Engastados:"});
+    f.printOnPage(1, {"Lados Engastados:"});
     for (int i = 0; i < kCasosBordoLivre; ++i)
         if (options[i]->value()) {
-            f.printLine(1, {ui::spc(17), ladosEngastadosBordoLivre(i + 1)});
+            f.printOnPage(1, {ui::spc(17), ladosEngastadosBordoLivre(i + 1)});
             break;
         }
-    f.printLine(1, {"Bordo livre no lado com y=ly"});
-    f.printLine(1, {" "});
-    f.printLine(1, {"Propriedades do concreto:"});
-    f.printLine(1, {"Resistência característica fck= ", w.Text1.text(), " MPa"});
-    f.printLine(1, {"Módulo secante Ecs= ", w.Text2.text(), " MPa"});
-    f.printLine(1, {"Coeficiente de fluência = ", w.Text3.text()});
-    f.printLine(1, {" "});
-    f.printLine(1, {"Cargas:"});
-    f.printLine(1, {"Permanente g= ", w.Text4.text(), " kN/m2", ui::spc(5), "Acidental q= ", w.Text5.text(), " kN/m2"});
-    f.printLine(1, {" "});
-    f.printLine(1, {"Vãos da laje:", ui::spc(3), "lx= ", w.Text6.text(), " m", ui::spc(5), "ly= ", w.Text7.text(), " m"});
-    f.printLine(1, {" "});
-    f.printLine(1, {"Espessura da laje h= ", w.Text8.text(), " cm"});
-    f.printLine(1, {" "});
-    f.printLine(1, {"RESULTADOS:"});
-    f.printLine(1, {" "});
+    f.printOnPage(1, {"Bordo livre no lado com y=ly"});
+    f.printOnPage(1, {" "});
+    f.printOnPage(1, {"Propriedades do concreto:"});
+    f.printOnPage(1, {"Resistência característica fck= ", w.Text1.text(), " MPa"});
+    f.printOnPage(1, {"Módulo secante Ecs= ", w.Text2.text(), " MPa"});
+    f.printOnPage(1, {"Coeficiente de fluência = ", w.Text3.text()});
+    f.printOnPage(1, {" "});
+    f.printOnPage(1, {"Cargas:"});
+    f.printOnPage(1, {"Permanente g= ", w.Text4.text(), " kN/m2", ui::spc(5), "Acidental q= ", w.Text5.text(), " kN/m2"});
+    f.printOnPage(1, {" "});
+    f.printOnPage(1, {"Vãos da laje:", ui::spc(3), "lx= ", w.Text6.text(), " m", ui::spc(5), "ly= ", w.Text7.text(), " m"});
+    f.printOnPage(1, {" "});
+    f.printOnPage(1, {"Espessura da laje h= ", w.Text8.text(), " cm"});
+    f.printOnPage(1, {" "});
+    f.printOnPage(1, {"RESULTADOS:"});
+    f.printOnPage(1, {" "});
 
     // The case from the options, not from the key; every selected option prints its block (exactly
     // one is selected).
@@ -132,33 +132,33 @@ void ImprimeLajesBordoLivre(report::FormImprimir& f)
         auto texto = [&](ui::TextBox FormResultadosBordoLivre::*box) -> std::string {
             return janela ? (janela->*box).text() : std::string();
         };
-        f.printLine(1, {"Flecha final:"});
-        f.printLine(1, {"No centro da laje: Wtot= ", texto(&FormResultadosBordoLivre::Text5), " mm", ui::spc(5),
-                        "No bordo livre: Wtot,o= ", texto(&FormResultadosBordoLivre::Text19), " mm"});
-        f.printLine(1, {"Admissível: Wadm= ", texto(&FormResultadosBordoLivre::Text6), " mm"});
-        f.printLine(1, {" "});
-        f.printLine(1, {"Momentos fletores positivos no centro da laje:"});
-        f.printLine(1, {"Na direção x: Mx= ", v(G::Mx), " kNm/m", ui::spc(5), "Na direção y: My= ", v(G::My), " kNm/m"});
-        f.printLine(1, {" "});
-        f.printLine(1, {"Momento positivo no bordo livre: Mxo= ", v(G::Mxo), " kNm/m (Na direção x)"});
-        f.printLine(1, {" "});
+        f.printOnPage(1, {"Flecha final:"});
+        f.printOnPage(1, {"No centro da laje: Wtot= ", texto(&FormResultadosBordoLivre::Text5), " mm", ui::spc(5),
+                          "No bordo livre: Wtot,o= ", texto(&FormResultadosBordoLivre::Text19), " mm"});
+        f.printOnPage(1, {"Admissível: Wadm= ", texto(&FormResultadosBordoLivre::Text6), " mm"});
+        f.printOnPage(1, {" "});
+        f.printOnPage(1, {"Momentos fletores positivos no centro da laje:"});
+        f.printOnPage(1, {"Na direção x: Mx= ", v(G::Mx), " kNm/m", ui::spc(5), "Na direção y: My= ", v(G::My), " kNm/m"});
+        f.printOnPage(1, {" "});
+        f.printOnPage(1, {"Momento positivo no bordo livre: Mxo= ", v(G::Mxo), " kNm/m (Na direção x)"});
+        f.printOnPage(1, {" "});
         if (caso == 3 || caso == 4) {
-            f.printLine(1, {"Momentos negativos na direção x (em x=0 e x=lx):"});
-            f.printLine(1, {"No meio do lado: Mxe= ", v(G::Mxe), " kNm/m", ui::spc(5), "No bordo livre: Mxe,o= ",
-                            v(G::Mxeo), " kNm/m"});
-            f.printLine(1, {" "});
+            f.printOnPage(1, {"Momentos negativos na direção x (em x=0 e x=lx):"});
+            f.printOnPage(1, {"No meio do lado: Mxe= ", v(G::Mxe), " kNm/m", ui::spc(5), "No bordo livre: Mxe,o= ",
+                              v(G::Mxeo), " kNm/m"});
+            f.printOnPage(1, {" "});
         }
         if (caso == 2 || caso == 4) {
-            f.printLine(1, {"Momento negativo em y=0: Mye= ", v(G::Mye), " kNm/m (Na direção y)"});
-            f.printLine(1, {" "});
+            f.printOnPage(1, {"Momento negativo em y=0: Mye= ", v(G::Mye), " kNm/m (Na direção y)"});
+            f.printOnPage(1, {" "});
         }
         if (caso <= 3 && f.onPage(1))
             f.printContinua();
 
         // Page 2: the reactions, below the single blank line of the page start.
-        f.printLine(2, {"Reações de apoio:"});
-        f.printLine(2, {"No lado lx (y=0): Rx= ", v(G::Rx), " kN/m"});
-        f.printLine(2, {"Nos lados ly (x=0 e x=lx): Ry= ", v(G::Ry), " kN/m"});
+        f.printOnPage(2, {"Reações de apoio:"});
+        f.printOnPage(2, {"No lado lx (y=0): Rx= ", v(G::Rx), " kN/m"});
+        f.printOnPage(2, {"Nos lados ly (x=0 e x=lx): Ry= ", v(G::Ry), " kN/m"});
     }
 
     f.endReport(2);
