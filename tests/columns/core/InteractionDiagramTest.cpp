@@ -211,8 +211,8 @@ TEST(InteractionDiagramTest, PointsAreTheSectionsMomentOfFailure) {
       {"rectangle, 12 bars at the compressed face", ColumnWindow::Form13, desigual},
       {"box", ColumnWindow::Form13e, box(14.73)},
       {"box, fck 80", ColumnWindow::Form13e, alta},
-      {"circle", ColumnWindow::Form15, circle(40, 0, 8, 25.13)},
-      {"annulus", ColumnWindow::Form25, circle(80, 50, 12, 14.73)},
+      {"circle", ColumnWindow::Form15, circleWithSteel(40, 0, 8, 25.13)},
+      {"annulus", ColumnWindow::Form25, circleWithSteel(80, 50, 12, 14.73)},
   };
   int convergidos = 0;
   for (const RoundTrip& c : cases) {
