@@ -18,14 +18,6 @@ EscritaDeResultados::Observador& observador()
     return o;
 }
 
-// A text as a box will hold it: cut to its MaxLength unless written in full.
-std::string comoFica(const ui::TextBox& caixa, std::string_view texto)
-{
-    if (caixa.writtenInFull() || caixa.maxLength() <= 0)
-        return std::string(texto);
-    return ui::leftChars(texto, caixa.maxLength());
-}
-
 } // namespace
 
 std::string textoPorExtenso(double x)
@@ -50,7 +42,10 @@ bool cabe(const LugarResultado& lugar, std::string_view texto)
     if (caixa->writtenInFull())
         return lugar.grandeza == Grandeza::Eco ||
                ui::charCount(texto) <= static_cast<std::size_t>(kCaracteresPorExtenso);
-    return ui::textStandsWhole(app.textMetrics(), caixa->font(), comoFica(*caixa, texto), caixa->width(), 4, pixel);
+    // A box that keeps MaxLength characters of a program text would show another number.
+    if (caixa->maxLength() > 0 && ui::charCount(texto) > static_cast<std::size_t>(caixa->maxLength()))
+        return false;
+    return ui::textStandsWhole(app.textMetrics(), caixa->font(), texto, caixa->width(), 4, pixel);
 }
 
 // ---------------------------------------------------------------------------------------------

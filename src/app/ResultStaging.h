@@ -16,8 +16,8 @@
 // A window writes its results through it alone, so that the places measured are the places
 // written. A text stands whole:
 //  - in a grid cell when its ink and 3 pixels each side fit the column's width;
-//  - in a one-line box when its ink and 4 pixels each side (frame and margin) fit the box, as the
-//    box will hold it (cut to its MaxLength when it cuts program texts);
+//  - in a one-line box when its ink and 4 pixels each side (frame and margin) fit the box, and its
+//    characters its MaxLength (a box cuts a longer program text, which then shows another number);
 //  - in a box written in full (ui::TextBox::writtenInFull: it scrolls, its caret and selection
 //    reach the whole text) when it has at most kCaracteresPorExtenso characters, the room a report
 //    line leaves the value it prints; a text the user typed, echoed (Grandeza::Eco), always.

@@ -74,10 +74,9 @@ const std::map<std::string, Visto>& lugaresEncenados()
             // refused where the window chose the place's width. A box written in full holds any
             // text a report line prints after its caption, but not a number of 100 digits (a load
             // of 1E+100 read from a file); the user's own echoed text, whatever its length. A
-            // caption of the program's own has no absurd form, and a box that keeps a few
-            // characters of what the program writes (the slab's spacing in 3) holds those.
+            // caption of the program's own has no absurd form.
             const auto* caixa = dynamic_cast<const ui::TextBox*>(l.controle);
-            if (l.grandeza == app::Grandeza::Texto || (caixa && caixa->maxLength() > 0 && !caixa->writtenInFull()))
+            if (l.grandeza == app::Grandeza::Texto)
                 return;
             const bool eco = l.grandeza == app::Grandeza::Eco;
             const std::string absurdo =

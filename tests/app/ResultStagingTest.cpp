@@ -160,8 +160,8 @@ TEST_F(Staging, KeepsAWindowLoadedForTheMeasureWhenTheResultsAreWritten)
     EXPECT_EQ(app.form<Resultados>().Text1.text(), "12.5");
 }
 
-// Where each text will stand: a box that keeps 3 characters holds what it keeps of a long text; a box
-// written in full holds up to kCaracteresPorExtenso characters (it scrolls), the user's own echoed
+// Where each text will stand: a box that keeps 3 characters of a program text holds no more (it would
+// cut a longer one to another number); a box written in full holds up to kCaracteresPorExtenso characters (it scrolls), the user's own echoed
 // text whatever its length; a grid cell holds its column's width.
 struct LugarCase {
     const char* name;
@@ -191,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         LugarCase{"BoxRefusesASixFigureForce", "Text1", -1, Grandeza::Esforco, "-153441.18", false},
         LugarCase{"ColumnHoldsASixFigureForce", "Grade1", 1, Grandeza::EsforcoPortico, "-999999.99", true},
         LugarCase{"ColumnRefusesASevenFigureForce", "Grade1", 1, Grandeza::EsforcoPortico, "-1234567.89", false},
-        LugarCase{"ThreeCharacterBoxKeepsItsThree", "Text2", -1, Grandeza::Contagem, "12.3456789012345678", true},
+        LugarCase{"ThreeCharacterBoxHoldsThree", "Text2", -1, Grandeza::Contagem, "12.", true},
+        LugarCase{"ThreeCharacterBoxRefusesFour", "Text2", -1, Grandeza::Contagem, "12.5", false},
         LugarCase{"FullBoxHoldsALoadTotalPastItsWidth", "Text3", -1, Grandeza::CargaTotal, "102592.29", true},
         LugarCase{"FullBoxHoldsFortyCharacters", "Text3", -1, Grandeza::Inercia, std::string(40, '1'), true},
         LugarCase{"FullBoxRefusesFortyOne", "Text3", -1, Grandeza::Rigidez, std::string(41, '1'), false},
