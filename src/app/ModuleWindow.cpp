@@ -81,35 +81,6 @@ void fechaJanela(ui::Application& app, std::string_view name)
     app.unload(name);
 }
 
-bool desenhoCabe(ui::Application& app, std::string_view janela, std::string_view picture,
-                 const std::function<void(ui::Canvas&)>& draw)
-{
-    if (!app.isRegistered(janela))
-        return true;
-    const bool carregada = app.isLoaded(janela);
-    ui::Form& f = app.load(janela);
-    bool cabe = true;
-    if (ui::Control* c = f.control(picture))
-        if (auto* p = c->as<ui::PictureBox>())
-            cabe = ui::drawingStandsWhole(p->canvas(), draw);
-    if (!carregada)
-        app.unload(janela);
-    return cabe;
-}
-
-bool cabeNaCelula(const ui::Grid& grid, int col, std::string_view text)
-{
-    const ui::Application& app = grid.app();
-    return ui::textStandsWhole(app.textMetrics(), grid.font(), text, grid.colWidth(col), 3,
-                               app.screen().twipsPerPixelX);
-}
-
-bool cabeNaCaixa(const ui::TextBox& box, std::string_view text)
-{
-    const ui::Application& app = box.app();
-    return ui::textStandsWhole(app.textMetrics(), box.font(), text, box.width(), 4, app.screen().twipsPerPixelX);
-}
-
 FormAjuda* mostraVisualizadorAjuda(ui::Application& app)
 {
     ui::Form* f = mostraJanela(app, "FormAjuda");

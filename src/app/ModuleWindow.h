@@ -97,19 +97,6 @@ ui::Form* mostraJanela(ui::Application& app, std::string_view name);
 // Unloads a window by name when it is loaded.
 void fechaJanela(ui::Application& app, std::string_view name);
 
-// Whether `draw` stands whole (ui::drawingStandsWhole: every place finite, every text whole on the
-// surface) on the picture box `picture` of the window `janela`, tried on a canvas like it before the
-// window shows or its picture changes. A window loaded for the trial alone is unloaded again.
-bool desenhoCabe(ui::Application& app, std::string_view janela, std::string_view picture,
-                 const std::function<void(ui::Canvas&)>& draw);
-
-// Whether a result's text stands whole where a window writes it: in column `col` of `grid` (its
-// cells draw 3 pixels in from each side) or in the one-line box `box` (4 pixels of frame and margin
-// each side), in the control's font (ui::textStandsWhole). A result that does not would be elided
-// and show another number; the calculation refuses it with the module's "too large" message.
-bool cabeNaCelula(const ui::Grid& grid, int col, std::string_view text);
-bool cabeNaCaixa(const ui::TextBox& box, std::string_view text);
-
 // ---------------------------------------------------------------------------------------------
 // The one path by which every window shows the messages of the cores (shared/Messages.h), whatever
 // their area: the box carries the message's text, style and title; the focus goes to the control the

@@ -47,7 +47,7 @@ double ModuleDataReader::numero()
 
 void exigeQueCaiba(const ui::TextBox& caixa, const std::string& texto)
 {
-    if (caixa.cutsProgramText() && caixa.maxLength() > 0 &&
+    if (!caixa.writtenInFull() && caixa.maxLength() > 0 &&
         ui::charCount(texto) > static_cast<std::size_t>(caixa.maxLength()))
         throw ErroLeitura("texto mais longo que sua caixa");
 }

@@ -70,7 +70,8 @@ private:
 };
 
 // Throws ErroLeitura when a text read for `caixa` is longer than the box keeps of a text the program
-// writes (its MaxLength): the module cannot have saved it, and the box would show another number.
+// writes (its MaxLength): the module cannot have saved it, and the box would show another number. A
+// box written in full (ui::TextBox::writtenInFull) keeps any text: its limit binds typing only.
 void exigeQueCaiba(const ui::TextBox& caixa, const std::string& texto);
 
 using LeRegistros = std::function<void(ModuleDataReader&)>;

@@ -175,7 +175,7 @@ void TextBox::assign(std::u32string chars, int caret)
 void TextBox::setText(std::string v)
 {
     std::u32string chars = utf8ToUtf32(v);
-    if (cutsProgramText_ && maxLength_ > 0 && static_cast<int>(chars.size()) > maxLength_)
+    if (!writtenInFull_ && maxLength_ > 0 && static_cast<int>(chars.size()) > maxLength_)
         chars.resize(static_cast<std::size_t>(maxLength_));
     if (chars == chars_)
         return;

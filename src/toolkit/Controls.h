@@ -65,10 +65,14 @@ public:
     // MaxLength in characters; 0 is no limit.
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);
-    // Whether SetText from the program is cut to MaxLength too (the default). A result box whose
-    // limit binds typing only (a long computed value must stand whole) turns it off.
-    bool cutsProgramText() const { return cutsProgramText_; }
-    void setCutsProgramText(bool v) { cutsProgramText_ = v; }
+    // A box written in full: the program may write it a text longer than the box is wide or than its
+    // MaxLength (an unrounded modulus, a load total, an equivalent stiffness in 15 digits). Its
+    // MaxLength then binds typing only, and the box holds the text whole as any text box does: the
+    // caret, the selection and the scrolling reach all of it. A box not written in full cuts a
+    // program text to its MaxLength, its results are measured against its width before they are
+    // written, and a data file may give it no text longer than its MaxLength.
+    bool writtenInFull() const { return writtenInFull_; }
+    void setWrittenInFull(bool v) { writtenInFull_ = v; }
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
     bool locked() const { return locked_; }
@@ -103,7 +107,7 @@ private:
     std::string text_;
     std::u32string chars_;
     int maxLength_ = 0;
-    bool cutsProgramText_ = true;
+    bool writtenInFull_ = false;
     Alignment alignment_ = Alignment::Left;
     bool locked_ = false;
     bool multiLine_ = false;

@@ -6,6 +6,8 @@
 
 #include "QtTestSupport.h"
 
+#include "app/RealisticResults.h"
+
 #include "program/Program.h"
 #include "qtbridge/Convert.h"
 #include "qtbridge/Services.h"
@@ -269,31 +271,10 @@ TEST(Layout, EveryTextFitsItsControlAndEveryControlItsFrame)
 }
 
 // --- results of realistic size ---------------------------------------------------------------
-// The widest text each result box and result grid column must show whole: a realistic extreme
-// with its sign and the decimals the window writes (docs/decisions.md, "Result widths").
-namespace widest {
-// Forces (kN) and moments (kNm) below 100000: the foundation forces of a 40-storey plane frame,
-// the moments of a continuous beam of 20 m spans, a flat slab's column reaction, a section's
-// resisting moment.
-constexpr const char* force = "-53441.18";
-// Slab moments (kNm/m) and reactions (kN/m) of a 20 m span, deflections and crack widths (mm).
-constexpr const char* slab = "-5344.18";
-// Two decimals below 1000: steel areas (cm2, cm2/m), effective depths and eccentricities (cm),
-// abscissas (m), stresses (MPa), slenderness, gamma-z and the stability index.
-constexpr const char* measure = "-123.45";
-// A frame's horizontal displacements (cm), three decimals.
-constexpr const char* displacement = "-123.456";
-// Whole numbers: levels and storeys (100), lines, spans, bars, legs, spacings in whole cm.
-constexpr const char* count = "100";
-// Anchorage and lap lengths, whole cm.
-constexpr const char* length = "1234";
-constexpr const char* diameter = "12.5";
-// Full digits (15 significant): a frame's equivalent stiffness (kNm2) and inertia (m4) or area (m2).
-constexpr const char* stiffness = "12345678901.2345";
-constexpr const char* inertia = "0.00123456789012345";
-// The plain sum of the typed vertical loads of a frame (kN).
-constexpr const char* totalLoad = "123456.5";
-} // namespace widest
+// The widest text each result box and result grid column must show whole: the realistic extremes of
+// app/RealisticResults.h. A box written in full (ui::TextBox::writtenInFull) is not measured: it
+// holds the whole text, and its caret reaches and shows the end of it.
+namespace widest = zirta::realistic;
 
 // Window, its result controls ("Text7", or "Grade1:2" for column 2 of a grid), the widest text.
 struct Filled {
@@ -370,11 +351,12 @@ const std::vector<Filled>& resultsOfRealisticSize()
         {"Form30", "Text12", inertia},
         {"Form31", "Text11", stiffness},
         {"Form31", "Text12 Text4", inertia},
-        {"Form32", "Text5", measure},
+        {"Form32", "Text5", level},
         {"Form32", "Grade1:1", force},
         {"Form32", "Grade1:0", count},
         {"Form33", "Text7", totalLoad},
-        {"Form33e", "Grade1:2 Grade1:3 Grade1:4 Grade2:2 Grade2:3 Grade2:4 Grade2:5 Grade4:1 Grade4:2 Grade4:3", force},
+        {"Form33e", "Grade1:2 Grade1:3 Grade1:4 Grade2:2 Grade2:3 Grade2:4 Grade2:5 Grade4:1 Grade4:2 Grade4:3",
+         frameForce},
         {"Form33e", "Grade1:0 Grade1:1 Grade2:0 Grade2:1 Grade3:0 Grade4:0", count},
         {"Form33e", "Grade3:1 Text2", displacement},
         {"Form33e", "Text1 Text3", measure},
@@ -420,6 +402,23 @@ double textRoom(const QLineEdit& edit, const Box& b)
                         .marginsRemoved(edit.textMargins());
     // The line edit keeps 2 pixels from each side of its contents.
     return r.width() - 4;
+}
+
+// A box written in full holds `text` whole: the line edit has all of it, and the caret put at its
+// end by the model scrolls the end into view, as at its start the start.
+bool showsWholeWhenScrolled(ui::TextBox& box, QLineEdit& edit, const std::string& text)
+{
+    if (edit.text() != qt::qstr(text))
+        return false;
+    const QRect room = edit.contentsRect();
+    for (int at : {box.length(), 0}) {
+        box.setSelStart(at);
+        QApplication::processEvents();
+        if (edit.cursorPosition() != at ||
+            !room.contains(edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center()))
+            return false;
+    }
+    return true;
 }
 
 // Rows a result grid gets for the test: enough to need its scroll bar.
@@ -471,6 +470,9 @@ TEST(Layout, EveryResultOfRealisticSizeShowsWhole)
                         findings.push_back(key + " cuts \"" + e->text + "\" to \"" + box->text() + "\"");
                     } else if (!edit) {
                         findings.push_back(key + " is not a one-line box");
+                    } else if (box->writtenInFull()) {
+                        if (!showsWholeWhenScrolled(*box, *edit, e->text))
+                            findings.push_back(key + " does not hold \"" + e->text + "\" whole");
                     } else {
                         whole(QFontMetricsF(edit->font()).horizontalAdvance(qt::qstr(e->text)),
                               textRoom(*edit, pixels(*box)));
@@ -514,6 +516,41 @@ TEST(Layout, EveryResultOfRealisticSizeShowsWhole)
         all += s + "\n";
     EXPECT_GT(filled, 200);
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << filled << " results:\n" << all;
+}
+
+// The boxes written in full take texts longer than they are wide (a load total of the largest
+// number read from a file, an inertia of 1E-30 m4 with its 15 digits): each holds such a text whole,
+// its caret and selection reach all of it, and the end scrolls into view.
+TEST(Layout, BoxWrittenInFullHoldsALongTextWhole)
+{
+    qtApp();
+    const std::string longo = "0.000000000000000000000000000001234567890123456";
+    for (const auto& [janela, caixa] : std::vector<std::pair<std::string, std::string>>{
+             {"Form33", "Text7"}, {"Form30", "Text11"}, {"Form31", "Text4"}, {"Form32", "Text5"}}) {
+        ui::Application app;
+        app.setScreen(qt::screenMetrics());
+        program::registerProgram(app);
+        qt::Bridge bridge(app);
+        app.show(janela);
+        QApplication::processEvents();
+        auto* box = dynamic_cast<ui::TextBox*>(app.find(janela)->control(caixa));
+        ASSERT_NE(box, nullptr) << janela << "." << caixa;
+        // The wind module's results frame shows only after a calculation.
+        if (auto* frame = app.find(janela)->control("Frame5"); frame && janela == "Form32")
+            frame->setVisible(true);
+        EXPECT_TRUE(box->writtenInFull()) << janela << "." << caixa;
+        box->setText(longo);
+        QApplication::processEvents();
+        auto* edit = dynamic_cast<QLineEdit*>(bridge.widget(*box));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GT(QFontMetricsF(edit->font()).horizontalAdvance(qt::qstr(longo)), edit->contentsRect().width())
+            << janela << "." << caixa << " is wide enough for the whole text: the test shows no scrolling";
+        EXPECT_TRUE(showsWholeWhenScrolled(*box, *edit, longo)) << janela << "." << caixa;
+        box->setSelStart(0);
+        box->setSelLength(box->length());
+        QApplication::processEvents();
+        EXPECT_EQ(edit->selectedText(), qt::qstr(longo)) << janela << "." << caixa;
+    }
 }
 
 } // namespace

@@ -159,11 +159,15 @@ TEST(Labels, TheTrialCanvasHasTheScaleFontAndSurfaceOfItsModel)
 }
 
 // A result written in a cell or a box: its ink and the control's margins within the control's width.
+// Arial 8 pt, 2048 units to the 160-twip em: a digit is 1139 units (88.98 twips), a minus sign 682
+// (53.28), a point or a blank 569 (44.45). A pixel is 15 twips: a cell keeps 3 pixels each side (90
+// twips), a one-line box 4 (120). Each row's verdict is worked out by hand in its comment.
 struct RoomCase {
     const char* name;
     const char* text;
     double width;         // twips
     double marginPixels;  // each side
+    bool standsWhole;
 };
 
 class Room : public ::testing::TestWithParam<RoomCase> {};
@@ -173,20 +177,31 @@ TEST_P(Room, TextStandsWholeWhenInkAndMarginsFit)
     const RoomCase& k = GetParam();
     Canvas c;
     const Font f{"Arial", 8};
-    const std::string ink = withoutTrailingBlanks(k.text);
-    const double need = c.textMetrics().textWidth(f, ink) + 2 * k.marginPixels * 15;
-    EXPECT_EQ(textStandsWhole(c.textMetrics(), f, k.text, k.width, k.marginPixels), need <= k.width);
-    EXPECT_TRUE(textStandsWhole(c.textMetrics(), f, k.text, need, k.marginPixels));
-    EXPECT_FALSE(textStandsWhole(c.textMetrics(), f, k.text, need - 1, k.marginPixels));
+    EXPECT_EQ(textStandsWhole(c.textMetrics(), f, k.text, k.width, k.marginPixels), k.standsWhole)
+        << k.text << " in " << k.width;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Canvas, Room,
-    ::testing::Values(RoomCase{"ForceInAForceColumn", "-53441.18", 870, 3},
-                      RoomCase{"SixDigitsInAForceColumn", "-153441.18", 870, 3},
-                      RoomCase{"TrailingBlanksDrawNothing", "12.5   ", 600, 3},
-                      RoomCase{"SixtySixDigitsInAWideColumn", "123456789012345678901234567890123456789012345678901234567890123456.78", 2400, 3},
-                      RoomCase{"StiffnessInABox", "12345678901.2345", 1695, 4}),
+    ::testing::Values(
+        // Sign, 7 digits, point: 9224 units = 720.6 twips, + 90 = 810.6 <= 870.
+        RoomCase{"FiveFigureForceInAnOldForceColumn", "-53441.18", 870, 3, true},
+        // Sign, 8 digits, point: 10363 units = 809.6 twips, + 90 = 899.6 > 870.
+        RoomCase{"SixFigureForceInAnOldForceColumn", "-153441.18", 870, 3, false},
+        // The same 899.6 twips <= 960, the plane frame's force column.
+        RoomCase{"SixFigureForceInAFrameForceColumn", "-999999.99", 960, 3, true},
+        // Sign, 9 digits, point: 11502 units = 898.6 twips, + 90 = 988.6 > 960.
+        RoomCase{"SevenFigureForceInAFrameForceColumn", "-1234567.89", 960, 3, false},
+        // 899.6 twips fit 900 with a cell's margins, not with a box's (809.6 + 120 = 929.6).
+        RoomCase{"CellMarginsFit", "-999999.99", 900, 3, true},
+        RoomCase{"BoxMarginsDoNot", "-999999.99", 900, 4, false},
+        // The ink of "12.5" is 3986 units = 311.4 twips, + 90 = 401.4 <= 420; its twenty trailing
+        // blanks (444.5 twips more) draw nothing.
+        RoomCase{"TrailingBlanksDrawNothing", "12.5                    ", 420, 3, true},
+        RoomCase{"SixtySixDigitsInAWideColumn",
+                 "123456789012345678901234567890123456789012345678901234567890123456.78", 2400, 3, false},
+        // 15 digits and a point: 17654 units = 1379.2 twips, + 120 = 1499.2 <= 1695.
+        RoomCase{"StiffnessInABox", "12345678901.2345", 1695, 4, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,4 @@
-// A text box's MaxLength binds typing; program writes are cut too unless the box turns that off.
+// A text box's MaxLength binds typing; program writes are cut too unless the box is written in full.
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Toolkit.h"
@@ -14,7 +14,7 @@ public:
     {
         Cut.setMaxLength(5);
         Whole.setMaxLength(5);
-        Whole.setCutsProgramText(false);
+        Whole.setWrittenInFull(true);
     }
     TextBox Cut{*this, "Cut"};
     TextBox Whole{*this, "Whole"};

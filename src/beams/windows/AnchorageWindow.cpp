@@ -111,9 +111,9 @@ bool AnchorageWindow::paradas(const CheckList& checks)
     return showStops(*this, checks);
 }
 
-void AnchorageWindow::mostraComprimento(ui::TextBox& box, double comprimento)
+void AnchorageWindow::mostraComprimento(app::EscritaDeResultados& escrita, ui::TextBox& box, double comprimento)
 {
-    box.setText(ArredondaComprimento(comprimento));
+    escrita.caixa(box, ArredondaComprimento(comprimento), app::Grandeza::Comprimento);
 }
 
 void AnchorageWindow::habilitaImprimir()

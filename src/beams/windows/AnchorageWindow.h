@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "beams/core/Anchorage.h"
 #include "beams/core/Messages.h"
 #include "toolkit/Toolkit.h"
@@ -58,8 +59,8 @@ protected:
     EntradaAncoragem leEntradaComum();
     // Shows the stops in order; true when one of them ends the calculation.
     bool paradas(const CheckList& checks);
-    // Writes a length (cm) into a result box as whole centimetres.
-    static void mostraComprimento(ui::TextBox& box, double comprimento);
+    // Stages a length (cm) for a result box, as whole centimetres.
+    static void mostraComprimento(app::EscritaDeResultados& escrita, ui::TextBox& box, double comprimento);
     // After a successful calculation: "Imprimir" enabled (nothing disables it again).
     void habilitaImprimir();
     // The input boxes that filter their keys as decimals, in tab order after the common ones.

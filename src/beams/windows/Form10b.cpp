@@ -1,7 +1,9 @@
 #include "beams/windows/Form10b.h"
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "beams/core/BarArrangement.h"
+#include "beams/core/ServiceabilityChecks.h"
 #include "beams/windows/Form10.h"
 #include "beams/windows/Form10c.h"
 #include "beams/windows/Form8.h"
@@ -66,8 +68,13 @@ void Form10b::Command2_Click()
         app::showRefusal(*this, solution.refusal());
         return;
     }
-    arranjo::writeRow(Text3, Text5, Text9, solution->inferior);
-    arranjo::writeRow(Text6, Text8, Text10, solution->superior);
+    // A count or area too wide for its box (an area typed in full digits over the design's) is refused
+    // like the beam's other results, the boxes left blank.
+    app::EscritaDeResultados escrita(*this);
+    arranjo::writeRow(escrita, Text3, Text5, Text9, solution->inferior);
+    arranjo::writeRow(escrita, Text6, Text8, Text10, solution->superior);
+    if (!escrita.grava(resultadosGrandesServico()))
+        return;
     Command3.setEnabled(true);
 }
 
@@ -78,17 +85,6 @@ void Form10b::Command3_Click()
         app::showRefusal(*this, *missing);
         return;
     }
-    // A diameter whose label cannot stand whole on the drawing is no bar of the solution either.
-    if (!arranjo::rotulosCabem(*this, "Form10c", Text5.text(), Text8.text())) {
-        app::showRefusal(*this, makeMessage(CheckId::NoPreliminarySolution, "Command2"));
-        return;
-    }
-
-    app().hide("FormAjuda");
-    setEnabled(false);
-    auto& result = static_cast<Form10c&>(app().show("Form10c"));
-    ui::Canvas& picture = result.Picture1.canvas();
-    picture.cls();
 
     const Form10& design = app().form<Form10>();
     TArrangementInput in;
@@ -96,8 +92,6 @@ void Form10b::Command3_Click()
     in.hf = ui::val(design.Text5.text());
     in.bw = ui::val(design.Text6.text());
     in.h = ui::val(design.Text7.text());
-    DesenhaSecaoT desenho(picture, in.bf, in.hf, in.bw, in.h);
-
     // The counts and diameters of the last preliminary solution; the other choices as the lists
     // stand now.
     in.mk = ui::val(design.Text10.text());
@@ -116,21 +110,41 @@ void Form10b::Command3_Click()
 
     const auto arrangement = ArranjaSecaoT(in);
     if (!arrangement) {
+        app().hide("FormAjuda");
+        setEnabled(false);
+        auto& result = static_cast<Form10c&>(app().show("Form10c"));
+        result.Picture1.canvas().cls();
         arranjo::abandona(*this, arrangement.refusal(), "Form10c");
         return;
     }
 
+    // A section whose labels "n D phi" or results cannot stand whole (a diameter typed as 580792e-92
+    // is 96 characters in plain digits, wider than the picture) is no solution either.
     const TArrangement& r = *arrangement;
     const ArranjoFace& tension = r.layers.tracionada;
     const ArranjoFace& compression = r.layers.comprimida;
-    desenho.barras(r.layers, in.vib);
-    result.Text2.setText(ui::plainText(static_cast<double>(compression.total)));
-    result.Text4.setText(ui::plainText(compression.diametro));
-    result.Text7.setText(ui::plainText(static_cast<double>(tension.total)));
-    result.Text9.setText(ui::plainText(tension.diametro));
-    desenho.cotas(in.bf, in.hf, in.bw, in.h, tension, compression);
-    result.Text12.setText(ui::ArredondaResultado(r.alturas.d));
-    result.Text14.setText(ui::ArredondaResultado(r.alturas.dPrime));
+    using app::Grandeza;
+    app::EscritaDeResultados escrita(*this);
+    auto& result = escrita.janela<Form10c>("Form10c");
+    escrita.acao([&] {
+        app().hide("FormAjuda");
+        setEnabled(false);
+        app().show(result);
+    });
+    escrita.desenho(result.Picture1, [&](ui::Canvas& picture) {
+        picture.cls();
+        DesenhaSecaoT desenho(picture, in.bf, in.hf, in.bw, in.h);
+        desenho.barras(r.layers, in.vib);
+        desenho.cotas(in.bf, in.hf, in.bw, in.h, tension, compression);
+    });
+    escrita.caixa(result.Text2, ui::plainText(static_cast<double>(compression.total)), Grandeza::Contagem);
+    escrita.caixa(result.Text4, ui::plainText(compression.diametro), Grandeza::Diametro);
+    escrita.caixa(result.Text7, ui::plainText(static_cast<double>(tension.total)), Grandeza::Contagem);
+    escrita.caixa(result.Text9, ui::plainText(tension.diametro), Grandeza::Diametro);
+    escrita.caixa(result.Text12, ui::ArredondaResultado(r.alturas.d), Grandeza::Medida);
+    escrita.caixa(result.Text14, ui::ArredondaResultado(r.alturas.dPrime), Grandeza::Medida);
+    if (!escrita.grava(makeMessage(CheckId::NoPreliminarySolution, "Command2")))
+        return;
 
     // The centroid and re-check messages are warnings: the result window stays with its drawing.
     if (r.warning)

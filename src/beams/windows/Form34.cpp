@@ -39,6 +39,14 @@ int msg(ui::Application& app, const char* texto, int estilo = kEstiloExclamacao)
     return app.msgBox(texto, estilo, std::string("ZIRTA"));
 }
 
+// The beam's too-large message, with the focus left where it is.
+shared::MessageBox resultadosGrandes()
+{
+    shared::MessageBox m;
+    m.text = vigamsg::ResultadosGrandes;
+    return m;
+}
+
 // A count, node or span number: the number typed rounded to the nearest integer, ties to even.
 double inteiro(const ui::TextBox& box) { return inteiroLido(ui::val(box.text())); }
 
@@ -354,28 +362,34 @@ void Form34::Command3_Click()
         mostraRecusa(*r);
         return;
     }
-    std::vector<std::string> carregadas;
-    for (const char* janela : {"Form34d", "Form34e", "Form34g", "Form34c2"})
-        if (!app().isLoaded(janela))
-            carregadas.push_back(janela);
-    if (!resultadosCabem(novo, std::get<ContinuousBeamResults>(analise), dados)) {
-        // The result windows loaded for the trial alone go again.
-        for (const std::string& janela : carregadas)
-            app().unload(janela);
-        // Loading the results window showed the backdrop over this window.
-        app().show(*this);
-        mostraRecusa(ContinuousBeamRefusal{vigamsg::ResultadosGrandes, "Form34", "", 0, 0});
+    // Every result cell holds its text whole (the report prints these cells as they stand), and the
+    // diagrams, the deflected shape (deflections are written nowhere else) and the loading are tried
+    // before anything is shown: every label whole on its picture.
+    const ContinuousBeamResults& r = std::get<ContinuousBeamResults>(analise);
+    const int n = novo.NumeroVaos;
+    app::EscritaDeResultados escrita(*this);
+    Form34d& d = escrita.janela<Form34d>("Form34d");
+    Form34e& e = escrita.janela<Form34e>("Form34e");
+    Form34g& g = escrita.janela<Form34g>("Form34g");
+    Form34c2& c2 = escrita.janela<Form34c2>("Form34c2");
+    escrita.ensaio(e.Picture1, e.Picture2, [&](ui::Canvas& momentos, ui::Canvas& cortantes) {
+        beams::DesenhaDiagramas(momentos, cortantes, novo, r);
+    });
+    escrita.ensaio(g.Picture1, [&](ui::Canvas& c) { beams::DesenhaDeformada(c, novo, r); });
+    escrita.ensaio(c2.Picture1, [&](ui::Canvas& c) { beams::DesenhaCarregamento(c, dados, FormaValor::Numero); });
+    escrita.acao([&] {
+        app::mostraJanela(app(), "Form0b");
+        hide();
+        app().show(d);
+    });
+    escreveTabelasDiagramas(escrita, e, r, n);
+    escreveResultados(escrita, d, r, n);
+    if (!escrita.grava(resultadosGrandes()))
         return;
-    }
     modelo = std::move(novo);
     resultados = std::move(std::get<ContinuousBeamResults>(analise));
     dadosCalculo = dados;
 
-    app::mostraJanela(app(), "Form0b");
-    hide();
-    app().show("Form34d");
-    app().load("Form34e");
-    escreveResultados();
     if (resultados.falhaEngastada) {
         // The results of the continuous beam stay on show; the design values are missing.
         calculado = false;
@@ -385,8 +399,6 @@ void Form34::Command3_Click()
     calculado = true;
 
     // The drawings go to their windows, loaded and left hidden.
-    for (const char* janela : {"Form34e", "Form34g", "Form34c2"})
-        app().load(janela);
     DesenhaDiagramas();
     DesenhaDeformada();
     DesenhaCarregamento();
@@ -395,114 +407,64 @@ void Form34::Command3_Click()
     app().show("Form34d");
 }
 
-bool Form34::resultadosCabem(const ContinuousBeamModel& m, const ContinuousBeamResults& r,
-                             const ContinuousBeamSnapshot& dados)
+void Form34::escreveResultados(app::EscritaDeResultados& escrita, Form34d& d, const ContinuousBeamResults& r, int n)
 {
-    // Every result cell holds its text whole: the report prints these cells as they stand.
-    Form34d& d = app().form<Form34d>();
-    bool cabem = true;
-    auto celula = [&](const ui::Grid& g, int col, double v) {
-        cabem = cabem && app::cabeNaCelula(g, col, ui::ArredondaResultado(v));
-    };
-    for (const ContinuousSpanResult& v : r.vaos) {
-        celula(d.Grade2, 1, v.Va);
-        celula(d.Grade2, 2, v.Vb);
-        celula(d.Grade3, 1, v.Ma);
-        celula(d.Grade3, 2, v.Mb);
-        if (v.MomentoPositivo > 0)
-            celula(d.Grade3, 3, v.MomentoPositivo);
-    }
-    for (const ContinuousReactionRow& row : r.reacoes) {
-        celula(d.Grade1, 1, row.force);
-        celula(d.Grade1, 2, row.moment);
-    }
-    if (!r.falhaEngastada)
-        for (const ContinuousDesignRow& row : r.dimensionamento) {
-            if (row.shear)
-                celula(d.Grade4, 1, *row.shear);
-            if (row.positive)
-                celula(d.Grade4, 2, *row.positive);
-            if (row.negative)
-                celula(d.Grade4, 4, *row.negative);
-        }
-    // The diagram window's tables: the points of zero and of greatest moment of each span.
-    const Form34e& tabelas = app().form<Form34e>();
-    for (const ContinuousSpanResult& v : r.vaos) {
-        const std::vector<std::string> pontos = textosPontosMomentoNulo(v);
-        cabem = cabem && app::cabeNaCelula(tabelas.Grade1, 1, pontos[0]) &&
-                app::cabeNaCelula(tabelas.Grade1, 2, pontos[1]) &&
-                app::cabeNaCelula(tabelas.Grade2, 1, textoPontoMomentoMaximo(v));
-    }
-    if (!cabem)
-        return false;
-    // The diagrams, the deflected shape (deflections are written nowhere else) and the loading,
-    // tried before anything is shown: every label whole on its picture.
-    Form34e& e = app().form<Form34e>();
-    auto diagramas = ui::trialCanvas(e.Picture1.canvas());
-    auto cortantes = ui::trialCanvas(e.Picture2.canvas());
-    beams::DesenhaDiagramas(*diagramas, *cortantes, m, r);
-    auto deformada = ui::trialCanvas(app().form<Form34g>().Picture1.canvas());
-    beams::DesenhaDeformada(*deformada, m, r);
-    auto carregamento = ui::trialCanvas(app().form<Form34c2>().Picture1.canvas());
-    beams::DesenhaCarregamento(*carregamento, dados, FormaValor::Numero);
-    return ui::standsWhole(*diagramas) && ui::standsWhole(*cortantes) && ui::standsWhole(*deformada) &&
-           ui::standsWhole(*carregamento);
-}
-
-void Form34::escreveResultados()
-{
-    const int n = modelo.NumeroVaos;
+    using app::Grandeza;
     auto texto = [](double v) { return ui::ArredondaResultado(v); };
 
-    escreveTabelasDiagramas();
-
-    Form34d& d = app().form<Form34d>();
-    app::layOutRows(d.Grade2, n, 3, true);
-    app::layOutRows(d.Grade3, n, 4, true);
+    escrita.acao([&d, n] {
+        app::layOutRows(d.Grade2, n, 3, true);
+        app::layOutRows(d.Grade3, n, 4, true);
+    });
     for (int i = 1; i <= n; ++i) {
-        const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i - 1)];
-        d.Grade2.setTextMatrix(i, 1, texto(v.Va));
-        d.Grade2.setTextMatrix(i, 2, texto(v.Vb));
-        d.Grade3.setTextMatrix(i, 1, texto(v.Ma));
-        d.Grade3.setTextMatrix(i, 2, texto(v.Mb));
-        d.Grade3.setTextMatrix(i, 3, v.MomentoPositivo > 0 ? texto(v.MomentoPositivo) : std::string("Não há"));
+        const ContinuousSpanResult& v = r.vaos[static_cast<std::size_t>(i - 1)];
+        escrita.celula(d.Grade2, i, 1, texto(v.Va), Grandeza::Esforco);
+        escrita.celula(d.Grade2, i, 2, texto(v.Vb), Grandeza::Esforco);
+        escrita.celula(d.Grade3, i, 1, texto(v.Ma), Grandeza::Esforco);
+        escrita.celula(d.Grade3, i, 2, texto(v.Mb), Grandeza::Esforco);
+        if (v.MomentoPositivo > 0)
+            escrita.celula(d.Grade3, i, 3, texto(v.MomentoPositivo), Grandeza::Esforco);
+        else
+            escrita.celula(d.Grade3, i, 3, "Não há", Grandeza::Texto);
     }
 
-    const int m = static_cast<int>(resultados.reacoes.size());
-    app::layOutRows(d.Grade1, m, 3, false);
+    const int m = static_cast<int>(r.reacoes.size());
+    escrita.acao([&d, m] { app::layOutRows(d.Grade1, m, 3, false); });
     for (int s = 1; s <= m; ++s) {
-        const ContinuousReactionRow& row = resultados.reacoes[static_cast<std::size_t>(s - 1)];
-        d.Grade1.setTextMatrix(s, 0, std::to_string(row.node));
-        d.Grade1.setTextMatrix(s, 1, texto(row.force));
-        d.Grade1.setTextMatrix(s, 2, texto(row.moment));
+        const ContinuousReactionRow& row = r.reacoes[static_cast<std::size_t>(s - 1)];
+        escrita.celula(d.Grade1, s, 0, std::to_string(row.node), Grandeza::Contagem);
+        escrita.celula(d.Grade1, s, 1, texto(row.force), Grandeza::Esforco);
+        escrita.celula(d.Grade1, s, 2, texto(row.moment), Grandeza::Esforco);
     }
 
-    if (resultados.falhaEngastada)
+    if (r.falhaEngastada)
         return;
-    const int linhas = static_cast<int>(resultados.dimensionamento.size());
-    app::layOutRows(d.Grade4, linhas, 5, false);
-    for (int r = 1; r <= linhas; ++r) {
-        const ContinuousDesignRow& row = resultados.dimensionamento[static_cast<std::size_t>(r - 1)];
-        d.Grade4.setTextMatrix(r, 0, row.span ? std::to_string(*row.span) : " ");
-        d.Grade4.setTextMatrix(r, 1, row.shear ? texto(*row.shear) : " ");
-        d.Grade4.setTextMatrix(r, 2, row.positive ? texto(*row.positive) : " ");
-        d.Grade4.setTextMatrix(r, 3, row.support ? std::to_string(*row.support) : " ");
-        d.Grade4.setTextMatrix(r, 4, row.negative ? texto(*row.negative) : " ");
+    const int linhas = static_cast<int>(r.dimensionamento.size());
+    escrita.acao([&d, linhas] { app::layOutRows(d.Grade4, linhas, 5, false); });
+    for (int k = 1; k <= linhas; ++k) {
+        const ContinuousDesignRow& row = r.dimensionamento[static_cast<std::size_t>(k - 1)];
+        escrita.celula(d.Grade4, k, 0, row.span ? std::to_string(*row.span) : " ", Grandeza::Contagem);
+        escrita.celula(d.Grade4, k, 1, row.shear ? texto(*row.shear) : " ", Grandeza::Esforco);
+        escrita.celula(d.Grade4, k, 2, row.positive ? texto(*row.positive) : " ", Grandeza::Esforco);
+        escrita.celula(d.Grade4, k, 3, row.support ? std::to_string(*row.support) : " ", Grandeza::Contagem);
+        escrita.celula(d.Grade4, k, 4, row.negative ? texto(*row.negative) : " ", Grandeza::Esforco);
     }
 }
 
-void Form34::escreveTabelasDiagramas()
+void Form34::escreveTabelasDiagramas(app::EscritaDeResultados& escrita, Form34e& e, const ContinuousBeamResults& r,
+                                     int vaos)
 {
-    const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
-    Form34e& e = app().form<Form34e>();
-    app::layOutRows(e.Grade1, n, 3, true);
-    app::layOutRows(e.Grade2, n, 2, true);
+    const int n = std::min<int>(vaos, static_cast<int>(r.vaos.size()));
+    escrita.acao([&e, n] {
+        app::layOutRows(e.Grade1, n, 3, true);
+        app::layOutRows(e.Grade2, n, 2, true);
+    });
     for (int i = 1; i <= n; ++i) {
-        const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i - 1)];
+        const ContinuousSpanResult& v = r.vaos[static_cast<std::size_t>(i - 1)];
         const std::vector<std::string> pontos = textosPontosMomentoNulo(v);
-        e.Grade1.setTextMatrix(i, 1, pontos[0]);
-        e.Grade1.setTextMatrix(i, 2, pontos[1]);
-        e.Grade2.setTextMatrix(i, 1, textoPontoMomentoMaximo(v));
+        escrita.celula(e.Grade1, i, 1, pontos[0], app::Grandeza::Medida);
+        escrita.celula(e.Grade1, i, 2, pontos[1], app::Grandeza::Medida);
+        escrita.celula(e.Grade2, i, 1, textoPontoMomentoMaximo(v), app::Grandeza::Medida);
     }
 }
 
@@ -526,12 +488,20 @@ void Form34::DesenhaCarregamento()
 void Form34::Command10_Click()
 {
     app().hide("FormAjuda");
-    app::mostraJanela(app(), "Form0b");
-    hide();
-    app().show("Form34e");
-    // A diagram window closed by its close box comes back empty: its tables are written again.
-    escreveTabelasDiagramas();
-    DesenhaDiagramas();
+    // A diagram window closed by its close box comes back empty: its tables are written again (they
+    // stood whole at the calculation).
+    app::EscritaDeResultados escrita(*this);
+    Form34e& e = escrita.janela<Form34e>("Form34e");
+    escrita.acao([&] {
+        app::mostraJanela(app(), "Form0b");
+        hide();
+        app().show(e);
+    });
+    escreveTabelasDiagramas(escrita, e, resultados, modelo.NumeroVaos);
+    escrita.desenho(e.Picture1, e.Picture2, [this](ui::Canvas& momentos, ui::Canvas& cortantes) {
+        beams::DesenhaDiagramas(momentos, cortantes, modelo, resultados);
+    });
+    escrita.grava(resultadosGrandes());
 }
 
 void Form34::Command1_Click()

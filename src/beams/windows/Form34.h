@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "beams/core/ContinuousBeam.h"
 #include "toolkit/Toolkit.h"
 
@@ -141,13 +142,12 @@ protected:
 private:
     // Shows a refusal and moves the focus to the control it names.
     void mostraRecusa(const ContinuousBeamRefusal& r);
-    void escreveResultados();
-    // Whether the results of a calculation stand whole where the windows write them: every result
-    // cell of Form34d and every label of the diagrams, deflected shape and loading.
-    bool resultadosCabem(const ContinuousBeamModel& m, const ContinuousBeamResults& r,
-                         const ContinuousBeamSnapshot& dados);
-    // The tables of zero and largest-moment points of Form34e.
-    void escreveTabelasDiagramas();
+    // Stages the results of a calculation (`n` spans) in the cells of the result window `d`: shear
+    // forces and moments of the spans, reactions and, unless a clamped end failed, design values.
+    void escreveResultados(app::EscritaDeResultados& escrita, class Form34d& d, const ContinuousBeamResults& r, int n);
+    // Stages the tables of zero and largest-moment points of the diagram window `e`.
+    void escreveTabelasDiagramas(app::EscritaDeResultados& escrita, class Form34e& e, const ContinuousBeamResults& r,
+                                 int n);
 };
 
 } // namespace zirta::beams

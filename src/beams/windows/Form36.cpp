@@ -55,8 +55,11 @@ void Form36::calcula()
     if (paradas(verificaAncoragemVao(in)))
         return;
     const AncoragemVao r = calculaAncoragemVao(in);
-    mostraComprimento(Text6, r.reta);
-    mostraComprimento(Text7, r.gancho);
+    app::EscritaDeResultados escrita(*this);
+    mostraComprimento(escrita, Text6, r.reta);
+    mostraComprimento(escrita, Text7, r.gancho);
+    if (!escrita.grava(resultadosGrandesServico()))
+        return;
     habilitaImprimir();
 }
 

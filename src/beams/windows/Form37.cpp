@@ -71,8 +71,11 @@ void Form37::calcula()
         showRefusal(*this, r.refusal());
         return;
     }
-    mostraComprimento(Text6, r->reta);
-    mostraComprimento(Text7, r->gancho);
+    app::EscritaDeResultados escrita(*this);
+    mostraComprimento(escrita, Text6, r->reta);
+    mostraComprimento(escrita, Text7, r->gancho);
+    if (!escrita.grava(resultadosGrandesServico()))
+        return;
     habilitaImprimir();
 }
 

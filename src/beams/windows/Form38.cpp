@@ -75,10 +75,13 @@ void Form38::calcula()
     if (paradas(verificaEmenda(in)))
         return;
     const EmendaTraspasse r = calculaEmenda(in);
-    mostraComprimento(Text6, r.reta);
+    app::EscritaDeResultados escrita(*this);
+    mostraComprimento(escrita, Text6, r.reta);
     // In compression the hooked box keeps the blank written at the start.
     if (in.tracao)
-        mostraComprimento(Text7, r.gancho);
+        mostraComprimento(escrita, Text7, r.gancho);
+    if (!escrita.grava(resultadosGrandesServico()))
+        return;
     habilitaImprimir();
 }
 

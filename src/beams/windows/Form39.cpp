@@ -287,35 +287,24 @@ void Form39::Command3_Click()
     auto mm = [](const std::optional<double>& w) { return w ? ui::ArredondaResultado(*w) : std::string(); };
     // Finite deflections too wide for their boxes (the report prints the boxes) are refused the same
     // way, before the results window shows.
-    {
-        const bool carregada = app().isLoaded("Form39c");
-        Form39c& c = app().form<Form39c>();
-        const bool cabem = app::cabeNaCaixa(c.Text1, mm(r->wBilinear)) && app::cabeNaCaixa(c.Text2, mm(r->wCeb90)) &&
-                           app::cabeNaCaixa(c.Text3, ui::ArredondaResultado(r->wo)) &&
-                           app::cabeNaCaixa(c.Text7, ui::ArredondaResultado(r->wtot)) &&
-                           app::cabeNaCaixa(c.Text8, ui::ArredondaResultado(r->wEurocode)) &&
-                           app::cabeNaCaixa(c.Text5, ui::ArredondaResultado(r->fissuras.wCeb)) &&
-                           app::cabeNaCaixa(c.Text6, ui::ArredondaResultado(r->fissuras.wNbr)) &&
-                           app::cabeNaCaixa(c.Text4, ui::ArredondaResultado(r->wadm));
-        if (!cabem) {
-            if (!carregada)
-                app().unload("Form39c");
-            app::showMessage(*this, resultadosGrandesServico());
-            return;
-        }
-    }
-    Resultado = *r;
-    setEnabled(false);
-    Form39c& c = app().form<Form39c>();
-    c.show();
-    c.Text1.setText(mm(r->wBilinear));
-    c.Text2.setText(mm(r->wCeb90));
-    c.Text3.setText(ui::ArredondaResultado(r->wo));
-    c.Text7.setText(ui::ArredondaResultado(r->wtot));
-    c.Text8.setText(ui::ArredondaResultado(r->wEurocode));
-    c.Text5.setText(ui::ArredondaResultado(r->fissuras.wCeb));
-    c.Text6.setText(ui::ArredondaResultado(r->fissuras.wNbr));
-    c.Text4.setText(ui::ArredondaResultado(r->wadm));
+    using app::Grandeza;
+    app::EscritaDeResultados escrita(*this);
+    Form39c& c = escrita.janela<Form39c>("Form39c");
+    escrita.acao([&] {
+        Resultado = *r;
+        setEnabled(false);
+        c.show();
+    });
+    escrita.caixa(c.Text1, mm(r->wBilinear), Grandeza::Laje);
+    escrita.caixa(c.Text2, mm(r->wCeb90), Grandeza::Laje);
+    escrita.caixa(c.Text3, ui::ArredondaResultado(r->wo), Grandeza::Laje);
+    escrita.caixa(c.Text7, ui::ArredondaResultado(r->wtot), Grandeza::Laje);
+    escrita.caixa(c.Text8, ui::ArredondaResultado(r->wEurocode), Grandeza::Laje);
+    escrita.caixa(c.Text5, ui::ArredondaResultado(r->fissuras.wCeb), Grandeza::Laje);
+    escrita.caixa(c.Text6, ui::ArredondaResultado(r->fissuras.wNbr), Grandeza::Laje);
+    escrita.caixa(c.Text4, ui::ArredondaResultado(r->wadm), Grandeza::Laje);
+    if (!escrita.grava(resultadosGrandesServico()))
+        return;
     Toolbar1.button("Imprimir").setEnabled(true);
 }
 

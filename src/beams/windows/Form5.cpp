@@ -154,22 +154,17 @@ void Form5::Command1_Click()
         return;
     }
 
-    const std::string asw = ui::ArredondaResultado(design->asw);
-    const std::string diametro = ui::plainText(in.diameter);
-    // The spacing is shown in whole centimetres, rounded down (12.01 shows 12).
-    const std::string espacamento = std::to_string(static_cast<long long>(std::floor(stirrups->s)));
-    const std::string ramos = std::to_string(stirrups->legs);
-    // A result too wide for its box (the report prints the boxes as they stand, past the page's
-    // edge) is refused like one beyond the range; the boxes stay blank.
-    if (!app::cabeNaCaixa(Text6, asw) || !app::cabeNaCaixa(Text7, diametro) ||
-        !app::cabeNaCaixa(Text8, espacamento) || !app::cabeNaCaixa(Text9, ramos)) {
-        app::showMessage(*this, resultadosGrandesServico());
+    // The spacing is shown in whole centimetres, rounded down (12.01 shows 12). A result too wide for
+    // its box (the report prints the boxes as they stand, past the page's edge) is refused like one
+    // beyond the range; the boxes stay blank.
+    using app::Grandeza;
+    app::EscritaDeResultados escrita(*this);
+    escrita.caixa(Text6, ui::ArredondaResultado(design->asw), Grandeza::Medida);
+    escrita.caixa(Text7, ui::plainText(in.diameter), Grandeza::Diametro);
+    escrita.caixa(Text8, std::to_string(static_cast<long long>(std::floor(stirrups->s))), Grandeza::Contagem);
+    escrita.caixa(Text9, std::to_string(stirrups->legs), Grandeza::Contagem);
+    if (!escrita.grava(resultadosGrandesServico()))
         return;
-    }
-    Text6.setText(asw);
-    Text7.setText(diametro);
-    Text8.setText(espacamento);
-    Text9.setText(ramos);
     Toolbar1.button("Imprimir").setEnabled(true);
 }
 

@@ -175,41 +175,23 @@ void Form6::Command1_Click()
         return;
     }
 
-    // Writing the first box loads the result window.
+    // Areas too wide for their boxes (a moment of 57 digits gives areas of as many; the report prints
+    // the boxes as they stand, past the page's edge) are refused, the last results kept. The spacing
+    // in whole centimetres, rounded down; it is positive and at most 30 cm.
     const TorsionNumbers n = numerosTorcao(*result, in.diameter);
-    {
-        // Areas too wide for their boxes (a moment of 57 digits gives areas of as many; the report
-        // prints the boxes as they stand, past the page's edge) are refused, the last results kept.
-        const bool carregada = app().isLoaded("Form6b");
-        auto& r = app().form<Form6b>();
-        bool cabem = app::cabeNaCaixa(r.Text9, ui::plainText(n.diameter));
-        const std::pair<ui::TextBox*, double> areas[] = {{&r.Text1, n.as},   {&r.Text2, n.asPrime}, {&r.Text3, n.asl},
-                                                         {&r.Text7, n.aswV}, {&r.Text8, n.aswT},    {&r.Text4, n.as1},
-                                                         {&r.Text5, n.as2},  {&r.Text6, n.as3}};
-        for (const auto& [box, v] : areas)
-            cabem = cabem && app::cabeNaCaixa(*box, ui::ArredondaResultado(v));
-        if (!cabem) {
-            if (!carregada) {
-                app().unload("Form6b");
-                show(); // loading the result window showed the backdrop over this one
-            }
-            app::showMessage(*this, resultadosGrandesServico());
-            return;
-        }
-    }
-    auto& r = app().form<Form6b>();
-    r.Text1.setText(ui::ArredondaResultado(n.as));
-    r.Text2.setText(ui::ArredondaResultado(n.asPrime));
-    r.Text3.setText(ui::ArredondaResultado(n.asl));
-    r.Text7.setText(ui::ArredondaResultado(n.aswV));
-    r.Text8.setText(ui::ArredondaResultado(n.aswT));
-    r.Text4.setText(ui::ArredondaResultado(n.as1));
-    r.Text5.setText(ui::ArredondaResultado(n.as2));
-    r.Text6.setText(ui::ArredondaResultado(n.as3));
-    r.Text9.setText(ui::plainText(n.diameter));
-    // The spacing in whole centimetres, rounded down; it is positive and at most 30 cm.
-    r.Text10.setText(std::to_string(static_cast<long long>(std::floor(n.spacing))));
-    r.Text11.setText(std::to_string(n.legs));
+    using app::Grandeza;
+    app::EscritaDeResultados escrita(*this);
+    auto& r = escrita.janela<Form6b>("Form6b");
+    const std::pair<ui::TextBox*, double> areas[] = {{&r.Text1, n.as},   {&r.Text2, n.asPrime}, {&r.Text3, n.asl},
+                                                     {&r.Text7, n.aswV}, {&r.Text8, n.aswT},    {&r.Text4, n.as1},
+                                                     {&r.Text5, n.as2},  {&r.Text6, n.as3}};
+    for (const auto& [box, v] : areas)
+        escrita.caixa(*box, ui::ArredondaResultado(v), Grandeza::Medida);
+    escrita.caixa(r.Text9, ui::plainText(n.diameter), Grandeza::Diametro);
+    escrita.caixa(r.Text10, std::to_string(static_cast<long long>(std::floor(n.spacing))), Grandeza::Contagem);
+    escrita.caixa(r.Text11, std::to_string(n.legs), Grandeza::Contagem);
+    if (!escrita.grava(resultadosGrandesServico()))
+        return;
 
     hide();
     app::mostraJanela(app(), "Form0b");

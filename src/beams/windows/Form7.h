@@ -8,6 +8,7 @@
 
 #include "app/FormParts.h"
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "beams/core/BendingModel.h"
 #include "beams/core/Messages.h"
 #include "beams/core/ServiceabilityChecks.h"
@@ -198,14 +199,11 @@ void calcula(app::ModuleWindow& w, const In& in, CheckList (*checks)(const In&),
     }
     // Areas too wide for their boxes (an absurd moment gives areas of as many digits; the report
     // prints the boxes as they stand, past the page's edge) are refused like results beyond the range.
-    const std::string textoAs = ui::ArredondaResultado(result->steel.as);
-    const std::string textoAsLinha = ui::ArredondaResultado(result->steel.asPrime);
-    if (!app::cabeNaCaixa(as, textoAs) || !app::cabeNaCaixa(asPrime, textoAsLinha)) {
-        app::showMessage(w, resultadosGrandesServico());
+    app::EscritaDeResultados escrita(w);
+    escrita.caixa(as, ui::ArredondaResultado(result->steel.as), app::Grandeza::Medida);
+    escrita.caixa(asPrime, ui::ArredondaResultado(result->steel.asPrime), app::Grandeza::Medida);
+    if (!escrita.grava(resultadosGrandesServico()))
         return;
-    }
-    as.setText(textoAs);
-    asPrime.setText(textoAsLinha);
     detalhamento.setEnabled(true);
     w.Toolbar1.button("Imprimir").setEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "beams/windows/Form8.h"
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "beams/windows/Form7.h"
 #include "beams/windows/Form8b.h"
 #include "beams/windows/SectionDrawings.h"
@@ -153,11 +154,12 @@ DetailingChoices readChoices(const ui::ListBox& phiT, const ui::ListBox& phiC, c
     return ch;
 }
 
-void writeRow(ui::TextBox& count, ui::TextBox& diameter, ui::TextBox& area, const BarRow& row)
+void writeRow(app::EscritaDeResultados& escrita, ui::TextBox& count, ui::TextBox& diameter, ui::TextBox& area,
+              const BarRow& row)
 {
-    count.setText(ui::plainText(static_cast<double>(row.barras)));
-    diameter.setText(ui::plainText(row.diametro));
-    area.setText(ui::ArredondaResultado(row.area));
+    escrita.caixa(count, ui::plainText(static_cast<double>(row.barras)), app::Grandeza::Contagem);
+    escrita.caixa(diameter, ui::plainText(row.diametro), app::Grandeza::Diametro);
+    escrita.caixa(area, ui::ArredondaResultado(row.area), app::Grandeza::Medida);
 }
 
 void layoutResultWindow(const ResultControls& w)
@@ -214,26 +216,6 @@ void layoutResultWindow(const ResultControls& w)
     w.form.setCancelButton(&w.voltar);
     w.voltar.setTabIndex(0);
     w.imprimir.setTabIndex(1);
-}
-
-bool rotulosCabem(ui::Form& janela, std::string_view resultado, const std::string& inferior,
-                  const std::string& superior)
-{
-    ui::Application& app = janela.app();
-    const bool carregada = app.isLoaded(resultado);
-    ui::Form& r = app.load(resultado);
-    bool cabem = true;
-    if (auto* p = dynamic_cast<ui::PictureBox*>(r.control("Picture1"))) {
-        const ui::Canvas& c = p->canvas();
-        for (const std::string& d : {inferior, superior})
-            cabem = cabem && ui::textStandsWhole(c.textMetrics(), c.font(), " 100 D" + ui::reportNumber(ui::val(d)),
-                                                 c.surfaceWidth(), 0);
-    }
-    if (!carregada) {
-        app.unload(resultado);
-        janela.show(); // loading the result window may have shown the backdrop over this one
-    }
-    return cabem;
 }
 
 void abandona(ui::Form& janela, const Message& message, std::string_view resultado)
@@ -309,8 +291,13 @@ void Form8::Command2_Click()
         app::showRefusal(*this, solution.refusal());
         return;
     }
-    arranjo::writeRow(Text3, Text5, Text9, solution->inferior);
-    arranjo::writeRow(Text6, Text8, Text10, solution->superior);
+    // A count or area too wide for its box (an area typed in full digits over the design's) is refused
+    // like the beam's other results, the boxes left blank.
+    app::EscritaDeResultados escrita(*this);
+    arranjo::writeRow(escrita, Text3, Text5, Text9, solution->inferior);
+    arranjo::writeRow(escrita, Text6, Text8, Text10, solution->superior);
+    if (!escrita.grava(resultadosGrandesServico()))
+        return;
     Command3.setEnabled(true);
 }
 
@@ -321,24 +308,11 @@ void Form8::Command3_Click()
         app::showRefusal(*this, *missing);
         return;
     }
-    // A diameter whose label cannot stand whole on the drawing is no bar of the solution either.
-    if (!arranjo::rotulosCabem(*this, "Form8b", Text5.text(), Text8.text())) {
-        app::showRefusal(*this, makeMessage(CheckId::NoPreliminarySolution, "Command2"));
-        return;
-    }
-
-    app().hide("FormAjuda");
-    setEnabled(false);
-    auto& result = static_cast<Form8b&>(app().show("Form8b"));
-    ui::Canvas& picture = result.Picture1.canvas();
-    picture.cls();
 
     const Form7& design = app().form<Form7>();
     RectangularArrangementInput in;
     in.b = ui::val(design.Text3.text());
     in.h = ui::val(design.Text4.text());
-    DesenhaSecaoRetangular desenho(picture, in.b, in.h);
-
     // The counts and diameters of the last preliminary solution; the other choices as the lists
     // stand now.
     in.mk = ui::val(design.Text6.text());
@@ -357,19 +331,39 @@ void Form8::Command3_Click()
 
     const auto arrangement = ArranjaSecaoRetangular(in);
     if (!arrangement) {
+        app().hide("FormAjuda");
+        setEnabled(false);
+        auto& result = static_cast<Form8b&>(app().show("Form8b"));
+        result.Picture1.canvas().cls();
         arranjo::abandona(*this, arrangement.refusal(), "Form8b");
         return;
     }
 
+    // A section whose labels "n D phi" or results cannot stand whole (a diameter typed as 580792e-92
+    // is 96 characters in plain digits, wider than the picture) is no solution either.
     const RectangularArrangement& r = *arrangement;
-    desenho.barras(r.inferior, r.superior);
-    result.Text2.setText(ui::plainText(static_cast<double>(r.superior.total)));
-    result.Text4.setText(ui::plainText(r.superior.diametro));
-    result.Text7.setText(ui::plainText(static_cast<double>(r.inferior.total)));
-    result.Text9.setText(ui::plainText(r.inferior.diametro));
-    desenho.cotas(in.b, in.h, r.inferior, r.superior);
-    result.Text12.setText(ui::ArredondaResultado(r.alturas.d));
-    result.Text14.setText(ui::ArredondaResultado(r.alturas.dPrime));
+    using app::Grandeza;
+    app::EscritaDeResultados escrita(*this);
+    auto& result = escrita.janela<Form8b>("Form8b");
+    escrita.acao([&] {
+        app().hide("FormAjuda");
+        setEnabled(false);
+        app().show(result);
+    });
+    escrita.desenho(result.Picture1, [&](ui::Canvas& picture) {
+        picture.cls();
+        DesenhaSecaoRetangular desenho(picture, in.b, in.h);
+        desenho.barras(r.inferior, r.superior);
+        desenho.cotas(in.b, in.h, r.inferior, r.superior);
+    });
+    escrita.caixa(result.Text2, ui::plainText(static_cast<double>(r.superior.total)), Grandeza::Contagem);
+    escrita.caixa(result.Text4, ui::plainText(r.superior.diametro), Grandeza::Diametro);
+    escrita.caixa(result.Text7, ui::plainText(static_cast<double>(r.inferior.total)), Grandeza::Contagem);
+    escrita.caixa(result.Text9, ui::plainText(r.inferior.diametro), Grandeza::Diametro);
+    escrita.caixa(result.Text12, ui::ArredondaResultado(r.alturas.d), Grandeza::Medida);
+    escrita.caixa(result.Text14, ui::ArredondaResultado(r.alturas.dPrime), Grandeza::Medida);
+    if (!escrita.grava(makeMessage(CheckId::NoPreliminarySolution, "Command2")))
+        return;
 
     // The centroid and re-check messages are warnings: the result window stays with its drawing.
     if (r.warning)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "beams/core/BarArrangement.h"
 #include "beams/core/Messages.h"
 #include "toolkit/Toolkit.h"
@@ -102,9 +103,10 @@ void layoutDetailingWindow(const DetailingControls& w);
 DetailingChoices readChoices(const ui::ListBox& phiT, const ui::ListBox& phiC, const ui::ListBox& phiSt,
                              const ui::ListBox& c, const ui::ListBox& dmax, const ui::ListBox& vib);
 
-// Writes one row of the preliminary solution: count, diameter (plain decimal text of the item's
+// Stages one row of the preliminary solution: count, diameter (plain decimal text of the item's
 // value) and area (display rounding).
-void writeRow(ui::TextBox& count, ui::TextBox& diameter, ui::TextBox& area, const BarRow& row);
+void writeRow(app::EscritaDeResultados& escrita, ui::TextBox& count, ui::TextBox& diameter, ui::TextBox& area,
+              const BarRow& row);
 
 // The controls of a result window (Form8b, Form10c).
 struct ResultControls {
@@ -120,12 +122,6 @@ void layoutResultWindow(const ResultControls& w);
 // Abandon of "Ver seção": the refusal's message, the arrangement window brought to the front and
 // its result window closed, whose closing enables the arrangement window again.
 void abandona(ui::Form& janela, const Message& message, std::string_view resultado);
-// Whether the labels "n D phi" of both faces, with the diameters typed in `inferior` and `superior`,
-// can stand whole on the section picture of the window `resultado` (a diameter typed as 580792e-92 is
-// 96 characters in plain digits, wider than the picture). A window loaded to measure is unloaded again.
-bool rotulosCabem(ui::Form& janela, std::string_view resultado, const std::string& inferior,
-                  const std::string& superior);
-
 // Enables a window when it is loaded (never loads it).
 void enableIfLoaded(ui::Application& app, std::string_view name);
 

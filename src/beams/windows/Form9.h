@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "beams/core/Messages.h"
 #include "beams/core/ServiceabilityChecks.h"
 #include "beams/core/SectionCheck.h"
@@ -153,13 +154,11 @@ void calcula(Window& w, ui::TextBox& result, const ui::Grid& grid, In in,
     }
     // A moment of failure too wide for its box (the report prints the box as it stands, past the
     // page's edge) is refused like one beyond the range, before the layers are kept.
-    const std::string texto = ui::ArredondaResultado(r->md);
-    if (!app::cabeNaCaixa(result, texto)) {
-        app::showMessage(w, resultadosGrandesServico());
+    app::EscritaDeResultados escrita(w);
+    escrita.acao([&] { keepLayers(*r, w.AreaCamada, w.AlturaUtilCamada, w.TensaoCamada); });
+    escrita.caixa(result, ui::ArredondaResultado(r->md), app::Grandeza::Esforco);
+    if (!escrita.grava(resultadosGrandesServico()))
         return;
-    }
-    keepLayers(*r, w.AreaCamada, w.AlturaUtilCamada, w.TensaoCamada);
-    result.setText(texto);
     w.Toolbar1.button("Imprimir").setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ResultStaging.h"
 #include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/LayerGridWindow.h"
 #include "columns/windows/SectionDrawingWindow.h"
@@ -528,12 +529,6 @@ void ColumnSectionWindow::write(const char* name, const std::string& text)
         b->setText(text);
 }
 
-bool ColumnSectionWindow::cabe(const char* name, const std::string& text)
-{
-    const ui::TextBox* b = box(name);
-    return !b || app::cabeNaCaixa(*b, text);
-}
-
 void ColumnSectionWindow::Calcular()
 {
     const ColumnFields& f = fields();
@@ -545,30 +540,23 @@ void ColumnSectionWindow::Calcular()
     moveGridCursor(checks, in);
     if (showStops(checks))
         return;
+    // Results too wide for their boxes (the report prints the boxes as they stand, past the page's
+    // edge) are refused before any message of the run, the boxes left blank.
+    using app::Grandeza;
+    app::EscritaDeResultados escrita(*this);
+    auto escreve = [&](const char* name, std::string text, Grandeza grandeza) {
+        if (ui::TextBox* b = box(name))
+            escrita.caixa(*b, std::move(text), grandeza);
+    };
     if (f.design) {
         const DesignResult r = dimensionaPilar(kind_, in, estado_);
-        // Results too wide for their boxes (the report prints the boxes as they stand, past the
-        // page's edge) are refused before any message of the run, the boxes left blank.
-        bool mostraAreas = r.showAreas, mostraBarras = r.showBars;
-        for (std::size_t i = 0; i < r.messages.size(); ++i) {
-            mostraAreas = mostraAreas || r.telas[i].areas;
-            mostraBarras = mostraBarras || r.telas[i].barras;
-        }
-        if ((mostraAreas && (!cabe(f.asCalc, ui::ArredondaResultado(r.as)) ||
-                             !cabe(f.asMin, ui::ArredondaResultado(r.asMin)))) ||
-            (mostraBarras &&
-             (!cabe(f.bars, std::to_string(r.bars)) || !cabe(f.diameter, ui::plainText(r.diameter)))) ||
-            (r.showAsEf && !cabe(f.asEf, ui::ArredondaResultado(r.asEf)))) {
-            app::showRefusal(*this, makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
-            return;
-        }
         auto areas = [&] {
-            write(f.asCalc, ui::ArredondaResultado(r.as));
-            write(f.asMin, ui::ArredondaResultado(r.asMin));
+            escreve(f.asCalc, ui::ArredondaResultado(r.as), Grandeza::Medida);
+            escreve(f.asMin, ui::ArredondaResultado(r.asMin), Grandeza::Medida);
         };
         auto barras = [&] {
-            write(f.bars, std::to_string(r.bars));
-            write(f.diameter, ui::plainText(r.diameter));
+            escreve(f.bars, std::to_string(r.bars), Grandeza::Contagem);
+            escreve(f.diameter, ui::plainText(r.diameter), Grandeza::Diametro);
         };
         // Each box over the results written before it.
         for (std::size_t i = 0; i < r.messages.size(); ++i) {
@@ -576,27 +564,27 @@ void ColumnSectionWindow::Calcular()
                 areas();
             if (r.telas[i].barras)
                 barras();
-            app::showRefusal(*this, r.messages[i]);
+            escrita.acao([this, m = r.messages[i]] { app::showRefusal(*this, m); });
         }
         if (r.showAreas)
             areas();
         if (r.showBars)
             barras();
         if (r.showAsEf)
-            write(f.asEf, ui::ArredondaResultado(r.asEf));
+            escreve(f.asEf, ui::ArredondaResultado(r.asEf), Grandeza::Medida);
+        if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+            return;
         if (r.complete)
             Toolbar1.button("Imprimir").setEnabled(true);
     } else {
         const CheckResult r = verificaPilar(kind_, in, estado_);
-        if (r.complete && !cabe(f.md, ui::ArredondaResultado(r.md))) {
-            app::showRefusal(*this, makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
-            return;
-        }
-        showMessages(r.messages);
+        for (const ColumnMessage& m : r.messages)
+            escrita.acao([this, m] { app::showRefusal(*this, m); });
         if (r.complete) {
-            write(f.md, ui::ArredondaResultado(r.md));
-            button("Command6")->setEnabled(true);
+            escreve(f.md, ui::ArredondaResultado(r.md), Grandeza::Esforco);
+            escrita.acao([this] { button("Command6")->setEnabled(true); });
         }
+        escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
     }
 }
 

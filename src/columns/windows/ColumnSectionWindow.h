@@ -68,9 +68,6 @@ private:
     bool showStops(const ColumnCheckList& checks);
     void showMessages(const std::vector<ColumnMessage>& messages);
     void write(const char* name, const std::string& text);
-    // Whether `text` stands whole in the result box `name` (app::cabeNaCaixa); a box the window
-    // lacks holds anything.
-    bool cabe(const char* name, const std::string& text);
     void moveGridCursor(const ColumnCheckList& checks, const CompressionBendingInput& in);
 
     ColumnWindow kind_;

@@ -327,12 +327,11 @@ void Form35::DeterminaSituacoesCalculo()
     }
     // Results too wide for their boxes or cells (the report prints them as they stand, past the
     // page's edge) are refused like a run that fails, the results window not shown.
-    if (!resultados.cabemResultados(run.result)) {
-        app::showRefusal(*this, makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+    app::EscritaDeResultados escrita(*this);
+    escrita.acao([&] { app().show(resultados); });
+    resultados.escreveResultados(escrita, run.result);
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
         return;
-    }
-    app().show(resultados);
-    resultados.escreveResultados(run.result);
     Toolbar1.button("Imprimir").setEnabled(true);
 }
 
@@ -495,42 +494,21 @@ void Form35c::preparaGrade(int tipo)
     app::layOutRows(Grade1, n, 3);
 }
 
-void Form35c::escreveResultados(const SituacoesResult& r)
+void Form35c::escreveResultados(app::EscritaDeResultados& escrita, const SituacoesResult& r)
 {
-    Text1.setText(std::string(textoTipoPilar(r.tipo)));
-    Text12.setText(ui::ArredondaResultado(r.x.lambda));
-    Text13.setText(ui::ArredondaResultado(r.y.lambda));
-    Text2.setText(ui::ArredondaResultado(r.x.ea));
-    Text3.setText(ui::ArredondaResultado(r.x.e1min));
-    Text5.setText(ui::ArredondaResultado(r.x.e2));
-    Text6.setText(ui::ArredondaResultado(r.x.ec));
-    Text7.setText(ui::ArredondaResultado(r.y.ea));
-    Text8.setText(ui::ArredondaResultado(r.y.e1min));
-    Text10.setText(ui::ArredondaResultado(r.y.e2));
-    Text11.setText(ui::ArredondaResultado(r.y.ec));
-    const int n = std::min<int>(static_cast<int>(r.situacoes.size()), Grade1.rows() - 1);
-    for (int i = 1; i <= n; ++i) {
-        const auto& s = r.situacoes[static_cast<std::size_t>(i - 1)];
-        Grade1.setTextMatrix(i, 1, ui::ArredondaResultado(s[0]));
-        Grade1.setTextMatrix(i, 2, ui::ArredondaResultado(s[1]));
-    }
-}
-
-bool Form35c::cabemResultados(const SituacoesResult& r) const
-{
-    const std::pair<const ui::TextBox*, double> caixas[] = {
+    using app::Grandeza;
+    escrita.caixa(Text1, std::string(textoTipoPilar(r.tipo)), Grandeza::Texto);
+    const std::pair<ui::TextBox*, double> caixas[] = {
         {&Text12, r.x.lambda}, {&Text13, r.y.lambda}, {&Text2, r.x.ea},  {&Text3, r.x.e1min}, {&Text5, r.x.e2},
         {&Text6, r.x.ec},      {&Text7, r.y.ea},      {&Text8, r.y.e1min}, {&Text10, r.y.e2}, {&Text11, r.y.ec}};
-    bool cabem = true;
     for (const auto& [caixa, v] : caixas)
-        cabem = cabem && app::cabeNaCaixa(*caixa, ui::ArredondaResultado(v));
+        escrita.caixa(*caixa, ui::ArredondaResultado(v), Grandeza::Medida);
     const int n = std::min<int>(static_cast<int>(r.situacoes.size()), Grade1.rows() - 1);
     for (int i = 1; i <= n; ++i) {
         const auto& s = r.situacoes[static_cast<std::size_t>(i - 1)];
-        cabem = cabem && app::cabeNaCelula(Grade1, 1, ui::ArredondaResultado(s[0])) &&
-                app::cabeNaCelula(Grade1, 2, ui::ArredondaResultado(s[1]));
+        escrita.celula(Grade1, i, 1, ui::ArredondaResultado(s[0]), Grandeza::Medida);
+        escrita.celula(Grade1, i, 2, ui::ArredondaResultado(s[1]), Grandeza::Medida);
     }
-    return cabem;
 }
 
 void Form35c::DesenhaDiagramaSituacoes()

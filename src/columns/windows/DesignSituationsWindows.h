@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "columns/core/DesignSituations.h"
 #include "toolkit/Toolkit.h"
 
@@ -120,10 +121,8 @@ public:
 
     // Rows and numbers of the grid for a column type (before the slenderness limit is checked).
     void preparaGrade(int tipo);
-    // Writes the results of a run, every number with the display rounding.
-    void escreveResultados(const SituacoesResult& r);
-    // Whether every result escreveResultados writes stands whole in its box or cell.
-    bool cabemResultados(const SituacoesResult& r) const;
+    // Stages the results of a run, every number with the display rounding.
+    void escreveResultados(app::EscritaDeResultados& escrita, const SituacoesResult& r);
     // "Ver diagrama".
     void DesenhaDiagramaSituacoes();
 

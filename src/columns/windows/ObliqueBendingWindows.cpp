@@ -5,6 +5,7 @@
 
 #include "columns/windows/SectionDrawingWindow.h"
 #include "app/FormParts.h"
+#include "app/ResultStaging.h"
 #include "app/GridEditing.h"
 #include "files/FileDialogs.h"
 #include "files/ModuleDataFile.h"
@@ -307,40 +308,38 @@ void Form16::Command4_Click()
     if (showStops(checks.stops))
         return;
     const ObliqueResult r = dimensionaFlexaoObliqua(in);
+    // Finite results too wide for their boxes (the report prints the boxes) are refused as areas that
+    // are not numbers are, before any result or message of the run.
+    using app::Grandeza;
+    app::EscritaDeResultados escrita(*this);
     auto areas = [&] {
-        Text9.setText(ui::ArredondaResultado(r.as));
-        Text10.setText(ui::ArredondaResultado(r.asMin));
+        escrita.caixa(Text9, ui::ArredondaResultado(r.as), Grandeza::Medida);
+        escrita.caixa(Text10, ui::ArredondaResultado(r.asMin), Grandeza::Medida);
     };
     auto barras = [&] {
-        Text11.setText(std::to_string(r.bars));
-        Text12.setText(ui::plainText(r.diameter));
+        escrita.caixa(Text11, std::to_string(r.bars), Grandeza::Contagem);
+        escrita.caixa(Text12, ui::plainText(r.diameter), Grandeza::Diametro);
     };
-    // Finite areas too wide for their boxes (the report prints the boxes) are refused as areas that
-    // are not numbers are, before any result or message of the run.
-    if ((r.showAs && (!app::cabeNaCaixa(Text9, ui::ArredondaResultado(r.as)) ||
-                      !app::cabeNaCaixa(Text10, ui::ArredondaResultado(r.asMin)))) ||
-        (r.showAsEf && !app::cabeNaCaixa(Text19, ui::ArredondaResultado(r.asEf)))) {
-        app::showRefusal(*this, makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
-        return;
-    }
-    Command11.setCaption("Calculando... Aguarde.");
+    escrita.acao([this] { Command11.setCaption("Calculando... Aguarde."); });
     // Each box over the window as the run has it then: the progress caption up from the accepted
     // section to the end of the area search, the results written before the box.
     for (std::size_t i = 0; i < r.messages.size(); ++i) {
-        Command11.setVisible(r.telas[i].aguarde);
+        escrita.acao([this, aguarde = r.telas[i].aguarde] { Command11.setVisible(aguarde); });
         if (r.telas[i].areas)
             areas();
         if (r.telas[i].barras)
             barras();
-        app::showRefusal(*this, r.messages[i]);
+        escrita.acao([this, m = r.messages[i]] { app::showRefusal(*this, m); });
     }
-    Command11.setVisible(false);
+    escrita.acao([this] { Command11.setVisible(false); });
     if (r.showAs)
         areas();
     if (r.showBars)
         barras();
     if (r.showAsEf)
-        Text19.setText(ui::ArredondaResultado(r.asEf));
+        escrita.caixa(Text19, ui::ArredondaResultado(r.asEf), Grandeza::Medida);
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+        return;
     if (r.complete) {
         Toolbar1.button("Salvar").setEnabled(true);
         Toolbar1.button("Imprimir").setEnabled(true);

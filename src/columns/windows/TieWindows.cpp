@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/FormParts.h"
+#include "app/ResultStaging.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
 
@@ -258,14 +259,11 @@ void Form18::Command6_Click()
     const AsymmetricTieResult& r = std::get<AsymmetricTieResult>(result);
     // Areas too wide for their boxes (the report prints the boxes as they stand, past the page's
     // edge) are refused with the columns' too-large message, the boxes left blank.
-    const std::string as = ui::ArredondaResultado(r.as);
-    const std::string asLinha = ui::ArredondaResultado(r.asPrime);
-    if (!app::cabeNaCaixa(Text10, as) || !app::cabeNaCaixa(Text11, asLinha)) {
-        showRefusal(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+    app::EscritaDeResultados escrita(*this);
+    escrita.caixa(Text10, ui::ArredondaResultado(r.as), app::Grandeza::Medida);
+    escrita.caixa(Text11, ui::ArredondaResultado(r.asPrime), app::Grandeza::Medida);
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
         return;
-    }
-    Text10.setText(as);
-    Text11.setText(asLinha);
     enablePrint();
 }
 
@@ -313,12 +311,10 @@ void Form19::Command6_Click()
         showRefusal(*refusal);
         return;
     }
-    const std::string as = ui::ArredondaResultado(std::get<SymmetricTieResult>(result).as);
-    if (!app::cabeNaCaixa(Text10, as)) {
-        showRefusal(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+    app::EscritaDeResultados escrita(*this);
+    escrita.caixa(Text10, ui::ArredondaResultado(std::get<SymmetricTieResult>(result).as), app::Grandeza::Medida);
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
         return;
-    }
-    Text10.setText(as);
     enablePrint();
 }
 

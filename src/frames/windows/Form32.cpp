@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GridEditing.h"
+#include "app/ResultStaging.h"
 #include "files/FileDialogs.h"
 #include "files/ModuleDataFile.h"
 #include "frames/windows/Form32b.h"
@@ -78,6 +79,8 @@ Form32::Form32(ui::Application& app) : app::ModuleWindow(app)
     Label9.setCaption("No nível  Z (m) =");
     Text5.move(1980, 360, 1000, 315);
     Text5.setLocked(true);
+    // Written in full: the level as the user typed it, whatever its length.
+    Text5.setWrittenInFull(true);
     Grade1.move(120, 840, 5400, 2220);
     Grade1.setFormatString("Painel|   Força (kN)   ");
     Grade1.setFixedCols(1);
@@ -202,34 +205,29 @@ void Form32::CalculaForcasPaineis()
     if (!run.result)
         return;
     const WindPanelsResult& r = *run.result;
-    // Results whose text cannot stand whole in their boxes and cells (a floor level of 1E+308 gives
-    // forces of 66 digits, elided here and printed past the page's edge by the report, which writes
-    // the boxes and cells as they stand) are refused as the run refuses results that are not finite.
-    const std::string nivel = ui::plainText(ui::val(app().form<Form32b>().Text1.text()));
-    bool cabem = app::cabeNaCaixa(Text6, ui::ArredondaResultado(r.Cax)) &&
-                 app::cabeNaCaixa(Text7, ui::ArredondaResultado(r.Cay)) &&
-                 app::cabeNaCaixa(Text8, ui::ArredondaResultado(r.Fx)) &&
-                 app::cabeNaCaixa(Text9, ui::ArredondaResultado(r.Fy)) && app::cabeNaCaixa(Text5, nivel);
-    for (double f : r.panelForces)
-        cabem = cabem && app::cabeNaCelula(Grade1, 1, ui::ArredondaResultado(f));
-    if (!cabem) {
-        app::showMessage(*this, makeWindMessage(WindCheck::ResultTooLarge));
-        return;
-    }
     // The coefficients, drag forces and panel forces are written together, so the report never shows
-    // the coefficients of one run beside the forces of another.
-    Text6.setText(ui::ArredondaResultado(r.Cax));
-    Text7.setText(ui::ArredondaResultado(r.Cay));
-    Text8.setText(ui::ArredondaResultado(r.Fx));
-    Text9.setText(ui::ArredondaResultado(r.Fy));
-    Grade1.setRows(r.n + 1);
-    Grade1.setColAlignment(0, ui::GridAlignment::Center);
-    Grade1.setColAlignment(1, ui::GridAlignment::Center);
+    // the coefficients of one run beside the forces of another; results whose text cannot stand
+    // whole (a floor level of 1E+308 gives forces of 66 digits) are refused as the run refuses
+    // results that are not finite. The level is the user's own text, echoed as typed.
+    using app::Grandeza;
+    app::EscritaDeResultados escrita(*this);
+    escrita.caixa(Text6, ui::ArredondaResultado(r.Cax), Grandeza::Medida);
+    escrita.caixa(Text7, ui::ArredondaResultado(r.Cay), Grandeza::Medida);
+    escrita.caixa(Text8, ui::ArredondaResultado(r.Fx), Grandeza::Esforco);
+    escrita.caixa(Text9, ui::ArredondaResultado(r.Fy), Grandeza::Esforco);
+    escrita.acao([this, n = r.n] {
+        Grade1.setRows(n + 1);
+        Grade1.setColAlignment(0, ui::GridAlignment::Center);
+        Grade1.setColAlignment(1, ui::GridAlignment::Center);
+    });
     for (int i = 1; i <= r.n; ++i) {
-        Grade1.setTextMatrix(i, 0, std::to_string(i));
-        Grade1.setTextMatrix(i, 1, ui::ArredondaResultado(r.panelForces[static_cast<std::size_t>(i - 1)]));
+        escrita.celula(Grade1, i, 0, std::to_string(i), Grandeza::Contagem);
+        escrita.celula(Grade1, i, 1, ui::ArredondaResultado(r.panelForces[static_cast<std::size_t>(i - 1)]),
+                       Grandeza::Esforco);
     }
-    Text5.setText(nivel);
+    escrita.caixa(Text5, app().form<Form32b>().Text1.text(), Grandeza::Eco);
+    if (!escrita.grava(makeWindMessage(WindCheck::ResultTooLarge)))
+        return;
     Toolbar1.button("Salvar").setEnabled(true);
     Toolbar1.button("Imprimir").setEnabled(true);
     Frame5.setVisible(true);
@@ -302,26 +300,20 @@ void Form32::Abrir()
         ui::TextBox* caixas[] = {&Text1, &Text2, &Text3, &Text4};
         // The data windows are loaded to read their boxes' lengths; a refused file leaves unloaded
         // the ones it found so.
-        const bool tinhaB = app().find("Form32b") != nullptr;
-        const bool tinhaC = app().find("Form32c") != nullptr;
-        Form32b& b = app().form<Form32b>();
-        Form32c& c = app().form<Form32c>();
+        app::JanelaEmEnsaio ensaioB(app(), "Form32b");
+        app::JanelaEmEnsaio ensaioC(app(), "Form32c");
+        Form32b& b = dynamic_cast<Form32b&>(*ensaioB.janela());
+        Form32c& c = dynamic_cast<Form32c&>(*ensaioC.janela());
         ui::TextBox* piso[] = {&b.Text1, &b.Text2, &b.Text3};
         ui::TextBox* vento[] = {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6};
-        try {
-            for (std::size_t k = 0; k < d.caixas.size(); ++k)
-                files::exigeQueCaiba(*caixas[k], d.caixas[k]);
-            for (std::size_t k = 0; k < d.piso.size(); ++k)
-                files::exigeQueCaiba(*piso[k], d.piso[k]);
-            for (std::size_t k = 0; k < d.vento.size(); ++k)
-                files::exigeQueCaiba(*vento[k], d.vento[k]);
-        } catch (const files::ErroLeitura&) {
-            if (!tinhaC)
-                app().unload("Form32c");
-            if (!tinhaB)
-                app().unload("Form32b");
-            throw;
-        }
+        for (std::size_t k = 0; k < d.caixas.size(); ++k)
+            files::exigeQueCaiba(*caixas[k], d.caixas[k]);
+        for (std::size_t k = 0; k < d.piso.size(); ++k)
+            files::exigeQueCaiba(*piso[k], d.piso[k]);
+        for (std::size_t k = 0; k < d.vento.size(); ++k)
+            files::exigeQueCaiba(*vento[k], d.vento[k]);
+        ensaioB.mantem();
+        ensaioC.mantem();
         for (std::size_t k = 0; k < d.caixas.size(); ++k)
             caixas[k]->setText(d.caixas[k]);
         const int linhas = static_cast<int>(d.paineis.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ResultStaging.h"
 #include "files/FileDialogs.h"
 #include "files/ModuleDataFile.h"
 #include "frames/core/PlaneFrameAnalysis.h"
@@ -131,9 +132,9 @@ Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
     Frame2.setCaption("Concreto");
     campo(Label4, Text1, 300, "fck(MPa)=", 2);
     campo(Label5, Text2, 660, "Ecs(MPa)=", 5);
-    // The limits bind typing only: the start-up fck and the unrounded Ecs stand whole.
-    Text1.setCutsProgramText(false);
-    Text2.setCutsProgramText(false);
+    // Written in full: the limits bind typing only, the start-up fck and the unrounded Ecs stand whole.
+    Text1.setWrittenInFull(true);
+    Text2.setWrittenInFull(true);
 
     Frame3.move(120, 3360, 3480, 1440);
     Frame3.setCaption("Carga vertical de cálculo");
@@ -141,7 +142,8 @@ Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
     Label6.setWordWrap(true);
     Label6.setCaption("Resultante das forças verticais de cálculo atribuídas a este pórtico: ");
     campo(Label7, Text7, 960, "Ptot,d (kN)=", 7);
-    Text7.setCutsProgramText(false);
+    // Written in full: the sum of the typed vertical loads, longer than the 7 characters typed.
+    Text7.setWrittenInFull(true);
 
     Frame4.move(3720, 960, 4080, 5760);
     Frame4.setCaption("Geometria do pórtico");
@@ -380,21 +382,18 @@ void Form33::Command3_Click()
         return;
     }
     const PlaneFrameModel& model = *out.model;
-    // Results whose text cannot stand whole in their cells, or a load total beyond its box, are
-    // refused as the core refuses results that are not finite; the results window stays as it was.
-    const bool carregada = app().isLoaded("Form33e");
-    if (!app().form<Form33e>().resultadosCabem(*out.results) ||
-        !app::cabeNaCaixa(Text7, ui::plainText(out.results->totalVerticalLoad))) {
-        if (!carregada)
-            app().unload("Form33e");
-        app::showMessage(*this, makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
+    // Results whose text cannot stand whole where they are written are refused as the core refuses
+    // results that are not finite; the results window stays as it was.
+    app::EscritaDeResultados escrita(*this);
+    auto& e = escrita.janela<Form33e>("Form33e");
+    escrita.acao([this, &e] {
+        setEnabled(false);
+        app().show(e);
+    });
+    e.escreveResultados(escrita, *out.results, model.p, model.v);
+    escrita.caixa(Text7, app::textoPorExtenso(out.results->totalVerticalLoad), app::Grandeza::CargaTotal);
+    if (!escrita.grava(makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge)))
         return;
-    }
-    setEnabled(false);
-    auto& e = app().form<Form33e>();
-    app().show(e);
-    e.escreveResultados(*out.results, model.p, model.v);
-    Text7.setText(ui::plainText(out.results->totalVerticalLoad));
     // Summing the loads leaves the load grid's current cell on the last level.
     auto& d = app().form<Form33d>();
     if (model.v < d.Grade2.rows()) {
@@ -430,21 +429,16 @@ void Form33::Abrir()
         const std::string argamassa = in.texto(); // the item's own text ("3,5 a 7,0")
 
         // A box text longer than its box keeps is damage too; the masonry window is loaded to read
-        // its boxes and unloaded again when the file is refused and it was not loaded before.
-        const bool tinhaAlvenaria = app().find("Form33i") != nullptr;
+        // its boxes, and unloaded again when the file is refused.
         {
-            auto& alv = app().form<Form33i>();
+            app::JanelaEmEnsaio ensaio(app(), "Form33i");
+            auto& alv = dynamic_cast<Form33i&>(*ensaio.janela());
             const std::pair<ui::TextBox*, const std::string*> caixas[] = {
                 {&Text1, &campos[0]}, {&Text2, &campos[1]}, {&Text3, &campos[2]}, {&Text4, &campos[3]},
                 {&Text7, &campos[4]}, {&alv.Text4, &espessura}, {&alv.Text1, &ea}, {&alv.Text2, &fk}};
-            try {
-                for (const auto& [caixa, texto] : caixas)
-                    files::exigeQueCaiba(*caixa, *texto);
-            } catch (const files::ErroLeitura&) {
-                if (!tinhaAlvenaria)
-                    app().unload("Form33i");
-                throw;
-            }
+            for (const auto& [caixa, texto] : caixas)
+                files::exigeQueCaiba(*caixa, *texto);
+            ensaio.mantem();
         }
 
         Text1.setText(campos[0]);

@@ -21,9 +21,10 @@ void legenda(ui::Label& l, double left, double top, double width, const char* ca
     l.setCaption(caption);
 }
 
-// Width of a force or moment column: "-53441.18" (a foundation force of a 40-storey frame) with
-// the cell's margins, unless its heading is wider.
-constexpr double larguraEsforco = 870;
+// Width of a force or moment column: "-999999.99" with the cell's margins (the forces and moments
+// of a real multi-storey frame stay below 10^6 kN and kNm: 900 twips of ink and margins, and a
+// pixel or two more for the screen's face), unless its heading is wider.
+constexpr double larguraEsforco = 960;
 
 void grade(ui::Grid& g, const char* format, std::initializer_list<int> esforcos = {})
 {
@@ -56,7 +57,7 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
     setControlBox(false);
     setMinButton(false);
     setMaxButton(false);
-    setClientSize(11040, 6840);
+    setClientSize(11280, 6840);
 
     Frame2.move(120, 120, 4575, 3855);
     Frame2.setCaption("Esforços nas vigas");
@@ -74,10 +75,10 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
     Command1.setCaption("OK");
     Command1.setToolTipText("Ver diagramas de esforços solicitantes");
 
-    Frame1.move(5040, 120, 5775, 3855);
+    Frame1.move(5040, 120, 6015, 3855);
     Frame1.setCaption("Esforços nos pilares");
     grade(Grade2, "Pilar | Andar |   N (kN)   | M,base (kNm) | M,topo (kNm) | V (kN)  ", {2, 3, 4, 5});
-    Grade2.move(60, 300, 5655, 1455);
+    Grade2.move(60, 300, 5895, 1455);
     legenda(Label5, 120, 1800, 5535, "N = esforço normal");
     legenda(Label6, 120, 2025, 5535, "M,base = momento fletor na base do pilar");
     legenda(Label7, 120, 2250, 5535, "M,topo = momento fletor no topo do pilar");
@@ -107,13 +108,13 @@ Form33e::Form33e(ui::Application& app) : ui::Form(app)
     Label1.move(1920, 300, 1455, 435);
     caixa(Text2, 2040, 840, 1095);
 
-    Frame8.move(7200, 4320, 3615, 1455);
+    Frame8.move(7200, 4320, 3855, 1455);
     Frame8.setCaption("Esforços nas fundações");
     grade(Grade4, " Pilar | N (kN) | V (kN) | M (kNm) ", {1, 2, 3});
-    Grade4.move(60, 300, 3495, 1035);
+    Grade4.move(60, 300, 3735, 1035);
 
-    Frame4.move(0, 5880, 11040, 75);
-    Command2.move(4793, 6113, 1455, 495);
+    Frame4.move(0, 5880, 11280, 75);
+    Command2.move(4913, 6113, 1455, 495);
     Command2.setCaption("&Voltar");
     Command2.setStyle(1);
     Command2.setPicture("voltar");
@@ -136,90 +137,80 @@ void Form33e::Form_Load()
     centre();
 }
 
-void Form33e::escreveResultados(const PlaneFrameResults& r, int p, int v)
+void Form33e::escreveResultados(app::EscritaDeResultados& escrita, const PlaneFrameResults& r, int p, int v)
 {
-    Grade1.setRows((p - 1) * v + 1);
-    centraColunas(Grade1);
+    using app::Grandeza;
+    auto texto = [](double x) { return ui::ArredondaResultado(x); };
+    auto linha = [&](ui::Grid& g, int row, std::initializer_list<std::pair<int, double>> esforcos) {
+        for (const auto& [col, x] : esforcos)
+            escrita.celula(g, row, col, texto(x), Grandeza::EsforcoPortico);
+    };
+
+    const int vigas = (p - 1) * v;
+    escrita.acao([this, vigas] {
+        Grade1.setRows(vigas + 1);
+        centraColunas(Grade1);
+    });
     int row = 1;
     for (const PlaneFrameBeamForces& b : r.beams) {
-        if (row >= Grade1.rows())
+        if (row > vigas)
             break;
-        Grade1.setTextMatrix(row, 0, std::to_string(b.level));
-        Grade1.setTextMatrix(row, 1, std::to_string(b.bay));
-        Grade1.setTextMatrix(row, 2, ui::ArredondaResultado(b.ma));
-        Grade1.setTextMatrix(row, 3, ui::ArredondaResultado(b.mb));
-        Grade1.setTextMatrix(row, 4, ui::ArredondaResultado(b.v));
+        escrita.celula(Grade1, row, 0, std::to_string(b.level), Grandeza::Contagem);
+        escrita.celula(Grade1, row, 1, std::to_string(b.bay), Grandeza::Contagem);
+        linha(Grade1, row, {{2, b.ma}, {3, b.mb}, {4, b.v}});
         ++row;
     }
 
-    Grade2.setRows(p * v + 1);
-    centraColunas(Grade2);
+    const int pilares = p * v;
+    escrita.acao([this, pilares] {
+        Grade2.setRows(pilares + 1);
+        centraColunas(Grade2);
+    });
     row = 1;
     for (const PlaneFrameColumnForces& c : r.columns) {
-        if (row >= Grade2.rows())
+        if (row > pilares)
             break;
-        Grade2.setTextMatrix(row, 0, std::to_string(c.line));
-        Grade2.setTextMatrix(row, 1, std::to_string(c.storey));
-        Grade2.setTextMatrix(row, 2, ui::ArredondaResultado(c.n));
-        Grade2.setTextMatrix(row, 3, ui::ArredondaResultado(c.mBase));
-        Grade2.setTextMatrix(row, 4, ui::ArredondaResultado(c.mTopo));
-        Grade2.setTextMatrix(row, 5, ui::ArredondaResultado(c.v));
+        escrita.celula(Grade2, row, 0, std::to_string(c.line), Grandeza::Contagem);
+        escrita.celula(Grade2, row, 1, std::to_string(c.storey), Grandeza::Contagem);
+        linha(Grade2, row, {{2, c.n}, {3, c.mBase}, {4, c.mTopo}, {5, c.v}});
         ++row;
     }
 
-    Grade3.setRows(v + 1);
-    centraColunas(Grade3);
+    escrita.acao([this, v] {
+        Grade3.setRows(v + 1);
+        centraColunas(Grade3);
+    });
     for (int i = 1; i <= v && i <= static_cast<int>(r.displacements.size()); ++i) {
-        Grade3.setTextMatrix(i, 0, std::to_string(i));
-        Grade3.setTextMatrix(i, 1, ui::ArredondaResultado1000(r.displacements[static_cast<std::size_t>(i - 1)] * 100.0));
+        escrita.celula(Grade3, i, 0, std::to_string(i), Grandeza::Contagem);
+        const double u = r.displacements[static_cast<std::size_t>(i - 1)] * 100.0; // cm
+        escrita.celula(Grade3, i, 1, ui::ArredondaResultado1000(u), Grandeza::Deslocamento);
     }
-    Text2.setText(ui::ArredondaResultado1000(r.meanDisplacementCm));
-    Text1.setText(r.gammaZ ? ui::ArredondaResultado(*r.gammaZ) : std::string());
-    Text3.setText(r.q ? ui::ArredondaResultado(*r.q) : std::string());
+    escrita.caixa(Text2, ui::ArredondaResultado1000(r.meanDisplacementCm), Grandeza::Deslocamento);
+    escrita.caixa(Text1, r.gammaZ ? texto(*r.gammaZ) : std::string(), Grandeza::Medida);
+    escrita.caixa(Text3, r.q ? texto(*r.q) : std::string(), Grandeza::Medida);
 
-    Grade4.setRows(p + 1);
-    centraColunas(Grade4);
+    escrita.acao([this, p] {
+        Grade4.setRows(p + 1);
+        centraColunas(Grade4);
+    });
     for (int c = 1; c <= p && c <= static_cast<int>(r.foundations.size()); ++c) {
         const PlaneFrameFoundation& f = r.foundations[static_cast<std::size_t>(c - 1)];
-        Grade4.setTextMatrix(c, 0, std::to_string(c));
-        Grade4.setTextMatrix(c, 1, ui::ArredondaResultado(f.n));
-        Grade4.setTextMatrix(c, 2, ui::ArredondaResultado(f.v));
-        Grade4.setTextMatrix(c, 3, ui::ArredondaResultado(f.m));
+        escrita.celula(Grade4, c, 0, std::to_string(c), Grandeza::Contagem);
+        linha(Grade4, c, {{1, f.n}, {2, f.v}, {3, f.m}});
     }
 
-    List1.clear();
-    for (int i = 1; i <= v; ++i)
-        List1.addItem(std::to_string(i));
-    List2.clear();
-    for (int c = 1; c <= p; ++c)
-        List2.addItem(std::to_string(c));
-    if (List1.listCount() > 0)
-        List1.setListIndex(0);
-    if (List2.listCount() > 0)
-        List2.setListIndex(0);
-}
-
-bool Form33e::resultadosCabem(const PlaneFrameResults& r) const
-{
-    bool cabem = true;
-    auto celulas = [&](const ui::Grid& g, std::initializer_list<std::pair<int, double>> valores) {
-        for (const auto& [col, x] : valores)
-            cabem = cabem && app::cabeNaCelula(g, col, ui::ArredondaResultado(x));
-    };
-    for (const PlaneFrameBeamForces& b : r.beams)
-        celulas(Grade1, {{2, b.ma}, {3, b.mb}, {4, b.v}});
-    for (const PlaneFrameColumnForces& c : r.columns)
-        celulas(Grade2, {{2, c.n}, {3, c.mBase}, {4, c.mTopo}, {5, c.v}});
-    for (double u : r.displacements)
-        cabem = cabem && app::cabeNaCelula(Grade3, 1, ui::ArredondaResultado1000(u * 100.0));
-    cabem = cabem && app::cabeNaCaixa(Text2, ui::ArredondaResultado1000(r.meanDisplacementCm));
-    if (r.gammaZ)
-        cabem = cabem && app::cabeNaCaixa(Text1, ui::ArredondaResultado(*r.gammaZ));
-    if (r.q)
-        cabem = cabem && app::cabeNaCaixa(Text3, ui::ArredondaResultado(*r.q));
-    for (const PlaneFrameFoundation& f : r.foundations)
-        celulas(Grade4, {{1, f.n}, {2, f.v}, {3, f.m}});
-    return cabem;
+    escrita.acao([this, p, v] {
+        List1.clear();
+        for (int i = 1; i <= v; ++i)
+            List1.addItem(std::to_string(i));
+        List2.clear();
+        for (int c = 1; c <= p; ++c)
+            List2.addItem(std::to_string(c));
+        if (List1.listCount() > 0)
+            List1.setListIndex(0);
+        if (List2.listCount() > 0)
+            List2.setListIndex(0);
+    });
 }
 
 void Form33e::Command2_Click()

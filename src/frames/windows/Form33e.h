@@ -3,6 +3,7 @@
 // foundation forces, gamma-z and the ACI stability index, written by the calculation of Form33. It
 // offers the beam level and the column line whose diagrams Form33h draws, and "&Voltar".
 
+#include "app/ResultStaging.h"
 #include "frames/core/PlaneFrameAnalysis.h"
 #include "toolkit/Toolkit.h"
 
@@ -52,14 +53,11 @@ public:
 
     void Form_Load() override;
 
-    // Writes the results of a calculation (p column lines, v levels), in the order of the display:
+    // Stages the results of a calculation (p column lines, v levels) in the order of the display:
     // beams, columns, displacements, mean, gamma-z, Q, foundations, lists. Forces with two
-    // decimals, displacements (cm) with three.
-    void escreveResultados(const PlaneFrameResults& r, int p, int v);
-    // Whether every result stands whole in the cell or box that writes it (app::cabeNaCelula): a
-    // load of 1E+305 read from a file gives internal forces of 215 digits, elided on screen and
-    // printed off the page by the report, which writes the cells as they stand.
-    bool resultadosCabem(const PlaneFrameResults& r) const;
+    // decimals, displacements (cm) with three. The writing measures each where it stands: a load
+    // of 1E+305 read from a file gives internal forces of 215 digits, which no cell holds.
+    void escreveResultados(app::EscritaDeResultados& escrita, const PlaneFrameResults& r, int p, int v);
 
     void Command2_Click();
 };

@@ -11,14 +11,6 @@ namespace zirta::frames::stiffnesswindow {
 
 using stiffness::StiffnessMessage;
 
-void escreveInteiro(ui::TextBox& box, const std::string& text)
-{
-    const int limit = box.maxLength();
-    box.setMaxLength(0);
-    box.setText(text);
-    box.setMaxLength(limit);
-}
-
 bool showStops(ui::Form& form, const std::vector<StiffnessMessage>& stops)
 {
     return app::showStops(form, stops) != nullptr;

@@ -17,10 +17,6 @@ using app::inputBox;
 using app::resultBox;
 using app::sketchLabel;
 using app::titleLabel;
-// Writes the whole text into a box whose length limit is for typing only (the start-up Ecs with all its
-// digits): the limit is lifted for this one write and binds the next key again.
-void escreveInteiro(ui::TextBox& box, const std::string& text);
-
 // Shows the stops in order by the program's one path (app::showStops); a question answered No goes on.
 // Returns true when the handler ends (the focus put where the ending message says).
 bool showStops(ui::Form& form, const std::vector<stiffness::StiffnessMessage>& stops);

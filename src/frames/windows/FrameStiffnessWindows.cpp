@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/ResultStaging.h"
 #include "files/FileDialogs.h"
 #include "frames/windows/FrameStiffnessWindowParts.h"
 #include "frames/windows/PlaneFrameGrid.h"
@@ -186,6 +187,10 @@ Form30::Form30(ui::Application& app) : app::ModuleWindow(app)
     resultBox(Text11, 3000, 300, 2400);
     fieldLabel(Label7, 120, 750, 2760, "Inércia equivalente (m4)=");
     resultBox(Text12, 3000, 720, 2400);
+    // Written in full: the unrounded modulus of the start-up choices (typing keeps the box's 5
+    // characters) and EIeq and Ieq in their 15 significant digits.
+    for (ui::TextBox* t : {&Text2, &Text11, &Text12})
+        t->setWrittenInFull(true);
 
     Command8.Click = [this] { Command8_Click(); };
     Command4.Click = [this] { Command4_Click(); };
@@ -209,8 +214,8 @@ void Form30::Form_Load()
     const app::Materiais m = app::leMateriais(app());
     Text1.setText(ui::plainText(ui::val(m.fck)));
     // The modulus of the start-up choices goes in with all its digits, so that EIeq and Ieq use the
-    // modulus computed and not a cut "25757"; typing keeps the box's 5 characters.
-    escreveInteiro(Text2, ui::plainText(m.EcsInicial));
+    // modulus computed and not a cut "25757".
+    Text2.setText(ui::plainText(m.EcsInicial));
     Command4.setEnabled(false);
     Command3.setEnabled(false);
     Command10.setEnabled(false);
@@ -398,14 +403,12 @@ void Form30::Command3_Click()
         showStops(*this, {*r.recusa});
         return;
     }
-    // Written in full, EIeq and Ieq must stand whole in their boxes (the report prints the boxes).
-    if (!app::cabeNaCaixa(Text11, ui::plainText(r.resultado.EIeq)) ||
-        !app::cabeNaCaixa(Text12, ui::plainText(r.resultado.Ieq))) {
-        showStops(*this, {makeStiffnessMessage(StiffnessCheck::ResultTooLarge)});
+    // EIeq and Ieq are written in full: beyond what a report line holds they are refused as too large.
+    app::EscritaDeResultados escrita(*this);
+    escrita.caixa(Text11, app::textoPorExtenso(r.resultado.EIeq), app::Grandeza::Rigidez);
+    escrita.caixa(Text12, app::textoPorExtenso(r.resultado.Ieq), app::Grandeza::Inercia);
+    if (!escrita.grava(makeStiffnessMessage(StiffnessCheck::ResultTooLarge)))
         return;
-    }
-    Text11.setText(ui::plainText(r.resultado.EIeq));
-    Text12.setText(ui::plainText(r.resultado.Ieq));
     Toolbar1.button("Salvar").setEnabled(true);
     Toolbar1.button("Imprimir").setEnabled(true);
 }
@@ -443,17 +446,14 @@ void Form30::Abrir()
         const DadosArquivoPortico dados = leArquivoPortico(in);
         const auto& caixas = dados.caixas;
         const auto& grades = dados.grades;
-        // Ecs (Text2) is written whole, the start-up modulus included.
-        files::exigeQueCaiba(Text1, caixas[0]);
-        files::exigeQueCaiba(Text3, caixas[2]);
-        files::exigeQueCaiba(Text4, caixas[3]);
+        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4};
+        for (std::size_t k = 0; k < caixas.size(); ++k)
+            files::exigeQueCaiba(*destino[k], caixas[k]);
 
         app::fechaJanela(app(), "Form30d");
-        Text1.setText(caixas[0]);
         // Ecs comes back as it was saved, whole when it was the start-up modulus.
-        escreveInteiro(Text2, caixas[1]);
-        Text3.setText(caixas[2]);
-        Text4.setText(caixas[3]);
+        for (std::size_t k = 0; k < caixas.size(); ++k)
+            destino[k]->setText(caixas[k]);
         if (dados.concentrada)
             Option1.setValue(true);
         else

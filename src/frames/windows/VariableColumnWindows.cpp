@@ -1,5 +1,6 @@
 #include "frames/windows/VariableColumnWindows.h"
 
+#include "app/ResultStaging.h"
 #include "frames/windows/FrameStiffnessWindowParts.h"
 #include "frames/windows/PlaneFrameGrid.h"
 #include "shared/BandSolverKit.h"
@@ -87,6 +88,10 @@ Form31::Form31(ui::Application& app) : app::ModuleWindow(app)
     resultBox(Text12, 3000, 720, 2160);
     fieldLabel(Label7, 120, 1170, 2760, "Área equivalente (m2)=");
     resultBox(Text4, 3000, 1140, 2160);
+    // Written in full: the unrounded modulus of the start-up choices (typing keeps the box's 5
+    // characters) and the three results in their 15 significant digits.
+    for (ui::TextBox* t : {&Text2, &Text11, &Text12, &Text4})
+        t->setWrittenInFull(true);
 
     Command8.Click = [this] { Command8_Click(); };
     Command3.Click = [this] { Command3_Click(); };
@@ -104,8 +109,8 @@ void Form31::Form_Load()
             b->Grade1.setRows(1);
     const app::Materiais m = app::leMateriais(app());
     Text1.setText(ui::plainText(ui::val(m.fck)));
-    // The start-up modulus with all its digits; typing keeps the box's 5 characters.
-    escreveInteiro(Text2, ui::plainText(m.EcsInicial));
+    // The start-up modulus with all its digits.
+    Text2.setText(ui::plainText(m.EcsInicial));
     Command3.setEnabled(false);
 }
 
@@ -152,16 +157,14 @@ void Form31::Command3_Click()
         showStops(*this, {*r.recusa});
         return;
     }
-    // Written in full, EIeq, Ieq and Aeq must stand whole in their boxes (the report prints them).
-    if (!app::cabeNaCaixa(Text11, ui::plainText(r.resultado.EIeq)) ||
-        !app::cabeNaCaixa(Text12, ui::plainText(r.resultado.Ieq)) ||
-        !app::cabeNaCaixa(Text4, ui::plainText(r.resultado.Aeq))) {
-        showStops(*this, {stiffness::makeStiffnessMessage(stiffness::StiffnessCheck::ResultTooLarge)});
+    // EIeq, Ieq and Aeq are written in full: beyond what a report line holds they are refused as too
+    // large.
+    app::EscritaDeResultados escrita(*this);
+    escrita.caixa(Text11, app::textoPorExtenso(r.resultado.EIeq), app::Grandeza::Rigidez);
+    escrita.caixa(Text12, app::textoPorExtenso(r.resultado.Ieq), app::Grandeza::Inercia);
+    escrita.caixa(Text4, app::textoPorExtenso(r.resultado.Aeq), app::Grandeza::Inercia);
+    if (!escrita.grava(stiffness::makeStiffnessMessage(stiffness::StiffnessCheck::ResultTooLarge)))
         return;
-    }
-    Text11.setText(ui::plainText(r.resultado.EIeq));
-    Text12.setText(ui::plainText(r.resultado.Ieq));
-    Text4.setText(ui::plainText(r.resultado.Aeq));
     Toolbar1.button("Imprimir").setEnabled(true);
 }
 

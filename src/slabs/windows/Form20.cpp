@@ -181,30 +181,38 @@ void Form20::Command1_Click()
     // The class and its covers are written as soon as the class is read, whatever follows.
     if (r.checks.classReached)
         shared::escreveClasseAgressividade(r.checks.classe, shared::programState());
-    // A spacing below 7 cm is refused with the area already shown.
+    // An area too wide for its box (the report prints the box as it stands, past the page's edge) is
+    // refused with the slabs' too-large message, the boxes left blank.
+    const Message grandes = makeMessage(SlabMessageId::ResultTooLarge, "Text4");
+    auto area = [&](app::EscritaDeResultados& escrita) {
+        escrita.caixa(Text7, ui::ArredondaResultado(r.as), app::Grandeza::Medida);
+    };
+    // A spacing below 7 cm is refused with the area already shown, when it stands whole.
     const auto before = [&](const Message& m) {
-        if (m.id == SlabMessageId::SpacingBelow7 && app::cabeNaCaixa(Text7, ui::ArredondaResultado(r.as)))
-            Text7.setText(ui::ArredondaResultado(r.as));
+        if (m.id != SlabMessageId::SpacingBelow7)
+            return;
+        app::EscritaDeResultados escrita(*this);
+        area(escrita);
+        if (escrita.cabem())
+            escrita.grava(grandes);
     };
     if (showStops(*this, r.checks, before))
         return;
 
-    // An area too wide for its box (the report prints the box as it stands, past the page's edge) is
-    // refused with the slabs' too-large message, the boxes left blank; the spacing is written in its
-    // three characters whatever its size.
-    if (!app::cabeNaCaixa(Text7, ui::ArredondaResultado(r.as))) {
-        const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text4");
-        showMessage(*this, m);
-        focusNamed(*this, m.focus);
+    app::EscritaDeResultados escrita(*this);
+    area(escrita);
+    escrita.caixa(Text8, textoDiametro(in.phi), app::Grandeza::Diametro);
+    if (!escrita.grava(grandes))
         return;
-    }
-    Text7.setText(ui::ArredondaResultado(r.as));
-    Text8.setText(textoDiametro(in.phi));
     double shown = r.s;
     if (r.askPositiveMoment
         && showMessage(*this, makeMessage(SlabMessageId::PositiveMoment)) == kAnswerYes)
         shown = r.sMax;  // main reinforcement of a positive moment: at most 2h and 20 cm
-    Text9.setText(textoEspacamento(shown));
+    // The spacing, asked about after the area and diameter are on show, keeps its three characters
+    // whatever its size: it always stands whole.
+    app::EscritaDeResultados espacamento(*this);
+    espacamento.caixa(Text9, textoEspacamento(shown), app::Grandeza::Contagem);
+    espacamento.grava(grandes);
     Toolbar1.button("Imprimir").setEnabled(true);
 }
 

@@ -103,16 +103,12 @@ void Form21::Command1_Click()
 
     // Stresses too wide for their boxes (the report prints the boxes as they stand, past the page's
     // edge) are refused with the slabs' too-large message, the boxes left blank.
-    if (!app::cabeNaCaixa(Text6, ui::ArredondaResultado(r.tauWd)) ||
-        !app::cabeNaCaixa(Text7, ui::ArredondaResultado(r.tauWu1))) {
-        const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text2");
-        showMessage(*this, m);
-        focusNamed(*this, m.focus);
+    app::EscritaDeResultados escrita(*this);
+    escrita.caixa(Text6, ui::ArredondaResultado(r.tauWd), app::Grandeza::Medida);
+    escrita.caixa(Text7, ui::ArredondaResultado(r.tauWu1), app::Grandeza::Medida);
+    escrita.caixa(Text4, std::string(r.veredicto()), app::Grandeza::Texto);
+    if (!escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text2")))
         return;
-    }
-    Text6.setText(ui::ArredondaResultado(r.tauWd));
-    Text7.setText(ui::ArredondaResultado(r.tauWu1));
-    Text4.setText(std::string(r.veredicto()));
     Toolbar1.button("Imprimir").setEnabled(true);
 }
 

@@ -98,17 +98,19 @@ void Form22::calcula(MetodoLaje metodo)
         focusNamed(*this, refusal->focus);
         return;
     }
-    if (!resultadosCabem<FormResultadosLajeRetangular>(*this, rectwindow::casoJanela(caso).janela, "Text8",
-                                                        [&](auto& janela) { return janela.cabeCaso(caso, r); }))
-        return;
-    Resultados = r;
-
-    hide();
-    app::mostraJanela(app(), "Form0b");
+    // Results below 1E+21 but too wide for their boxes (the report prints the boxes as they stand,
+    // past the page's edge) are refused with the focus on h, the earlier results kept.
     const rectwindow::CasoJanela& j = rectwindow::casoJanela(caso);
-    auto* janela = dynamic_cast<FormResultadosLajeRetangular*>(app::mostraJanela(app(), j.janela));
-    if (janela)
-        janela->mostraCaso(caso, Resultados);
+    app::EscritaDeResultados escrita(*this);
+    auto& janela = escrita.janela<FormResultadosLajeRetangular>(j.janela);
+    escrita.acao([&] {
+        Resultados = r;
+        hide();
+        app::mostraJanela(app(), "Form0b");
+        app().show(janela);
+    });
+    janela.escreveCaso(escrita, caso, r);
+    escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text8"));
 }
 
 } // namespace zirta::slabs

@@ -71,28 +71,20 @@ void FormResultadosLajeRetangular::escondeCasos()
         f->frame.setVisible(false);
 }
 
-void FormResultadosLajeRetangular::mostraCaso(int caso, const RectangularSlabResults& r)
+void FormResultadosLajeRetangular::escreveCaso(app::EscritaDeResultados& escrita, int caso,
+                                               const RectangularSlabResults& r)
 {
     const rectwindow::CasoJanela& j = rectwindow::casoJanela(caso);
-    for (auto& f : frames_)
-        if (f->frame.name() == j.frameMomentos || f->frame.name() == j.frameReacoes)
-            f->frame.setVisible(true);
+    escrita.acao([this, &j] {
+        for (auto& f : frames_)
+            if (f->frame.name() == j.frameMomentos || f->frame.name() == j.frameReacoes)
+                f->frame.setVisible(true);
+    });
     for (const auto* campos : {&j.momentos, &j.reacoes})
         for (const rectwindow::Campo& c : *campos)
-            campo(c.box).setText(ui::ArredondaResultado(rectwindow::valor(r, c.q)));
-    Text5.setText(ui::ArredondaResultado(r.FlechaFinal));
-    Text6.setText(ui::ArredondaResultado(r.FlechaAdmissivel));
-}
-
-bool FormResultadosLajeRetangular::cabeCaso(int caso, const RectangularSlabResults& r)
-{
-    const rectwindow::CasoJanela& j = rectwindow::casoJanela(caso);
-    bool cabe = app::cabeNaCaixa(Text5, ui::ArredondaResultado(r.FlechaFinal)) &&
-                app::cabeNaCaixa(Text6, ui::ArredondaResultado(r.FlechaAdmissivel));
-    for (const auto* campos : {&j.momentos, &j.reacoes})
-        for (const rectwindow::Campo& c : *campos)
-            cabe = cabe && app::cabeNaCaixa(campo(c.box), ui::ArredondaResultado(rectwindow::valor(r, c.q)));
-    return cabe;
+            escrita.caixa(campo(c.box), ui::ArredondaResultado(rectwindow::valor(r, c.q)), app::Grandeza::Laje);
+    escrita.caixa(Text5, ui::ArredondaResultado(r.FlechaFinal), app::Grandeza::Laje);
+    escrita.caixa(Text6, ui::ArredondaResultado(r.FlechaAdmissivel), app::Grandeza::Laje);
 }
 
 void FormResultadosLajeRetangular::Form_Load()

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ResultStaging.h"
 #include "slabs/core/RectangularSlab.h"
 #include "slabs/windows/RectangularSlabWindowParts.h"
 #include "slabs/windows/UniformSlabWindowParts.h"
@@ -31,10 +32,8 @@ public:
     ui::CommandButton Command1{*this, "Command1"};  // "&Voltar"
     ui::CommandButton Command7{*this, "Command7"};  // "Im&primir"
 
-    // Makes the frames of the case visible and writes its results with the display rounding.
-    void mostraCaso(int caso, const RectangularSlabResults& r);
-    // Whether every result mostraCaso writes stands whole in its box (app::cabeNaCaixa).
-    bool cabeCaso(int caso, const RectangularSlabResults& r);
+    // Stages the frames of the case made visible and its results with the display rounding.
+    void escreveCaso(app::EscritaDeResultados& escrita, int caso, const RectangularSlabResults& r);
     // Hides the frames of every case ("&Voltar" and closing).
     void escondeCasos();
     // A result box by name ("Text8").

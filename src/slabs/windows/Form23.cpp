@@ -192,13 +192,17 @@ void Form23::Command1_Click()
         focusNamed(*this, refusal->focus);
         return;
     }
-    if (!resultadosCabem<Form23b>(*this, "Form23b", "Text6",
-                                  [&](Form23b& janela) { return janela.cabemResultados(s); }))
-        return;
-    Estado = s;
-    setEnabled(false);
-    if (auto* janela = dynamic_cast<Form23b*>(app::mostraJanela(app(), "Form23b")))
-        janela->mostraResultados(Estado);
+    // Results below 1E+21 but too wide for their boxes (the report prints the boxes as they stand,
+    // past the page's edge) are refused, the earlier results kept.
+    app::EscritaDeResultados escrita(*this);
+    auto& janela = escrita.janela<Form23b>("Form23b");
+    escrita.acao([&] {
+        Estado = s;
+        setEnabled(false);
+        app().show(janela);
+    });
+    janela.escreveResultados(escrita, s);
+    escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text6"));
 }
 
 } // namespace zirta::slabs

@@ -77,20 +77,12 @@ Form23b::Form23b(ui::Application& app) : ui::Form(app)
     Command7.Click = [this] { Command7_Click(); };
 }
 
-void Form23b::mostraResultados(const SlabLoadsState& s)
+void Form23b::escreveResultados(app::EscritaDeResultados& escrita, const SlabLoadsState& s)
 {
-    Text1.setText(ui::ArredondaResultado(s.Mx));
-    Text2.setText(ui::ArredondaResultado(s.My));
-    Text3.setText(ui::ArredondaResultado(s.W));
-    Text4.setText(ui::ArredondaResultado(s.Wadm));
-}
-
-bool Form23b::cabemResultados(const SlabLoadsState& s) const
-{
-    return app::cabeNaCaixa(Text1, ui::ArredondaResultado(s.Mx)) &&
-           app::cabeNaCaixa(Text2, ui::ArredondaResultado(s.My)) &&
-           app::cabeNaCaixa(Text3, ui::ArredondaResultado(s.W)) &&
-           app::cabeNaCaixa(Text4, ui::ArredondaResultado(s.Wadm));
+    escrita.caixa(Text1, ui::ArredondaResultado(s.Mx), app::Grandeza::Laje);
+    escrita.caixa(Text2, ui::ArredondaResultado(s.My), app::Grandeza::Laje);
+    escrita.caixa(Text3, ui::ArredondaResultado(s.W), app::Grandeza::Laje);
+    escrita.caixa(Text4, ui::ArredondaResultado(s.Wadm), app::Grandeza::Laje);
 }
 
 void Form23b::Form_Load()

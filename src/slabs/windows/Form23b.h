@@ -2,6 +2,7 @@
 // Result window of the slab under a point, line or patch load: the centre moments Mx, My and the
 // computed and admissible deflections. Form23 stays visible and disabled while it is on show.
 
+#include "app/ResultStaging.h"
 #include "slabs/core/SlabLoads.h"
 #include "toolkit/Toolkit.h"
 
@@ -28,10 +29,8 @@ public:
     ui::CommandButton Command1{*this, "Command1"};  // "&Voltar"
     ui::CommandButton Command7{*this, "Command7"};  // "Im&primir"
 
-    // Writes the four results with the display rounding.
-    void mostraResultados(const SlabLoadsState& s);
-    // Whether every result mostraResultados writes stands whole in its box (app::cabeNaCaixa).
-    bool cabemResultados(const SlabLoadsState& s) const;
+    // Stages the four results with the display rounding.
+    void escreveResultados(app::EscritaDeResultados& escrita, const SlabLoadsState& s);
 
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;

@@ -91,21 +91,22 @@ void Form24::Command1_Click()
         focusNamed(*this, refusal->focus);
         return;
     }
-    if (!resultadosCabem<FormResultadosBordoLivre>(*this, casoBordoLivreJanela(caso).janela, "Text8",
-                                                    [&](auto& janela) { return janela.cabeCaso(caso, r); }))
-        return;
-    // The ratio message over the module window, before the result window.
-    if (const auto aviso = mensagemAjusteRelacao(ajuste))
-        showMessage(*this, *aviso);
-    Dados = d;
-    Resultados = r;
-
-    hide();
-    app::mostraJanela(app(), "Form0b");
-    auto* janela = dynamic_cast<FormResultadosBordoLivre*>(
-        app::mostraJanela(app(), casoBordoLivreJanela(caso).janela));
-    if (janela)
-        janela->mostraCaso(caso, Resultados);
+    // Results below 1E+21 but too wide for their boxes (the report prints the boxes as they stand,
+    // past the page's edge) are refused with the focus on h, the earlier results kept.
+    app::EscritaDeResultados escrita(*this);
+    auto& janela = escrita.janela<FormResultadosBordoLivre>(casoBordoLivreJanela(caso).janela);
+    escrita.acao([&] {
+        // The ratio message over the module window, before the result window.
+        if (const auto aviso = mensagemAjusteRelacao(ajuste))
+            showMessage(*this, *aviso);
+        Dados = d;
+        Resultados = r;
+        hide();
+        app::mostraJanela(app(), "Form0b");
+        app().show(janela);
+    });
+    janela.escreveCaso(escrita, caso, r);
+    escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text8"));
 }
 
 } // namespace zirta::slabs

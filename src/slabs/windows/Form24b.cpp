@@ -116,30 +116,20 @@ void FormResultadosBordoLivre::escondeCasos()
         f->frame.setVisible(false);
 }
 
-void FormResultadosBordoLivre::mostraCaso(int caso, const FreeEdgeSlabResults& r)
+void FormResultadosBordoLivre::escreveCaso(app::EscritaDeResultados& escrita, int caso, const FreeEdgeSlabResults& r)
 {
     const CasoBordoLivreJanela& j = casoBordoLivreJanela(caso);
     // Only the pair of this case on show: never the frames of an earlier case on top of them.
-    for (auto& f : frames_)
-        f->frame.setVisible(f->frame.name() == j.frameMomentos || f->frame.name() == j.frameReacoes);
+    escrita.acao([this, &j] {
+        for (auto& f : frames_)
+            f->frame.setVisible(f->frame.name() == j.frameMomentos || f->frame.name() == j.frameReacoes);
+    });
     for (const auto* campos : {&j.momentos, &j.reacoes})
         for (const CampoBordoLivre& c : *campos)
-            campo(c.box).setText(ui::ArredondaResultado(valorBordoLivre(r, c.q)));
-    Text5.setText(ui::ArredondaResultado(r.Wtot));
-    Text19.setText(ui::ArredondaResultado(r.Wtoto));
-    Text6.setText(ui::ArredondaResultado(r.Wadm));
-}
-
-bool FormResultadosBordoLivre::cabeCaso(int caso, const FreeEdgeSlabResults& r)
-{
-    const CasoBordoLivreJanela& j = casoBordoLivreJanela(caso);
-    bool cabe = app::cabeNaCaixa(Text5, ui::ArredondaResultado(r.Wtot)) &&
-                app::cabeNaCaixa(Text19, ui::ArredondaResultado(r.Wtoto)) &&
-                app::cabeNaCaixa(Text6, ui::ArredondaResultado(r.Wadm));
-    for (const auto* campos : {&j.momentos, &j.reacoes})
-        for (const CampoBordoLivre& c : *campos)
-            cabe = cabe && app::cabeNaCaixa(campo(c.box), ui::ArredondaResultado(valorBordoLivre(r, c.q)));
-    return cabe;
+            escrita.caixa(campo(c.box), ui::ArredondaResultado(valorBordoLivre(r, c.q)), app::Grandeza::Laje);
+    escrita.caixa(Text5, ui::ArredondaResultado(r.Wtot), app::Grandeza::Laje);
+    escrita.caixa(Text19, ui::ArredondaResultado(r.Wtoto), app::Grandeza::Laje);
+    escrita.caixa(Text6, ui::ArredondaResultado(r.Wadm), app::Grandeza::Laje);
 }
 
 void FormResultadosBordoLivre::Form_Load()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ResultStaging.h"
 #include "slabs/core/FreeEdgeSlab.h"
 #include "slabs/windows/UniformSlabWindowParts.h"
 #include "toolkit/Toolkit.h"
@@ -46,10 +47,9 @@ public:
     ui::CommandButton Command1{*this, "Command1"};  // "&Voltar"
     ui::CommandButton Command7{*this, "Command7"};  // "Im&primir"
 
-    // Makes the frames of the case visible and writes its results with the display rounding.
-    void mostraCaso(int caso, const FreeEdgeSlabResults& r);
-    // Whether every result mostraCaso writes stands whole in its box (app::cabeNaCaixa).
-    bool cabeCaso(int caso, const FreeEdgeSlabResults& r);
+    // Stages the frames of the case made visible (and those of any other case hidden) and its
+    // results with the display rounding.
+    void escreveCaso(app::EscritaDeResultados& escrita, int caso, const FreeEdgeSlabResults& r);
     void escondeCasos();
     ui::TextBox& campo(const std::string& name) const;
 

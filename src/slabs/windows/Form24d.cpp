@@ -113,59 +113,42 @@ void Form24d::Command1_Click()
 
     // Results written in full whose text cannot stand whole in their boxes (the report prints the
     // boxes as they stand, past the page's edge) are refused before the module's state or the result
-    // window changes.
-    LajeCircular prova = Laje;
-    aplicaEntradas(prova, in);
-    if (!resultadosCabem<Form24e>(*this, "Form24e", "Text8", [&](Form24e& r) {
-        bool cabem = true;
-        auto cabe = [&](const ui::TextBox& t, double v) { cabem = cabem && app::cabeNaCaixa(t, textoResultado(v)); };
-        if (Option1.value()) {
-            CalculaLajeCircularApoiada(prova);
-            cabe(r.Text1, prova.Mr);
-            cabe(r.Text2, prova.Mc);
-            cabe(r.Text3, prova.Mres);
-            cabe(r.Text8, prova.W);
-            cabe(r.Text9, prova.Wadm);
-        }
-        if (Option2.value()) {
-            CalculaLajeCircularEngastada(prova);
-            cabe(r.Text6, prova.Mr);
-            cabe(r.Text5, prova.Mc);
-            cabe(r.Text4, prova.Mres);
-            cabe(r.Text7, prova.Mer);
-            cabe(r.Text8, prova.W);
-            cabe(r.Text9, prova.Wadm);
-        }
-        return cabem;
-    }))
-        return;
-
-    aplicaEntradas(Laje, in);
+    // window changes: the slab is computed once, on a copy of the module's state kept when the
+    // results are written.
+    LajeCircular nova = Laje;
+    aplicaEntradas(nova, in);
+    app::EscritaDeResultados escrita(*this);
+    auto& r = escrita.janela<Form24e>("Form24e");
+    auto caixa = [&](ui::TextBox& t, double v) { escrita.caixa(t, textoResultado(v), app::Grandeza::Laje); };
+    escrita.acao([&] { Laje = nova; });
     if (Option1.value()) {
-        CalculaLajeCircularApoiada(Laje);
-        setEnabled(false);
-        auto& r = app().form<Form24e>();
-        r.show();
-        r.Frame1.setVisible(true);
-        r.Text1.setText(textoResultado(Laje.Mr));
-        r.Text2.setText(textoResultado(Laje.Mc));
-        r.Text3.setText(textoResultado(Laje.Mres));
-        r.Text8.setText(textoResultado(Laje.W));
-        r.Text9.setText(textoResultado(Laje.Wadm));
+        CalculaLajeCircularApoiada(nova);
+        escrita.acao([&] {
+            setEnabled(false);
+            r.show();
+            r.Frame1.setVisible(true);
+        });
+        caixa(r.Text1, nova.Mr);
+        caixa(r.Text2, nova.Mc);
+        caixa(r.Text3, nova.Mres);
+        caixa(r.Text8, nova.W);
+        caixa(r.Text9, nova.Wadm);
     }
     if (Option2.value()) {
-        CalculaLajeCircularEngastada(Laje);
-        setEnabled(false);
-        auto& r = app().form<Form24e>();
-        r.show();
-        r.Frame3.setVisible(true);
-        r.Text6.setText(textoResultado(Laje.Mr));
-        r.Text5.setText(textoResultado(Laje.Mc));
-        r.Text4.setText(textoResultado(Laje.Mres));
-        r.Text7.setText(textoResultado(Laje.Mer));
-        r.Text8.setText(textoResultado(Laje.W));
-        r.Text9.setText(textoResultado(Laje.Wadm));
+        CalculaLajeCircularEngastada(nova);
+        escrita.acao([&] {
+            setEnabled(false);
+            r.show();
+            r.Frame3.setVisible(true);
+        });
+        caixa(r.Text6, nova.Mr);
+        caixa(r.Text5, nova.Mc);
+        caixa(r.Text4, nova.Mres);
+        caixa(r.Text7, nova.Mer);
+        caixa(r.Text8, nova.W);
+        caixa(r.Text9, nova.Wadm);
     }
+    escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text8"));
 }
 
 } // namespace zirta::slabs

@@ -277,52 +277,48 @@ void Form24f::Command1_Click()
     // Results whose text cannot stand whole in their cells (the report prints the cells) are refused
     // as those beyond plain digits are; the earlier results are kept.
     const ResultadosLajePoligonal& novo = std::get<ResultadosLajePoligonal>(r);
-    bool cabem = app::cabeNaCelula(Grade2, 3, ui::plainText(novo.flecha));
-    for (double m : {novo.mxMax, novo.mxMin, novo.mxCentro})
-        cabem = cabem && app::cabeNaCelula(Grade2, 1, ui::plainText(m));
-    for (double m : {novo.myMax, novo.myMin, novo.myCentro})
-        cabem = cabem && app::cabeNaCelula(Grade2, 2, ui::plainText(m));
-    for (const std::optional<double>& rs : novo.reacaoLado)
-        cabem = cabem && (!rs || app::cabeNaCelula(Grade1, 1, ui::plainText(*rs)));
-    if (!cabem) {
-        const Message m = makeMessage(SlabMessageId::ResultTooLarge, "Text7");
-        showMessage(*this, m);
-        focusNamed(*this, m.focus);
-        return;
-    }
-    Resultados = std::get<ResultadosLajePoligonal>(std::move(r));
-    TipoLado = d.tipoLado;
-    mostraResultados(*Resultados);
+    app::EscritaDeResultados escrita(*this);
+    escrita.acao([&] {
+        Resultados = std::get<ResultadosLajePoligonal>(std::move(r));
+        TipoLado = d.tipoLado;
+    });
+    escreveResultados(escrita, novo);
+    escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text7"));
 }
 
-void Form24f::mostraResultados(const ResultadosLajePoligonal& r)
+void Form24f::escreveResultados(app::EscritaDeResultados& escrita, const ResultadosLajePoligonal& r)
 {
-    app::layOutRows(Grade2, 3, 4, false);
+    using app::Grandeza;
     const char* linhas[] = {"máximo", "mínimo", "no centro"};
-    for (int l = 1; l <= 3; ++l) {
-        Grade2.setTextMatrix(l, 0, linhas[l - 1]);
-        for (int c = 1; c <= 3; ++c)
-            Grade2.setTextMatrix(l, c, " ");
-    }
+    escrita.acao([this, linhas] {
+        app::layOutRows(Grade2, 3, 4, false);
+        for (int l = 1; l <= 3; ++l) {
+            Grade2.setTextMatrix(l, 0, linhas[l - 1]);
+            for (int c = 1; c <= 3; ++c)
+                Grade2.setTextMatrix(l, c, " ");
+        }
+    });
     const double mx[] = {r.mxMax, r.mxMin, r.mxCentro};
     const double my[] = {r.myMax, r.myMin, r.myCentro};
     for (int l = 1; l <= 3; ++l) {
-        Grade2.setTextMatrix(l, 1, ui::plainText(mx[l - 1]));
-        Grade2.setTextMatrix(l, 2, ui::plainText(my[l - 1]));
+        escrita.celula(Grade2, l, 1, ui::plainText(mx[l - 1]), Grandeza::Laje);
+        escrita.celula(Grade2, l, 2, ui::plainText(my[l - 1]), Grandeza::Laje);
     }
-    Grade2.setTextMatrix(1, 3, ui::plainText(r.flecha));
+    escrita.celula(Grade2, 1, 3, ui::plainText(r.flecha), Grandeza::Laje);
 
     const int nv = static_cast<int>(r.vertices.size());
-    app::layOutRows(Grade1, nv, 2);
+    escrita.acao([this, nv] { app::layOutRows(Grade1, nv, 2); });
     for (int s = 1; s <= nv; ++s) {
         const auto& rs = r.reacaoLado[static_cast<std::size_t>(s - 1)];
-        Grade1.setTextMatrix(s, 1, rs ? ui::plainText(*rs) : std::string(" "));
+        escrita.celula(Grade1, s, 1, rs ? ui::plainText(*rs) : std::string(" "), Grandeza::Laje);
     }
-    Frame4.setVisible(true);
-    Frame5.setVisible(true);
-    Command10.setEnabled(true);
-    Toolbar1.button("Salvar").setEnabled(true);
-    Toolbar1.button("Imprimir").setEnabled(true);
+    escrita.acao([this] {
+        Frame4.setVisible(true);
+        Frame5.setVisible(true);
+        Command10.setEnabled(true);
+        Toolbar1.button("Salvar").setEnabled(true);
+        Toolbar1.button("Imprimir").setEnabled(true);
+    });
 }
 
 void Form24f::Command10_Click()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "slabs/core/PolygonalSlab.h"
 #include "toolkit/Toolkit.h"
 
@@ -81,7 +82,9 @@ protected:
 
 private:
     void escondeResultados();
-    void mostraResultados(const ResultadosLajePoligonal& r);
+    // Stages the moments, deflection and side reactions of a calculation, and the frames and buttons
+    // that show them.
+    void escreveResultados(app::EscritaDeResultados& escrita, const ResultadosLajePoligonal& r);
 };
 
 class Form24g : public ui::Form {

@@ -293,13 +293,12 @@ void Form24g::Command5_Click()
         showMessage(*this, *m);
         return;
     }
-    auto desenho = [&](ui::Canvas& c) { desenhaPoligonal(c, v, tipos, nullptr); };
-    if (!app::desenhoCabe(app(), "Form24h", "Picture1", desenho)) {
-        showMessage(*this, makeMessage(SlabMessageId::ResultTooLarge, ""));
-        return;
-    }
-    if (auto* h = dynamic_cast<Form24h*>(app::mostraJanela(app(), "Form24h")))
-        desenho(h->Picture1.canvas());
+    // An outline whose labels cannot stand whole on the picture is refused, the window not shown.
+    app::EscritaDeResultados escrita(*this);
+    auto& h = escrita.janela<Form24h>("Form24h");
+    escrita.acao([&] { app().show(h); });
+    escrita.desenho(h.Picture1, [&](ui::Canvas& c) { desenhaPoligonal(c, v, tipos, nullptr); });
+    escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, ""));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -239,16 +239,12 @@ void Form40::Command3_Click()
     }
     // Finite results too wide for their boxes and cells (the report prints them as they stand) are
     // refused the same way.
-    const bool carregada = app().isLoaded("Form40c");
-    if (!app().form<Form40c>().resultadoCabe(r)) {
-        if (!carregada)
-            app().unload("Form40c");
-        showMessage(*this, makeMessage(SlabMessageId::ResultTooLarge, "Text4"));
-        focusNamed(*this, "Text4");
+    app::EscritaDeResultados escrita(*this);
+    auto& reacoes = escrita.janela<Form40c>("Form40c");
+    reacoes.escreveResultado(escrita, r);
+    if (!escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text4")))
         return;
-    }
     Resultado = std::move(r);
-    app().form<Form40c>().mostraResultado(Resultado);
     if (in.n <= 0)
         NumeroPilares = 1;  // the dummy column of the slab without columns
     Toolbar1.button("Salvar").setEnabled(true);

@@ -209,34 +209,27 @@ void Form40c::Command1_Click()
     hide();
 }
 
-bool Form40c::resultadoCabe(const ResultadoLajeLisa& r) const
+void Form40c::escreveResultado(app::EscritaDeResultados& escrita, const ResultadoLajeLisa& r)
 {
-    bool cabe = app::cabeNaCaixa(Text1, ui::ArredondaResultado(r.r1)) &&
-                app::cabeNaCaixa(Text2, ui::ArredondaResultado(r.r2)) &&
-                app::cabeNaCaixa(Text3, ui::ArredondaResultado(r.r3)) &&
-                app::cabeNaCaixa(Text4, ui::ArredondaResultado(r.r4));
-    for (double v : r.reacoes)
-        cabe = cabe && app::cabeNaCelula(Grade1, 1, ui::ArredondaResultado(v));
-    return cabe;
-}
-
-void Form40c::mostraResultado(const ResultadoLajeLisa& r)
-{
+    using app::Grandeza;
     const int n = static_cast<int>(r.reacoes.size());
     if (n > 0) {
-        Grade1.setRows(n + 1);
-        Grade1.setColAlignment(0, ui::GridAlignment::Center);
-        Grade1.setColAlignment(1, ui::GridAlignment::Center);
+        escrita.acao([this, n] {
+            Grade1.setRows(n + 1);
+            Grade1.setColAlignment(0, ui::GridAlignment::Center);
+            Grade1.setColAlignment(1, ui::GridAlignment::Center);
+        });
         for (int i = 1; i <= n; ++i) {
-            Grade1.setTextMatrix(i, 0, std::to_string(i));
-            Grade1.setTextMatrix(i, 1, ui::ArredondaResultado(r.reacoes[static_cast<std::size_t>(i - 1)]));
+            escrita.celula(Grade1, i, 0, std::to_string(i), Grandeza::Contagem);
+            escrita.celula(Grade1, i, 1, ui::ArredondaResultado(r.reacoes[static_cast<std::size_t>(i - 1)]),
+                           Grandeza::Esforco);
         }
     }
-    Frame1.setVisible(n > 0);
-    Text1.setText(ui::ArredondaResultado(r.r1));
-    Text2.setText(ui::ArredondaResultado(r.r2));
-    Text3.setText(ui::ArredondaResultado(r.r3));
-    Text4.setText(ui::ArredondaResultado(r.r4));
+    escrita.acao([this, n] { Frame1.setVisible(n > 0); });
+    escrita.caixa(Text1, ui::ArredondaResultado(r.r1), Grandeza::Laje);
+    escrita.caixa(Text2, ui::ArredondaResultado(r.r2), Grandeza::Laje);
+    escrita.caixa(Text3, ui::ArredondaResultado(r.r3), Grandeza::Laje);
+    escrita.caixa(Text4, ui::ArredondaResultado(r.r4), Grandeza::Laje);
 }
 
 } // namespace zirta::slabs

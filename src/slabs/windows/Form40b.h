@@ -1,6 +1,7 @@
 #pragma once
 // Column data of the flat slab (centres in m, sides in cm) and the reactions window.
 
+#include "app/ResultStaging.h"
 #include "slabs/core/FlatSlabAnalysis.h"
 #include "toolkit/Toolkit.h"
 
@@ -55,9 +56,8 @@ public:
 
     void Form_Load() override;
     void Command1_Click();
-    void mostraResultado(const ResultadoLajeLisa& r);
-    // Whether every result of `r` stands whole in its box or cell (app::cabeNaCaixa, cabeNaCelula).
-    bool resultadoCabe(const ResultadoLajeLisa& r) const;
+    // Stages the edge reactions (kN/m) and the column reactions (kN) of a calculation.
+    void escreveResultado(app::EscritaDeResultados& escrita, const ResultadoLajeLisa& r);
 };
 
 } // namespace zirta::slabs

@@ -7,6 +7,7 @@
 
 #include "app/FormParts.h"
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "slabs/core/SlabMessages.h"
 #include "toolkit/Toolkit.h"
 
@@ -31,28 +32,5 @@ using app::sketchLine;
 using app::titleLabel;
 // A bar of a sketch: a filled circle 120 twips across centred at x, y.
 inline void sketchBar(ui::Shape& shape, double x, double y) { app::sketchBar(shape, x, y, 120); }
-
-// Whether the results stand whole in the boxes of the result window `nome` (`cabem`, tried on that
-// window, loaded for the trial when it is not): results below 1E+21 but too wide for their boxes (the
-// report prints the boxes as they stand, past the page's edge) are refused with the slabs' too-large
-// message and the focus on `foco` of `modulo`, the earlier results kept. A result window loaded for the
-// trial alone is unloaded again, and `modulo` shown over the backdrop its loading may have shown.
-template <class Janela, class Cabem>
-bool resultadosCabem(ui::Form& modulo, const std::string& nome, std::string_view foco, Cabem&& cabem)
-{
-    ui::Application& app = modulo.app();
-    const bool carregada = app.isLoaded(nome);
-    auto* janela = dynamic_cast<Janela*>(&app.load(nome));
-    if (!janela || cabem(*janela))
-        return true;
-    if (!carregada) {
-        app.unload(nome);
-        modulo.show();
-    }
-    const Message m = makeMessage(SlabMessageId::ResultTooLarge, std::string(foco));
-    showMessage(modulo, m);
-    focusNamed(modulo, m.focus);
-    return false;
-}
 
 }  // namespace zirta::slabs::slabwindow

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "files/ModuleDataFile.h"
 #include "program/Program.h"
 #include "report/FormImprimir.h"
@@ -241,6 +242,116 @@ TEST_F(StiffnessProgram, ColumnResultsShowWhole)
     for (const auto& c : cases) {
         c.box->setText(c.text);
         EXPECT_LE(app.textMetrics().textWidth(c.box->font(), c.text) + 120, c.box->width()) << c.box->name();
+    }
+}
+
+// The column's results are written in full: a uniform column is its own equivalent, so its Ieq is the
+// inertia of its segments (cm4 / 10^8 m4) and its EIeq that times Ecs (25000 MPa = 25E+6 kN/m2). A text
+// of 15 significant digits longer than the box is wide stands whole (the box scrolls); a value so small that its digits would take
+// more than a report line leaves it is written with the display rounding; one so large is refused with
+// the module's too-large message, the boxes left blank. The report prints the boxes whole on its page.
+TEST_F(StiffnessProgram, ColumnResultsWrittenInFull)
+{
+    const std::string grandes =
+        "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados.";
+    const struct {
+        const char* inercia; // cm4, as typed or read from a file
+        double ieq;          // m4
+        double eieq;         // kNm2
+        bool recusa;
+    } casos[] = {
+        {"100", 1e-6, 25, false},
+        {"0.00000001", 1e-16, 2.5e-9, false},
+        {"1E-40", 0, 0, false},
+        {"1E+50", 0, 0, true},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.inercia);
+        app.scriptedMessageBoxes()->clearRecords();
+        column(2);
+        auto& w = app.form<Form31>();
+        w.Text2.setText("25000");
+        auto& b = dynamic_cast<Form31b&>(*app.find("Form31b"));
+        for (int r = 1; r <= 2; ++r) {
+            b.Grade1.setTextMatrix(r, 1, "3");
+            b.Grade1.setTextMatrix(r, 2, "1");
+            b.Grade1.setTextMatrix(r, 3, k.inercia);
+        }
+        w.Command3.setEnabled(true);
+        ASSERT_TRUE(d.click("Form31.Command3"));
+        const auto& caixas = app.scriptedMessageBoxes()->records();
+        EXPECT_EQ(caixas.size(), k.recusa ? 1u : 0u) << (caixas.empty() ? "" : caixas[0].text);
+        if (k.recusa) {
+            if (!caixas.empty()) {
+                EXPECT_EQ(caixas[0].text, grandes);
+            }
+            EXPECT_EQ(w.Text12.text(), " ");
+            EXPECT_EQ(w.Text11.text(), " ");
+            continue;
+        }
+        // The display rounding writes a vanishing value "0"; any other in plain digits, no exponent.
+        for (const auto& [caixa, valor] : {std::pair{&w.Text12, k.ieq}, std::pair{&w.Text11, k.eieq}}) {
+            EXPECT_EQ(caixa->text().find_first_of("eE"), std::string::npos) << caixa->text();
+            if (valor == 0) {
+                EXPECT_EQ(caixa->text(), "0");
+            } else {
+                EXPECT_NEAR(ui::val(caixa->text()), valor, 1e-12 * valor) << caixa->text();
+            }
+        }
+        app::pedeRelatorio(app, "Form31");
+        ASSERT_TRUE(d.click("FormImprimir.Command1"));
+        const ui::Canvas& pagina = app.form<report::FormImprimir>().Picture1.canvas();
+        EXPECT_TRUE(ui::textsPastEdge(pagina).empty()) << ::testing::PrintToString(ui::textsPastEdge(pagina));
+        app.unload("FormImprimir");
+    }
+}
+
+// The longest text a box written in full holds (app::kCaracteresPorExtenso characters) prints whole on
+// the report's line, on the preview page of the smallest screen and on paper: the frame and column
+// stiffness (EIeq, Ieq, Aeq) and the plane frame's load total.
+TEST_F(StiffnessProgram, ReportsPrintTheLongestTextWrittenInFullWhole)
+{
+    const std::string longo = "-0." + std::string(app::kCaracteresPorExtenso - 18, '0') + "123456789012345";
+    ASSERT_EQ(longo.size(), static_cast<std::size_t>(app::kCaracteresPorExtenso));
+    const struct {
+        const char* janela;
+        std::vector<const char*> caixas;
+    } casos[] = {{"Form30", {"Text11", "Text12"}}, {"Form31", {"Text11", "Text12", "Text4"}}, {"Form33", {"Text7"}}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.janela);
+        if (std::string(k.janela) == "Form30")
+            frame(2, 1);
+        else if (std::string(k.janela) == "Form31")
+            column(2);
+        else
+            app.show(k.janela);
+        for (const char* caixa : k.caixas) {
+            auto& box = dynamic_cast<ui::TextBox&>(*app.find(k.janela)->control(caixa));
+            ASSERT_TRUE(box.writtenInFull()) << caixa;
+            box.setText(longo);
+        }
+        app::pedeRelatorio(app, k.janela);
+        auto& f = app.form<report::FormImprimir>();
+        ASSERT_TRUE(d.click("FormImprimir.Command2"));
+        ASSERT_TRUE(app.keptPrints() && !app.keptPrints()->documents().empty());
+        for (const auto& pagina : app.keptPrints()->documents().back().pages)
+            EXPECT_TRUE(ui::textsPastEdge(*pagina, app.textMetrics()).empty())
+                << ::testing::PrintToString(ui::textsPastEdge(*pagina, app.textMetrics()));
+        ASSERT_TRUE(d.click("FormImprimir.Command1"));
+        bool achou = false;
+        for (int pagina = 1;; ++pagina) {
+            const ui::Canvas& c = f.Picture1.canvas();
+            EXPECT_TRUE(ui::textsPastEdge(c).empty())
+                << pagina << ": " << ::testing::PrintToString(ui::textsPastEdge(c));
+            for (const ui::PrintedLine& l : c.printedLines())
+                achou = achou || l.joined().find(longo) != std::string::npos;
+            if (f.PaginaAtual >= f.NumeroPaginas)
+                break;
+            ASSERT_TRUE(d.click("FormImprimir.Command5"));
+        }
+        EXPECT_TRUE(achou) << "the report prints no box written in full";
+        app.unload("FormImprimir");
+        app.unload(k.janela);
     }
 }
 
