@@ -32,6 +32,10 @@ function(zirta_test_folder folder)
   target_compile_definitions(${target} PRIVATE
     ZIRTA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZIRTA_TEST_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
+  # Tests that run the program thousands of times take a share of their cases under the sanitizers.
+  if(ZIRTA_SANITIZE)
+    target_compile_definitions(${target} PRIVATE ZIRTA_SANITIZED_BUILD)
+  endif()
   # The data folder needs no variable: the toolkit falls back to the source tree's data/. A folder may
   # ask for one more variable (one only: the discovered tests' property cannot carry a list).
   if(ARG_ENV)
