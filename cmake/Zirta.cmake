@@ -37,6 +37,10 @@ function(zirta_test_folder folder)
   if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     target_compile_options(${target} PRIVATE -O1 -g1)
   endif()
+  # Tests that run the program thousands of times take a share of their cases under the sanitizers.
+  if(ZIRTA_SANITIZE)
+    target_compile_definitions(${target} PRIVATE ZIRTA_SANITIZED_BUILD)
+  endif()
   # The data folder needs no variable: the toolkit falls back to the source tree's data/. A folder may
   # ask for one more variable (one only: the discovered tests' property cannot carry a list).
   if(ARG_ENV)

@@ -35,6 +35,20 @@ std::string ModuleDataReader::numeroDigitado(std::size_t maximo)
     return campo;
 }
 
+std::string ModuleDataReader::contagemDigitada()
+{
+    std::string campo = texto();
+    if (campo.find_first_not_of("0123456789") != std::string::npos)
+        throw ErroLeitura("contagem com um caractere que não é algarismo");
+    return campo;
+}
+
+void ModuleDataReader::exigeFim()
+{
+    if (!arquivo_.onlyBlanksLeft())
+        throw ErroLeitura("campos além dos que o módulo grava");
+}
+
 double ModuleDataReader::numero()
 {
     double valor = 0;

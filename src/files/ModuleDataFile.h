@@ -59,11 +59,24 @@ public:
     // computes. A text of more than `maximo` characters (0: any length) is one the window cannot have
     // held (its "&OK" cuts longer texts to that length, changing the number): throws ErroLeitura.
     std::string numeroDigitado(std::size_t maximo = 0);
+    // The next field as the text of a count box, whose key filter lets digits only through: digits
+    // only, or blank for a box left empty. A decimal comma or point, a sign, a blank or an exponent can
+    // be neither typed into such a box nor saved from it, and read as typing would take the keys
+    // ("1,5" as "15") or as a decimal ("1.5") it would give another count or a text no user can give:
+    // throws ErroLeitura.
+    std::string contagemDigitada();
     // The next field as a number (Input # into a number: the leading number of the field, 0 when
     // it holds none). Throws ErroLeitura past the end.
     double numero();
     // Whether every field has been read.
     bool fim() const { return arquivo_.eof(); }
+    // Called by a module once it has read its last field, before it changes a window: throws
+    // ErroLeitura when a field is left. The writer writes exactly the fields the reader reads, so a
+    // field more is a file the module cannot have written, read one field off from where the extra
+    // field begins: a count written without quotes and edited as "6,0" is two fields, 6 and 0, and
+    // every value after it would land in the box or cell before its own. Blanks and line ends after
+    // the last field are no field.
+    void exigeFim();
 
 private:
     ui::SequentialReader& arquivo_;

@@ -182,6 +182,16 @@ bool isFieldBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool isLineEnd(char ch) { return ch == '\r' || ch == '\n'; }
 } // namespace
 
+bool SequentialReader::onlyBlanksLeft() const
+{
+    if (!open_)
+        return true;
+    for (std::size_t p = pos_; p < text_.size(); ++p)
+        if (!isBlank(text_[p]) && !isLineEnd(text_[p]))
+            return false;
+    return true;
+}
+
 FileStatus SequentialReader::input(std::string& field)
 {
     if (!open_)

@@ -103,6 +103,9 @@ public:
     bool isOpen() const { return open_; }
     // Whether every character has been read.
     bool eof() const { return !open_ || pos_ >= text_.size(); }
+    // Whether nothing but blanks, tabs and line ends is left to read (a final line end added by an
+    // editor holds no field).
+    bool onlyBlanksLeft() const;
 
     // Input #: one field. On failure the variable is left as it was.
     FileStatus input(std::string& field);

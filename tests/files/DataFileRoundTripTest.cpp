@@ -1,9 +1,10 @@
 // What "Salvar" writes, "Abrir" gives back: for every module with data files, a table of window
 // states (worked examples, blank and extreme counts, every option) is saved, the module is started
 // anew ("Novo", then the menu) and the file opened; every text, cell, list and option of the
-// module's data windows must be as it was saved, and the file must not be refused. The same saved
-// files, with a number beyond the range of numbers in one field, open and are refused at the button
-// that meets the number.
+// module's data windows must be as it was saved, and the file must not be refused. In the same saved
+// files each box and cell keeps the characters its window declares and no more, a number beyond the
+// range of numbers in one field opens and is refused at the button that meets it, and a file edited by
+// hand gives the values typed or is refused as damaged.
 
 #include "explore/DataFiles.h"
 #include "files/DataFileState.h"
@@ -727,9 +728,16 @@ std::string trocaCampo(const std::string& bytes, const explore::FieldSpan& f, co
     return bytes.substr(0, f.from) + (f.quoted ? "\"" + v + "\"" : v) + bytes.substr(f.to);
 }
 
+// A box the program itself writes in full (the start-up modulus, the plane frame's load total): it
+// keeps a file text of any length whole, and a calculation may write it again.
+bool escritaPeloProgramaPorInteiro(const ui::TextBox& caixa)
+{
+    return !caixa.cutsProgramText() || caixa.path() == "Form30.Text2";
+}
+
 // What opening a file showed: the messages of "Abrir", the module's windows as it left them and,
-// when the buttons were pressed, what they gave (apertaTudo) and the first data cell whose number
-// changed since "Abrir" (a cell a data window's "&OK" cut).
+// when the buttons were pressed, what they gave (apertaTudo) and the first data cell or box whose
+// number changed since "Abrir" (a cell a data window's "&OK" cut).
 struct Aberto {
     bool chegou = false; // the scenario ran to its end
     std::vector<std::string> mensagens;
@@ -738,24 +746,36 @@ struct Aberto {
     std::string mudou;
 };
 
-// The numbers of the data cells (below and right of the captions) of the module's loaded windows
-// that hold a text, by "Window.Grid[row,col]".
-std::map<std::string, std::pair<std::string, double>> numerosDasCelulas(ui::Application& app, const std::string& chave)
+// The numbers of the data cells (below and right of the captions) and of the boxes of the module's
+// loaded windows that hold a text, by "Window.Grid[row,col]" or "Window.Box": the boxes the file
+// holds, less those the program writes itself.
+std::map<std::string, std::pair<std::string, double>> numerosDosCampos(ui::Application& app, const std::string& chave)
 {
     std::map<std::string, std::pair<std::string, double>> out;
-    if (const JanelasDoArquivo* j = janelasDoArquivo(chave))
-        for (const std::string& nome : j->janelas)
-            if (ui::Form* f = app.find(nome))
-                for (ui::Control* c : f->controls())
-                    if (auto* g = dynamic_cast<ui::Grid*>(c))
-                        for (int r = g->fixedRows(); r < g->rows(); ++r)
-                            for (int k = g->fixedCols(); k < g->cols(); ++k)
-                                if (const std::string& t = g->textMatrix(r, k); !emBranco(t))
-                                    out[c->path() + "[" + std::to_string(r) + "," + std::to_string(k) + "]"] = {t, ui::val(t)};
+    const JanelasDoArquivo* j = janelasDoArquivo(chave);
+    if (!j)
+        return out;
+    for (const std::string& nome : j->janelas) {
+        ui::Form* f = app.find(nome);
+        if (!f)
+            continue;
+        for (ui::Control* c : f->controls()) {
+            if (auto* g = dynamic_cast<ui::Grid*>(c)) {
+                for (int r = g->fixedRows(); r < g->rows(); ++r)
+                    for (int k = g->fixedCols(); k < g->cols(); ++k)
+                        if (const std::string& t = g->textMatrix(r, k); !emBranco(t))
+                            out[c->path() + "[" + std::to_string(r) + "," + std::to_string(k) + "]"] = {t, ui::val(t)};
+            } else if (auto* b = dynamic_cast<ui::TextBox*>(c)) {
+                const bool fora = std::find(j->semArquivo.begin(), j->semArquivo.end(), c->path()) != j->semArquivo.end();
+                if (!fora && !escritaPeloProgramaPorInteiro(*b) && !emBranco(b->text()))
+                    out[c->path()] = {b->text(), ui::val(b->text())};
+            }
+        }
+    }
     return out;
 }
 
-// The first cell of `antes` whose number `depois` changed ("" when none did).
+// The first cell or box of `antes` whose number `depois` changed ("" when none did).
 std::string numeroMudado(const std::map<std::string, std::pair<std::string, double>>& antes,
                          const std::map<std::string, std::pair<std::string, double>>& depois)
 {
@@ -765,7 +785,10 @@ std::string numeroMudado(const std::map<std::string, std::pair<std::string, doub
     return "";
 }
 
-Aberto abre(const Modulo& m, const std::string& bytes, bool apertar)
+// Opens `bytes` in a fresh copy of the module; with `apertar`, then presses every button. `observa`
+// looks at the windows as "Abrir" left them.
+Aberto abre(const Modulo& m, const std::string& bytes, bool apertar,
+            const std::function<void(scenario::Context&)>& observa = {})
 {
     Aberto r;
     const std::string texto = std::string("start\n") + m.menu + "\nfile open f.zrt\ntoolbar " + m.chave + " \"Abrir\"\n";
@@ -778,10 +801,12 @@ Aberto abre(const Modulo& m, const std::string& bytes, bool apertar)
                 for (const ui::MessageBoxRecord& rec : caixas->records())
                     r.mensagens.push_back(rec.text);
             r.estado = estadoDoArquivo(c.app(), m.chave);
+            if (observa)
+                observa(c);
             if (apertar && r.mensagens.empty()) {
-                const auto numeros = numerosDasCelulas(c.app(), m.chave);
+                const auto numeros = numerosDosCampos(c.app(), m.chave);
                 r.achado = apertaTudo(c, m.chave);
-                r.mudou = numeroMudado(numeros, numerosDasCelulas(c.app(), m.chave));
+                r.mudou = numeroMudado(numeros, numerosDosCampos(c.app(), m.chave));
             }
             return ui::Status::done();
         });
@@ -793,75 +818,334 @@ Aberto abre(const Modulo& m, const std::string& bytes, bool apertar)
     return r;
 }
 
-// The characters the box or cell of a quoted field keeps (std::string::npos: any number): the
-// longest run of digits, up to 16, that "Abrir" takes there without a message.
-std::size_t caracteresGuardados(const Modulo& m, const std::string& bytes, const explore::FieldSpan& f)
+// ---------------------------------------------------------------------------------------------
+// The number fields of a module's files, each known by the box or cell "Abrir" puts it in.
+
+constexpr std::size_t kQualquer = std::string::npos; // a field that keeps any length
+
+// The characters each data grid's "&OK" leaves in a cell, column by column: a longer text in a file
+// is one the module cannot have written. A column not listed keeps any length: the row numbers in
+// column 0, the flat slab's columns (its copy button writes a section in full), the plane frame's
+// infill panels and the polygonal slab's side types (typed without a limit). A grid missing here is a
+// grid this table does not know yet.
+const std::map<std::string, std::map<int, std::size_t>>& celulasDeclaradas()
 {
-    auto cabe = [&](std::size_t n) { return abre(m, trocaCampo(bytes, f, std::string(n, '1')), false).mensagens.empty(); };
-    if (cabe(16))
-        return std::string::npos;
-    std::size_t cabem = 0, naoCabem = 16; // bisection: n characters fit up to some length, none beyond
-    while (naoCabem - cabem > 1) {
-        const std::size_t n = (cabem + naoCabem) / 2;
-        (cabe(n) ? cabem : naoCabem) = n;
-    }
-    return cabem;
+    static const std::map<std::string, std::map<int, std::size_t>> kCelulas{
+        // continuous beam: spans, supports (node and type codes of three digits, Ig), loads, end moments
+        {"Form34b.Grade1", {{1, 10}, {2, 10}}},
+        {"Form34b.Grade2", {{1, 3}, {2, 3}, {3, 10}}},
+        {"Form34c.Grade1", {{1, 10}, {2, 10}}},
+        {"Form34c.Grade2", {{1, 10}, {2, 10}, {3, 10}}},
+        {"Form34c.Grade3", {{1, 10}, {2, 10}, {3, 10}}},
+        {"Form34f.Grade1", {{1, 10}, {2, 10}}},
+        // frame stiffness: heights, bays and their sections
+        {"Form30b.Grade1", {{1, 10}}},
+        {"Form30b.Grade2", {{1, 10}, {2, 10}}},
+        {"Form30c.Grade1", {{1, 10}}},
+        {"Form30c.Grade2", {{1, 10}, {2, 10}}},
+        // wind: K, x, y and alpha of each bracing panel
+        {"Form32b.Grade1", {{1, 10}, {2, 10}, {3, 10}, {4, 10}}},
+        // plane frame: the percentages of the end rotations keep six
+        {"Form33b.Grade1", {{1, 10}}},
+        {"Form33b.Grade2", {{1, 10}, {2, 10}}},
+        {"Form33c.Grade1", {{1, 10}}},
+        {"Form33c.Grade2", {{1, 10}, {2, 10}}},
+        {"Form33c.Grade3", {{1, 6}}},
+        {"Form33d.Grade1", {{1, 10}}},
+        {"Form33d.Grade2", {{1, 10}}},
+        {"Form33i.Grade1", {}},
+        // polygonal slab: coordinates of eight characters
+        {"Form24g.Grade1", {{1, 8}, {2, 8}}},
+        {"Form24g.Grade2", {}},
+        // oblique compression-bending: coordinates of nine characters
+        {"Form16b.Grade1", {{1, 9}, {2, 9}}},
+        {"Form16b.Grade2", {{1, 9}, {2, 9}}},
+        // flat slab
+        {"Form40b.Grade1", {}},
+        {"Form40b.Grade2", {}},
+    };
+    return kCelulas;
 }
+
+// A number field of a saved file (a text holding a number or blank, or a count or choice written
+// without quotes) and where "Abrir" puts it.
+struct Campo {
+    explore::FieldSpan span;
+    std::string texto;               // as saved
+    std::string onde;                // its box or cell, "Form40.Text7", "Form40b.Grade1[2,1]"; "" without quotes
+    std::string identidade;          // the same field in every state: the box, the grid's column, the count's place
+    std::size_t limite = kQualquer;  // the characters its box or cell keeps
+    bool soDigitos = false;          // a box whose key filter lets digits only through (a count)
+};
+
+// A saved file and its number fields.
+struct Arquivo {
+    std::string estado; // the state's name, for the messages
+    std::string bytes;
+    std::vector<Campo> campos;
+    std::string erro; // a field that could not be placed
+};
+
+// The file with each field of `trocas` holding its text (in quotes when the field was a quoted text).
+std::string trocaCampos(std::string bytes, std::vector<std::pair<explore::FieldSpan, std::string>> trocas)
+{
+    std::sort(trocas.begin(), trocas.end(), [](const auto& a, const auto& b) { return a.first.from > b.first.from; });
+    for (const auto& [f, v] : trocas)
+        bytes = trocaCampo(bytes, f, v);
+    return bytes;
+}
+
+// What a box declares: the characters it keeps of a file text, and whether its key filter takes
+// digits only (a comma refused, a digit let through).
+struct Caixa {
+    std::size_t limite = kQualquer;
+    bool soDigitos = false;
+};
+
+std::map<std::string, Caixa> caixasDoModulo(ui::Application& app, const std::string& chave)
+{
+    std::map<std::string, Caixa> out;
+    if (const JanelasDoArquivo* j = janelasDoArquivo(chave))
+        for (const std::string& nome : j->janelas)
+            if (ui::Form* f = app.find(nome))
+                for (ui::Control* c : f->controls())
+                    if (auto* b = dynamic_cast<ui::TextBox*>(c)) {
+                        Caixa cx;
+                        if (b->maxLength() > 0 && !escritaPeloProgramaPorInteiro(*b))
+                            cx.limite = static_cast<std::size_t>(b->maxLength());
+                        int virgula = ',', digito = '5';
+                        b->KeyPress(virgula);
+                        b->KeyPress(digito);
+                        cx.soDigitos = virgula == 0 && digito == '5';
+                        out[c->path()] = cx;
+                    }
+    return out;
+}
+
+// Every number field of `bytes` with the box or cell "Abrir" puts it in. The quoted fields are
+// numbered and the file opened once per bit of their numbers, each field holding "1" or "2" as its
+// bit says, then once with every field holding "3": the box or cell that shows "3" then, and the bits
+// of a field's number before, is that field's.
+Arquivo mapeia(const Modulo& m, const std::string& estado, const std::string& bytes)
+{
+    Arquivo a{estado, bytes, {}, ""};
+    const auto spans = explore::fieldSpans(bytes);
+    std::vector<std::size_t> comAspas; // places in a.campos
+    int semAspas = 0;
+    for (std::size_t i = 1; i < spans.size(); ++i) { // not the key
+        const explore::FieldSpan& f = spans[i];
+        const std::string t = textoDoCampo(bytes, f);
+        if (!numerico(t) && !(f.quoted && emBranco(t)))
+            continue; // a list item's text
+        Campo c{f, t, "", "", kQualquer, false};
+        if (f.quoted)
+            comAspas.push_back(a.campos.size());
+        else
+            c.identidade = std::string(m.chave) + " count or choice " + std::to_string(++semAspas);
+        a.campos.push_back(c);
+    }
+    int bits = 1;
+    while ((std::size_t{1} << bits) < comAspas.size())
+        ++bits;
+    std::vector<files::WindowTexts> vistos;
+    std::map<std::string, Caixa> caixas;
+    for (int b = 0; b <= bits; ++b) {
+        std::vector<std::pair<explore::FieldSpan, std::string>> trocas;
+        for (std::size_t k = 0; k < comAspas.size(); ++k)
+            trocas.emplace_back(a.campos[comAspas[k]].span, b == bits ? "3" : ((k >> b) & 1) ? "2" : "1");
+        const Aberto r = abre(m, trocaCampos(bytes, trocas), false,
+                              [&](scenario::Context& c) { caixas = caixasDoModulo(c.app(), m.chave); });
+        if (!r.mensagens.empty() || !r.chegou) {
+            a.erro = "the file with markers did not open: " + (r.mensagens.empty() ? r.achado : r.mensagens.front());
+            return a;
+        }
+        vistos.push_back(r.estado);
+    }
+    for (const auto& [onde, texto] : vistos.back()) {
+        if (texto != "3")
+            continue;
+        std::size_t k = 0;
+        bool marcado = true;
+        for (int b = 0; b < bits && marcado; ++b) {
+            const std::string& v = vistos[static_cast<std::size_t>(b)][onde];
+            marcado = v == "1" || v == "2";
+            k |= std::size_t{v == "2"} << b;
+        }
+        if (!marcado || k >= comAspas.size())
+            continue;
+        Campo& c = a.campos[comAspas[k]];
+        if (!c.onde.empty()) {
+            a.erro = "two places show one field: " + c.onde + " and " + onde;
+            return a;
+        }
+        c.onde = onde;
+        if (const auto abre = onde.find('['); abre == std::string::npos) {
+            c.identidade = onde;
+            c.limite = caixas[onde].limite;
+            c.soDigitos = caixas[onde].soDigitos;
+        } else {
+            const std::string grade = onde.substr(0, abre);
+            const int coluna = std::stoi(onde.substr(onde.find(',', abre) + 1));
+            c.identidade = grade + " column " + std::to_string(coluna);
+            const auto g = celulasDeclaradas().find(grade);
+            if (g == celulasDeclaradas().end()) {
+                a.erro = "no declared cell length for " + grade;
+                return a;
+            }
+            const auto col = g->second.find(coluna);
+            c.limite = col == g->second.end() ? kQualquer : col->second;
+        }
+    }
+    for (const Campo& c : a.campos)
+        if (c.span.quoted && c.onde.empty()) {
+            a.erro = "a field saved as \"" + c.texto + "\" shows in no box or cell";
+            return a;
+        }
+    return a;
+}
+
+// The states whose files the length and beyond-range tests start from: the worked example and the
+// states with data in every window (blank and 99 counts show no field the others do not).
+std::vector<std::pair<std::string, std::string>> estadosComDados(const Modulo& m)
+{
+    std::vector<std::pair<std::string, std::string>> estados{{"exemplo", ""}};
+    if (std::string(m.chave) == "Form34")
+        estados.emplace_back("cargas na viga", kCargasNaViga);
+    for (const Estado& e : m.estados) {
+        const std::string nome = e.nome;
+        if (!e.passos.empty() && nome.find("branco") == std::string::npos && nome.find("99") == std::string::npos)
+            estados.emplace_back(nome, e.passos);
+    }
+    return estados;
+}
+
+// A field of a module's files, once: a box, a grid's column or a count's place is the same field in
+// every row and every state (the states differ in one count or option). It is met in the saved files
+// at its places, state by state and row by row.
+struct Lugar {
+    std::size_t arquivo; // in CamposDoModulo::arquivos
+    std::size_t campo;   // in its Arquivo::campos
+};
+struct CampoDistinto {
+    std::string identidade;
+    std::vector<Lugar> lugares;
+};
+struct CamposDoModulo {
+    std::vector<Arquivo> arquivos; // one per state
+    std::vector<CampoDistinto> distintos;
+    std::string erro;
+    const Arquivo& arquivo(const Lugar& l) const { return arquivos[l.arquivo]; }
+    const Campo& campo(const Lugar& l) const { return arquivos[l.arquivo].campos[l.campo]; }
+};
+
+CamposDoModulo camposDoModulo(const Modulo& m)
+{
+    CamposDoModulo out;
+    std::map<std::string, std::size_t> indice;
+    for (const auto& [nome, passos] : estadosComDados(m)) {
+        const std::string bytes = arquivoGravado(m, passos);
+        if (bytes.empty()) {
+            out.erro = std::string(m.chave) + ", " + nome + ": did not save";
+            return out;
+        }
+        out.arquivos.push_back(mapeia(m, nome, bytes));
+        const Arquivo& a = out.arquivos.back();
+        if (!a.erro.empty()) {
+            out.erro = std::string(m.chave) + ", " + nome + ": " + a.erro;
+            return out;
+        }
+        for (std::size_t k = 0; k < a.campos.size(); ++k) {
+            const auto [it, novo] = indice.emplace(a.campos[k].identidade, out.distintos.size());
+            if (novo)
+                out.distintos.push_back({a.campos[k].identidade, {}});
+            out.distintos[it->second].lugares.push_back({out.arquivos.size() - 1, k});
+        }
+    }
+    return out;
+}
+
+// What a box or cell shows ("" when it is not there).
+std::string mostrado(const files::WindowTexts& estado, const std::string& onde)
+{
+    const auto it = estado.find(onde);
+    return it == estado.end() ? std::string() : it->second;
+}
+
+std::string descreve(const Modulo& m, const std::string& estado, const Campo& c)
+{
+    return std::string(m.chave) + ", " + estado + ", " + (c.onde.empty() ? c.identidade : c.onde) + " saved as \"" +
+           c.texto + "\"";
+}
+
+// Each box and cell of every module's files keeps the characters its window declares, and no more:
+// a text of that length opens and stands whole in its box or cell, one character more is refused as
+// damaged (the window could not have held it, and would show or compute another number). A field that
+// keeps any length opens a text longer than the largest number written in full (23 characters).
+TEST(DataFileRoundTrip, EveryFieldOpensAtItsDeclaredLengthAndIsRefusedOneCharacterBeyond)
+{
+    for (const Modulo& m : modulos()) {
+        const CamposDoModulo campos = camposDoModulo(m);
+        ASSERT_EQ(campos.erro, "");
+        for (const CampoDistinto& d : campos.distintos) {
+            const Arquivo& a = campos.arquivo(d.lugares.front());
+            const Campo& c = campos.campo(d.lugares.front());
+            if (!c.span.quoted)
+                continue;
+            const std::string onde = descreve(m, a.estado, c);
+            const std::string cabe(c.limite == kQualquer ? 24 : c.limite, '1');
+            const Aberto r = abre(m, trocaCampo(a.bytes, c.span, cabe), false);
+            EXPECT_EQ(r.mensagens, std::vector<std::string>{}) << onde << " as " << cabe;
+            EXPECT_EQ(mostrado(r.estado, c.onde), cabe) << onde;
+            if (c.limite != kQualquer) {
+                EXPECT_EQ(abre(m, trocaCampo(a.bytes, c.span, cabe + "1"), false).mensagens,
+                          std::vector<std::string>{kDanificado})
+                    << onde << " as " << cabe << "1 (keeps " << c.limite << ")";
+            }
+        }
+    }
+}
+
+// Numbers beyond the range of numbers, once in each distinct field: the four values go to places
+// spread over the field's rows and states, so that a value also meets the options and counts that
+// use the field. Under the sanitizers a program run costs some ten times more: each field takes one
+// of the four values in turn, at one of its places in turn, so that every value still meets boxes,
+// cells and counts of every module; the release build gives every field all four.
+#if defined(ZIRTA_SANITIZED_BUILD)
+constexpr bool kUmValorPorCampo = true;
+#else
+constexpr bool kUmValorPorCampo = false;
+#endif
 
 TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
 {
     const std::vector<std::string> valores{"1E+309", "-1E+309", "1E+308", "4.9E-324"};
+    std::size_t vez = 0;
     for (const Modulo& m : modulos()) {
-        // The example and the states with data in every window (blank and 99 counts show nothing new).
-        std::vector<std::string> estados{""};
-        if (std::string(m.chave) == "Form34")
-            estados.push_back(kCargasNaViga);
-        for (const Estado& e : m.estados) {
-            const std::string nome = e.nome;
-            if (!e.passos.empty() && nome.find("branco") == std::string::npos && nome.find("99") == std::string::npos)
-                estados.push_back(e.passos);
-        }
-        for (const std::string& passos : estados) {
-            const std::string valido = arquivoGravado(m, passos);
-            ASSERT_FALSE(valido.empty()) << m.chave << " did not save";
-            const auto campos = explore::fieldSpans(valido);
-            for (std::size_t i = 1; i < campos.size(); ++i) { // not the key
-                const explore::FieldSpan& f = campos[i];
-                const std::string antes = textoDoCampo(valido, f);
-                // Every number field, the blank ones (an optional column, a box left empty) included.
-                if (!numerico(antes) && !(f.quoted && emBranco(antes)))
+        const CamposDoModulo campos = camposDoModulo(m);
+        ASSERT_EQ(campos.erro, "");
+        for (const CampoDistinto& d : campos.distintos) {
+            std::vector<std::pair<std::string, Lugar>> casos;
+            const std::size_t n = d.lugares.size();
+            if (kUmValorPorCampo) {
+                casos.emplace_back(valores[vez % valores.size()], d.lugares[vez % n]);
+                ++vez;
+            } else {
+                for (std::size_t k = 0; k < valores.size(); ++k)
+                    casos.emplace_back(valores[k], d.lugares[k * n / valores.size()]);
+            }
+            for (const auto& [v, lugar] : casos) {
+                const Arquivo& a = campos.arquivo(lugar);
+                const Campo& c = campos.campo(lugar);
+                const std::string onde = descreve(m, a.estado, c) + " as " + v;
+                const Aberto r = abre(m, trocaCampo(a.bytes, c.span, v), true);
+                // A value longer than its box or cell keeps, or in a count box (digits only), is damage.
+                if (c.span.quoted && (v.size() > c.limite || c.soDigitos)) {
+                    EXPECT_EQ(r.mensagens, std::vector<std::string>{kDanificado}) << onde;
                     continue;
-                // How many characters the field's box or cell keeps: a longer value is damage.
-                const std::size_t guarda = f.quoted ? caracteresGuardados(m, valido, f) : std::string::npos;
-                for (const std::string& v : valores) {
-                    if (v.size() > guarda) {
-                        const Aberto r = abre(m, trocaCampo(valido, f, v), false);
-                        EXPECT_EQ(r.mensagens, std::vector<std::string>{kDanificado})
-                            << m.chave << ", field " << i << " \"" << antes << "\" as " << v << " (keeps " << guarda << ")";
-                        continue;
-                    }
-                    const std::string bytes = valido.substr(0, f.from) + (f.quoted ? "\"" + v + "\"" : v) + valido.substr(f.to);
-                    const std::string texto = std::string("start\n") + m.menu + "\nfile open f.zrt\ntoolbar " + m.chave +
-                                              " \"Abrir\"\nexpect-no-msg\n";
-                    bool aberto = false;
-                    std::string achado;
-                    scenario::Runner runner;
-                    runner.steps().addSetup([&](scenario::Context& ctx) {
-                        std::ofstream(ctx.workDir() / "f.zrt", std::ios::binary) << bytes;
-                        ctx.addAtEnd([&](scenario::Context& c) {
-                            aberto = true;
-                            achado = apertaTudo(c, m.chave);
-                            return ui::Status::done();
-                        });
-                    });
-                    std::ostringstream out;
-                    runner.runText(texto, "campo.scn", out);
-                    const std::string onde = std::string(m.chave) + ", state " + std::to_string(&passos - estados.data()) +
-                                             ", field " + std::to_string(i) + " \"" + antes + "\" as " + v;
-                    // A count or a choice (written as a number, not a text) that is not whole is damage.
-                    EXPECT_TRUE(aberto || !f.quoted) << onde << ": not opened: " << out.str();
-                    EXPECT_EQ(achado, "") << onde;
                 }
+                // A count or a choice (written as a number, not a text) that is not whole is damage.
+                EXPECT_TRUE(r.mensagens.empty() || !c.span.quoted) << onde << ": " << r.mensagens.front();
+                EXPECT_EQ(r.achado, "") << onde;
             }
         }
     }
@@ -871,45 +1155,63 @@ TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
 // A file edited by hand gives the answers of the same values typed, or is refused at "Abrir" as
 // damaged. Each module's worked example is saved and, one field at a time (blank fields included):
 // - a text longer than a cell or box holds ("1.00000000E+01", 14 characters): refused as damaged,
-//   or opened and then every button pressed without a number of the data windows changing (a data
-//   window's "&OK" cuts a cell to its length) and without a number that is not finite;
+//   or opened whole into its box or cell and then every button pressed without a number of the data
+//   windows' cells and boxes changing (a data window's "&OK" cuts a cell to its length) and without a
+//   number that is not finite;
 // - a decimal comma where the module wrote a point ("1,5"): read as typing reads it, so the windows
-//   are those of the same file with the point, and every button answers as for the point;
+//   are those of the same file with the point, and every button answers as for the point; in a count
+//   box, whose key filter takes digits only, no typing gives "1,5" nor "1.5": refused as damaged;
 // - the file cut inside the field (its opening quote never closed, nothing after it): refused as
-//   damaged.
+//   damaged;
+// - a count or a choice written without quotes edited with a comma ("6" as "6,0"): two fields, so
+//   that every later value would be read one field off: refused as damaged.
 
 TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
 {
     for (const Modulo& m : modulos()) {
-        std::vector<std::string> estados{""};
+        std::vector<std::pair<std::string, std::string>> estados{{"exemplo", ""}};
         if (std::string(m.chave) == "Form34")
-            estados.push_back(kCargasNaViga);
-        for (const std::string& passos : estados) {
+            estados.emplace_back("cargas na viga", kCargasNaViga);
+        for (const auto& [nome, passos] : estados) {
             const std::string valido = arquivoGravado(m, passos);
             ASSERT_FALSE(valido.empty()) << m.chave << " did not save";
+            const Arquivo mapa = mapeia(m, nome, valido);
+            ASSERT_EQ(mapa.erro, "") << m.chave << ", " << nome;
             const auto campos = explore::fieldSpans(valido);
             for (std::size_t i = 1; i < campos.size(); ++i) {
                 const explore::FieldSpan& f = campos[i];
-                if (!f.quoted)
-                    continue; // counts and choices, written as numbers
                 const std::string antes = textoDoCampo(valido, f);
-                const std::string onde = std::string(m.chave) + ", state " + std::to_string(&passos - estados.data()) +
-                                         ", field " + std::to_string(i) + " \"" + antes + "\"";
+                const auto c = std::find_if(mapa.campos.begin(), mapa.campos.end(),
+                                            [&](const Campo& k) { return k.span.from == f.from; });
+                const std::string onde = c == mapa.campos.end()
+                                             ? std::string(m.chave) + ", " + nome + ", field " + std::to_string(i) +
+                                                   " \"" + antes + "\""
+                                             : descreve(m, nome, *c);
+
+                if (!f.quoted) {
+                    // A count or a choice with a comma inside.
+                    EXPECT_EQ(abre(m, trocaCampo(valido, f, antes + ",0"), false).mensagens,
+                              std::vector<std::string>{kDanificado})
+                        << onde << " as " << antes << ",0";
+                    continue;
+                }
 
                 // The file cut inside this field.
                 const std::string cortado = valido.substr(0, f.from + 1 + (f.to - f.from - 2) / 2);
                 EXPECT_EQ(abre(m, cortado, false).mensagens, std::vector<std::string>{kDanificado}) << onde << " cut";
 
-                if (!numerico(antes) && !emBranco(antes))
+                if (c == mapa.campos.end())
                     continue; // a list item's text
 
                 // A text longer than a cell holds.
-                const Aberto longo = abre(m, trocaCampo(valido, f, "1.00000000E+01"), true);
-                if (longo.mensagens.empty()) {
-                    EXPECT_EQ(longo.achado, "") << onde << " long";
-                    EXPECT_EQ(longo.mudou, "") << onde << " long";
+                const std::string longo = "1.00000000E+01";
+                const Aberto comLongo = abre(m, trocaCampo(valido, f, longo), true);
+                if (comLongo.mensagens.empty()) {
+                    EXPECT_EQ(mostrado(comLongo.estado, c->onde), longo) << onde << " long";
+                    EXPECT_EQ(comLongo.achado, "") << onde << " long";
+                    EXPECT_EQ(comLongo.mudou, "") << onde << " long";
                 } else {
-                    EXPECT_EQ(longo.mensagens, std::vector<std::string>{kDanificado}) << onde << " long";
+                    EXPECT_EQ(comLongo.mensagens, std::vector<std::string>{kDanificado}) << onde << " long";
                 }
 
                 // A decimal comma: "2.5" as "2,5", "12" as "12,5" against "12.5", blank as ",5".
@@ -920,8 +1222,12 @@ TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
                     ponto = (emBranco(antes) ? std::string() : antes) + ".5";
                     virgula = (emBranco(antes) ? std::string() : antes) + ",5";
                 }
-                const Aberto comPonto = abre(m, trocaCampo(valido, f, ponto), false);
                 const Aberto comVirgula = abre(m, trocaCampo(valido, f, virgula), true);
+                if (c->soDigitos) {
+                    EXPECT_EQ(comVirgula.mensagens, std::vector<std::string>{kDanificado}) << onde << " as " << virgula;
+                    continue;
+                }
+                const Aberto comPonto = abre(m, trocaCampo(valido, f, ponto), false);
                 EXPECT_EQ(comVirgula.mensagens, comPonto.mensagens) << onde << " as " << virgula;
                 EXPECT_EQ(firstDifference(comPonto.estado, comVirgula.estado).value_or(""), "") << onde << " as " << virgula;
                 EXPECT_EQ(comVirgula.achado, "") << onde << " as " << virgula;

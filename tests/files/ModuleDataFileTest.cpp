@@ -100,7 +100,11 @@ TEST_F(ModuleDataFileTest, KeyLineIsReadAsTheFirstField)
         const fs::path p = file("k" + std::to_string(++n) + ".zrt");
         writeFile(p, c.conteudo);
         bool leu = false;
-        const LeituraArquivo r = leArquivoDados(p, "Form9", [&](ModuleDataReader&) { leu = true; });
+        const LeituraArquivo r = leArquivoDados(p, "Form9", [&](ModuleDataReader& in) {
+            leu = true;
+            while (!in.fim())
+                in.texto();
+        });
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.chaveLida, c.chaveLida);
         EXPECT_EQ(leu, c.situacao == S::Lido); // the module reads only its own files
@@ -183,10 +187,66 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
             EXPECT_EQ(segundo, c.segundo) << c.registros;
         }
     }
+    // A count box's text: digits only, or blank.
+    const Caso contagens[] = {
+        {"\"1200\",\"15\"\r\n", 0, false, "15"},
+        {"\"1200\",\"\"\r\n", 0, false, ""},
+        {"\"1200\",\"1,5\"\r\n", 0, true, ""}, // typed, "15"; read as a decimal, "1.5": neither
+        {"\"1200\",\"1.5\"\r\n", 0, true, ""},
+        {"\"1200\",\"-3\"\r\n", 0, true, ""},
+        {"\"1200\",\" 3\"\r\n", 0, true, ""},
+        {"\"1200\",\"1E+1\"\r\n", 0, true, ""},
+    };
+    for (const Caso& c : contagens) {
+        writeFile(file("c.zrt"), std::string("\"Form9\"\r\n") + c.registros);
+        std::string segundo;
+        const LeituraArquivo r = leArquivoDados(file("c.zrt"), "Form9", [&](ModuleDataReader& in) {
+            in.texto();
+            segundo = in.contagemDigitada();
+        });
+        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
+        if (!c.danificado) {
+            EXPECT_EQ(segundo, c.segundo) << c.registros;
+        }
+    }
     // A count written as a number, read with numero(), after a cut quote.
     writeFile(file("n.zrt"), "\"Form9\"\r\n\"12");
     EXPECT_EQ(leArquivoDados(file("n.zrt"), "Form9", [](ModuleDataReader& in) { in.numero(); }).situacao,
               LeituraArquivo::Situacao::Danificado);
+}
+
+// The records a module reads are all the file holds: a field left after the last one is a file the
+// module cannot have written, read one field off from where the extra field begins (a count written
+// without quotes and edited as "2,0" is two fields). Blanks and line ends after the last field are none.
+TEST_F(ModuleDataFileTest, AFieldLeftAfterTheModulesLastFieldIsDamage)
+{
+    struct Caso {
+        const char* registros; // after the key line; the module reads a text, a count, then that many texts
+        bool danificado;
+    };
+    const Caso casos[] = {
+        {"\"fck\"\r\n2\r\n\"a\",\"b\"\r\n", false},
+        {"\"fck\"\r\n2\r\n\"a\",\"b\"", false},              // no last line end
+        {"\"fck\"\r\n2\r\n\"a\",\"b\"\r\n\r\n  \r\n", false}, // blank lines an editor left
+        {"\"fck\"\r\n2,0\r\n\"a\",\"b\"\r\n", true},        // "2,0": 2, then "0" as the first text
+        {"\"fck\"\r\n2\r\n\"a\",\"b\",\"c\"\r\n", true},
+        {"\"fck\"\r\n2\r\n\"a\",\"b\"\r\n\"a\",\"b\"\r\n", true}, // a record repeated
+        {"\"fck\"\r\n2\r\n\"a\",\"b\"\r\n0\r\n", true},
+    };
+    for (const Caso& c : casos) {
+        writeFile(file("f.zrt"), std::string("\"Form9\"\r\n") + c.registros);
+        bool mudou = false;
+        const LeituraArquivo r = leArquivoDados(file("f.zrt"), "Form9", [&](ModuleDataReader& in) {
+            in.texto();
+            const int n = static_cast<int>(in.numero());
+            for (int k = 0; k < n; ++k)
+                in.texto();
+            in.exigeFim();
+            mudou = true; // the module changes its windows only after the whole file was read
+        });
+        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
+        EXPECT_EQ(mudou, !c.danificado) << c.registros;
+    }
 }
 
 } // namespace

@@ -520,8 +520,10 @@ void Form34::Command1_Click()
 DadosArquivoViga leArquivoViga(files::ModuleDataReader& in)
 {
     DadosArquivoViga dados;
-    for (std::string& t : dados.caixas)
-        t = in.numeroDigitado();
+    // fck, Ecs, then the counts of spans, supports, loaded nodes, loads on the spans and segments
+    // (Text3 to Text7: digits only), then phi.
+    for (std::size_t k = 0; k < dados.caixas.size(); ++k)
+        dados.caixas[k] = k >= 2 && k <= 6 ? in.contagemDigitada() : in.numeroDigitado();
     for (const GradeArquivoViga& g : kGradesArquivoViga) {
         const double linhas = in.numero();
         if (!(linhas >= 0 && linhas <= g.limite) || linhas != std::floor(linhas))
@@ -532,6 +534,7 @@ DadosArquivoViga leArquivoViga(files::ModuleDataReader& in)
                 linha.push_back(in.numeroDigitado(static_cast<std::size_t>(g.caracteres[static_cast<std::size_t>(c)])));
         dados.grades.push_back(std::move(celulas));
     }
+    in.exigeFim();
     return dados;
 }
 

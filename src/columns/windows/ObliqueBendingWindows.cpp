@@ -389,9 +389,11 @@ void Form16::Abrir()
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
         // Everything is read before any box changes: a damaged file changes nothing.
+        // In the order written: fck, fyk, Es, the three gammas, then the counts of vertices and of
+        // bars (Text4, Text5: digits only), then the forces.
         std::vector<std::string> caixas;
         for (int k = 0; k < 11; ++k)
-            caixas.push_back(in.numeroDigitado());
+            caixas.push_back(k == 6 || k == 7 ? in.contagemDigitada() : in.numeroDigitado());
         std::vector<std::vector<std::pair<std::string, std::string>>> grades(2);
         for (auto& g : grades) {
             const double linhas = in.numero();
@@ -404,6 +406,7 @@ void Form16::Abrir()
                 g.emplace_back(std::move(x), std::move(y));
             }
         }
+        in.exigeFim();
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text13, &Text14, &Text15,
                                   &Text4, &Text5, &Text6, &Text7, &Text8};
         for (std::size_t k = 0; k < caixas.size(); ++k)

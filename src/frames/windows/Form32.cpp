@@ -240,8 +240,10 @@ void Form32::CalculaForcasPaineis()
 DadosArquivoVento leArquivoVento(files::ModuleDataReader& in)
 {
     DadosArquivoVento d;
-    for (std::string& t : d.caixas)
-        t = in.numeroDigitado();
+    // Text1, the number of panels, takes digits only.
+    d.caixas[0] = in.contagemDigitada();
+    for (std::size_t k = 1; k < d.caixas.size(); ++k)
+        d.caixas[k] = in.numeroDigitado();
     const double linhas = in.numero();
     if (!(linhas >= 0 && linhas <= kMaxWindPanels) || linhas != std::floor(linhas))
         throw files::ErroLeitura("panel row count out of range");
@@ -264,6 +266,7 @@ DadosArquivoVento leArquivoVento(files::ModuleDataReader& in)
     if (opcao != 1 && opcao != 2 && opcao != 3)
         throw files::ErroLeitura("coefficient option out of range");
     d.opcao = static_cast<int>(opcao);
+    in.exigeFim();
     return d;
 }
 

@@ -408,9 +408,10 @@ void Form33::Abrir()
         // Everything is read and checked before any window changes. p and v come back as they were
         // typed, blank or out of range included: the checks of the data buttons and of "&CALCULAR"
         // stop them as they stop a typed count, and the rest of the frame is not lost.
+        // fck, Ecs, p and v (Text3, Text4: digits only), Ptot,d.
         std::vector<std::string> campos;
         for (int i = 0; i < 5; ++i)
-            campos.push_back(in.numeroDigitado());
+            campos.push_back(i == 2 || i == 3 ? in.contagemDigitada() : in.numeroDigitado());
         constexpr int celula = Form33c::kMaxCellChars;
         const GradeLida alturas = leGrade(in, 1, 2, kMaxLevelRows, celula);
         const GradeLida secoesPilares = leGrade(in, 1, 3, kMaxPlaneFrameColumnLines, celula);
@@ -427,6 +428,7 @@ void Form33::Abrir()
         const std::string ea = in.numeroDigitado();
         const std::string fk = in.numeroDigitado();
         const std::string argamassa = in.texto(); // the item's own text ("3,5 a 7,0")
+        in.exigeFim();
 
         // A box text longer than its box keeps is damage too; the masonry window is loaded to read
         // its boxes, and unloaded again when the file is refused.

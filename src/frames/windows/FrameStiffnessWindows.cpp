@@ -89,8 +89,9 @@ DesenhoPortico layoutDesenhoPortico(const std::vector<double>& alturas, const st
 DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in)
 {
     DadosArquivoPortico d;
+    // fck, Ecs, then the counts p and v (Text3, Text4: digits only).
     for (int k = 0; k < 4; ++k)
-        d.caixas.push_back(in.numeroDigitado());
+        d.caixas.push_back(k >= 2 ? in.contagemDigitada() : in.numeroDigitado());
     d.concentrada = in.numero() != 0;
     const int colunasDados[4] = {1, 2, 1, 2};
     d.grades.resize(4);
@@ -106,6 +107,7 @@ DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in)
             d.grades[static_cast<std::size_t>(g)].push_back(std::move(linha));
         }
     }
+    in.exigeFim();
     return d;
 }
 

@@ -352,9 +352,10 @@ void Form24f::Abrir()
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChavePoligonal, [this](files::ModuleDataReader& in) {
         // Everything is read and checked before any window changes: a damaged file changes nothing.
+        // Text6, the number of vertices, takes digits only.
         std::vector<std::string> caixas;
         for (int k = 0; k < 8; ++k)
-            caixas.push_back(in.numeroDigitado());
+            caixas.push_back(k == 5 ? in.contagemDigitada() : in.numeroDigitado());
         const double indice = in.numero();
         const double nvLido = in.numero();
         if (!(nvLido >= 3 && nvLido <= kPoligonalMaxVertices) || nvLido != std::floor(nvLido))
@@ -366,6 +367,7 @@ void Form24f::Abrir()
         for (auto& l : linhas)
             for (std::size_t k = 0; k < l.size(); ++k)
                 l[k] = in.numeroDigitado(k < 2 ? static_cast<std::size_t>(kMaxCelula) : 0);
+        in.exigeFim();
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
         for (std::size_t k = 0; k < caixas.size(); ++k)
             files::exigeQueCaiba(*destino[k], caixas[k]);

@@ -300,9 +300,10 @@ void Form40::Abrir()
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataReader& in) {
         // Everything is read before any window changes: a damaged file changes nothing.
+        // Text7, the number of columns, takes digits only.
         std::vector<std::string> caixas;
         for (int k = 0; k < 9; ++k)
-            caixas.push_back(in.numeroDigitado());
+            caixas.push_back(k == 6 ? in.contagemDigitada() : in.numeroDigitado());
         const double nLido = in.numero();
         if (!(nLido >= 0 && nLido <= kLajeLisaMaxPilares) || nLido != std::floor(nLido))
             throw files::ErroLeitura("número de pilares fora de 0 a 40");
@@ -313,6 +314,7 @@ void Form40::Abrir()
         for (auto& l : linhas)
             for (auto& celula : l)
                 celula = in.numeroDigitado();
+        in.exigeFim();
 
         ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
         for (std::size_t k = 0; k < caixas.size(); ++k)
