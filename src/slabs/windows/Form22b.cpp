@@ -53,6 +53,7 @@ FormResultadosLajeRetangular::FormResultadosLajeRetangular(ui::Application& app,
     Text6.setLocked(true);
 
     layoutResultButtons(*this, largura, yLinha);
+    resultTabOrder(*this, frames_, {&Text5, &Text6});
 
     Command1.Click = [this] { Command1_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -82,6 +83,9 @@ void FormResultadosLajeRetangular::mostraCaso(int caso, const RectangularSlabRes
             campo(c.box).setText(ui::ArredondaResultado(rectwindow::valor(r, c.q)));
     Text5.setText(ui::ArredondaResultado(r.FlechaFinal));
     Text6.setText(ui::ArredondaResultado(r.FlechaAdmissivel));
+    // The keys start at the first result, top left, as the frames of the case are now on show.
+    if (ui::Control* first = firstTabStop())
+        first->setFocus();
 }
 
 bool FormResultadosLajeRetangular::cabeCaso(int caso, const RectangularSlabResults& r)

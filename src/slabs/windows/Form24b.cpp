@@ -98,6 +98,7 @@ FormResultadosBordoLivre::FormResultadosBordoLivre(ui::Application& app, std::ve
     Text6.setLocked(true);
 
     layoutResultButtons(*this, largura, yLinha);
+    resultTabOrder(*this, frames_, {&Text5, &Text19, &Text6});
 
     Command1.Click = [this] { Command1_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -128,6 +129,9 @@ void FormResultadosBordoLivre::mostraCaso(int caso, const FreeEdgeSlabResults& r
     Text5.setText(ui::ArredondaResultado(r.Wtot));
     Text19.setText(ui::ArredondaResultado(r.Wtoto));
     Text6.setText(ui::ArredondaResultado(r.Wadm));
+    // The keys start at the first result, top left, as the frames of the case are now on show.
+    if (ui::Control* first = firstTabStop())
+        first->setFocus();
 }
 
 bool FormResultadosBordoLivre::cabeCaso(int caso, const FreeEdgeSlabResults& r)
