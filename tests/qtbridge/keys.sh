@@ -10,9 +10,9 @@
 # mouse does; a Tab onto the default button "&CALCULAR" changes its picture (its own focus mark); the
 # module's "Ajuda", and "Exibir" of the help index, show the help viewer with its title bar on screen
 # at its first show. The main window's menu bar lights its first title after F10 and after a lone
-# Alt. The help text of a long topic, chosen in the index by keys, scrolls by Page Down and End and
-# comes back by Home. The tension member's report preview, opened and left by Enter alone, keeps the
-# keys.
+# Alt. The help text of a long topic, chosen in the index by keys, scrolls by Page Down, Down and
+# Ctrl+End and comes back by Home. The tension member's report preview, opened and left by Enter
+# alone, keeps the keys.
 #
 #   keys.sh ZIRTA_EXECUTABLE WINDOW_PICTURE OUT_DIR
 #
@@ -169,12 +169,15 @@ check "its first page" "steady helpTop"
 xdotool key Next
 check "Page Down: a picture" "steady helpPage2"
 check "Page Down scrolls the text" '[ "$(cat "$out/helpTop.sum")" != "$(cat "$out/helpPage2.sum")" ]'
-xdotool key ctrl+End
-check "Ctrl+End: a picture" "steady helpEnd"
-check "Ctrl+End scrolls further" '[ "$(cat "$out/helpEnd.sum")" != "$(cat "$out/helpPage2.sum")" ]'
 xdotool key Home
 check "Home: a picture" "steady helpHome"
 check "Home goes back to the start" '[ "$(cat "$out/helpHome.sum")" = "$(cat "$out/helpTop.sum")" ]'
+xdotool key Down
+check "Down: a picture" "steady helpLine"
+check "Down scrolls a line" '[ "$(cat "$out/helpLine.sum")" != "$(cat "$out/helpTop.sum")" ]'
+xdotool key ctrl+End
+check "Ctrl+End: a picture" "steady helpEnd"
+check "Ctrl+End goes to the end, where Page Down went" '[ "$(cat "$out/helpEnd.sum")" = "$(cat "$out/helpPage2.sum")" ]'
 xdotool key alt+F4
 check "the help viewer closed: the help index" "activeIs Form0Help"
 xdotool key alt+F4
