@@ -102,6 +102,73 @@ TEST_F(KeyboardWays, AFocusedButtonHasAMarkOfItsOwn)
         }
 }
 
+// One control of every kind that takes a Tab stop, and a box to hold the focus meanwhile.
+class KindsForm : public ui::Form {
+public:
+    explicit KindsForm(ui::Application& app) : ui::Form(app)
+    {
+        setCaption("Tipos");
+        setClientSize(9000, 6000);
+        Text1.move(120, 120, 1200, 285);
+        Text2.move(1500, 120, 1200, 285);
+        Text2.setText("4.25");
+        Text3.move(2880, 120, 1200, 285);
+        Text3.setText("12.57");
+        Text3.setLocked(true);
+        Text4.move(4260, 120, 1200, 285);
+        Text4.setText("3.25");
+        Text4.setLocked(true);
+        Text4.setBorderStyle(0);
+        Option1.move(120, 600, 2000, 255);
+        Option1.setCaption("Tração");
+        Option1.setValue(true);
+        Check1.move(2280, 600, 2000, 255);
+        Check1.setCaption("Fissurada");
+        Command1.move(4440, 600, 1455, 495);
+        Command1.setCaption("Voltar");
+        List1.move(120, 1200, 2000, 1200);
+        for (const char* item : {"6.3", "8.0", "10", "12.5"})
+            List1.addItem(item);
+        List1.setListIndex(1);
+        Grade1.move(2280, 1200, 3000, 1200);
+        Grade1.setFormatString("Nó|Força");
+        Grade1.setRows(3);
+        RichTextBox1.move(120, 2640, 5000, 2000);
+        RichTextBox1.setText("Ajuda\nSegunda linha");
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
+    ui::TextBox Text3{*this, "Text3"};
+    ui::TextBox Text4{*this, "Text4"};
+    ui::OptionButton Option1{*this, "Option1"};
+    ui::CheckBox Check1{*this, "Check1"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::ListBox List1{*this, "List1"};
+    ui::Grid Grade1{*this, "Grade1"};
+    ui::RichTextBox RichTextBox1{*this, "RichTextBox1"};
+};
+
+// Every kind of control that takes a Tab stop looks different while it holds the focus: a box (with
+// its frame, locked, and locked without a frame, where neither frame nor caret shows it), an option,
+// a check box, a button, a list, a grid, a help text.
+TEST_F(KeyboardWays, EveryTabStopShowsThatItHasTheFocus)
+{
+    app.registerForm<KindsForm>("Tipos");
+    auto& f = static_cast<KindsForm&>(app.show("Tipos"));
+    for (ui::Control* c : f.tabOrder()) {
+        if (c == &f.Text1 || !f.isTabStop(*c))
+            continue;
+        SCOPED_TRACE(c->name());
+        QWidget* w = bridge.widget(*c);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(f.Text1.setFocus());
+        const QImage without = picture(w);
+        ASSERT_TRUE(c->setFocus());
+        const QImage with = picture(w);
+        EXPECT_NE(with, without);
+    }
+}
+
 // Tab from one grid to the other changes both: the grid that holds the keys shows it.
 TEST_F(KeyboardWays, TheGridThatHoldsTheKeysShowsIt)
 {
