@@ -198,6 +198,26 @@ TEST(Focus, ADrawingTakesNoTabStopButAClickFocusesIt)
     EXPECT_EQ(f.activeControl(), &f.Grade1);
 }
 
+// A window shown again keeps its focused control, unless that no longer offers the keys anything: a
+// grid whose rows were all taken away meanwhile gives the focus to the first Tab stop that does.
+TEST(Focus, AWindowShownAgainLeavesAGridEmptiedMeanwhile)
+{
+    Application app;
+    app.registerForm<LoadsForm>("Cargas");
+    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    f.Grade1.setRows(3);
+    f.Grade2.setRows(3);
+    app.show("Cargas");
+    ASSERT_TRUE(f.Grade2.setFocus());
+    f.hide();
+    app.show("Cargas");
+    EXPECT_EQ(f.activeControl(), &f.Grade2); // kept
+    f.hide();
+    f.Grade2.setRows(1);
+    app.show("Cargas");
+    EXPECT_EQ(f.activeControl(), &f.Grade1);
+}
+
 // When the focused control goes away with nothing after it that can take the focus (the report
 // window's setup boxes and buttons hidden for its preview), the first control that comes on show
 // and can take it gets it, so the keys reach the window again; not while the window is hidden or

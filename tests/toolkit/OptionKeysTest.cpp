@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{"Text1", "Tab", "-", "Option1", "Option2"},        // the first disabled
                       TabCase{"Option1", "Tab", "Option1", "-", "Option4"},      // out of the group
                       TabCase{"Option2", "Tab", "Option1", "-", "Option4"},      // from any of its options
+                      TabCase{"Option2", "Tab", "Option3", "-", "Option4"},      // past its choice
                       TabCase{"Option4", "Tab", "Option2", "-", "Text1"},        // round the end
                       TabCase{"Text1", "Shift+Tab", "Option2", "-", "Option4"},  // the window's lone option
                       TabCase{"Option4", "Shift+Tab", "Option3", "-", "Option3"}, // backwards, at the choice
