@@ -3,6 +3,7 @@
 #include "explore/DataFiles.h"
 #include "explore/DrawingChecks.h"
 #include "explore/FrontEnd.h"
+#include "explore/KeyboardChecks.h"
 #include "explore/OkCells.h"
 #include "explore/RecordedUses.h"
 #include "explore/SavedState.h"
@@ -18,6 +19,7 @@
 #include "scenario/Text.h"
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/Encoding.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/Grid.h"
 #include "toolkit/Toolkit.h"
@@ -1136,6 +1138,8 @@ private:
             return drawn;
         if (auto below = belowCountedLines(s.app()))
             return below;
+        if (auto keys = badKeyboardWays(s.app()))
+            return keys;
         if (auto stuck = unanswering(s.app()))
             return stuck;
         if (auto outside = filesOutside(s.folder()))
@@ -1498,6 +1502,11 @@ private:
             // An option button gets, more often than any key, one of the keys that choose by keyboard.
             const ui::Control* c = dice_.pick(focusables);
             const bool option = c->kind() == "OptionButton" && dice_.chance(60);
+            // Now and then a key beyond the named ones (Page Up and Down, Ctrl+Home and Ctrl+End,
+            // Shift+Tab) through the scenario tool's `press`: lists and help texts paged, a window
+            // gone through backwards.
+            if (!option && dice_.chance(15))
+                return Lines{"press " + c->path() + " " + dice_.pick(ui::Driver::extraKeyNames())};
             return Lines{"key " + c->path() + " " + dice_.pick(option ? optionKeyNames() : keyNames())};
         }
         case Click: return Lines{"click " + dice_.pick(clickables)->path()};
@@ -1505,7 +1514,15 @@ private:
         case Option: return Lines{"option " + dice_.pick(options)->path()};
         case Select: {
             ui::ListBox* l = dice_.pick(lists);
-            return Lines{"select " + l->path() + " " + word(l->list(static_cast<int>(dice_.below(l->listCount()))))};
+            const std::string item = l->list(static_cast<int>(dice_.below(l->listCount())));
+            // A first letter typed finds an item as a click does (a letter no item begins with,
+            // now and then).
+            if (dice_.chance(20) && !item.empty()) {
+                const std::string first = dice_.chance(80) ? ui::codePointToUtf8(ui::utf8ToUtf32(item).front())
+                                                          : ui::codePointToUtf8(ui::utf8ToUtf32(dice_.pick(wordTexts())).front());
+                return Lines{"type " + l->path() + " " + word(first)};
+            }
+            return Lines{"select " + l->path() + " " + word(item)};
         }
         case Cell: {
             ui::Grid* g = dice_.pick(grids);
@@ -1756,6 +1773,8 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         if (!what && options.longInputs && step.words.size() > 1 && step.words[0] == "click" &&
             step.words[1] == "FormImprimir.Command1")
             what = everyReportPage(*session);
+        if (!what)
+            what = badKeyboardWays(session->app());
         if (!what)
             what = unanswering(session->app());
         if (!what)

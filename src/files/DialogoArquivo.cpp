@@ -31,6 +31,9 @@ DialogoArquivo::DialogoArquivo(ui::Application& app, const Textos& textos) : ui:
     Command2.move(4740, 3270, 1260, 375);
     Command2.setCaption("Cancelar");
     Command2.setToolTipText("Voltar para a tela anterior");
+    // Tab goes in reading order: the drive, the folders, the files, then row by row the name with
+    // its button beside it and the type with "Cancelar".
+    setTabOrder({&Drive1, &Dir1, &File1, &Text1, &Command1, &Text2, &Command2});
 
     Drive1.Change = [this] { Drive1_Change(); };
     Dir1.Change = [this] { Dir1_Change(); };

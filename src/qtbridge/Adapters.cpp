@@ -2,6 +2,7 @@
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
+#include "qtbridge/FormWindow.h"
 
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
@@ -177,6 +178,10 @@ bool ControlAdapter::filter(QObject* watched, QEvent* event)
 
 bool ControlAdapter::keyPress(QKeyEvent* e)
 {
+    // F10 belongs to the window's menu bar, where there is one (as a lone Alt does).
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier && widget_)
+        if (auto* window = dynamic_cast<FormWindow*>(widget_->window()); window && window->menuKey())
+            return true;
     forwardKeys(translateKey(*e));
     return true;
 }
@@ -197,10 +202,7 @@ void ControlAdapter::forwardKeys(const std::vector<KeyInput>& keys)
             switch (k.kind) {
             case KeyInput::Kind::Press: app().userKeyPress(c, k.code); break;
             case KeyInput::Kind::Down: app().userKeyDown(c, k.code, k.shift); break;
-            case KeyInput::Kind::BackTab:
-                if (ui::Control* prev = c.form().nextInTabOrder(&c, true))
-                    app().userFocus(*prev);
-                break;
+            case KeyInput::Kind::BackTab: app().userBackTab(c); break;
             }
         });
     }

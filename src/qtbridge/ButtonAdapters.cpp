@@ -8,6 +8,7 @@
 #include "toolkit/Controls.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -37,6 +38,29 @@ protected:
     }
 };
 
+// A command button marks the focus with a dotted frame just inside its edge, as the classic desktop
+// does. The style draws the focus of a button as it draws the default button's frame, so the
+// default button ("&CALCULAR", "Visualizar") looked the same with the focus and without it, and a
+// Tab onto it seemed to lose the focus.
+class CommandWidget : public FocusMarked<QPushButton> {
+public:
+    using FocusMarked<QPushButton>::FocusMarked;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        FocusMarked<QPushButton>::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText), 1,
+                      Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        constexpr int inset = 4; // pixels inside the edge, clear of the default button's frame
+        p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+};
+
 // A click (mouse, or the Alt mnemonic of the caption) goes to the model as the user's click.
 template <class Button>
 void forwardClicks(ControlAdapter& a, Bridge& bridge, Button* button, std::function<void()> after = {})
@@ -59,7 +83,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        button_ = new FocusMarked<QPushButton>(parent);
+        button_ = new CommandWidget(parent);
         button_->setAutoDefault(false);
         watch(button_);
         forwardClicks(*this, bridge(), button_);

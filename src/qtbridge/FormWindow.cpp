@@ -12,9 +12,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QWindow>
 
 #include <cstdlib>
@@ -31,6 +34,33 @@ bool underWindowManager()
     static const bool wm = QGuiApplication::platformName() != QLatin1String("offscreen");
     return wm;
 }
+// The menu bar's look: while it holds the keys (after a lone Alt or F10) its current title is drawn
+// highlighted, as when its menu is open; Fusion draws a title so only with its menu open, and the
+// menu bar taking the arrows showed nothing.
+class MenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    // A lone Alt gives the menu bar the keys on every desktop, as on the one the program was made for.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem lit(*item);
+            lit.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &lit, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 } // namespace
 
 FormWindow::FormWindow(Bridge& bridge, ui::Form& form) : QWidget(nullptr, Qt::Window), bridge_(bridge), form_(&form)
@@ -106,6 +136,9 @@ void FormWindow::buildMenu()
         return;
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
+    auto* style = new MenuBarStyle();
+    style->setParent(menuBar_);
+    menuBar_->setStyle(style);
     for (ui::MenuItem* m : top)
         menuBar_->addAction(buildMenuItem(*m, menuBar_));
 }
@@ -396,6 +429,30 @@ void FormWindow::layoutInside()
     client_->setGeometry(0, mh, width(), std::max(0, height() - mh));
     for (auto& a : adapters_)
         a->containerResized();
+}
+
+// The menu bar's own way in from the keyboard is a lone Alt (its press, then its release with no key
+// between); F10 goes the same way, so that both highlight the first title and give the menu bar the
+// arrows, Enter and Esc.
+bool FormWindow::menuKey()
+{
+    if (!menuBar_ || menuBar_->isHidden() || !isEnabled())
+        return false;
+    // A key event of the Alt key itself reports the Alt modifier flipped (Qt gives the state before
+    // the press): built with none, the press reads as Alt alone, as the menu bar waits for it.
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &release);
+    return true;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e)
+{
+    // A window with no control holding the keys (the main window) gets them itself.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier && menuKey())
+        return;
+    QWidget::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------

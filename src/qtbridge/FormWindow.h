@@ -50,6 +50,9 @@ public:
     void bringToFront();
     // Gives the Qt focus to the widget of the form's active control.
     void applyFocus();
+    // F10: the menu bar takes the keys with its first title highlighted, as after a lone Alt.
+    // False when the window has no menu bar on show (the key then goes on to the control).
+    bool menuKey();
     // Minimised or restored with the rest of the program (Bridge::minimiseProgram, restoreProgram).
     void minimiseWithProgram();
     void restoreWithProgram();
@@ -58,6 +61,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -88,6 +88,22 @@ KeyInput modelInput(ui::Key k)
     return {};
 }
 
+// The keys of the scenario tool's `press` step (ui::Driver::press) as Qt sends them, and what the
+// model receives of each.
+struct ExtraKey {
+    const char* name;
+    Qt::Key qt;
+    Qt::KeyboardModifiers modifiers;
+    KeyInput model;
+};
+const ExtraKey kExtraKeys[] = {
+    {"PageUp", Qt::Key_PageUp, Qt::NoModifier, {KeyInput::Kind::Down, ui::keys::PageUp, 0}},
+    {"PageDown", Qt::Key_PageDown, Qt::NoModifier, {KeyInput::Kind::Down, ui::keys::PageDown, 0}},
+    {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, {KeyInput::Kind::Down, ui::keys::Home, ui::keys::CtrlMask}},
+    {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, {KeyInput::Kind::Down, ui::keys::End, ui::keys::CtrlMask}},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, {KeyInput::Kind::BackTab, 0, ui::keys::ShiftMask}},
+};
+
 // The off-screen platform says on every window shown that it keeps no size hints: not news.
 QtMessageHandler previousHandler = nullptr;
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -216,6 +232,36 @@ struct FrontEndCheck::Impl {
         QCoreApplication::sendEvent(w, &press);
         if (w) {
             QKeyEvent release(QEvent::KeyRelease, nk->qt, Qt::NoModifier, QString::fromLatin1(nk->text));
+            QCoreApplication::sendEvent(w, &release);
+        }
+        return ui::Status::done();
+    }
+
+    std::optional<ui::Status> sendExtraKey(ui::Driver& driver, const std::string& path, const std::string& name)
+    {
+        const ExtraKey* k = nullptr;
+        for (const ExtraKey& x : kExtraKeys)
+            if (name == x.name)
+                k = &x;
+        ui::Control* c = target(driver, path);
+        if (!c || !k)
+            return std::nullopt;
+        ui::Status status = ui::Status::done();
+        bool onModel = false;
+        const auto to = keyTarget(driver, path, c, false, "the key " + name, status, onModel);
+        if (onModel)
+            return driver.press(path, name);
+        if (!to)
+            return status;
+        QKeyEvent press(QEvent::KeyPress, k->qt, k->modifiers);
+        if (translateKey(press) != std::vector<KeyInput>{k->model}) {
+            found("the key " + name + " from Qt does not reach the model as the key " + name);
+            return ui::Status::done();
+        }
+        QPointer<QWidget> w = *to;
+        QCoreApplication::sendEvent(w, &press);
+        if (w) {
+            QKeyEvent release(QEvent::KeyRelease, k->qt, k->modifiers);
             QCoreApplication::sendEvent(w, &release);
         }
         return ui::Status::done();
@@ -648,6 +694,8 @@ std::optional<ui::Status> FrontEndCheck::send(ui::Driver& driver, const std::vec
     const std::string& verb = w[0];
     if (verb == "key" && w.size() == 3)
         return d_->sendKey(driver, w[1], w[2]);
+    if (verb == "press" && w.size() == 3)
+        return d_->sendExtraKey(driver, w[1], w[2]);
     if (verb == "type" && w.size() == 3)
         return d_->sendText(driver, w[1], w[2]);
     if (verb == "clear" && w.size() == 2)

@@ -94,24 +94,34 @@ private:
     const ui::Grid* grid_ = nullptr;
 };
 
-// The current cell of the classic grid is not filled: it carries a focus frame.
+// The current cell of the classic grid is not filled: it carries a dotted frame. While the grid
+// holds the keys the frame is a solid one in the highlight colour, two pixels wide, so that a user
+// sees which of the window's grids takes what is typed.
 class CurrentCellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CurrentCellDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem o(option);
         const bool current = o.state & QStyle::State_Selected;
         o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         QStyledItemDelegate::paint(p, o, index);
-        if (current) {
-            p->save();
-            QPen pen(Qt::black, 1, Qt::DotLine);
-            p->setPen(pen);
+        if (!current)
+            return;
+        p->save();
+        if (view_->hasFocus()) {
+            p->setPen(QPen(view_->palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine,
+                           Qt::SquareCap, Qt::MiterJoin));
+            p->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        } else {
+            p->setPen(QPen(Qt::black, 1, Qt::DotLine));
             p->drawRect(option.rect.adjusted(1, 1, -2, -2));
-            p->restore();
         }
+        p->restore();
     }
+
+private:
+    QAbstractItemView* view_;
 };
 
 class GridAdapter : public ControlAdapter {
@@ -283,6 +293,38 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
+// The reader of rich text: while it holds the keys its frame is drawn in the highlight colour, two
+// pixels wide (the style marks the focus of a read-only text view nowhere).
+class ReaderView : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool done = QTextEdit::event(e);
+        if (e->type() == QEvent::Paint && hasFocus()) {
+            QPainter p(this);
+            p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap,
+                          Qt::MiterJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+        return done;
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QTextEdit::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QTextEdit::focusOutEvent(e);
+        update();
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
 // Rich text: a read-only text view built from the document's parsed runs.
 class RichTextAdapter : public ControlAdapter {
 public:
@@ -293,7 +335,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new QTextEdit(parent);
+        view_ = new ReaderView(parent);
         view_->setReadOnly(true);
         view_->setUndoRedoEnabled(false);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -308,6 +350,22 @@ protected:
         ControlAdapter::apply(p);
         if (p.empty() || p == ui::prop::Text || p == ui::prop::Font || p == ui::prop::ForeColor)
             applyDocument();
+        if (p == ui::richtextprop::Scroll)
+            scroll(box().lastScroll());
+    }
+
+    // The scroll a key asked for, by the lines and pages of the text as laid out here.
+    void scroll(ui::RichTextScroll how)
+    {
+        QScrollBar* bar = view_->verticalScrollBar();
+        switch (how) {
+        case ui::RichTextScroll::LineUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+        case ui::RichTextScroll::LineDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+        case ui::RichTextScroll::PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+        case ui::RichTextScroll::PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+        case ui::RichTextScroll::Top: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
+        case ui::RichTextScroll::Bottom: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
+        }
     }
 
     bool mousePress(QObject*, QMouseEvent* e) override

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -93,6 +94,27 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// A one-line box without a frame (a value shown as if printed on the window) marks the focus with a
+// dotted frame just inside its edge: a locked one shows no caret either, and Tab onto it showed
+// nothing.
+class FramelessFocusLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLineEdit::paintEvent(e);
+        if (hasFrame() || !hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Active, QPalette::Text), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
 // A text box. Typing goes to the model key by key (the filter of ControlAdapter); the widget shows
 // the model's text and caret. Mouse placing of the caret and mouse selection are the widget's
 // own, and are passed on to the model's SelStart / SelLength while the box has the focus.
@@ -118,7 +140,7 @@ protected:
             QObject::connect(plain_, &QPlainTextEdit::selectionChanged, [this] { pushSelection(); });
             return plain_;
         }
-        line_ = new QLineEdit(parent);
+        line_ = new FramelessFocusLine(parent);
         line_->setContextMenuPolicy(Qt::NoContextMenu);
         line_->setDragEnabled(false);
         line_->setAcceptDrops(false);

@@ -593,6 +593,12 @@ void FormImprimir::Command1_Click()
     centre();
     MostraPagina();
     GeraRelatorio();
+    // The setup boxes and buttons that held the focus are hidden: the keys go on in the preview's
+    // first button that takes them ("Avançar" when the report runs over two pages or more, else
+    // "Imprimir"; "Voltar" waits for a page turned).
+    for (ui::CommandButton* b : {&Command4, &Command5, &Command6})
+        if (b->setFocus())
+            break;
 }
 
 void FormImprimir::Command2_Click()

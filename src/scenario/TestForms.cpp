@@ -317,6 +317,17 @@ ui::Status stepWriteFile(Context& ctx, const Step& step)
     return ui::Status::done();
 }
 
+// `press W.C KEY`: a key beyond the scenario language's named keys ("PageUp", "PageDown",
+// "Ctrl+Home", "Ctrl+End", "Shift+Tab"), as `key` sends a named one; the random user's way to
+// page through lists and help texts and to go back through a window.
+ui::Status stepPress(Context& ctx, const Step& step)
+{
+    if (step.argc() != 2)
+        return ui::Status::fail("expected press W.C KEY / found " + std::to_string(step.argc()) +
+                                " words after \"press\"");
+    return ctx.driver().press(step.arg(1), step.arg(2));
+}
+
 } // namespace
 
 void registerTestForms(ui::Application& app)
@@ -331,6 +342,7 @@ void registerTestSteps(StepRegistry& steps)
 {
     steps.add("show", stepShow);
     steps.add("write-file", stepWriteFile);
+    steps.add("press", stepPress);
 }
 
 } // namespace zirta::scenario

@@ -16,7 +16,8 @@ namespace zirta::scenario {
 void registerTestForms(ui::Application& app);
 // Adds the step `show W`, which loads and shows a test window whose name starts with "Teste", and
 // `write-file NAME HEX`, which writes those bytes into a file of the working folder (the random
-// user's damaged data files).
+// user's damaged data files), and `press W.C KEY`, a key beyond the named keys of the scenario
+// language (Page Up and Down, Ctrl+Home and Ctrl+End, Shift+Tab: ui::Driver::press).
 void registerTestSteps(StepRegistry& steps);
 
 } // namespace zirta::scenario

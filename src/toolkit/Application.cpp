@@ -158,8 +158,10 @@ void Application::show(Form& f)
         if (!f.loaded_ || !f.visible_)
             return;
     }
+    // A window shown again keeps its focused control, unless that can no longer hold the focus or
+    // no longer offers the keys anything (a grid whose rows were all taken away meanwhile).
     Control* focus = f.activeControl();
-    if (!focus || !f.canHoldFocus(*focus))
+    if (!focus || !f.canHoldFocus(*focus) || !focus->offersInput())
         firstFocus(f);
 }
 
@@ -172,16 +174,7 @@ void Application::bringToFront(Form& f)
     zOrder_.push_back(&f);
 }
 
-void Application::firstFocus(Form& f)
-{
-    for (Control* c : f.tabOrder()) {
-        if (c->tabStop() && f.canHoldFocus(*c)) {
-            f.setActiveControl(c);
-            return;
-        }
-    }
-    f.setActiveControl(nullptr);
-}
+void Application::firstFocus(Form& f) { f.setActiveControl(f.firstTabStop()); }
 
 void Application::hide(std::string_view name)
 {
@@ -387,6 +380,16 @@ Status Application::userKeyPress(Control& c, int keyAscii)
     c.KeyPress(key);
     if (key != 0 && c.form().loaded())
         c.nativeKeyPress(key);
+    return Status::done();
+}
+
+Status Application::userBackTab(Control& c)
+{
+    if (Status s = checkInput(c); !s)
+        return s;
+    DispatchScope scope;
+    if (Control* previous = c.form().nextInTabOrder(&c, true))
+        previous->setFocus();
     return Status::done();
 }
 

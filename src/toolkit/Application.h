@@ -188,6 +188,9 @@ public:
     // presses it, Esc with a cancel button presses it, Tab moves the focus; anything else goes
     // through KeyPress and, when not dropped, the control's native action.
     Status userKeyPress(Control& c, int keyAscii);
+    // Shift+Tab: the focus goes to the previous Tab stop (an option group is entered at its chosen
+    // option, as with Tab).
+    Status userBackTab(Control& c);
     // A key down (virtual-key code): KeyDown, then the control's native action.
     Status userKeyDown(Control& c, int keyCode, int shift = 0);
     // A named key: Delete and the arrows/Home/End as KeyDown; Backspace, Enter, Space and Escape as

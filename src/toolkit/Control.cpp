@@ -81,6 +81,8 @@ void Control::setEnabled(bool v)
     changed(prop::Enabled);
     if (!v)
         form_->controlHiddenOrDisabled(*this);
+    else
+        form_->controlShownOrEnabled();
 }
 
 void Control::setVisible(bool v)
@@ -92,6 +94,8 @@ void Control::setVisible(bool v)
     changed(prop::Visible);
     if (!v)
         form_->controlHiddenOrDisabled(*this);
+    else
+        form_->controlShownOrEnabled();
 }
 
 bool Control::effectiveEnabled() const { return enabled_ && container_->containerEnabled(); }

@@ -82,6 +82,10 @@ public:
     void setTabStop(bool v);
     // Whether this kind of control can hold the focus at all.
     virtual bool canFocus() const { return false; }
+    // Whether the keys have something to act on in the control now (a grid with no cell outside
+    // its captions has none: a key typed there is dropped). A window's first focus goes to such a
+    // control.
+    virtual bool offersInput() const { return true; }
     // Gives the focus to the control. Refused (false, nothing happens) when the control cannot
     // take the focus, is hidden or disabled, or its form is not visible.
     bool setFocus();

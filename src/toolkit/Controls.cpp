@@ -600,10 +600,22 @@ void ListBox::setListIndex(int index)
     if (index == listIndex_)
         return;
     listIndex_ = index;
+    // The selected item stays in sight.
     if (index >= 0 && index < topIndex_)
         topIndex_ = index;
+    else if (index >= 0 && index >= topIndex_ + visibleItems())
+        topIndex_ = index - visibleItems() + 1;
     changed(prop::ListIndex);
     Click();
+}
+
+int ListBox::visibleItems() const
+{
+    const double border = 2 * app().screen().twipsPerPixelY;
+    const double line = app().textMetrics().lineHeight(font());
+    if (line <= 0)
+        return 1;
+    return std::max(1, static_cast<int>((height() - 2 * border) / line));
 }
 
 std::string ListBox::text() const { return listIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(listIndex_)]; }
@@ -624,18 +636,54 @@ void ListBox::userSelect(int index)
 
 void ListBox::nativeKeyDown(int keyCode, int shift)
 {
-    if (items_.empty())
+    if (items_.empty() || (shift & keys::AltMask))
         return;
+    const int last = listCount() - 1;
+    const int page = std::max(1, visibleItems() - 1);
     int target = listIndex_;
     switch (keyCode) {
     case keys::Up: target = listIndex_ <= 0 ? 0 : listIndex_ - 1; break;
-    case keys::Down: target = std::min(listIndex_ + 1, listCount() - 1); break;
+    case keys::Down: target = std::min(listIndex_ + 1, last); break;
     case keys::Home: target = 0; break;
-    case keys::End: target = listCount() - 1; break;
+    case keys::End: target = last; break;
+    case keys::PageUp: target = std::max(listIndex_ - page, 0); break;
+    case keys::PageDown: target = std::min(std::max(listIndex_, 0) + page, last); break;
     default: return;
     }
     if (target != listIndex_)
         setListIndex(target);
+}
+
+namespace {
+// The letter a list's typed-key search compares: upper case, accents taken off (Windows-1252 code
+// page), so that "e", "E" and "É" find the same items.
+char32_t searchLetter(char32_t c)
+{
+    static const std::u32string_view from = U"àáâãäåçèéêëìíîïñòóôõöùúûüýÿÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ";
+    static const std::u32string_view to = U"AAAAAACEEEEIIIINOOOOOUUUUYYAAAAAACEEEEIIIINOOOOOUUUUY";
+    if (const auto at = from.find(c); at != std::u32string_view::npos)
+        return to[at];
+    if (c >= U'a' && c <= U'z')
+        return c - U'a' + U'A';
+    return c;
+}
+} // namespace
+
+void ListBox::nativeKeyPress(int keyAscii)
+{
+    if (items_.empty() || keyAscii <= chars::Space || keyAscii > 255 || keyAscii == 127)
+        return;
+    const char32_t wanted = searchLetter(cp1252ToUnicode(keyAscii));
+    const int n = listCount();
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((listIndex_ < 0 ? -1 : listIndex_) + step) % n;
+        const std::u32string item = utf8ToUtf32(items_[static_cast<std::size_t>(i)]);
+        if (!item.empty() && searchLetter(item.front()) == wanted) {
+            if (i != listIndex_)
+                setListIndex(i);
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -236,9 +236,19 @@ public:
     std::string text() const;
     int topIndex() const { return topIndex_; }
     void setTopIndex(int v);
+    // How many whole items the list shows: its inside (less a 2-pixel border a side) over the
+    // height of a line of its font; at least 1.
+    int visibleItems() const;
 
     std::string shownText() const override { return text(); }
+    // Up, Down, Home and End select the item before, after, first and last; Page Up and Page Down
+    // move the selection a page less one item (the item the page starts or ends with stays in
+    // sight), as the desktop's lists do.
     void nativeKeyDown(int keyCode, int shift) override;
+    // A typed letter or digit selects the next item that begins with it (letter case and accents
+    // aside), round the end from the item selected: typing the same letter again steps through the
+    // items that begin with it.
+    void nativeKeyPress(int keyAscii) override;
 
     // A user's click on an item: selects it and fires Click (also when it was selected already).
     void userSelect(int index);

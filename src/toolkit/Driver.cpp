@@ -117,6 +117,56 @@ Status Driver::key(std::string_view target, Key k)
     });
 }
 
+namespace {
+// The keys of press(): a KeyDown with its Shift/Ctrl bits, or Shift+Tab (key code 0).
+struct ExtraKey {
+    std::string_view name;
+    int keyCode;
+    int shift;
+};
+constexpr ExtraKey kExtraKeys[] = {
+    {"PageUp", keys::PageUp, 0},
+    {"PageDown", keys::PageDown, 0},
+    {"Ctrl+Home", keys::Home, keys::CtrlMask},
+    {"Ctrl+End", keys::End, keys::CtrlMask},
+    {"Shift+Tab", 0, keys::ShiftMask},
+};
+} // namespace
+
+const std::vector<std::string>& Driver::extraKeyNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const ExtraKey& k : kExtraKeys)
+            v.emplace_back(k.name);
+        return v;
+    }();
+    return names;
+}
+
+Status Driver::press(std::string_view target, std::string_view extraKeyName)
+{
+    const ExtraKey* key = nullptr;
+    for (const ExtraKey& k : kExtraKeys)
+        if (k.name == extraKeyName)
+            key = &k;
+    if (!key)
+        return Status::fail("unknown key name \"" + std::string(extraKeyName) + "\"");
+    return run([&]() -> Status {
+        std::string why;
+        Control* c = control(target, &why);
+        if (!c)
+            return Status::fail(why);
+        if (!c->hasFocus() || !c->acceptsInput()) {
+            if (Status s = focusLikeClick(app_, *c); !s)
+                return s;
+        }
+        if (key->keyCode == 0)
+            return app_.userBackTab(*c);
+        return app_.userKeyDown(*c, key->keyCode, key->shift);
+    });
+}
+
 Status Driver::clear(std::string_view target)
 {
     return run([&]() -> Status {

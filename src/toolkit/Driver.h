@@ -36,6 +36,10 @@ public:
     // control has the focus already: then its caret stays where it is).
     Status key(std::string_view target, std::string_view keyName);
     Status key(std::string_view target, Key key);
+    // A key of a test beyond the named keys ("PageUp", "PageDown", "Ctrl+Home", "Ctrl+End",
+    // "Shift+Tab"; extraKeyNames()), to the control, the focus moved there first as for key().
+    Status press(std::string_view target, std::string_view extraKeyName);
+    static const std::vector<std::string>& extraKeyNames();
     // Selects the whole text of a box and presses Delete.
     Status clear(std::string_view target);
     // A click on the list item with exactly this text.

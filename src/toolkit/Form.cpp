@@ -131,6 +131,8 @@ void Form::setEnabled(bool v)
         return;
     enabled_ = v;
     changed(prop::Enabled);
+    if (v)
+        controlShownOrEnabled();
 }
 
 void Form::setVisible(bool v)
@@ -236,7 +238,35 @@ std::vector<MenuItem*> Form::menus() const
     return out;
 }
 
+void Form::setTabOrder(std::initializer_list<Control*> controls)
+{
+    int index = 0;
+    for (Control* c : controls)
+        c->setTabIndex(index++);
+}
+
 bool Form::canHoldFocus(const Control& c) const { return focusableInForm(&c, *this); }
+
+bool Form::isTabStop(const Control& c) const
+{
+    if (!c.tabStop() || !focusableInForm(&c, *this))
+        return false;
+    const auto* option = dynamic_cast<const OptionButton*>(&c);
+    if (!option)
+        return true;
+    // A group is one Tab stop: its chosen option, else its first one that can take the focus.
+    const OptionButton* first = nullptr;
+    for (Control* x : tabOrder_) {
+        auto* o = dynamic_cast<OptionButton*>(x);
+        if (!o || &o->container() != &c.container() || !o->tabStop() || !focusableInForm(o, *this))
+            continue;
+        if (o->value())
+            return o == option;
+        if (!first)
+            first = o;
+    }
+    return first == option;
+}
 
 Control* Form::nextInTabOrder(Control* from, bool backwards) const
 {
@@ -249,13 +279,31 @@ Control* Form::nextInTabOrder(Control* from, bool backwards) const
             start = i;
     if (start < 0)
         start = backwards ? 0 : n - 1;
+    const Container* fromGroup = dynamic_cast<OptionButton*>(from) ? &from->container() : nullptr;
     for (int step = 1; step <= n; ++step) {
         int i = backwards ? (start - step + n * 2) % n : (start + step) % n;
         Control* c = tabOrder_[static_cast<std::size_t>(i)];
-        if (c != from && c->tabStop() && focusableInForm(c, *this))
-            return c;
+        if (c == from || !isTabStop(*c))
+            continue;
+        if (fromGroup && dynamic_cast<OptionButton*>(c) && &c->container() == fromGroup)
+            continue; // Tab leaves the group it is in
+        return c;
     }
     return nullptr;
+}
+
+Control* Form::firstTabStop() const
+{
+    Control* first = nullptr;
+    for (Control* c : tabOrder_) {
+        if (!isTabStop(*c))
+            continue;
+        if (c->offersInput())
+            return c;
+        if (!first)
+            first = c;
+    }
+    return first;
 }
 
 void Form::setActiveControl(Control* c)
@@ -302,6 +350,18 @@ void Form::controlHiddenOrDisabled(Control& c)
     // The focus moves on to the next control in tab order, as it does on screen.
     Control* next = nextInTabOrder(activeControl_);
     setActiveControl(next);
+}
+
+// A window on show that takes input keeps a control with the focus while one can hold it: when its
+// focused control went away with nothing after it (the report window's setup boxes and buttons,
+// hidden for the preview), the first control that comes back or is shown takes the focus, so that
+// the keys reach the window again.
+void Form::controlShownOrEnabled()
+{
+    if (activeControl_ || !loaded_ || !visible_ || !enabled_ || !everShown_ || inLoad_)
+        return;
+    if (Control* c = firstTabStop())
+        setActiveControl(c);
 }
 
 } // namespace zirta::ui

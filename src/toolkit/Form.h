@@ -17,6 +17,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Types.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,11 +138,23 @@ public:
     std::vector<MenuItem*> menus() const;
     // The controls in tab order (TabIndex 0 first).
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    // Gives these controls TabIndex 0, 1, 2 ... in this order; the others follow them in the order
+    // they had (the classic way to lay a window's Tab order down at design).
+    void setTabOrder(std::initializer_list<Control*> controls);
     // Whether the control could hold the focus once the form is shown and enabled: it takes the
     // focus, and it and every frame it stands in are visible and enabled.
     bool canHoldFocus(const Control& c) const;
-    // The next control after `from` in tab order that can take the focus (wrapping), or nullptr.
+    // Whether Tab stops at the control now: it takes a Tab stop and could hold the focus, and, for
+    // an option button, it is where Tab enters its group (the option buttons of one container):
+    // the chosen one, or the first in tab order when none that can take the focus is chosen.
+    bool isTabStop(const Control& c) const;
+    // The next Tab stop after `from` in tab order (wrapping), or nullptr. From an option button
+    // Tab leaves its group: the other options of the group are reached with the arrows.
     Control* nextInTabOrder(Control* from, bool backwards = false) const;
+    // The control a window's first showing focuses: the first Tab stop that offers the keys
+    // something to act on (a grid with no cell below its captions does not), else the first Tab
+    // stop, else nullptr.
+    Control* firstTabStop() const;
 
     // Container
     Form& containerForm() override { return *this; }
@@ -157,6 +170,7 @@ private:
     void setActiveControl(Control* c);
     void resized();
     void controlHiddenOrDisabled(Control& c);
+    void controlShownOrEnabled();
 
     Application* app_;
     std::string name_;

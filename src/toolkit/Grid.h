@@ -43,6 +43,8 @@ public:
     Grid(Container& parent, std::string name);
     std::string_view kind() const override { return "Grid"; }
     bool canFocus() const override { return true; }
+    // A grid of captions only (no row or column outside the fixed ones) has no cell for a key.
+    bool offersInput() const override { return rows() > fixedRows() && cols() > fixedCols(); }
 
     // --- shape ---------------------------------------------------------------------------------
     // Parts separated by "|" give the captions of row 0, column by column, and the column count.

@@ -15,6 +15,7 @@ PictureBox::PictureBox(Container& parent, std::string name)
     canvas_.setTwipsPerPixel(app().screen().twipsPerPixelX);
     canvas_.onChanged = [this] { changed(prop::Image); };
     resizeSurface();
+    setTabStop(false);
 }
 
 void PictureBox::setPicture(std::string v)

@@ -9,6 +9,8 @@
 
 namespace zirta::ui {
 
+// A picture box here only illustrates (no window handles its keys): it takes no Tab stop, so Tab
+// and a window's first focus pass it by. A click still gives it the focus, as on the desktop.
 class PictureBox : public Control {
 public:
     PictureBox(Container& parent, std::string name);

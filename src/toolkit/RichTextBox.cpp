@@ -39,4 +39,21 @@ void RichTextBox::replace(RichDocument doc)
         Change();
 }
 
+void RichTextBox::nativeKeyDown(int keyCode, int shift)
+{
+    if (shift & keys::AltMask)
+        return; // Alt combinations belong to the menus
+    switch (keyCode) {
+    case keys::Up: lastScroll_ = RichTextScroll::LineUp; break;
+    case keys::Down: lastScroll_ = RichTextScroll::LineDown; break;
+    case keys::PageUp: lastScroll_ = RichTextScroll::PageUp; break;
+    case keys::PageDown: lastScroll_ = RichTextScroll::PageDown; break;
+    case keys::Home: lastScroll_ = RichTextScroll::Top; break;
+    case keys::End: lastScroll_ = RichTextScroll::Bottom; break;
+    default: return;
+    }
+    ++scrollCount_;
+    changed(richtextprop::Scroll);
+}
+
 } // namespace zirta::ui

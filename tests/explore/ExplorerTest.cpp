@@ -288,12 +288,12 @@ protected:
 };
 
 // The planted window stays open beside the modules the random user opens from the menu, two modules at
-// once as the program never has them, so a seed may first meet a state of that pairing; seed 1 reaches the
+// once as the program never has them, so a seed may first meet a state of that pairing; seed 2 reaches the
 // planted fault first.
 TEST(Explorer, FindsAWindowChangedByARefusedOpen)
 {
     Options o;
-    o.seed = 1;
+    o.seed = 2;
     o.actions = 20000;
     o.registerExtraWindows = [](ui::Application& app) { app.registerForm<FalhaDados>("FalhaDados"); };
     o.afterStart = [](ui::Application& app) { app.show("FalhaDados"); };
@@ -497,6 +497,8 @@ TEST(Explorer, BoxesWithTheirOwnTitleAreCheckedWithIt)
     scenario::RunnerOptions ro;
     ro.registerExtraWindows = o.registerExtraWindows;
     scenario::Runner runner(ro);
+    // The trace may use the tool's test steps (`write-file`, `press`), as zirta-scenario runs them.
+    scenario::registerTestSteps(runner.steps());
     const scenario::StepHandler start = *runner.steps().find("start");
     runner.steps().add("start", [start](scenario::Context& ctx, const scenario::Step& step) {
         ui::Status s = start(ctx, step);

@@ -2,6 +2,9 @@
 
 #include "QtTestSupport.h"
 
+#include "qtbridge/Adapters.h"
+#include "qtbridge/FormWindow.h"
+
 #include "qtbridge/Convert.h"
 #include "qtbridge/Services.h"
 
@@ -123,7 +126,7 @@ TEST_F(Typing, FocusSetByTheWindowIsMirrored)
     EXPECT_FALSE(f.Command1.hasFocus());
     EXPECT_NE(bridge.windowWidget(f)->focusWidget(), bridge.widget(f.Command1));
     ASSERT_NE(f.activeControl(), nullptr);
-    EXPECT_EQ(bridge.windowWidget(f)->focusWidget(), bridge.widget(*f.activeControl()));
+    EXPECT_EQ(bridge.windowWidget(f)->focusWidget(), bridge.window(f)->adapter(*f.activeControl())->focusWidget());
 }
 
 // A window disabled while another stands over it (a result or report window) loses the Qt focus

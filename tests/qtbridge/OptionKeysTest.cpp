@@ -83,18 +83,25 @@ TEST_F(OptionKeys, SpaceAndTheArrowsChooseOnScreenAsInTheModel)
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
 
-    // Tab from the box reaches the first option, then the second; Space chooses it with its Click.
+    // Tab from the box enters the group at its choice, the first option; the next Tab leaves it for
+    // the check box, Shift+Tab comes back to the choice. Down reaches the second option and chooses it
+    // with its Click; Space there clicks it again.
     sendKey(bridge.widget(f.Text1), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
     EXPECT_TRUE(f.Option1.hasFocus());
     sendKey(first, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_TRUE(f.Check1.hasFocus());
+    sendKey(bridge.widget(f.Check1), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(f.Option1.hasFocus());
+    sendKey(first, Qt::Key_Down);
     ASSERT_TRUE(f.Option2.hasFocus());
     EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(f.clicks, "2");
     sendKey(second, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_TRUE(f.Option2.value());
     EXPECT_FALSE(f.Option1.value());
     EXPECT_TRUE(second->isChecked());
     EXPECT_FALSE(first->isChecked());
-    EXPECT_EQ(f.clicks, "2");
+    EXPECT_EQ(f.clicks, "22");
 
     // Up goes back to the first option, focused and chosen; Down round the end to the second.
     sendKey(second, Qt::Key_Up);
@@ -109,7 +116,7 @@ TEST_F(OptionKeys, SpaceAndTheArrowsChooseOnScreenAsInTheModel)
     sendKey(first, Qt::Key_Down);
     EXPECT_TRUE(f.Option2.value());
     EXPECT_TRUE(second->isChecked());
-    EXPECT_EQ(f.clicks, "21212");
+    EXPECT_EQ(f.clicks, "221212");
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 # Tension member: "&Cancelar" on the report window, then Home and Delete empty the force box and Enter
 # asks for a positive force.
 #
-# Circular slab again: the support condition chosen from the keyboard (Tab to the options, Space,
-# Tab to "&CALCULAR", Enter) shows the result window of the case chosen, as the mouse does; the
+# Circular slab again: the support condition chosen from the keyboard (Tab to "&CALCULAR", Tab into
+# the options at the one chosen, Down, Enter) shows the result window of the case chosen, as the
+# mouse does; a Tab onto the default button "&CALCULAR" changes its picture (its own focus mark); the
 # module's "Ajuda", and "Exibir" of the help index, show the help viewer with its title bar on screen
-# at its first show.
+# at its first show. The main window's menu bar lights its first title after F10 and after a lone
+# Alt. The help text of a long topic, chosen in the index by keys, scrolls by Page Down, Down and
+# Ctrl+End and comes back by Home. The tension member's report preview, opened and left by Enter
+# alone, keeps the keys.
 #
 #   keys.sh ZIRTA_EXECUTABLE WINDOW_PICTURE OUT_DIR
 #
@@ -108,9 +112,14 @@ check "Simplesmente apoiada clicked, Enter: the result window" "activeIs Form24e
 check "its picture" "steady supported"
 check "the two cases look different" '[ "$(cat "$out/clamped.sum")" != "$(cat "$out/supported.sum")" ]'
 click 410 552
-click 706 324  # h
-xdotool mousemove 5 5 key Tab Tab space Tab Return
-check "Tab, Tab, Space on Engastada, Tab, Enter: the result window" "activeIs Form24e"
+click 434 412  # the variable load
+xdotool mousemove 5 5
+check "the data window, the focus in a box" "steady unfocusedDefault"
+xdotool key Tab
+check "Tab onto CALCULAR: its picture" "steady focusedDefault"
+check "the default button shows the focus" '[ "$(cat "$out/unfocusedDefault.sum")" != "$(cat "$out/focusedDefault.sum")" ]'
+xdotool key Tab Down Return
+check "Tab, Tab into the options, Down to Engastada, Enter: the result window" "activeIs Form24e"
 check "its picture" "steady keyboard"
 check "Space on Engastada: the clamped case" '[ "$(cat "$out/keyboard.sum")" = "$(cat "$out/clamped.sum")" ]'
 click 410 552
@@ -126,6 +135,21 @@ check "the help viewer closed: the data window" "activeIs Form24d"
 xdotool key alt+F4
 check "the data window closed: the main window" "activeIs Form0"
 
+# F10 and a lone Alt light the first title of the main window's menu bar; Escape puts it out.
+xdotool mousemove 5 5
+check "the main window, its menu bar unlit" "steady menuUnlit"
+xdotool key F10
+check "F10: a picture" "steady menuF10"
+check "F10 lights a title" '[ "$(cat "$out/menuUnlit.sum")" != "$(cat "$out/menuF10.sum")" ]'
+xdotool key Escape
+check "Escape: the menu bar unlit again" "steady menuAfterF10"
+check "as before" '[ "$(cat "$out/menuUnlit.sum")" = "$(cat "$out/menuAfterF10.sum")" ]'
+xdotool key alt
+check "a lone Alt: a picture" "steady menuAlt"
+check "a lone Alt lights the same title" '[ "$(cat "$out/menuAlt.sum")" = "$(cat "$out/menuF10.sum")" ]'
+xdotool key Escape
+check "Escape after Alt: the main window" "activeIs Form0"
+
 # The same from the help index: "Ajuda" > "Ajuda do ZIRTA", "Exibir".
 click 367 27  # "Ajuda"
 click 420 70  # "Ajuda do ZIRTA"
@@ -133,6 +157,27 @@ check "the help index" "activeIs Form0Help"
 click 596 544 # "Exibir"
 check "Exibir: the help viewer" "activeIs FormAjuda"
 check "its frame on screen" "frameTopOnScreen FormAjuda"
+xdotool key alt+F4
+check "the help viewer closed: the help index" "activeIs Form0Help"
+
+# "Pilares - Esforços devidos ao vento", chosen by keys (Shift+Tab back to the topics, End, two
+# Ups), Enter: the help viewer, whose long text the keys scroll.
+xdotool key shift+Tab End Up Up Return
+check "the wind topic: the help viewer" "activeIs FormAjuda"
+xdotool mousemove 5 5
+check "its first page" "steady helpTop"
+xdotool key Next
+check "Page Down: a picture" "steady helpPage2"
+check "Page Down scrolls the text" '[ "$(cat "$out/helpTop.sum")" != "$(cat "$out/helpPage2.sum")" ]'
+xdotool key Home
+check "Home: a picture" "steady helpHome"
+check "Home goes back to the start" '[ "$(cat "$out/helpHome.sum")" = "$(cat "$out/helpTop.sum")" ]'
+xdotool key Down
+check "Down: a picture" "steady helpLine"
+check "Down scrolls a line" '[ "$(cat "$out/helpLine.sum")" != "$(cat "$out/helpTop.sum")" ]'
+xdotool key ctrl+End
+check "Ctrl+End: a picture" "steady helpEnd"
+check "Ctrl+End goes to the end, where Page Down went" '[ "$(cat "$out/helpEnd.sum")" = "$(cat "$out/helpPage2.sum")" ]'
 xdotool key alt+F4
 check "the help viewer closed: the help index" "activeIs Form0Help"
 xdotool key alt+F4
@@ -149,6 +194,20 @@ xdotool type 200
 xdotool key Return
 sleep 0.5
 click 321 191 # "Imprimir" of the toolbar
+check "Imprimir: the report window" "activeIs FormImprimir"
+xdotool mousemove 5 5
+check "its setup" "steady reportSetup"
+# Enter in the title box: "Visualizar"; Enter again presses the preview's "Imprimir", which has the
+# focus: the setup again, with the focus on "Im&primir".
+xdotool key Return
+check "Enter: the preview" "steady reportPreview"
+check "the preview covers the screen" '[ "$(cat "$out/reportPreview.sum")" != "$(cat "$out/reportSetup.sum")" ]'
+xdotool key Tab Return
+check "Tab, Enter: the setup again" "steady reportSetupAgain"
+check "the setup with the focus on Im&primir" '[ "$(cat "$out/reportSetupAgain.sum")" != "$(cat "$out/reportPreview.sum")" ]'
+xdotool key Tab Return
+check "Tab to Cancelar, Enter: the module window" "activeIs Form19"
+click 321 191 # "Imprimir" of the toolbar again
 check "Imprimir: the report window" "activeIs FormImprimir"
 click 668 461 # "&Cancelar"
 check "Cancelar: the module window" "activeIs Form19"

@@ -126,6 +126,96 @@ TEST(ListBoxes, ArrowKeysMoveTheSelection)
     EXPECT_EQ(l.text(), "CA-50");
 }
 
+// A list as tall as `rows` lines of its font shows that many items whole.
+class LongListForm : public Form {
+public:
+    explicit LongListForm(Application& app) : Form(app)
+    {
+        for (const char* item : {"Laje maciça - Flexão simples", "Laje maciça - Cisalhamento", "Vigas - Torção",
+                                 "vigas - Emendas", "Pilares - Situações de cálculo", "Pilares - Pilar equivalente",
+                                 "Área de aço", "Tirantes - Armaduras simétricas", "9 barras", "Éfe"})
+            List1.addItem(item);
+        for (int i = 0; i < 26; ++i)
+            List1.addItem("Tópico " + std::to_string(i + 11));
+    }
+    void showRows(int rows)
+    {
+        const double line = app().textMetrics().lineHeight(List1.font());
+        List1.setHeight(rows * line + 4 * app().screen().twipsPerPixelY + 1);
+    }
+    ListBox List1{*this, "List1"};
+};
+
+struct PageCase {
+    int rows;       // items on show
+    int from;       // selected before (-1 none)
+    const char* key;
+    int expected;
+};
+
+class ListPages : public ::testing::TestWithParam<PageCase> {};
+
+// Page Down and Page Up move the selection a page less one item, so that the item at the edge of
+// the page stays in sight; they stop at the ends.
+TEST_P(ListPages, MoveAPageLessOneItem)
+{
+    const PageCase& t = GetParam();
+    Application app;
+    app.registerForm<LongListForm>("Lista");
+    Driver d(app);
+    auto& f = static_cast<LongListForm&>(app.show("Lista"));
+    f.showRows(t.rows);
+    ASSERT_EQ(f.List1.visibleItems(), t.rows);
+    if (t.from >= 0)
+        f.List1.setListIndex(t.from);
+    ASSERT_TRUE(d.press("Lista.List1", t.key));
+    EXPECT_EQ(f.List1.listIndex(), t.expected);
+    // The selected item is in sight.
+    EXPECT_LE(f.List1.topIndex(), t.expected);
+    EXPECT_LT(t.expected, f.List1.topIndex() + t.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListPages,
+                         ::testing::Values(PageCase{10, 0, "PageDown", 9}, PageCase{10, 9, "PageDown", 18},
+                                           PageCase{10, 30, "PageDown", 35}, PageCase{10, 35, "PageDown", 35},
+                                           PageCase{10, -1, "PageDown", 9}, PageCase{10, 35, "PageUp", 26},
+                                           PageCase{10, 5, "PageUp", 0}, PageCase{10, -1, "PageUp", 0},
+                                           PageCase{4, 0, "PageDown", 3}, PageCase{1, 7, "PageDown", 8},
+                                           PageCase{1, 7, "PageUp", 6}));
+
+struct LetterCase {
+    int from;          // selected before (-1 none)
+    const char* typed; // one character
+    int expected;      // -1: no item begins with it, the selection stays
+};
+
+class ListLetters : public ::testing::TestWithParam<LetterCase> {};
+
+// A typed letter selects the next item that begins with it, letter case and accents aside, round the
+// end; the same letter again steps through those items.
+TEST_P(ListLetters, SelectTheNextItemBeginningWithIt)
+{
+    const LetterCase& t = GetParam();
+    Application app;
+    app.registerForm<LongListForm>("Lista");
+    Driver d(app);
+    auto& f = static_cast<LongListForm&>(app.show("Lista"));
+    if (t.from >= 0)
+        f.List1.setListIndex(t.from);
+    int clicks = 0;
+    f.List1.Click = [&] { ++clicks; };
+    ASSERT_TRUE(d.type("Lista.List1", t.typed));
+    EXPECT_EQ(f.List1.listIndex(), t.expected < 0 ? t.from : t.expected);
+    EXPECT_EQ(clicks, t.expected < 0 || t.expected == t.from ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListLetters,
+                         ::testing::Values(LetterCase{-1, "P", 4}, LetterCase{4, "P", 5}, LetterCase{5, "p", 4},
+                                           LetterCase{0, "V", 2}, LetterCase{2, "v", 3}, LetterCase{0, "t", 7},
+                                           LetterCase{7, "T", 10}, LetterCase{0, "a", 6}, LetterCase{0, "É", 9},
+                                           LetterCase{9, "e", 9}, LetterCase{0, "9", 8}, LetterCase{0, "Z", -1},
+                                           LetterCase{1, "L", 0}));
+
 class BoxesForm : public Form {
 public:
     explicit BoxesForm(Application& app) : Form(app)

@@ -124,5 +124,135 @@ TEST(Focus, HiddenFormKeepsItsFocusedControl)
     EXPECT_TRUE(d.hasFocus("EntryForm.List1"));
 }
 
+// A data window in the shape of the continuous beam's loads: a drawing that only illustrates, a grid
+// of nodal loads, a grid of span loads, a box and a button.
+class LoadsForm : public Form {
+public:
+    explicit LoadsForm(Application& app) : Form(app)
+    {
+        setCaption("Cargas");
+        move(0, 0, 6000, 4000);
+        Grade1.setFormatString("Nó|Força");
+        Grade2.setFormatString("Vão|Carga");
+        Grade1.setFixedCols(0);
+        Grade2.setFixedCols(0);
+    }
+    PictureBox Picture1{*this, "Picture1"};
+    Grid Grade1{*this, "Grade1"};
+    Grid Grade2{*this, "Grade2"};
+    TextBox Text1{*this, "Text1"};
+    CommandButton Command1{*this, "Command1"};
+};
+
+// The first focus goes to the first Tab stop where a key has somewhere to go: a drawing takes no
+// Tab stop, and a grid of captions only (no row below them, or no column beside the fixed ones) is
+// passed by; when nothing else can take it, such a grid still gets it.
+struct FirstFocusCase {
+    int rows1, fixedCols1; // nodal-load grid: rows (caption included) and fixed columns
+    int rows2;             // span-load grid rows
+    bool others;           // the box and the button on show
+    const char* expected;
+};
+
+class FirstFocus : public ::testing::TestWithParam<FirstFocusCase> {};
+
+TEST_P(FirstFocus, GoesWhereAKeyHasSomewhereToGo)
+{
+    const FirstFocusCase& t = GetParam();
+    Application app;
+    app.registerForm<LoadsForm>("Cargas");
+    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    f.Grade1.setRows(t.rows1);
+    f.Grade1.setFixedCols(t.fixedCols1);
+    f.Grade2.setRows(t.rows2);
+    f.Text1.setVisible(t.others);
+    f.Command1.setVisible(t.others);
+    app.show("Cargas");
+    ASSERT_NE(f.activeControl(), nullptr);
+    EXPECT_EQ(f.activeControl()->name(), t.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FirstFocus,
+                         ::testing::Values(FirstFocusCase{3, 0, 3, true, "Grade1"},  // loads at the nodes
+                                           FirstFocusCase{1, 0, 3, true, "Grade2"},  // none: captions only
+                                           FirstFocusCase{3, 2, 3, true, "Grade2"},  // no column to type in
+                                           FirstFocusCase{1, 0, 1, true, "Text1"},   // neither grid has a row
+                                           FirstFocusCase{1, 0, 1, false, "Grade1"})); // nothing else
+
+TEST(Focus, ADrawingTakesNoTabStopButAClickFocusesIt)
+{
+    Application app;
+    app.registerForm<LoadsForm>("Cargas");
+    Driver d(app);
+    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    f.Grade1.setRows(2);
+    f.Grade2.setRows(2);
+    app.show("Cargas");
+    EXPECT_EQ(f.activeControl(), &f.Grade1);
+    EXPECT_FALSE(f.Picture1.tabStop());
+    ASSERT_TRUE(d.key("Cargas.Command1", "Tab"));
+    EXPECT_EQ(f.activeControl(), &f.Grade1); // round the end, past the drawing
+    ASSERT_TRUE(d.click("Cargas.Picture1"));
+    EXPECT_EQ(f.activeControl(), &f.Picture1);
+    ASSERT_TRUE(d.key("Cargas.Picture1", "Tab"));
+    EXPECT_EQ(f.activeControl(), &f.Grade1);
+}
+
+// A window shown again keeps its focused control, unless that no longer offers the keys anything: a
+// grid whose rows were all taken away meanwhile gives the focus to the first Tab stop that does.
+TEST(Focus, AWindowShownAgainLeavesAGridEmptiedMeanwhile)
+{
+    Application app;
+    app.registerForm<LoadsForm>("Cargas");
+    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    f.Grade1.setRows(3);
+    f.Grade2.setRows(3);
+    app.show("Cargas");
+    ASSERT_TRUE(f.Grade2.setFocus());
+    f.hide();
+    app.show("Cargas");
+    EXPECT_EQ(f.activeControl(), &f.Grade2); // kept
+    f.hide();
+    f.Grade2.setRows(1);
+    app.show("Cargas");
+    EXPECT_EQ(f.activeControl(), &f.Grade1);
+}
+
+// When the focused control goes away with nothing after it that can take the focus (the report
+// window's setup boxes and buttons hidden for its preview), the first control that comes on show
+// and can take it gets it, so the keys reach the window again; not while the window is hidden or
+// disabled (it then gets it when it is enabled), and a control shown while another has the focus
+// takes nothing.
+TEST(Focus, AWindowLeftWithoutFocusGetsItBackWhenAControlCanTakeIt)
+{
+    Application app;
+    app.registerForm<LoadsForm>("Cargas");
+    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    f.Grade1.setRows(2);
+    f.Grade2.setRows(2);
+    f.Text1.setVisible(false);
+    f.Command1.setVisible(false);
+    app.show("Cargas");
+    f.Grade2.setVisible(false);
+    f.Grade1.setVisible(false);
+    EXPECT_EQ(f.activeControl(), nullptr);
+    f.Command1.setEnabled(false);
+    f.Command1.setVisible(true); // shown, but disabled: it cannot take the focus
+    EXPECT_EQ(f.activeControl(), nullptr);
+    f.Command1.setEnabled(true);
+    EXPECT_EQ(f.activeControl(), &f.Command1);
+    f.Text1.setVisible(true); // before the button in tab order, but the button has the focus
+    EXPECT_EQ(f.activeControl(), &f.Command1);
+
+    f.Text1.setVisible(false);
+    f.Command1.setVisible(false);
+    EXPECT_EQ(f.activeControl(), nullptr);
+    f.setEnabled(false);
+    f.Text1.setVisible(true);
+    EXPECT_EQ(f.activeControl(), nullptr);
+    f.setEnabled(true);
+    EXPECT_EQ(f.activeControl(), &f.Text1);
+}
+
 } // namespace
 } // namespace zirta::ui

@@ -1,6 +1,6 @@
 // Option buttons from the keyboard: Space chooses the focused option with the Click a mouse click
 // gives; the arrows move to the next or previous option of the same container that can take the
-// focus, round the end, and choose it.
+// focus, round the end, and choose it; Tab and Shift+Tab enter a group once, at its chosen option.
 #include "TestForms.h"
 
 #include <gtest/gtest.h>
@@ -127,19 +127,65 @@ TEST(OptionKeys, TheArrowsChooseNothingWhenTheFocusIsTakenElsewhere)
     EXPECT_FALSE(f.Option2.value());
 }
 
-TEST(OptionKeys, TabStillVisitsEveryOptionInTabOrder)
+// Tab enters a group (the options of one container) once, at its chosen option, and the next Tab
+// leaves it: the other options are reached with the arrows. Shift+Tab likewise, backwards.
+struct TabCase {
+    const char* from;     // the control with the focus
+    const char* key;      // "Tab" or "Shift+Tab"
+    const char* chosen;   // the frame's option chosen before ("-" none)
+    const char* dimmed;   // an option disabled ("-" none)
+    const char* expected; // the control that then has the focus
+};
+
+class GroupTab : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(GroupTab, EntersAGroupAtItsChoiceAndLeavesIt)
 {
+    const TabCase& t = GetParam();
     Application app;
     app.registerForm<GroupForm>("Grupo");
     Driver d(app);
     auto& f = static_cast<GroupForm&>(app.show("Grupo"));
-    std::vector<std::string> visited;
-    for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(d.key("Grupo." + f.activeControl()->name(), "Tab"));
-        visited.push_back(f.activeControl()->name());
-    }
-    EXPECT_EQ(visited, (std::vector<std::string>{"Option1", "Option2", "Option3", "Option4", "Text1"}));
-    EXPECT_TRUE(f.Option1.value()); // Tab chooses nothing
+    f.Option1.setValue(false);
+    if (std::string(t.chosen) != "-")
+        f.control(t.chosen)->as<OptionButton>()->setValue(true);
+    if (std::string(t.dimmed) != "-")
+        f.control(t.dimmed)->setEnabled(false);
+    ASSERT_TRUE(f.control(t.from)->setFocus());
+    const std::string key = t.key;
+    ASSERT_TRUE(key == "Tab" ? d.key(std::string("Grupo.") + t.from, "Tab")
+                             : d.press(std::string("Grupo.") + t.from, "Shift+Tab"));
+    ASSERT_NE(f.activeControl(), nullptr);
+    EXPECT_EQ(f.activeControl()->name(), t.expected);
+    // Tab chooses nothing.
+    for (OptionButton* o : {&f.Option1, &f.Option2, &f.Option3})
+        EXPECT_EQ(o->value(), o->name() == t.chosen) << o->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GroupTab,
+    ::testing::Values(TabCase{"Text1", "Tab", "Option1", "-", "Option1"},        // at the choice
+                      TabCase{"Text1", "Tab", "Option3", "-", "Option3"},        // wherever it stands
+                      TabCase{"Text1", "Tab", "-", "-", "Option1"},              // none chosen: the first
+                      TabCase{"Text1", "Tab", "Option1", "Option1", "Option2"},  // the choice disabled
+                      TabCase{"Text1", "Tab", "-", "Option1", "Option2"},        // the first disabled
+                      TabCase{"Option1", "Tab", "Option1", "-", "Option4"},      // out of the group
+                      TabCase{"Option2", "Tab", "Option1", "-", "Option4"},      // from any of its options
+                      TabCase{"Option2", "Tab", "Option3", "-", "Option4"},      // past its choice
+                      TabCase{"Option4", "Tab", "Option2", "-", "Text1"},        // round the end
+                      TabCase{"Text1", "Shift+Tab", "Option2", "-", "Option4"},  // the window's lone option
+                      TabCase{"Option4", "Shift+Tab", "Option3", "-", "Option3"}, // backwards, at the choice
+                      TabCase{"Option3", "Shift+Tab", "Option3", "-", "Text1"})); // backwards, out of it
+
+TEST(OptionKeys, AWindowOpeningOnAGroupFocusesItsChoice)
+{
+    Application app;
+    app.registerForm<GroupForm>("Grupo");
+    auto& f = static_cast<GroupForm&>(app.load("Grupo"));
+    f.Text1.setVisible(false);
+    f.Option2.setValue(true);
+    app.show("Grupo");
+    EXPECT_EQ(f.activeControl(), &f.Option2);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zirta::ui {
@@ -170,6 +172,67 @@ TEST(RichTextBoxTest, LoadsHelpFolderNamesFromTheDataDirectory)
     EXPECT_EQ(f.RichTextBox1.shownText(), "Primeira\nSegunda");
     EXPECT_EQ(f.changes, 3);
 }
+
+// The keys of a reader scroll the text; the model says which way, the renderer how far (it knows
+// the lines and the page as laid out). Each scroll is told to the observers once.
+struct ScrollCase {
+    const char* name;
+    int keyCode;
+    int shift;
+    std::optional<RichTextScroll> expected; // nullopt: the key scrolls nothing
+};
+
+class ScrollRecorder : public Observer {
+public:
+    void controlChanged(Control&, std::string_view property) override
+    {
+        if (property == richtextprop::Scroll)
+            ++told;
+    }
+    int told = 0;
+};
+
+class ReaderKeys : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(ReaderKeys, ScrollTheText)
+{
+    const ScrollCase& t = GetParam();
+    Application app;
+    app.dataDirectory().setPath(dataDir);
+    app.registerForm<ViewerForm>("FormAjuda");
+    auto& f = static_cast<ViewerForm&>(app.show("FormAjuda"));
+    ASSERT_TRUE(f.RichTextBox1.loadFile("C:/zirta/ajuda/ajuda_simples.rtf"));
+    ASSERT_EQ(f.activeControl(), &f.RichTextBox1);
+    ScrollRecorder rec;
+    app.addObserver(&rec);
+    ASSERT_TRUE(app.userKeyDown(f.RichTextBox1, t.keyCode, t.shift));
+    app.removeObserver(&rec);
+    if (!t.expected) {
+        EXPECT_EQ(rec.told, 0);
+        EXPECT_EQ(f.RichTextBox1.scrollCount(), 0);
+        return;
+    }
+    EXPECT_EQ(rec.told, 1);
+    EXPECT_EQ(f.RichTextBox1.scrollCount(), 1);
+    EXPECT_EQ(f.RichTextBox1.lastScroll(), *t.expected);
+    EXPECT_EQ(f.RichTextBox1.text().empty(), false); // the text stays what it was
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReaderKeys,
+    ::testing::Values(ScrollCase{"Down", keys::Down, 0, RichTextScroll::LineDown},
+                      ScrollCase{"Up", keys::Up, 0, RichTextScroll::LineUp},
+                      ScrollCase{"PageDown", keys::PageDown, 0, RichTextScroll::PageDown},
+                      ScrollCase{"PageUp", keys::PageUp, 0, RichTextScroll::PageUp},
+                      ScrollCase{"Home", keys::Home, 0, RichTextScroll::Top},
+                      ScrollCase{"CtrlHome", keys::Home, keys::CtrlMask, RichTextScroll::Top},
+                      ScrollCase{"End", keys::End, 0, RichTextScroll::Bottom},
+                      ScrollCase{"CtrlEnd", keys::End, keys::CtrlMask, RichTextScroll::Bottom},
+                      ScrollCase{"ShiftPageDown", keys::PageDown, keys::ShiftMask, RichTextScroll::PageDown},
+                      ScrollCase{"AltDown", keys::Down, keys::AltMask, std::nullopt},
+                      ScrollCase{"Left", keys::Left, 0, std::nullopt},
+                      ScrollCase{"Delete", keys::Delete, 0, std::nullopt}),
+    [](const ::testing::TestParamInfo<ScrollCase>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace zirta::ui

@@ -69,11 +69,11 @@ void AnchorageWindow::caixaDecimal(ui::TextBox& box)
 
 void AnchorageWindow::ordemTabulacao(std::initializer_list<ui::Control*> controls)
 {
-    // The common inputs first (Text1, Text2, List1, List2), then the window's own, then the button.
+    // The common inputs first (Text1, Text2, List1, List2), then the window's own in reading order,
+    // "&CALCULAR" among them where it stands.
     int index = List2.tabIndex() + 1;
     for (ui::Control* c : controls)
         c->setTabIndex(index++);
-    Command1.setTabIndex(index);
 }
 
 void AnchorageWindow::Form_Load()

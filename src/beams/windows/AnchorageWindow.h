@@ -65,7 +65,7 @@ protected:
     void habilitaImprimir();
     // The input boxes that filter their keys as decimals, in tab order after the common ones.
     void caixaDecimal(ui::TextBox& box);
-    // Puts the controls in this tab order, after the common inputs and before the button.
+    // Puts the controls in this tab order (reading order), after the common inputs.
     void ordemTabulacao(std::initializer_list<ui::Control*> controls);
 };
 

@@ -126,6 +126,10 @@ Form10::Form10(ui::Application& app) : app::ModuleWindow(app)
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5,
                              &Text6, &Text7, &Text8, &Text9, &Text10})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
+
+    // Tab goes in reading order: the results before the buttons beside them.
+    setTabOrder({&Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5, &Text6, &Text7, &Text8,
+                 &Text9, &Text10, &List2, &List3, &List6, &Text11, &Text12, &Command3, &Command4});
 }
 
 void Form10::Form_Load()

@@ -165,6 +165,11 @@ Form34::Form34(ui::Application& app) : app::ModuleWindow(app)
     Toolbar1.insertSeparator(Toolbar1.button("Sair").index());
     // The report draws its pictures from the last calculation: "Imprimir" loads no window.
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
+
+    // Tab goes in reading order: the left column (counts, point loads, segments), the concrete beside
+    // it, then the buttons row by row.
+    setTabOrder({&Text3, &Text4, &Text5, &Text6, &Text7, &Text1, &Text2, &Text8, &Command8, &Command12,
+                 &Command10, &Command4, &Command3, &Command1});
 }
 
 void Form34::Form_Load()
@@ -285,7 +290,9 @@ void Form34::Command4_Click()
     }
     app::mostraJanela(app(), "Form0b");
     hide();
-    auto& cargas = static_cast<Form34c&>(app().show("Form34c"));
+    // The grids are laid out before the window shows, so that its first focus finds the first grid
+    // that has rows for the keys (none at the nodes: the loads on the bars).
+    auto& cargas = app().form<Form34c>();
     // The counts were checked above; n comes from a two-character box.
     const int linhasN = static_cast<int>(std::max(0.0, nn)), linhasB = static_cast<int>(std::max(0.0, nb)),
               linhasU = static_cast<int>(std::max(0.0, nu));
@@ -298,6 +305,7 @@ void Form34::Command4_Click()
             g->setRow(1);
             g->setCol(0);
         }
+    cargas.show();
 }
 
 void Form34::Command12_Click()

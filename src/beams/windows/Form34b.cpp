@@ -103,6 +103,10 @@ Form34b::Form34b(ui::Application& app) : ui::Form(app)
     Command2.Click = [this] { Command2_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Command5_Click(); };
+
+    // Tab goes in reading order: the span grid with its line buttons under it, the support grid, then
+    // the two buttons at the bottom right.
+    setTabOrder({&Grade1, &Command4, &Command5, &Grade2, &Command1, &Command2});
 }
 
 void Form34b::Form_Load() { centre(); }

@@ -77,6 +77,9 @@ Form34d::Form34d(ui::Application& app) : ui::Form(app)
     Command2.setCaption("&OK");
     Command2.setToolTipText("Volta para o cálculo da viga");
     Command2.Click = [this] { Command2_Click(); };
+
+    // Tab goes in reading order: the grids row by row (reactions, moments; shears, design values).
+    setTabOrder({&Grade1, &Grade3, &Grade2, &Grade4, &Command2});
 }
 
 void Form34d::Form_Load()

@@ -37,7 +37,7 @@ Form36::Form36(ui::Application& app)
 
     caixaDecimal(Text3);
     caixaDecimal(Text4);
-    ordemTabulacao({&Text3, &Text4, &Option1, &Option2});
+    ordemTabulacao({&Text3, &Text4, &Option1, &Option2, &Command1});
 }
 
 void Form36::opcoesIniciais()

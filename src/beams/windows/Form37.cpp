@@ -54,7 +54,7 @@ Form37::Form37(ui::Application& app)
 
     caixaDecimal(Text3);
     caixaDecimal(Text5);
-    ordemTabulacao({&Text3, &Text5});
+    ordemTabulacao({&Text3, &Text5, &Command1});
 }
 
 void Form37::calcula()

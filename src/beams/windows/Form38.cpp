@@ -50,7 +50,9 @@ Form38::Form38(ui::Application& app)
 
     caixaDecimal(Text3);
     caixaDecimal(Text4);
-    ordemTabulacao({&Option3, &Option4, &List3, &Option1, &Option2, &Text3, &Text4});
+    // Reading order: the middle column (the stress, the bond zone, "&CALCULAR"), then the right one
+    // (the share of bars spliced, the areas); Tab enters each option group once.
+    ordemTabulacao({&Option3, &Option4, &Option1, &Option2, &Command1, &List3, &Text3, &Text4});
 }
 
 void Form38::opcoesIniciais()

@@ -110,6 +110,10 @@ Form5::Form5(ui::Application& app) : app::ModuleWindow(app)
     Command1.Click = [this] { Command1_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text13, &Text14, &Text15})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
+
+    // Tab goes in reading order: the section's boxes, then the stirrup list beside them.
+    setTabOrder({&Text1, &Text2, &Text13, &Text14, &Text15, &Text3, &Text4, &List1, &Text5, &Command1, &Text6,
+                 &Text7, &Text8, &Text9});
 }
 
 void Form5::Form_Load()

@@ -136,6 +136,10 @@ Form6::Form6(ui::Application& app) : app::ModuleWindow(app)
         if (b.key() != "Imprimir")
             Toolbar1_ButtonClick(b);
     };
+
+    // Tab goes in reading order: the upper row (materials, coefficients, section, stirrups), then the lower one.
+    setTabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &List1, &Text10,
+                 &Text11, &Text12, &List2, &List3, &Command1});
 }
 
 void Form6::Form_Load()

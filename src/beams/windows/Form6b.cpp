@@ -90,6 +90,11 @@ Form6b::Form6b(ui::Application& app) : ui::Form(app)
 
     Command2.Click = [this] { Command2_Click(); };
     Command7.Click = [this] { Command7_Click(); };
+
+    // Tab goes in reading order: the left column (longitudinal bars, stirrups, the two buttons), then
+    // the right one (arrangement, stirrups suggested).
+    setTabOrder({&Text1, &Text2, &Text3, &Text7, &Text8, &Command7, &Command2, &Text4, &Text5, &Text6, &Text9,
+                 &Text10, &Text11});
 }
 
 void Form6b::Form_Load()

@@ -224,6 +224,10 @@ Form7::Form7(ui::Application& app) : app::ModuleWindow(app)
                              &Text5, &Text10})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
     Text6.KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimalComSinal); };
+
+    // Tab goes in reading order: the results before the buttons beside them.
+    setTabOrder({&Text1, &Text2, &Text9, &Text13, &Text14, &Text15, &Text3, &Text4, &Text5, &Text10, &Text6,
+                 &List2, &List3, &List6, &Text7, &Text8, &Command1, &Command3});
 }
 
 void Form7::Form_Load()

@@ -133,12 +133,13 @@ void layoutDetailingWindow(const DetailingControls& w)
         rowBox(r.area, 6180, r.top, 1200);
     }
 
-    // Tab order: the lists, the buttons, then the boxes.
+    // Tab goes in reading order: the areas, the buttons beside them row by row, the lists row by row
+    // (left, right), then the boxes of the preliminary solution.
     int index = 0;
-    for (ui::ListBox* list : w.lists)
-        list->setTabIndex(index++);
-    for (ui::CommandButton* b : {&w.calcular, &w.verSecao, &w.voltar, &w.ajuda})
-        b->setTabIndex(index++);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&w.as, &w.asPrime, &w.calcular, &w.verSecao, &w.voltar,
+                                                              &w.ajuda, w.lists[0], w.lists[3], w.lists[1], w.lists[4],
+                                                              w.lists[2], w.lists[5]})
+        c->setTabIndex(index++);
 }
 
 DetailingChoices readChoices(const ui::ListBox& phiT, const ui::ListBox& phiC, const ui::ListBox& phiSt,
@@ -214,8 +215,12 @@ void layoutResultWindow(const ResultControls& w)
     w.imprimir.setCaption("Im&primir");
     w.imprimir.setToolTipText("Imprimir relatório completo");
     w.form.setCancelButton(&w.voltar);
-    w.voltar.setTabIndex(0);
-    w.imprimir.setTabIndex(1);
+    // Tab goes in reading order: the final solution, then "&Voltar" and "Im&primir" beside it.
+    int index = 0;
+    for (ui::TextBox* b : w.boxes)
+        b->setTabIndex(index++);
+    w.voltar.setTabIndex(index++);
+    w.imprimir.setTabIndex(index++);
 }
 
 void abandona(ui::Form& janela, const Message& message, std::string_view resultado)

@@ -208,6 +208,11 @@ Form35::Form35(ui::Application& a) : app::ModuleWindow(a)
             if (shared::FiltraDecimalComSinal(k))
                 app().beep();
         };
+
+    // Tab goes in reading order: the left column (concrete, the section type, coefficients, buckling
+    // lengths), the middle one (section, its two buttons), then the forces on the right.
+    setTabOrder({&Text1, &Text2, &Text17, &Option1, &Option2, &Text3, &Text4, &Text8, &Text9, &Text5, &Text6,
+                 &Text15, &Text16, &Text7, &Command8, &Command3, &Text10, &Text11, &Text12, &Text13, &Text14});
 }
 
 void Form35::sketches()

@@ -196,12 +196,10 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
     Command11.move(8100, 4800, 2580, 495);
     Command11.setVisible(false);
 
-    // Typing order: fck, fyk, Es, the gammas, the counts, the forces, then the three buttons.
-    int tab = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5, &Text6, &Text7, &Text8,
-             &Command3, &Command5, &Command4})
-        c->setTabIndex(tab++);
+    // Reading order: fck, fyk, Es, the gammas, the counts, the forces, the results below them, then
+    // the three buttons of the column on the right.
+    setTabOrder({&Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5, &Text6, &Text7, &Text8,
+                 &Text9, &Text10, &Text11, &Text12, &Text19, &Command3, &Command5, &Command4});
 
     // Digits only in the counts; digits and the point elsewhere (a comma becomes a point).
     for (ui::TextBox* b : {&Text4, &Text5})

@@ -226,6 +226,10 @@ Form18::Form18(ui::Application& app) : TieWindow(app)
 
     Command6.move(8280, 5460, 1800, 495);
     Command6.Click = [this] { Command6_Click(); };
+
+    // Tab goes in reading order: the lists beside the forces before the results and the button.
+    setTabOrder({&Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5, &Text6, &Text7, &Text8,
+                 &Text9, &List2, &List3, &Text10, &Text11, &Command6});
 }
 
 void Form18::Form_Load()

@@ -531,7 +531,8 @@ FrameDataWindow::FrameDataWindow(ui::Application& app, bool pilares) : ui::Form(
     Command2.setToolTipText("Volta para o cálculo da rigidez");
     // No default button: Enter in a grid is refused by the decimal filter (a beep) and must not hide
     // the window, nor enable the module's next buttons, half-way through the data.
-    Grade1.setTabIndex(0);
+    // Tab goes in reading order: the two grids, the row of line buttons under them, "&OK".
+    setTabOrder({&Grade1, &Grade2, &limpa1, &repete1, &limpa2, &repete2, &Command2});
 
     for (ui::Grid* g : {&Grade1, &Grade2})
         editaGrade(*g);

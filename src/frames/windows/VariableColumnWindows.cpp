@@ -98,6 +98,10 @@ Form31::Form31(ui::Application& app) : app::ModuleWindow(app)
     Text1.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
     Text2.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
     Text3.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraInteiro); };
+
+    // Tab goes in reading order: the left column (concrete, the load), the column's geometry, the
+    // buttons on the right, the results below.
+    setTabOrder({&Text1, &Text2, &Option1, &Option2, &Text3, &Command8, &Command3, &Text11, &Text12, &Text4});
 }
 
 void Form31::Form_Load()

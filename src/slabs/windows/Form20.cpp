@@ -133,6 +133,10 @@ Form20::Form20(ui::Application& app) : app::ModuleWindow(app)
     Command1.Click = [this] { Command1_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text13, &Text14, &Text15})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
+
+    // Tab goes in reading order: the results before the button beside them.
+    setTabOrder({&Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5, &List1, &Text6, &List2,
+                 &List3, &List6, &Text7, &Text8, &Text9, &Command1});
 }
 
 void Form20::Form_Load()

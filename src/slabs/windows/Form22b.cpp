@@ -53,6 +53,7 @@ FormResultadosLajeRetangular::FormResultadosLajeRetangular(ui::Application& app,
     Text6.setLocked(true);
 
     layoutResultButtons(*this, largura, yLinha);
+    resultTabOrder(*this, frames_, {&Text5, &Text6});
 
     Command1.Click = [this] { Command1_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -85,6 +86,11 @@ void FormResultadosLajeRetangular::escreveCaso(app::EscritaDeResultados& escrita
             escrita.caixa(campo(c.box), ui::ArredondaResultado(rectwindow::valor(r, c.q)), app::Grandeza::Laje);
     escrita.caixa(Text5, ui::ArredondaResultado(r.FlechaFinal), app::Grandeza::Laje);
     escrita.caixa(Text6, ui::ArredondaResultado(r.FlechaAdmissivel), app::Grandeza::Laje);
+    // The keys start at the first result, top left, as the frames of the case are now on show.
+    escrita.acao([this] {
+        if (ui::Control* first = firstTabStop())
+            first->setFocus();
+    });
 }
 
 void FormResultadosLajeRetangular::Form_Load()

@@ -98,6 +98,7 @@ FormResultadosBordoLivre::FormResultadosBordoLivre(ui::Application& app, std::ve
     Text6.setLocked(true);
 
     layoutResultButtons(*this, largura, yLinha);
+    resultTabOrder(*this, frames_, {&Text5, &Text19, &Text6});
 
     Command1.Click = [this] { Command1_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -130,6 +131,11 @@ void FormResultadosBordoLivre::escreveCaso(app::EscritaDeResultados& escrita, in
     escrita.caixa(Text5, ui::ArredondaResultado(r.Wtot), app::Grandeza::Laje);
     escrita.caixa(Text19, ui::ArredondaResultado(r.Wtoto), app::Grandeza::Laje);
     escrita.caixa(Text6, ui::ArredondaResultado(r.Wadm), app::Grandeza::Laje);
+    // The keys start at the first result, top left, as the frames of the case are now on show.
+    escrita.acao([this] {
+        if (ui::Control* first = firstTabStop())
+            first->setFocus();
+    });
 }
 
 void FormResultadosBordoLivre::Form_Load()

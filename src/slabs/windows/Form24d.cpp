@@ -84,6 +84,10 @@ Form24d::Form24d(ui::Application& app) : app::ModuleWindow(app)
     Command1.Click = [this] { Command1_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text8})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
+
+    // Tab goes in reading order: concrete, radius and thickness in the upper row, then the loads with
+    // "&CALCULAR" below them, then the support condition on the right.
+    setTabOrder({&Text1, &Text2, &Text3, &Text6, &Text8, &Text4, &Text5, &Command1, &Option1, &Option2});
 }
 
 void Form24d::Form_Load()
@@ -148,6 +152,11 @@ void Form24d::Command1_Click()
         caixa(r.Text8, nova.W);
         caixa(r.Text9, nova.Wadm);
     }
+    escrita.acao([&] {
+        // The keys start at the first result of the moments frame now on show, at the top.
+        if (ui::Control* first = r.firstTabStop())
+            first->setFocus();
+    });
     escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text8"));
 }
 

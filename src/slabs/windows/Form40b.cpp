@@ -199,6 +199,10 @@ Form40c::Form40c(ui::Application& app) : ui::Form(app)
     Command1.setCaption("&OK");
     Command1.setToolTipText("Fechar a janela");
     Command1.Click = [this] { Command1_Click(); };
+
+    // Tab goes in reading order: the column reactions, then the edges as they stand round the slab
+    // (R1 at the top, R3 and R4 at the sides, R2 at the bottom).
+    setTabOrder({&Grade1, &Text1, &Text3, &Text4, &Text2, &Command1});
 }
 
 void Form40c::Form_Load() { centre(); }

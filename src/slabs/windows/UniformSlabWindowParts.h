@@ -12,6 +12,7 @@
 // place beside them and the line with "&Voltar" and "Im&primir" below them.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,7 +110,7 @@ public:
     CaseFrame(ui::Form& form, const std::string& frameName, bool momentos, double left, double top, double height,
               const std::function<void(ui::Canvas&, double, double)>& draw, const Fields& fields, int& nextLabel,
               int& nextPicture)
-        : frame(form, frameName), picture_(frame, "Picture" + std::to_string(nextPicture++)),
+        : frame(form, frameName), deMomentos(momentos), picture_(frame, "Picture" + std::to_string(nextPicture++)),
           nota_(frame, "Label" + std::to_string(nextLabel++))
     {
         layout(momentos, left, top, height, draw);
@@ -120,6 +121,7 @@ public:
         }
     }
     ui::Frame frame;
+    const bool deMomentos; // the moments (left of the window), else the reactions (right)
 
     static constexpr double kWidth = 3600;  // twips
 
@@ -148,6 +150,29 @@ void layoutResultButtons(Window& w, double width, double lineY)
     w.Command7.setStyle(1);
     w.Command7.setPicture("imprimir");
     w.Command7.setToolTipText("Imprimir relatório");
+}
+
+// Tab goes over a result window of cases in reading order: the boxes of the moment frames on the
+// left, then `middle` (the deflection between them), those of the reaction frames on the right, and
+// the two buttons below. Only one case's frames are on show at a time.
+template <class Window>
+void resultTabOrder(Window& w, const std::vector<std::unique_ptr<CaseFrame>>& frames,
+                    std::initializer_list<ui::Control*> middle)
+{
+    int tab = 0;
+    auto boxesOf = [&](bool momentos) {
+        for (const auto& f : frames)
+            if (f->deMomentos == momentos)
+                for (ui::Control* c : f->frame.children())
+                    if (c->canFocus())
+                        c->setTabIndex(tab++);
+    };
+    boxesOf(true);
+    for (ui::Control* c : middle)
+        c->setTabIndex(tab++);
+    boxesOf(false);
+    w.Command1.setTabIndex(tab++);
+    w.Command7.setTabIndex(tab++);
 }
 
 // The result window's load, "Im&primir" and a result box by name.

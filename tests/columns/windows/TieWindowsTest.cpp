@@ -71,7 +71,7 @@ TEST_F(TieWindows, TypingOrderAndBoxLengths)
         int maxLength;
     } order[] = {{"Text1", 2},  {"Text2", 3}, {"Text3", 3}, {"Text13", 4}, {"Text14", 4}, {"Text15", 4},
                  {"Text4", 6},  {"Text5", 6}, {"Text6", 6}, {"Text7", 4},  {"Text8", 8},  {"Text9", 8},
-                 {"Command6", 0}, {"List2", 0}, {"List3", 0}};
+                 {"List2", 0},  {"List3", 0}, {"Text10", 0}, {"Text11", 0}, {"Command6", 0}};
     int last = -1;
     for (const auto& c : order) {
         const ui::Control* control = w.control(c.name);

@@ -1,0 +1,178 @@
+// Reading order, the order Tab goes through a window whose design gives none, on small layouts whose
+// order is plain to the eye; then every window of the program, as it first opens, against it.
+#include "explore/KeyboardChecks.h"
+
+#include "program/Program.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zirta {
+namespace {
+
+// One control of a layout: kind ("box", "frame", "label", "picture"), name, the frame it stands in
+// ("" the window), geometry in twips, shown.
+struct Piece {
+    const char* kind;
+    const char* name;
+    const char* in;
+    double left, top, width, height;
+    bool shown = true;
+};
+
+class LayoutForm : public ui::Form {
+public:
+    using ui::Form::Form;
+    void build(const std::vector<Piece>& pieces)
+    {
+        for (const Piece& p : pieces) {
+            ui::Container& parent = std::string(p.in).empty() ? static_cast<ui::Container&>(*this)
+                                                              : *dynamic_cast<ui::Frame*>(control(p.in));
+            std::unique_ptr<ui::Control> c;
+            const std::string kind = p.kind;
+            if (kind == "box")
+                c = std::make_unique<ui::TextBox>(parent, p.name);
+            else if (kind == "frame")
+                c = std::make_unique<ui::Frame>(parent, p.name);
+            else if (kind == "label")
+                c = std::make_unique<ui::Label>(parent, p.name);
+            else
+                c = std::make_unique<ui::PictureBox>(parent, p.name);
+            c->move(p.left, p.top, p.width, p.height);
+            c->setVisible(p.shown);
+            owned_.push_back(std::move(c));
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<ui::Control>> owned_;
+};
+
+std::string names(const std::vector<ui::Control*>& v)
+{
+    std::string out;
+    for (const ui::Control* c : v)
+        out += (out.empty() ? "" : " ") + c->name();
+    return out;
+}
+
+struct LayoutCase {
+    const char* what;
+    std::vector<Piece> pieces;
+    const char* expected;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class ReadingOrder : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ReadingOrder, OfSmallLayouts)
+{
+    ui::Application app;
+    app.registerForm("Janela", [](ui::Application& a) { return std::make_unique<LayoutForm>(a); });
+    auto& f = static_cast<LayoutForm&>(app.load("Janela"));
+    f.build(GetParam().pieces);
+    EXPECT_EQ(names(explore::readingOrder(f)), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadingOrder,
+    ::testing::Values(
+        LayoutCase{"two rows of two boxes: row by row",
+                   {{"box", "A", "", 0, 0, 1000, 300}, {"box", "B", "", 2000, 0, 1000, 300},
+                    {"box", "C", "", 0, 600, 1000, 300}, {"box", "D", "", 2000, 600, 1000, 300}},
+                   "A B C D"},
+        LayoutCase{"boxes of one row at slightly different heights stay one row",
+                   {{"box", "B", "", 2000, 30, 1000, 300}, {"box", "A", "", 0, 0, 1000, 315},
+                    {"box", "C", "", 0, 600, 1000, 300}},
+                   "A B C"},
+        LayoutCase{"a frame taller than its neighbour: column by column, each frame whole",
+                   {{"frame", "F1", "", 0, 0, 1800, 1000}, {"box", "A", "F1", 100, 200, 1000, 300},
+                    {"box", "B", "F1", 100, 600, 1000, 300}, {"frame", "F2", "", 2000, 0, 1800, 1400},
+                    {"box", "C", "F2", 100, 200, 1000, 300}, {"box", "D", "F2", 100, 600, 1000, 300},
+                    {"box", "E", "F2", 100, 1000, 1000, 300}},
+                   "A B C D E"},
+        LayoutCase{"a column beside a grid of boxes: the column, then the grid row by row",
+                   {{"frame", "F1", "", 0, 0, 1800, 2000}, {"box", "A", "F1", 100, 200, 1000, 300},
+                    {"box", "B", "", 2000, 0, 1000, 300}, {"box", "C", "", 4000, 0, 1000, 300},
+                    {"box", "D", "", 2000, 1000, 1000, 300}, {"box", "E", "", 4000, 1000, 1000, 300}},
+                   "A B C D E"},
+        LayoutCase{"a drawing down the middle divides the window into columns",
+                   {{"box", "A", "", 0, 0, 1000, 300}, {"box", "B", "", 0, 1000, 1000, 300},
+                    {"picture", "P", "", 2000, 0, 1500, 2000}, {"box", "C", "", 4000, 0, 1000, 300}},
+                   "A B C"},
+        LayoutCase{"without the drawing the same boxes are read by rows",
+                   {{"box", "A", "", 0, 0, 1000, 300}, {"box", "B", "", 0, 1000, 1000, 300},
+                    {"picture", "P", "", 2000, 0, 1500, 2000, false}, {"box", "C", "", 4000, 0, 1000, 300}},
+                   "A C B"},
+        LayoutCase{"a tall note between two columns of boxes stands in the way of the rows",
+                   {{"box", "A", "", 0, 0, 1000, 300}, {"box", "B", "", 0, 600, 1000, 300},
+                    {"label", "L", "", 1200, 0, 700, 1000}, {"box", "C", "", 2000, 0, 1000, 300},
+                    {"box", "D", "", 2000, 600, 1000, 300}},
+                   "A B C D"},
+        LayoutCase{"a frame is read whole where it stands",
+                   {{"frame", "F", "", 0, 0, 2000, 2000}, {"box", "B", "F", 100, 1500, 1000, 300},
+                    {"box", "A", "F", 100, 100, 1000, 300}, {"box", "C", "", 2200, 1400, 1000, 300}},
+                   "A B C"},
+        LayoutCase{"overlapping boxes: by top edge, then left edge",
+                   {{"box", "A", "", 0, 0, 1000, 300}, {"box", "B", "", 500, -100, 1000, 300}},
+                   "B A"},
+        LayoutCase{"a hidden box and the boxes of a hidden frame take no place",
+                   {{"box", "A", "", 0, 0, 1000, 300}, {"box", "H", "", 2000, 0, 1000, 300, false},
+                    {"frame", "F", "", 0, 600, 3000, 1000, false}, {"box", "G", "F", 100, 100, 1000, 300},
+                    {"box", "B", "", 0, 2000, 1000, 300}},
+                   "A B"}),
+    [](const ::testing::TestParamInfo<LayoutCase>& i) { return "case" + std::to_string(i.index); });
+
+// Controls whose order the design gives take, in that order, the places reading order gives them.
+TEST(ReadingOrder, GivenControlsKeepTheirOrderInTheirPlaces)
+{
+    ui::Application app;
+    app.registerForm("Janela", [](ui::Application& a) { return std::make_unique<LayoutForm>(a); });
+    auto& f = static_cast<LayoutForm&>(app.load("Janela"));
+    f.build({{"box", "A", "", 0, 0, 1000, 300},
+             {"box", "B", "", 2000, 0, 1000, 300},
+             {"box", "C", "", 0, 600, 1000, 300},
+             {"box", "D", "", 2000, 600, 1000, 300}});
+    EXPECT_EQ(names(explore::expectedTabOrder(f, {"D", "A"})), "D B C A");
+    EXPECT_EQ(names(explore::expectedTabOrder(f, {"D", "Nenhum", "B"})), "A D C B");
+    EXPECT_EQ(names(explore::expectedTabOrder(f, {})), "A B C D");
+}
+
+// Every window of the program as it first opens, alone: Tab in reading order (or the order its
+// design gives), no drawing among the Tab stops, and the first focus on a Tab stop.
+TEST(KeyboardWays, EveryWindowAsItOpens)
+{
+    ui::Application probe;
+    program::registerProgram(probe);
+    int windows = 0;
+    for (const std::string& name : probe.registeredNames()) {
+        SCOPED_TRACE(name);
+        shared::programState().reset();
+        ui::Application app;
+        program::registerProgram(app);
+        ui::Form& f = app.show(name);
+        if (!f.visible())
+            continue; // a window that closes itself at once (the exit window's end)
+        ++windows;
+        EXPECT_EQ(explore::badKeyboardWays(app), std::nullopt);
+        for (ui::Control* c : f.controls()) {
+            if (c->kind() == "PictureBox") {
+                EXPECT_FALSE(f.isTabStop(*c)) << c->path() << " only illustrates";
+            }
+        }
+        if (f.firstTabStop()) {
+            ASSERT_NE(f.activeControl(), nullptr);
+            EXPECT_TRUE(f.isTabStop(*f.activeControl())) << f.activeControl()->path();
+        }
+    }
+    EXPECT_GT(windows, 90);
+}
+
+} // namespace
+} // namespace zirta
