@@ -187,7 +187,7 @@ bool SequentialReader::onlyBlanksLeft() const
     if (!open_)
         return true;
     for (std::size_t p = pos_; p < text_.size(); ++p)
-        if (!isBlank(text_[p]) && !isLineEnd(text_[p]))
+        if (!isFieldBlank(text_[p]) && !isLineEnd(text_[p]))
             return false;
     return true;
 }

@@ -732,7 +732,7 @@ std::string trocaCampo(const std::string& bytes, const explore::FieldSpan& f, co
 // keeps a file text of any length whole, and a calculation may write it again.
 bool escritaPeloProgramaPorInteiro(const ui::TextBox& caixa)
 {
-    return !caixa.cutsProgramText() || caixa.path() == "Form30.Text2";
+    return caixa.writtenInFull();
 }
 
 // What opening a file showed: the messages of "Abrir", the module's windows as it left them and,
