@@ -101,6 +101,8 @@ Form33h::Form33h(ui::Application& app) : ui::Form(app)
     Command1.setToolTipText("Mostrar a partir do andar");
     Command1.setVisible(false);
     Command1.Click = [this] { Command1_Click(); };
+    // Tab in reading order below the drawing: the button, then the list of storeys right of it.
+    setTabOrder({&Command1, &List1});
 }
 
 void Form33h::Form_Load() { centre(); }
