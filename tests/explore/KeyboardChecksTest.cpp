@@ -29,6 +29,13 @@ struct Piece {
 class LayoutForm : public ui::Form {
 public:
     using ui::Form::Form;
+    // A control leaves the frame it stands in as it goes: the frames, built before what stands in
+    // them, go last.
+    ~LayoutForm() override
+    {
+        while (!owned_.empty())
+            owned_.pop_back();
+    }
     void build(const std::vector<Piece>& pieces)
     {
         for (const Piece& p : pieces) {
