@@ -22,8 +22,11 @@ void ImprimeTorcao(report::FormImprimir& f)
     std::int16_t linha = 0;
     std::int16_t pagina = 0;
     f.IniciaRelatorio(linha, pagina);
+    // Counted lines: a typed text that takes more than its row (a long d' or title) moves the lines
+    // the first page can no longer hold onto the second, before the stirrups.
+    auto linhaRel = [&](const std::vector<ui::PrintItem>& items) { f.reportLine(linha, pagina, items); };
 
-    if (f.PaginaAtual == pagina) {
+    {
         const double d = ui::val(w.Text8.text()) - ui::val(w.Text9.text());
         const double beta = ui::valSelected(w.List3.items(), w.List3.listIndex());
         const std::string criterio = w.List2.text();
@@ -33,26 +36,26 @@ void ImprimeTorcao(report::FormImprimir& f)
                                                      ui::val(w.Text2.text()), ui::val(w.Text3.text()),
                                                      ui::val(w.Text5.text()));
 
-        f.printLine({"Propriedades dos materiais:"});
-        f.printLine({"Concreto: fck= ", w.Text1.text(), " MPa"});
-        f.printLine({"Aço: fyk= ", w.Text2.text(), " MPa", ui::spc(5), "Es= ", w.Text3.text(), " GPa"});
-        f.printLine({" "});
-        f.printLine({"Coeficientes parciais de segurança:"});
-        f.printLine({"Gamac= ", w.Text4.text(), ui::spc(5), "Gamas= ", w.Text5.text(), ui::spc(5), "Gamaf= ",
+        linhaRel({"Propriedades dos materiais:"});
+        linhaRel({"Concreto: fck= ", w.Text1.text(), " MPa"});
+        linhaRel({"Aço: fyk= ", w.Text2.text(), " MPa", ui::spc(5), "Es= ", w.Text3.text(), " GPa"});
+        linhaRel({" "});
+        linhaRel({"Coeficientes parciais de segurança:"});
+        linhaRel({"Gamac= ", w.Text4.text(), ui::spc(5), "Gamas= ", w.Text5.text(), ui::spc(5), "Gamaf= ",
                      w.Text6.text()});
-        f.printLine({" "});
-        f.printLine({"Dimensões da seção transversal:"});
-        f.printLine({"Largura b= ", w.Text7.text(), " cm", ui::tab(35), "Altura h= ", w.Text8.text(), " cm"});
+        linhaRel({" "});
+        linhaRel({"Dimensões da seção transversal:"});
+        linhaRel({"Largura b= ", w.Text7.text(), " cm", ui::tab(35), "Altura h= ", w.Text8.text(), " cm"});
         // The number item brings the blanks before and after d.
-        f.printLine({"Altura útil d=", report::numero(d), "cm", ui::tab(35), "Distância d'= ", w.Text9.text(),
+        linhaRel({"Altura útil d=", report::numero(d), "cm", ui::tab(35), "Distância d'= ", w.Text9.text(),
                      " cm"});
-        f.printLine({" "});
-        f.printLine({"Esforços solicitantes de serviço:"});
-        f.printLine({"Momento fletor:", ui::tab(30), "Mk= ", w.Text10.text(), " kNm"});
-        f.printLine({"Esforço cortante:", ui::tab(30), "Vk= ", w.Text11.text(), " kN"});
-        f.printLine({"Momento torçor:", ui::tab(30), "Tk= ", w.Text12.text(), " kNm"});
-        f.printLine({" "});
-        f.printLine({"Coeficiente de redistribuição de momentos: Beta = ", report::numero(beta)});
+        linhaRel({" "});
+        linhaRel({"Esforços solicitantes de serviço:"});
+        linhaRel({"Momento fletor:", ui::tab(30), "Mk= ", w.Text10.text(), " kNm"});
+        linhaRel({"Esforço cortante:", ui::tab(30), "Vk= ", w.Text11.text(), " kN"});
+        linhaRel({"Momento torçor:", ui::tab(30), "Tk= ", w.Text12.text(), " kNm"});
+        linhaRel({" "});
+        linhaRel({"Coeficiente de redistribuição de momentos: Beta = ", report::numero(beta)});
         std::vector<ui::PrintItem> criterionLine;
         if (criterio == kCriterioCeb)
             criterionLine.push_back("Critério de ductilidade: CEB/90.  xlim/d = ");
@@ -63,37 +66,43 @@ void ImprimeTorcao(report::FormImprimir& f)
         if (!criterionLine.empty()) {
             if (xlim)
                 criterionLine.push_back(report::numero(*xlim));
-            f.printLine(criterionLine);
+            linhaRel(criterionLine);
         }
-        f.printLine({" "});
-        f.printLine({"SOLUÇÃO:"});
-        f.printLine({" "});
-        f.printLine({"A)ARMADURA LONGITUDINAL"});
-        f.printLine({"Para o momento fletor Md:"});
-        f.printLine({"Armadura tracionada As= ", r.Text1.text(), " cm2", ui::spc(5), "Armadura comprimida As'= ",
+        linhaRel({" "});
+        linhaRel({"SOLUÇÃO:"});
+        linhaRel({" "});
+        linhaRel({"A)ARMADURA LONGITUDINAL"});
+        linhaRel({"Para o momento fletor Md:"});
+        linhaRel({"Armadura tracionada As= ", r.Text1.text(), " cm2", ui::spc(5), "Armadura comprimida As'= ",
                      r.Text2.text(), " cm2"});
-        f.printLine({" "});
-        f.printLine({"Para o momento torçor Td:", ui::spc(5), "Asl= ", r.Text3.text(), " cm2"});
-        f.printLine({" "});
-        f.printLine({"ARRANJO SUGERIDO:"});
-        f.printLine({"Na face inferior:", ui::tab(35), "As1= ", r.Text4.text(), " cm2"});
-        f.printLine({"Na face superior:", ui::tab(35), "As2= ", r.Text5.text(), " cm2"});
-        f.printLine({"Em cada face lateral:", ui::tab(35), "As3= ", r.Text6.text(), " cm2"});
-        f.printContinua();
+        linhaRel({" "});
+        linhaRel({"Para o momento torçor Td:", ui::spc(5), "Asl= ", r.Text3.text(), " cm2"});
+        linhaRel({" "});
+        linhaRel({"ARRANJO SUGERIDO:"});
+        linhaRel({"Na face inferior:", ui::tab(35), "As1= ", r.Text4.text(), " cm2"});
+        linhaRel({"Na face superior:", ui::tab(35), "As2= ", r.Text5.text(), " cm2"});
+        linhaRel({"Em cada face lateral:", ui::tab(35), "As3= ", r.Text6.text(), " cm2"});
     }
+    if (f.onPage(1))
+        f.printContinua();
 
-    if (f.PaginaAtual == 2) {
-        f.printLine({" "});
-        f.printLine({"B)ESTRIBOS VERTICAIS"});
-        f.printLine({"Para o esforço cortante Vd:", ui::tab(40), "Asw,V= ", r.Text7.text(), " cm2/m"});
-        f.printLine({"Para o momento torçor Td:", ui::tab(40), "Asw,T= ", r.Text8.text(), " cm2/m"});
-        f.printLine({" "});
-        f.printLine({"Estribos de ", r.Text9.text(), " mm", ui::spc(5), "Espaçamento = ", r.Text10.text(), " cm",
+    // The stirrups begin the second page, after what the first could not hold.
+    if (pagina < 2) {
+        pagina = 2;
+        linha = static_cast<std::int16_t>(report::FormImprimir::kLinhasPorPagina + 1);
+    }
+    {
+        linhaRel({" "});
+        linhaRel({"B)ESTRIBOS VERTICAIS"});
+        linhaRel({"Para o esforço cortante Vd:", ui::tab(40), "Asw,V= ", r.Text7.text(), " cm2/m"});
+        linhaRel({"Para o momento torçor Td:", ui::tab(40), "Asw,T= ", r.Text8.text(), " cm2/m"});
+        linhaRel({" "});
+        linhaRel({"Estribos de ", r.Text9.text(), " mm", ui::spc(5), "Espaçamento = ", r.Text10.text(), " cm",
                      ui::spc(5), "(", r.Text11.text(), " ramos)"});
     }
 
-    // Two pages whatever the data: "Avançar" is enabled.
-    f.endReport(2);
+    // Two pages whatever the data ("Avançar" is enabled), more where typed texts take many rows.
+    f.endReport(pagina);
 }
 
 } // namespace zirta::beams
