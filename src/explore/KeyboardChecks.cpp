@@ -5,8 +5,11 @@
 #include "toolkit/Form.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 namespace zirta::explore {
 
@@ -108,6 +111,50 @@ std::string names(const std::vector<ui::Control*>& v)
     return out;
 }
 
+// What a window's reading order is read from, control by control in the order it reads them: each
+// control's identity and kind, whether it is shown and takes a Tab stop, and its place.
+void appendLayout(const ui::Container& k, std::vector<std::uint64_t>& out)
+{
+    for (ui::Control* c : k.children()) {
+        out.push_back(reinterpret_cast<std::uintptr_t>(c));
+        out.push_back(typeid(*c).hash_code());
+        out.push_back((c->visible() ? 1u : 0u) | (c->tabStop() ? 2u : 0u) | (c->canFocus() ? 4u : 0u));
+        if (auto* line = dynamic_cast<ui::Line*>(c))
+            for (double v : {line->x1(), line->y1(), line->x2(), line->y2()})
+                out.push_back(std::bit_cast<std::uint64_t>(v));
+        for (double v : {c->left(), c->top(), c->width(), c->height()})
+            out.push_back(std::bit_cast<std::uint64_t>(v));
+        if (auto* frame = dynamic_cast<ui::Frame*>(c)) {
+            out.push_back(~std::uint64_t{0}); // the frame's inside, between marks
+            appendLayout(*frame, out);
+            out.push_back(~std::uint64_t{0});
+        }
+    }
+}
+
+// The expected Tab order of a window on show, read anew only when its layout changed since the last
+// time it was asked for: the random user asks after every action, and reading the layout is most of
+// the check's cost while most actions move nothing.
+const std::vector<ui::Control*>& expectedTabOrderNow(const ui::Form& form)
+{
+    struct Remembered {
+        std::vector<std::uint64_t> layout;
+        std::vector<ui::Control*> expected;
+        bool known = false;
+    };
+    static std::map<std::string, Remembered, std::less<>> remembered;
+    std::vector<std::uint64_t> layout;
+    layout.reserve(256);
+    appendLayout(form, layout);
+    Remembered& r = remembered[form.name()];
+    if (!r.known || r.layout != layout) {
+        r.expected = expectedTabOrder(form, givenTabOrder(form.name()));
+        r.layout = std::move(layout);
+        r.known = true;
+    }
+    return r.expected;
+}
+
 } // namespace
 
 std::vector<ui::Control*> readingOrder(const ui::Form& form) { return readInside(form); }
@@ -168,7 +215,7 @@ std::optional<std::string> badKeyboardWays(ui::Application& app)
         if (f->name().starts_with("Teste"))
             continue; // the scenario tool's own test windows
         const std::vector<ui::Control*> now = tabStopsInTabOrder(*f);
-        const std::vector<ui::Control*> expected = expectedTabOrder(*f, givenTabOrder(f->name()));
+        const std::vector<ui::Control*>& expected = expectedTabOrderNow(*f);
         if (now != expected)
             return "Tab goes through " + f->name() + " as " + names(now) + ", not in reading order " + names(expected);
     }
