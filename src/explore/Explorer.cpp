@@ -1712,7 +1712,34 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         return std::string("no temporary working folder could be made");
     bool afterStartDone = false;
     std::size_t boxesSeen = 0;
-    const std::vector<KeyRule> rules = options.scenarios.empty() ? std::vector<KeyRule>{} : readKeyRules(options.scenarios);
+    // The key rules of the scenario folder, read again only when its files changed: reading them
+    // parses every scenario file, and a run replays each of those files in turn.
+    struct FolderRules {
+        std::string files; // every file's name, size and time of its last change
+        std::vector<KeyRule> rules;
+    };
+    static std::map<fs::path, FolderRules> rulesOfFolder;
+    static const std::vector<KeyRule> noRules;
+    const std::vector<KeyRule>* rulesRead = &noRules;
+    if (!options.scenarios.empty()) {
+        std::string files;
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(options.scenarios, ec); !ec && it != fs::end(it);
+             it.increment(ec)) {
+            std::error_code e;
+            if (!it->is_regular_file(e))
+                continue;
+            files += it->path().string() + '|' + std::to_string(it->file_size(e)) + '|' +
+                     std::to_string(it->last_write_time(e).time_since_epoch().count()) + '\n';
+        }
+        FolderRules& known = rulesOfFolder[options.scenarios];
+        if (known.files != files || files.empty()) {
+            known.rules = readKeyRules(options.scenarios);
+            known.files = std::move(files);
+        }
+        rulesRead = &known.rules;
+    }
+    const std::vector<KeyRule>& rules = *rulesRead;
     StepWatch watch(&rules);
     OkCellWatch okCells;
     for (scenario::Step step : script.steps) {
