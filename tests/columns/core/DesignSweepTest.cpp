@@ -25,43 +25,18 @@
 #include <vector>
 
 #include "columns/SecaoAParte.h"
+#include "columns/SweepSupport.h"
 
 namespace zirta::columns {
 namespace {
 
 using enum ColumnCheckId;
 
-struct Shape {
-  ColumnWindow design;
-  ColumnWindow check;
-};
-constexpr Shape kShapes[] = {{ColumnWindow::Form12, ColumnWindow::Form13},
-                             {ColumnWindow::Form12d, ColumnWindow::Form13e},
-                             {ColumnWindow::Form14, ColumnWindow::Form15},
-                             {ColumnWindow::Form14c, ColumnWindow::Form25}};
-
-class Sorteio {
- public:
-  explicit Sorteio(unsigned seed) : g_(seed) {}
-  double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g_); }
-  int inteiro(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
-  double decimo(double a, double b) { return std::round(10 * real(a, b)) / 10; }
-
- private:
-  std::mt19937 g_;
-};
-
-// A rectangle's (shape 0) d', up to 8 cm and below h/2; or a box's walls and flanges, then a d'
-// inside them.
-void paredesECobrimento(Sorteio& s, CompressionBendingInput& in, int shape) {
-  if (shape == 0) {
-    in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
-  } else {
-    in.bw = std::round(s.real(6, in.b / 2));
-    in.hf = std::round(s.real(6, in.h / 2));
-    in.dPrime = s.decimo(1.5, std::min(in.bw, in.hf) / 2);
-  }
-}
+using varredura::casos;
+using varredura::kShapes;
+using varredura::paredesECobrimento;
+using varredura::Shape;
+using varredura::Sorteio;
 
 // A random section of the shape, every check of the design window passed (questions answered No).
 CompressionBendingInput secao(Sorteio& s, int shape) {
@@ -76,17 +51,11 @@ CompressionBendingInput secao(Sorteio& s, int shape) {
     in.gridRows = in.n + 1;
     // Mostly 2 bars a layer, some layers much heavier: the layers are unequal.
     for (int i = 0; i < in.n; ++i) in.layerBars.push_back(s.inteiro(0, 2) ? 2 : s.inteiro(2, 16));
-    paredesECobrimento(s, in, shape);
   } else {
     in.h = std::round(s.real(20, 150));
     in.n = 2 * s.inteiro(3, 20);
-    if (shape == 2) {
-      in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
-    } else {
-      in.ho = std::round(s.real(0, in.h - 12));
-      in.dPrime = s.decimo(1.5, std::min(8.0, (in.h - in.ho) / 4));
-    }
   }
+  paredesECobrimento(s, in, shape);
   return in;
 }
 
@@ -228,18 +197,13 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   return c;
 }
 
-int casos() {
-  const char* n = std::getenv("ZIRTA_COLUMN_SWEEP");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 4000;
-}
-
 TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
   Sorteio s(39);
   std::map<Desfecho, int> contagem;
   std::map<std::string, int> recusas;
   int semCalculo = 0;
   Contagens extra;
-  const int n = casos();
+  const int n = casos(4000);
   for (int i = 0; i < n; ++i) {
     const int forma = i % 4;
     const Shape& sh = kShapes[forma];
@@ -374,7 +338,7 @@ std::string confronta(const Shape& sh, const CompressionBendingInput& in, const 
 
 TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
   Sorteio s(41);
-  const int n = casos();
+  const int n = casos(4000);
   const bool porMao = n != 4000;
   Convergidos semRaiz, elevadas, comum;
   for (int i = 0; i < n; ++i) {
@@ -435,7 +399,7 @@ CompressionBendingInput secaoDesigual(Sorteio& s, int shape) {
 
 TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelThatCarries) {
   Sorteio s(43);
-  const int n = casos() / 2;
+  const int n = casos(4000) / 2;
   int confirmados = 0, semAco = 0, recusas = 0, compressaoPura = 0, falhas = 0, abaixoDe8 = 0;
   for (int i = 0; i < n; ++i) {
     const int forma = i % 2;
@@ -637,7 +601,7 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
 
 TEST(ColumnDesignSweepTest, UnequalLayersInBothOrdersCarryTheForcesBothWays) {
   Sorteio s(47);
-  const int n = casos() == 4000 ? 500 : casos();
+  const int n = casos(500);
   DoisLados t;
   for (int i = 0; i < n; ++i) {
     const int forma = i % 2;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "columns/SecaoAParte.h"
+#include "columns/SweepSupport.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/LayerGridWindow.h"
 #include "program/Program.h"
@@ -31,24 +32,10 @@
 namespace zirta::columns {
 namespace {
 
-struct Par {
-  ColumnWindow design, check;
-};
-constexpr Par kPares[] = {{ColumnWindow::Form12, ColumnWindow::Form13},
-                          {ColumnWindow::Form12d, ColumnWindow::Form13e},
-                          {ColumnWindow::Form14, ColumnWindow::Form15},
-                          {ColumnWindow::Form14c, ColumnWindow::Form25}};
-
-class Sorteio {
- public:
-  explicit Sorteio(unsigned seed) : g_(seed) {}
-  double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g_); }
-  int inteiro(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
-  double decimo(double a, double b) { return std::round(10 * real(a, b)) / 10; }
-
- private:
-  std::mt19937 g_;
-};
+using varredura::casos;
+using varredura::kShapes;
+using varredura::paredesECobrimento;
+using varredura::Sorteio;
 
 // A number written as the user types it: at most `casas` decimals, no trailing zeros.
 std::string texto(double x, int casas) {
@@ -80,11 +67,6 @@ std::string cabendo(double x, int largura) {
     if (static_cast<int>(t.size()) <= largura) return t;
   }
   return "";
-}
-
-int casos() {
-  const char* n = std::getenv("ZIRTA_COLUMN_SWEEP");
-  return n && std::atoi(n) > 0 ? std::atoi(n) : 240;
 }
 
 struct CheckWindowSweep : ::testing::Test {
@@ -160,34 +142,22 @@ CompressionBendingInput secao(Sorteio& s, int forma) {
     in.n = s.inteiro(2, 10);
     in.gridRows = in.n + 1;
     for (int i = 0; i < in.n; ++i) in.layerBars.push_back(s.inteiro(0, 2) ? s.inteiro(2, 4) : s.inteiro(2, 30));
-    if (forma == 0) {
-      in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
-    } else {
-      in.bw = std::round(s.real(6, in.b / 2));
-      in.hf = std::round(s.real(6, in.h / 2));
-      in.dPrime = s.decimo(1.5, std::min(in.bw, in.hf) / 2);
-    }
   } else {
     in.h = std::round(s.real(20, 160));
     in.n = 2 * s.inteiro(3, 30);
-    if (forma == 2) {
-      in.dPrime = s.decimo(1.5, std::min(8.0, in.h / 2 - 0.5));
-    } else {
-      in.ho = std::round(s.real(0, in.h - 12));
-      in.dPrime = s.decimo(1.5, std::min(8.0, (in.h - in.ho) / 4));
-    }
   }
+  paredesECobrimento(s, in, forma);
   return in;
 }
 
 TEST_F(CheckWindowSweep, DesignsTypedIntoTheirCheckWindowsShowTheSectionsMomentOfFailure) {
   Sorteio s(53);
-  const int n = casos();
+  const int n = casos(240);
   int verificacoes = 0, nuAcimaDe1 = 0, abaixoDeMd = 0, recusas = 0, semArea = 0, foraDasCaixas = 0;
   double maiorDesvio = 0;
   for (int i = 0; i < n; ++i) {
     const int forma = i % 4;
-    const Par& par = kPares[forma];
+    const varredura::Shape& par = kShapes[forma];
     const ColumnShape shape = columnFields(par.design).shape;
     CompressionBendingInput in = secao(s, forma);
     // Loads: ν from 0.05 to the capacity of 8 % of Ac, an eccentricity log-uniform from h/1000 to 2h
