@@ -101,7 +101,8 @@ Status Driver::key(std::string_view target, std::string_view keyName)
     return key(target, k);
 }
 
-Status Driver::key(std::string_view target, Key k)
+template <class Send>
+Status Driver::keyTo(std::string_view target, Send&& send)
 {
     return run([&]() -> Status {
         std::string why;
@@ -113,8 +114,13 @@ Status Driver::key(std::string_view target, Key k)
             if (Status s = focusLikeClick(app_, *c); !s)
                 return s;
         }
-        return app_.userKey(*c, k);
+        return send(*c);
     });
+}
+
+Status Driver::key(std::string_view target, Key k)
+{
+    return keyTo(target, [&](Control& c) { return app_.userKey(c, k); });
 }
 
 namespace {
@@ -152,18 +158,8 @@ Status Driver::press(std::string_view target, std::string_view extraKeyName)
             key = &k;
     if (!key)
         return Status::fail("unknown key name \"" + std::string(extraKeyName) + "\"");
-    return run([&]() -> Status {
-        std::string why;
-        Control* c = control(target, &why);
-        if (!c)
-            return Status::fail(why);
-        if (!c->hasFocus() || !c->acceptsInput()) {
-            if (Status s = focusLikeClick(app_, *c); !s)
-                return s;
-        }
-        if (key->keyCode == 0)
-            return app_.userBackTab(*c);
-        return app_.userKeyDown(*c, key->keyCode, key->shift);
+    return keyTo(target, [&](Control& c) {
+        return key->keyCode == 0 ? app_.userBackTab(c) : app_.userKeyDown(c, key->keyCode, key->shift);
     });
 }
 

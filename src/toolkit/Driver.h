@@ -86,6 +86,10 @@ private:
     // Runs an action and turns message-box errors raised meanwhile into a failure.
     template <class Fn>
     Status run(Fn&& fn);
+    // Sends a key to the control: given the focus first as a click gives it, unless it has it (and
+    // keeps its caret).
+    template <class Send>
+    Status keyTo(std::string_view target, Send&& send);
     Application& app_;
     std::size_t checkedMessages_ = 0;
 };
