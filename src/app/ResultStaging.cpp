@@ -231,21 +231,18 @@ void EscritaDeResultados::escreve()
 bool EscritaDeResultados::grava(const shared::MessageBox& recusa)
 {
     const bool tudoCabe = cabem();
-    std::vector<Passo> passos = std::exchange(passos_, {});
-    std::vector<std::unique_ptr<JanelaEmEnsaio>> janelas = std::exchange(janelas_, {});
-    if (!tudoCabe) {
-        // The windows loaded for the measure alone go again before the message, the last first.
-        while (!janelas.empty())
-            janelas.pop_back();
-        showRefusal(modulo_, recusa);
-        return false;
+    if (tudoCabe) {
+        for (auto& j : janelas_)
+            j->mantem();
+        escreve();
     }
-    for (auto& j : janelas)
-        j->mantem();
-    passos_ = std::move(passos);
-    escreve();
     passos_.clear();
-    return true;
+    // The windows loaded for the measure alone go again (before the message), the last first.
+    while (!janelas_.empty())
+        janelas_.pop_back();
+    if (!tudoCabe)
+        showRefusal(modulo_, recusa);
+    return tudoCabe;
 }
 
 } // namespace zirta::app
