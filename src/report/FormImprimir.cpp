@@ -280,14 +280,20 @@ void FormImprimir::GeraRelatorio()
     }
 }
 
+std::vector<std::vector<ui::PrintItem>> FormImprimir::linhasDoCabecalho() const
+{
+    return {{"RELATÓRIO DE CÁLCULO - ZIRTA"},
+            {"Módulo:", ui::spc(1), TituloModulo},
+            {"Denominação:", ui::spc(1), TituloExemplo},
+            {},
+            {}};
+}
+
 void FormImprimir::IniciaRelatorio(std::int16_t& linha, std::int16_t& pagina)
 {
-    const std::vector<std::vector<ui::PrintItem>> header{{},
-                                                         {"RELATÓRIO DE CÁLCULO - ZIRTA"},
-                                                         {"Módulo:", ui::spc(1), TituloModulo},
-                                                         {"Denominação:", ui::spc(1), TituloExemplo},
-                                                         {},
-                                                         {}};
+    // A preview page's header begins with a blank row of its own, after the page's opening one.
+    std::vector<std::vector<ui::PrintItem>> header = linhasDoCabecalho();
+    header.insert(header.begin(), std::vector<ui::PrintItem>{});
     // The blank row and the six of the header: seven rows, and one more for each row a long
     // title takes beyond its own, counted in every run (on paper too, whose pages follow the
     // preview's) so that every run breaks its pages alike.
@@ -355,11 +361,7 @@ void FormImprimir::IniciaRelatorioImpressora(std::int16_t& linha, std::int16_t& 
     p.setFontBold(true);
     p.setFontSize(kPrintSize);
     // Five counted lines, a long title counting the rows it takes.
-    for (const std::vector<ui::PrintItem>& items :
-         {std::vector<ui::PrintItem>{"RELATÓRIO DE CÁLCULO - ZIRTA"},
-          std::vector<ui::PrintItem>{"Módulo:", ui::spc(1), TituloModulo},
-          std::vector<ui::PrintItem>{"Denominação:", ui::spc(1), TituloExemplo}, std::vector<ui::PrintItem>{},
-          std::vector<ui::PrintItem>{}})
+    for (const std::vector<ui::PrintItem>& items : linhasDoCabecalho())
         linha = static_cast<std::int16_t>(linha + linhasOcupadas(p, kPrintMargin, items));
     p.setFontBold(false);
     p.setFontSize(kPrintSize);

@@ -188,6 +188,8 @@ private:
     double printedRows(const std::vector<ui::PrintItem>& items) const;
     // A surface laid out as the preview page, to measure lines on.
     std::unique_ptr<ui::Canvas> previewProbe() const;
+    // The header's lines, in bold: the title of the report, the module's, the example's, two blank.
+    std::vector<std::vector<ui::PrintItem>> linhasDoCabecalho() const;
     void countPrintedRows(double rows);
     void printPageNumber(std::int16_t pagina);
     std::optional<PrintJob> printing_;
