@@ -3,6 +3,7 @@
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
+#include "qtbridge/FocusFrame.h"
 
 #include "toolkit/Application.h"
 #include "toolkit/Chart.h"
@@ -580,7 +581,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Drive list: a drop-down of the reachable roots.
+// Drive list: a drop-down of the reachable roots, with the focus frame while it holds the keys.
 class DriveAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
@@ -590,7 +591,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        combo_ = new QComboBox(parent);
+        combo_ = new FocusFramedWidget<QComboBox>(parent);
         combo_->setEditable(false);
         watch(combo_);
         QObject::connect(combo_, &QComboBox::activated, [this](int index) {
@@ -632,7 +633,8 @@ private:
     QComboBox* combo_ = nullptr;
 };
 
-// Directory list: the folders down to the open one, then the folders inside it.
+// Directory list: the folders down to the open one, then the folders inside it; the focus frame while
+// it holds the keys.
 class DirAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
@@ -642,7 +644,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new QListWidget(parent);
+        view_ = new FocusFramedView<QListWidget>(parent);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
