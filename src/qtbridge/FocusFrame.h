@@ -1,7 +1,8 @@
 #pragma once
-// The focus mark of the list-like controls (list box, file list, directory list, drive list): a frame
-// in the highlight colour, two pixels wide, just inside the edge, drawn while the control holds the
-// keys. The style marks these controls faintly or not at all: a list shows the focus only by a
+// The focus mark of the list-like controls (list box, file list, directory list, drive list), of the
+// rich-text reader and of a picture box: a frame in the highlight colour, two pixels wide, just inside
+// the edge, drawn while the control holds the keys (a grid frames its current cell so instead). The
+// style marks these controls faintly or not at all: a list shows the focus only by a
 // one-pixel tint of its frame, an empty list and a drop-down (its focus frame waits for a focus change
 // Qt made itself from the keyboard, and here the model moves the focus) by nothing, so a window that
 // opened with the focus on its drive list showed no mark anywhere and the first key went to an

@@ -294,38 +294,6 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
-// The reader of rich text: while it holds the keys its frame is drawn in the highlight colour, two
-// pixels wide (the style marks the focus of a read-only text view nowhere).
-class ReaderView : public QTextEdit {
-public:
-    using QTextEdit::QTextEdit;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        const bool done = QTextEdit::event(e);
-        if (e->type() == QEvent::Paint && hasFocus()) {
-            QPainter p(this);
-            p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap,
-                          Qt::MiterJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        }
-        return done;
-    }
-    void focusInEvent(QFocusEvent* e) override
-    {
-        QTextEdit::focusInEvent(e);
-        update();
-    }
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        QTextEdit::focusOutEvent(e);
-        update();
-    }
-};
-
-// ---------------------------------------------------------------------------------------------
 // Rich text: a read-only text view built from the document's parsed runs.
 class RichTextAdapter : public ControlAdapter {
 public:
@@ -336,7 +304,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new ReaderView(parent);
+        view_ = new FocusFramedView<QTextEdit>(parent); // the style marks a read-only view nowhere
         view_->setReadOnly(true);
         view_->setUndoRedoEnabled(false);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
