@@ -267,6 +267,51 @@ TEST_F(KeyboardWays, TheKindsShownWithTheFocusAreEveryKindThatTakesIt)
         EXPECT_TRUE(tested.count(kind)) << kind << " is used by a window and not drawn with the focus";
 }
 
+// The same in every window of the program as it opens: each of its Tab stops, drawn while another of
+// them holds the focus and then while it holds the focus itself, changes plainly.
+TEST(KeyboardWaysOfTheProgram, EveryTabStopOfEveryWindowShowsPlainlyThatItHasTheFocus)
+{
+    qtApp();
+    ui::Application probe;
+    program::registerProgram(probe);
+    int windows = 0, stops = 0;
+    for (const std::string& name : probe.registeredNames()) {
+        shared::programState().reset();
+        ui::Application app;
+        program::registerProgram(app);
+        qt::Bridge bridge(app);
+        ui::Form& f = app.show(name);
+        if (!f.visible())
+            continue; // a window that closes itself at once (the exit window's end)
+        ++windows;
+        std::vector<ui::Control*> tabStops;
+        for (ui::Control* c : f.tabOrder())
+            if (f.isTabStop(*c) && c->acceptsInput())
+                tabStops.push_back(c);
+        if (tabStops.size() < 2)
+            continue;
+        for (std::size_t i = 0; i < tabStops.size(); ++i) {
+            ui::Control* c = tabStops[i];
+            ui::Control* other = tabStops[(i + 1) % tabStops.size()];
+            SCOPED_TRACE(c->path());
+            QWidget* w = bridge.widget(*c);
+            ASSERT_NE(w, nullptr);
+            if (!other->setFocus() || !f.visible() || !c->acceptsInput())
+                continue;
+            QCoreApplication::processEvents();
+            const QImage without = w->grab().toImage();
+            if (!c->setFocus() || !c->hasFocus())
+                continue;
+            QCoreApplication::processEvents();
+            const QImage with = w->grab().toImage();
+            ++stops;
+            EXPECT_GE(plainlyChanged(with, without), std::max(w->width(), w->height()) / 2);
+        }
+    }
+    EXPECT_GT(windows, 100);
+    EXPECT_GT(stops, 500);
+}
+
 // Tab from one grid to the other changes both: the grid that holds the keys shows it.
 TEST_F(KeyboardWays, TheGridThatHoldsTheKeysShowsIt)
 {
