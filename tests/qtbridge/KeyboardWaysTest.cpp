@@ -1,7 +1,9 @@
-// A keyboard user's ways on the real widgets: each control with the focus looks different from
-// itself without it (the default button too, whose frame is not the focus mark), a grid shows that it
-// holds the keys, the help text scrolls by the reader's keys, a list pages, the menu bar takes the
-// keys after F10 or a lone Alt with its first title lit, and the report preview keeps the keys.
+// A keyboard user's ways on the real widgets: each control with the focus looks plainly different
+// from itself without it (every kind the windows use, lists and the file dialogs' drive, directory and
+// file lists empty or not, and every Tab stop of every window as it opens; the default button too,
+// whose frame is not the focus mark), a grid shows that it holds the keys, the help text scrolls by
+// the reader's keys, a list pages, the menu bar takes the keys after F10 or a lone Alt with its first
+// title lit, and the report preview keeps the keys.
 
 #include "QtTestSupport.h"
 
