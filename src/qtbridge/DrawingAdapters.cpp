@@ -4,6 +4,7 @@
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
 #include "qtbridge/CanvasPainter.h"
+#include "qtbridge/FocusFrame.h"
 #include "qtbridge/Icons.h"
 
 #include "toolkit/Application.h"
@@ -33,6 +34,16 @@ protected:
             return;
         QPainter p(this);
         painter(p);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QWidget::focusInEvent(e);
+        update(); // a picture box draws its focus mark
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        QWidget::focusOutEvent(e);
+        update();
     }
 };
 
@@ -188,6 +199,12 @@ protected:
             t.dpi = w->logicalDpiY();
             t.metrics = &b.canvas().textMetrics();
             paintOps(p, b.canvas().ops(), t);
+            // A click gives the box the focus: it shows so, as every control holding the focus does.
+            if (w->hasFocus()) {
+                p.resetTransform();
+                p.setClipping(false);
+                paintFocusFrame(p, w->rect(), w->palette());
+            }
         };
         watch(w);
         return w;

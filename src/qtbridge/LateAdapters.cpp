@@ -3,6 +3,7 @@
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
+#include "qtbridge/FocusFrame.h"
 
 #include "toolkit/Application.h"
 #include "toolkit/Chart.h"
@@ -293,38 +294,6 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
-// The reader of rich text: while it holds the keys its frame is drawn in the highlight colour, two
-// pixels wide (the style marks the focus of a read-only text view nowhere).
-class ReaderView : public QTextEdit {
-public:
-    using QTextEdit::QTextEdit;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        const bool done = QTextEdit::event(e);
-        if (e->type() == QEvent::Paint && hasFocus()) {
-            QPainter p(this);
-            p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap,
-                          Qt::MiterJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        }
-        return done;
-    }
-    void focusInEvent(QFocusEvent* e) override
-    {
-        QTextEdit::focusInEvent(e);
-        update();
-    }
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        QTextEdit::focusOutEvent(e);
-        update();
-    }
-};
-
-// ---------------------------------------------------------------------------------------------
 // Rich text: a read-only text view built from the document's parsed runs.
 class RichTextAdapter : public ControlAdapter {
 public:
@@ -335,7 +304,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new ReaderView(parent);
+        view_ = new FocusFramedView<QTextEdit>(parent); // the style marks a read-only view nowhere
         view_->setReadOnly(true);
         view_->setUndoRedoEnabled(false);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -580,7 +549,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Drive list: a drop-down of the reachable roots.
+// Drive list: a drop-down of the reachable roots, with the focus frame while it holds the keys.
 class DriveAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
@@ -590,7 +559,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        combo_ = new QComboBox(parent);
+        combo_ = new FocusFramedWidget<QComboBox>(parent);
         combo_->setEditable(false);
         watch(combo_);
         QObject::connect(combo_, &QComboBox::activated, [this](int index) {
@@ -632,7 +601,8 @@ private:
     QComboBox* combo_ = nullptr;
 };
 
-// Directory list: the folders down to the open one, then the folders inside it.
+// Directory list: the folders down to the open one, then the folders inside it; the focus frame while
+// it holds the keys.
 class DirAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
@@ -642,7 +612,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new QListWidget(parent);
+        view_ = new FocusFramedView<QListWidget>(parent);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

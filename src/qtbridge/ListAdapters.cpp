@@ -1,8 +1,10 @@
-// Adapter of the list box: the widget mirrors the items, the selected item and the top item; a
-// click on an item and the arrow keys go to the model, which selects.
+// Adapter of the list box (and of the file list, a list box of file names): the widget mirrors the
+// items, the selected item and the top item; a click on an item and the arrow keys go to the model,
+// which selects. While the list holds the keys it draws the focus frame (qtbridge/FocusFrame.h).
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
+#include "qtbridge/FocusFrame.h"
 
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
@@ -23,7 +25,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new QListWidget(parent);
+        view_ = new FocusFramedView<QListWidget>(parent);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view_->setDragEnabled(false);

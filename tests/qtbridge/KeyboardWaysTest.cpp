@@ -1,7 +1,9 @@
-// A keyboard user's ways on the real widgets: each control with the focus looks different from
-// itself without it (the default button too, whose frame is not the focus mark), a grid shows that it
-// holds the keys, the help text scrolls by the reader's keys, a list pages, the menu bar takes the
-// keys after F10 or a lone Alt with its first title lit, and the report preview keeps the keys.
+// A keyboard user's ways on the real widgets: each control with the focus looks plainly different
+// from itself without it (every kind the windows use, lists and the file dialogs' drive, directory and
+// file lists empty or not, and every Tab stop of every window as it opens; the default button too,
+// whose frame is not the focus mark), a grid shows that it holds the keys, the help text scrolls by
+// the reader's keys, a list pages, the menu bar takes the keys after F10 or a lone Alt with its first
+// title lit, and the report preview keeps the keys.
 
 #include "QtTestSupport.h"
 
@@ -9,17 +11,26 @@
 #include "program/Program.h"
 #include "report/FormImprimir.h"
 #include "shared/ProgramState.h"
+#include "toolkit/FileLists.h"
+#include "toolkit/PictureBox.h"
 #include "toolkit/RichTextBox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace zirta;
@@ -102,13 +113,15 @@ TEST_F(KeyboardWays, AFocusedButtonHasAMarkOfItsOwn)
         }
 }
 
-// One control of every kind that takes a Tab stop, and a box to hold the focus meanwhile.
+// One control of every kind that can hold the focus, in each state that changes how it looks (a list
+// empty, with nothing selected, with a selection; a file list empty and not), and a box to hold the
+// focus meanwhile. The file lists read a temporary folder: `showFolder` points them there.
 class KindsForm : public ui::Form {
 public:
     explicit KindsForm(ui::Application& app) : ui::Form(app)
     {
         setCaption("Tipos");
-        setClientSize(9000, 6000);
+        setClientSize(9600, 7800);
         Text1.move(120, 120, 1200, 285);
         Text2.move(1500, 120, 1200, 285);
         Text2.setText("4.25");
@@ -127,14 +140,35 @@ public:
         Command1.move(4440, 600, 1455, 495);
         Command1.setCaption("Voltar");
         List1.move(120, 1200, 2000, 1200);
-        for (const char* item : {"6.3", "8.0", "10", "12.5"})
-            List1.addItem(item);
+        List2.move(6120, 1200, 1500, 1200);
+        List3.move(7800, 1200, 1500, 1200);
+        for (ui::ListBox* l : {&List1, &List3})
+            for (const char* item : {"6.3", "8.0", "10", "12.5"})
+                l->addItem(item);
         List1.setListIndex(1);
         Grade1.move(2280, 1200, 3000, 1200);
         Grade1.setFormatString("Nó|Força");
         Grade1.setRows(3);
         RichTextBox1.move(120, 2640, 5000, 2000);
         RichTextBox1.setText("Ajuda\nSegunda linha");
+        Picture1.move(5400, 2640, 1500, 1200);
+        Picture1.setBackColor(ui::colors::white);
+        Drive1.move(120, 4800, 4680, 315);
+        Dir1.move(120, 5280, 2895, 2055);
+        File1.move(3105, 5280, 2895, 2055);
+        File1.setPattern("*.zrt");
+        File2.move(6120, 5280, 2895, 2055);
+        File2.setPattern("*.gif");
+    }
+    // The drive list offers the root and the folder; the directory list opens the folder; the first
+    // file list lists its data files with the first one selected, the second finds nothing to list.
+    void showFolder(const std::string& folder)
+    {
+        Drive1.setDrives({"/", folder});
+        Dir1.setPath(folder);
+        File1.setPath(folder);
+        File1.setListIndex(0);
+        File2.setPath(folder);
     }
     ui::TextBox Text1{*this, "Text1"};
     ui::TextBox Text2{*this, "Text2"};
@@ -144,19 +178,57 @@ public:
     ui::CheckBox Check1{*this, "Check1"};
     ui::CommandButton Command1{*this, "Command1"};
     ui::ListBox List1{*this, "List1"};
+    ui::ListBox List2{*this, "List2"};
+    ui::ListBox List3{*this, "List3"};
     ui::Grid Grade1{*this, "Grade1"};
     ui::RichTextBox RichTextBox1{*this, "RichTextBox1"};
+    ui::PictureBox Picture1{*this, "Picture1"};
+    ui::DriveListBox Drive1{*this, "Drive1"};
+    ui::DirListBox Dir1{*this, "Dir1"};
+    ui::FileListBox File1{*this, "File1"};
+    ui::FileListBox File2{*this, "File2"};
 };
 
-// Every kind of control that takes a Tab stop looks different while it holds the focus: a box (with
-// its frame, locked, and locked without a frame, where neither frame nor caret shows it), an option,
-// a check box, a button, a list, a grid, a help text.
-TEST_F(KeyboardWays, EveryTabStopShowsThatItHasTheFocus)
+// How many pixels of a control's picture change plainly between two states: by at least a quarter
+// of the full range in some colour channel (the style's own focus frame of a list, a blend of the
+// highlight into the grey of the frame a pixel wide, stays below that).
+int plainlyChanged(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            n += d >= 64;
+        }
+    return n;
+}
+
+// Every kind of control that can hold the focus shows plainly that it holds it: a box (with its
+// frame, locked, and locked without a frame, where neither frame nor caret shows it), an option, a
+// check box, a button, a list (with a selection, empty, with nothing selected), a grid, a help text, a
+// picture box (a click gives it the focus), the drive, directory and file lists (a file list empty
+// too). Plainly: at least as many pixels change as make a dotted line along the control's longer side.
+TEST_F(KeyboardWays, EveryControlShowsPlainlyThatItHasTheFocus)
 {
     app.registerForm<KindsForm>("Tipos");
     auto& f = static_cast<KindsForm&>(app.show("Tipos"));
-    for (ui::Control* c : f.tabOrder()) {
-        if (c == &f.Text1 || !f.isTabStop(*c))
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir(folder.path()).mkdir(QStringLiteral("vigas"));
+    for (const char* name : {"laje.zrt", "viga.zrt"})
+        QFile(QDir(folder.path()).filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    f.showFolder(folder.path().toStdString());
+    ASSERT_EQ(f.File1.listCount(), 2);
+    ASSERT_EQ(f.File2.listCount(), 0);
+    ASSERT_EQ(f.List2.listCount(), 0);
+    ASSERT_EQ(f.List3.listIndex(), -1);
+    for (ui::Control* c : f.controls()) {
+        if (c == &f.Text1 || !c->canFocus())
             continue;
         SCOPED_TRACE(c->name());
         QWidget* w = bridge.widget(*c);
@@ -165,8 +237,81 @@ TEST_F(KeyboardWays, EveryTabStopShowsThatItHasTheFocus)
         const QImage without = picture(w);
         ASSERT_TRUE(c->setFocus());
         const QImage with = picture(w);
-        EXPECT_NE(with, without);
+        EXPECT_GE(plainlyChanged(with, without), std::max(w->width(), w->height()) / 2);
+        // The mark goes with the focus: the control looks as before once the focus has left.
+        ASSERT_TRUE(f.Text1.setFocus());
+        EXPECT_EQ(picture(w), without);
     }
+}
+
+// The kinds above are every kind of control that can hold the focus in the program's windows: a
+// kind a window starts to use is drawn with and without the focus there first.
+TEST_F(KeyboardWays, TheKindsShownWithTheFocusAreEveryKindThatTakesIt)
+{
+    app.registerForm<KindsForm>("Tipos");
+    std::set<std::string> tested;
+    for (const ui::Control* c : app.load("Tipos").controls())
+        if (c->canFocus())
+            tested.insert(std::string(c->kind()));
+    ui::Application probe;
+    program::registerProgram(probe);
+    std::set<std::string> used;
+    for (const std::string& name : probe.registeredNames()) {
+        shared::programState().reset();
+        ui::Application each;
+        program::registerProgram(each);
+        for (const ui::Control* c : each.load(name).controls())
+            if (c->canFocus())
+                used.insert(std::string(c->kind()));
+    }
+    EXPECT_TRUE(used.count("DriveListBox") && used.count("FileListBox")) << "the file dialogs are windows";
+    for (const std::string& kind : used)
+        EXPECT_TRUE(tested.count(kind)) << kind << " is used by a window and not drawn with the focus";
+}
+
+// The same in every window of the program as it opens: each of its Tab stops, drawn while another of
+// them holds the focus and then while it holds the focus itself, changes plainly.
+TEST(KeyboardWaysOfTheProgram, EveryTabStopOfEveryWindowShowsPlainlyThatItHasTheFocus)
+{
+    qtApp();
+    ui::Application probe;
+    program::registerProgram(probe);
+    int windows = 0, stops = 0;
+    for (const std::string& name : probe.registeredNames()) {
+        shared::programState().reset();
+        ui::Application app;
+        program::registerProgram(app);
+        qt::Bridge bridge(app);
+        ui::Form& f = app.show(name);
+        if (!f.visible())
+            continue; // a window that closes itself at once (the exit window's end)
+        ++windows;
+        std::vector<ui::Control*> tabStops;
+        for (ui::Control* c : f.tabOrder())
+            if (f.isTabStop(*c) && c->acceptsInput())
+                tabStops.push_back(c);
+        if (tabStops.size() < 2)
+            continue;
+        for (std::size_t i = 0; i < tabStops.size(); ++i) {
+            ui::Control* c = tabStops[i];
+            ui::Control* other = tabStops[(i + 1) % tabStops.size()];
+            SCOPED_TRACE(c->path());
+            QWidget* w = bridge.widget(*c);
+            ASSERT_NE(w, nullptr);
+            if (!other->setFocus() || !f.visible() || !c->acceptsInput())
+                continue;
+            QCoreApplication::processEvents();
+            const QImage without = w->grab().toImage();
+            if (!c->setFocus() || !c->hasFocus())
+                continue;
+            QCoreApplication::processEvents();
+            const QImage with = w->grab().toImage();
+            ++stops;
+            EXPECT_GE(plainlyChanged(with, without), std::max(w->width(), w->height()) / 2);
+        }
+    }
+    EXPECT_GT(windows, 100);
+    EXPECT_GT(stops, 500);
 }
 
 // Tab from one grid to the other changes both: the grid that holds the keys shows it.
