@@ -291,5 +291,32 @@ TEST_F(FlatSlabProgram, MapButtonsDoNotOverlapOnANarrowScreen)
         EXPECT_GE(fila[i]->left(), fila[i - 1]->left() + fila[i - 1]->width() + 120) << i;
 }
 
+// A legend value wider than the picture (moments of 150 digits) cannot be written whole anywhere on
+// it: the map button refuses it with the slab's "too large" message, and the map on show, drawn and
+// kept for printing, stays as it was.
+TEST_F(FlatSlabProgram, AMapWhoseLegendCannotStandWholeIsRefusedAndTheMapOnShowKept)
+{
+    ASSERT_TRUE(d.type("Form40.Text8", "5"));
+    ASSERT_TRUE(d.type("Form40.Text9", "3"));
+    ASSERT_TRUE(d.click("Form40.Command3"));
+    ASSERT_TRUE(d.click("Form40.Command2"));
+    ASSERT_TRUE(d.click("Form40d.Command3"));
+    auto& mapa = app.form<Form40d>();
+    const std::string antes = mapa.Picture1.canvas().dump();
+    for (double& m : app.form<Form40>().Resultado.campo.my)
+        m *= 1e150;
+    const std::size_t mensagens = d.messages().size();
+    ASSERT_TRUE(d.click("Form40d.Command4"));
+    ASSERT_EQ(d.messages().size(), mensagens + 1);
+    EXPECT_EQ(d.messages().back().text, messageText(SlabMessageId::ResultTooLarge));
+    EXPECT_EQ(mapa.Picture1.canvas().dump(), antes);
+    ASSERT_TRUE(d.click("Form40d.Command1"));
+    ASSERT_EQ(app.keptPrints()->documents().size(), 1u);
+    bool titulo = false;
+    for (const ui::DrawOp& op : app.keptPrints()->documents().back().pages.at(0)->ops)
+        titulo = titulo || op.text == "MOMENTOS FLETORES SEGUNDO A DIREÇÃO X";
+    EXPECT_TRUE(titulo);
+}
+
 } // namespace
 } // namespace zirta::slabs
