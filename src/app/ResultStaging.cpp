@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <stdexcept>
 #include <utility>
 
 namespace zirta::app {
@@ -117,20 +119,47 @@ struct EscritaDeResultados::Passo {
     void desenhaNaFigura() const { desenha(figura->canvas(), segunda ? segunda->canvas() : figura->canvas()); }
 };
 
-EscritaDeResultados::EscritaDeResultados(ui::Form& modulo) : modulo_(modulo) {}
+EscritaDeResultados::EscritaDeResultados(ui::Form& modulo)
+    : modulo_(modulo), excecoesAoCriar_(std::uncaught_exceptions())
+{
+}
 
-EscritaDeResultados::~EscritaDeResultados() = default;
+EscritaDeResultados::~EscritaDeResultados() noexcept(false)
+{
+    // A path that returns between the staging and `grava` would leave the results unwritten and
+    // the user without the refusal: said here, in every test and run of the random user, rather
+    // than met as a button that does nothing. An exception already on its way out goes on alone.
+    if (!pendente_ || std::uncaught_exceptions() > excecoesAoCriar_)
+        return;
+    passos_.clear();
+    while (!janelas_.empty())
+        janelas_.pop_back();
+    throw std::logic_error("results staged on '" + modulo_.name() +
+                           "' were neither written nor refused: a path returns before grava");
+}
+
+void EscritaDeResultados::janelaInvalida(std::string_view nome) const
+{
+    const std::string n(nome);
+    if (!modulo_.app().isRegistered(n))
+        throw std::logic_error("results staging on '" + modulo_.name() + "': no window registered under the name '" +
+                               n + "'");
+    throw std::logic_error("results staging on '" + modulo_.name() + "': window '" + n +
+                           "' is not of the requested type");
+}
 
 void EscritaDeResultados::observa(Observador o) { observador() = std::move(o); }
 
 ui::Form* EscritaDeResultados::janela(std::string_view nome)
 {
+    pendente_ = true;
     janelas_.push_back(std::make_unique<JanelaEmEnsaio>(modulo_.app(), nome));
     return janelas_.back()->janela();
 }
 
 void EscritaDeResultados::caixa(ui::TextBox& caixa, std::string texto, Grandeza grandeza)
 {
+    pendente_ = true;
     Passo p;
     p.tipo = Passo::Tipo::Texto;
     p.alvo = &caixa;
@@ -140,6 +169,7 @@ void EscritaDeResultados::caixa(ui::TextBox& caixa, std::string texto, Grandeza 
 
 void EscritaDeResultados::celula(ui::Grid& grade, int linha, int coluna, std::string texto, Grandeza grandeza)
 {
+    pendente_ = true;
     Passo p;
     p.tipo = Passo::Tipo::Texto;
     p.alvo = &grade;
@@ -171,6 +201,7 @@ void EscritaDeResultados::ensaio(ui::PictureBox& figura, std::function<void(ui::
 
 void EscritaDeResultados::desenho(ui::PictureBox& primeira, ui::PictureBox& segunda, DesenhoDuplo desenha)
 {
+    pendente_ = true;
     Passo p;
     p.tipo = Passo::Tipo::Desenho;
     p.figura = &primeira;
@@ -187,6 +218,7 @@ void EscritaDeResultados::ensaio(ui::PictureBox& primeira, ui::PictureBox& segun
 
 void EscritaDeResultados::acao(std::function<void()> faz)
 {
+    pendente_ = true;
     Passo p;
     p.faz = std::move(faz);
     passos_.push_back(std::move(p));
@@ -201,6 +233,11 @@ bool EscritaDeResultados::cabem() const
                 observador()(p.lugar);
             cabem = cabe(p.lugar, p.lugar.texto) && cabem;
         } else if (p.tipo == Passo::Tipo::Desenho) {
+            if (observador()) {
+                observador()({p.figura, -1, Grandeza::Texto, {}});
+                if (p.segunda)
+                    observador()({p.segunda, -1, Grandeza::Texto, {}});
+            }
             cabem = cabem && p.desenhoCabe();
         }
     }
@@ -230,6 +267,17 @@ void EscritaDeResultados::escreve()
 
 bool EscritaDeResultados::grava(const shared::MessageBox& recusa)
 {
+    const bool tudoCabe = gasta();
+    if (!tudoCabe)
+        showRefusal(modulo_, recusa);
+    return tudoCabe;
+}
+
+bool EscritaDeResultados::gravaSeCouber() { return gasta(); }
+
+bool EscritaDeResultados::gasta()
+{
+    pendente_ = false;
     const bool tudoCabe = cabem();
     if (tudoCabe) {
         for (auto& j : janelas_)
@@ -240,8 +288,6 @@ bool EscritaDeResultados::grava(const shared::MessageBox& recusa)
     // The windows loaded for the measure alone go again (before the message), the last first.
     while (!janelas_.empty())
         janelas_.pop_back();
-    if (!tudoCabe)
-        showRefusal(modulo_, recusa);
     return tudoCabe;
 }
 

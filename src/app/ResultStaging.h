@@ -14,7 +14,10 @@
 //         return;                                           // nothing written, nothing changed
 //
 // A window writes its results through it alone, so that the places measured are the places
-// written. A text stands whole:
+// written; a drawing button too stages its drawing (and the showing of its window) and refuses
+// through `grava`. Every staging ends in `grava` (or `gravaSeCouber`): one left without it, by a
+// path that returns between the staging and the writing, would write nothing and refuse nothing,
+// and is a fault of the program its destructor reports. A text stands whole:
 //  - in a grid cell when its ink and 3 pixels each side fit the column's width;
 //  - in a one-line box when its ink and 4 pixels each side (frame and margin) fit the box, and its
 //    characters its MaxLength (a box cuts a longer program text, which then shows another number);
@@ -64,9 +67,10 @@ inline constexpr int kCaracteresPorExtenso = 40;
 // value so large is written in full and refused by the writing as too large.
 std::string textoPorExtenso(double x);
 
-// A place a result is written in, as the writing measures it.
+// A place a result is written in, as the writing measures it. The observer of the writing also
+// sees each picture a drawing is tried on, with no text (its trial, not `cabe`, measures it).
 struct LugarResultado {
-    const ui::Control* controle = nullptr; // a TextBox, or a Grid
+    const ui::Control* controle = nullptr; // a TextBox, a Grid, or the PictureBox of a drawing
     int coluna = -1;                       // the grid's column; -1 for a box
     Grandeza grandeza = Grandeza::Texto;
     std::string texto;                     // the text staged for it
@@ -103,17 +107,24 @@ class EscritaDeResultados {
 public:
     // The writing of the results of a calculation of `modulo`, the window whose refusal it shows.
     explicit EscritaDeResultados(ui::Form& modulo);
-    ~EscritaDeResultados();
+    // Throws std::logic_error when the staging was left without `grava` or `gravaSeCouber` (unless
+    // an exception is already on its way out).
+    ~EscritaDeResultados() noexcept(false);
     EscritaDeResultados(const EscritaDeResultados&) = delete;
     EscritaDeResultados& operator=(const EscritaDeResultados&) = delete;
 
     // A window of the module that receives results: loaded now, for the measure, when it is not;
     // unloaded again when the results are refused. nullptr when the program has no such window.
     ui::Form* janela(std::string_view nome);
+    // The same window as the type that writes into it. A name that is not registered, or a window
+    // of another type, is a fault of the program: std::logic_error naming the window.
     template <class F>
     F& janela(std::string_view nome)
     {
-        return dynamic_cast<F&>(*janela(nome));
+        F* j = dynamic_cast<F*>(janela(nome));
+        if (!j)
+            janelaInvalida(nome);
+        return *j;
     }
 
     // The result `texto` written into `caixa`.
@@ -134,24 +145,33 @@ public:
     // frame or a window shown, a message shown between the results).
     void acao(std::function<void()> faz);
 
-    // Whether every staged text and drawing stands whole.
-    bool cabem() const;
     // Writes everything in the order staged and returns true when everything stands whole; else
     // writes nothing, unloads the windows loaded for the measure, shows `recusa` on the module (the
     // focus where it says) and returns false. The staging is spent either way.
     bool grava(const shared::MessageBox& recusa);
+    // The same without a refusal of its own: writes everything when everything stands whole, else
+    // nothing, and shows nothing (a message of the calculation follows; the solid slab's area
+    // shown at its spacing question only when it stands whole).
+    bool gravaSeCouber();
 
-    // For tests: called with every place of a text each writing measures, at `cabem` or `grava`.
+    // For tests: called with every place of a text and every picture of a drawing each writing
+    // measures, at `grava` or `gravaSeCouber`.
     using Observador = std::function<void(const LugarResultado&)>;
     static void observa(Observador observador);
 
 private:
     struct Passo;
+    // Whether every staged text and drawing stands whole.
+    bool cabem() const;
     void escreve();
+    bool gasta();
+    [[noreturn]] void janelaInvalida(std::string_view nome) const;
 
     ui::Form& modulo_;
     std::vector<std::unique_ptr<JanelaEmEnsaio>> janelas_;
     std::vector<Passo> passos_;
+    bool pendente_ = true;   // staged, or made, and not yet written or refused
+    int excecoesAoCriar_ = 0; // std::uncaught_exceptions() at construction
 };
 
 } // namespace zirta::app

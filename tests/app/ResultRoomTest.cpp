@@ -126,5 +126,29 @@ TEST(ResultRoom, TheScenariosStageTheResultsOfEveryModule)
         EXPECT_TRUE(janelas.count(janela)) << janela << " has no staged result in any scenario";
 }
 
+// A drawing button tries its drawing through the staging, as a calculation measures its results:
+// one that tried its drawing on its own would keep a refusal path of its own. The captions a window
+// writes into a result grid are staged and measured with its values.
+TEST(ResultRoom, DrawingsAndGridCaptionsAreStagedWithTheResults)
+{
+    const auto& vistos = lugaresEncenados();
+    const char* const lugares[] = {
+        "Form24h.Picture1", // the polygonal slab's outline
+        "Form30d.Picture1", // the frame stiffness drawing
+        "Form33f.Picture1", // the plane frame's geometry
+        "Form33g.Picture1", // the plane frame's horizontal loads and their slice
+        "Form40d.Picture1", // the flat slab's colour maps
+        "Form24f.Grade2:0", // "máximo", "mínimo", "no centro"
+    };
+    for (const char* onde : lugares) {
+        const auto v = vistos.find(onde);
+        if (v == vistos.end()) {
+            ADD_FAILURE() << onde << " is staged in no scenario";
+            continue;
+        }
+        EXPECT_EQ(v->second.grandezas, std::set<std::string>{"caption"}) << onde;
+    }
+}
+
 } // namespace
 } // namespace zirta

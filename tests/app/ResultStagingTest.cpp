@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -248,7 +250,8 @@ TEST_F(Staging, TriesDrawingsBeforeDrawingThem)
     EXPECT_EQ(textos, std::vector<std::string>{"12.5"});
 }
 
-// Tests learn the places a writing measures: every text's control, column and quantity.
+// Tests learn the places a writing measures: every text's control, column and quantity, and every
+// picture a drawing is tried on (with no text).
 TEST_F(Staging, ShowsEveryMeasuredPlaceToItsObserver)
 {
     Modulo& m = modulo();
@@ -257,12 +260,117 @@ TEST_F(Staging, ShowsEveryMeasuredPlaceToItsObserver)
         vistos.push_back(l.controle->name() + ":" + std::to_string(l.coluna) + ":" + l.texto);
     });
     EscritaDeResultados escrita(m);
+    auto& r = escrita.janela<Resultados>("Resultados");
     escrita.caixa(m.Text1, "1", Grandeza::Medida);
     escrita.celula(m.Grade1, 1, 1, "2", Grandeza::Esforco);
     escrita.acao([] {});
+    escrita.desenho(r.Picture1, [](ui::Canvas&) {});
     escrita.grava(grandes());
     EscritaDeResultados::observa({});
-    EXPECT_EQ(vistos, (std::vector<std::string>{"Text1:-1:1", "Grade1:1:2"}));
+    EXPECT_EQ(vistos, (std::vector<std::string>{"Text1:-1:1", "Grade1:1:2", "Picture1:-1:"}));
+}
+
+// A staging left without grava, by a path that returns between the staging and the writing, writes
+// nothing and refuses nothing: the button would seem to do nothing. It is a fault of the program,
+// thrown where it happens, so that every test and run of the random user meets it.
+TEST_F(Staging, AStagingLeftWithoutGravaIsAFault)
+{
+    Modulo& m = modulo();
+    struct Caso {
+        const char* nome;
+        std::function<void(EscritaDeResultados&)> encena;
+    };
+    const Caso casos[] = {
+        {"nothing staged", [](EscritaDeResultados&) {}},
+        {"a text", [&m](EscritaDeResultados& e) { e.caixa(m.Text1, "9.99", Grandeza::Medida); }},
+        {"a window loaded for the measure", [](EscritaDeResultados& e) { e.janela<Resultados>("Resultados"); }},
+        {"staged again after grava",
+         [&m](EscritaDeResultados& e) {
+             e.caixa(m.Text1, "1.5", Grandeza::Medida);
+             e.grava(grandes());
+             e.acao([] {});
+         }},
+    };
+    for (const Caso& c : casos) {
+        try {
+            EscritaDeResultados escrita(m);
+            c.encena(escrita);
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("neither written nor refused"), std::string::npos) << c.nome;
+            // The window loaded for the measure alone is gone.
+            EXPECT_FALSE(app.isLoaded("Resultados")) << c.nome;
+            continue;
+        }
+        ADD_FAILURE() << c.nome << ": no fault";
+    }
+    EXPECT_EQ(m.Text1.text(), "1.5"); // written by the one grava of the cases, "9.99" never
+    EXPECT_TRUE(mensagens().empty());
+}
+
+// Ended by grava, by gravaSeCouber, or by an exception on its way out, a staging is no fault.
+TEST_F(Staging, AStagingSpentOrLeftByAnExceptionIsNoFault)
+{
+    Modulo& m = modulo();
+    EXPECT_NO_THROW({
+        EscritaDeResultados escrita(m);
+        escrita.caixa(m.Text1, "-153441.18", Grandeza::Esforco);
+        escrita.grava(grandes());
+    });
+    EXPECT_NO_THROW({
+        EscritaDeResultados escrita(m);
+        escrita.caixa(m.Text1, "-153441.18", Grandeza::Esforco);
+        escrita.gravaSeCouber();
+    });
+    EXPECT_THROW(
+        {
+            EscritaDeResultados escrita(m);
+            escrita.janela<Resultados>("Resultados");
+            throw std::runtime_error("calculation failed");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(app.isLoaded("Resultados"));
+}
+
+// gravaSeCouber writes when everything stands whole and otherwise writes nothing and shows nothing:
+// the message of the calculation that follows is the only one.
+TEST_F(Staging, WritesIfEverythingStandsWholeWithoutARefusalOfItsOwn)
+{
+    Modulo& m = modulo();
+    {
+        EscritaDeResultados escrita(m);
+        escrita.caixa(m.Text1, "-153441.18", Grandeza::Esforco);
+        EXPECT_FALSE(escrita.gravaSeCouber());
+    }
+    EXPECT_EQ(m.Text1.text(), "antes");
+    EXPECT_TRUE(mensagens().empty());
+    EscritaDeResultados escrita(m);
+    escrita.caixa(m.Text1, "-53441.18", Grandeza::Esforco);
+    EXPECT_TRUE(escrita.gravaSeCouber());
+    EXPECT_EQ(m.Text1.text(), "-53441.18");
+}
+
+// A window the writing needs under a name the program has not, or of another type, is a fault that
+// names it, not a null reference.
+TEST_F(Staging, AWindowNotRegisteredOrOfAnotherTypeIsAFaultThatNamesIt)
+{
+    struct Caso {
+        const char* nome;
+        const char* diz;
+    };
+    const Caso casos[] = {
+        {"Form99", "no window registered under the name 'Form99'"},
+        {"Fundo", "window 'Fundo' is not of the requested type"},
+    };
+    for (const Caso& c : casos) {
+        try {
+            EscritaDeResultados escrita(modulo());
+            escrita.janela<Resultados>(c.nome);
+            escrita.grava(grandes());
+            ADD_FAILURE() << c.nome << ": no fault";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.diz), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -387,13 +387,11 @@ void Form30::Command10_Click()
         c.setDrawWidth(2);
     };
     // A dimension wider than the picture (a storey of 1E+300 read from a file) cannot be written
-    // whole anywhere on it.
-    if (!ui::drawingStandsWhole(c, desenha)) {
-        showStops(*this, {makeStiffnessMessage(StiffnessCheck::ResultTooLarge)});
-        return;
-    }
-    app().show(*desenho);
-    desenha(c);
+    // whole anywhere on it: refused, the drawing window not shown.
+    app::EscritaDeResultados escrita(*this);
+    escrita.acao([&] { app().show(*desenho); });
+    escrita.desenho(desenho->Picture1, desenha);
+    escrita.grava(makeStiffnessMessage(StiffnessCheck::ResultTooLarge));
 }
 
 void Form30::Command3_Click()

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ModuleWindow.h"
+#include "app/ResultStaging.h"
 #include "frames/core/PlaneFrameDataChecks.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameDrawing.h"
@@ -92,19 +93,20 @@ void Form33f::desenha()
         mostra(*this, *stop, app().find("Form33"), stop->focus);
         return;
     }
-    auto desenho = [&](ui::Canvas& c) { desenhaPortico(c, dados.alturas, dados.vaos, kCentroXGeometria, true, letra.c); };
     // A figure wider than the picture (a storey of 1E+308 read from a file: 309 digits) cannot be
-    // written whole anywhere on it.
-    if (!ui::drawingStandsWhole(canvas, desenho)) {
-        const PlaneFrameMessage m = makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge);
-        mostra(*this, m, app().find("Form33"), m.focus);
-        return;
-    }
-    if (ui::Form* f = app().find("Form33"))
-        f->setEnabled(false);
-    show();
-    canvas.cls();
-    desenho(canvas);
+    // written whole anywhere on it: refused on the data window, this one not shown.
+    ui::Form* modulo = app().find("Form33");
+    app::EscritaDeResultados escrita(modulo ? *modulo : *this);
+    escrita.acao([&] {
+        if (modulo)
+            modulo->setEnabled(false);
+        show();
+        canvas.cls();
+    });
+    escrita.desenho(Picture1, [&](ui::Canvas& c) {
+        desenhaPortico(c, dados.alturas, dados.vaos, kCentroXGeometria, true, letra.c);
+    });
+    escrita.grava(makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -165,13 +167,11 @@ void Form33g::desenha()
         app::showMessage(*this, *stop);
         return;
     }
-    auto desenho = [&](ui::Canvas& c) { desenhaAndares(c, dados.alturas, dados.vaos, forcas, 1, letra.c); };
-    if (!ui::drawingStandsWhole(Picture1.canvas(), desenho)) {
-        app::showMessage(*this, makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
-        return;
-    }
-    show();
-    desenho(Picture1.canvas());
+    // Refused with this window not shown.
+    app::EscritaDeResultados escrita(*this);
+    escrita.acao([this] { show(); });
+    escrita.desenho(Picture1, [&](ui::Canvas& c) { desenhaAndares(c, dados.alturas, dados.vaos, forcas, 1, letra.c); });
+    escrita.grava(makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
 }
 
 void Form33g::Command1_Click()
@@ -197,16 +197,14 @@ void Form33g::Command1_Click()
         app::showMessage(*this, *stop);
         return;
     }
-    // The slice is always drawn with the largest figures.
-    const double pontos = Picture1.canvas().font().size;
-    Picture1.canvas().setFontSize(8);
-    auto desenho = [&](ui::Canvas& c) { desenhaAndares(c, alturas, vaos, forcas, s, 850.0 / 9.0); };
-    if (!ui::drawingStandsWhole(Picture1.canvas(), desenho)) {
-        Picture1.canvas().setFontSize(pontos);
-        app::showMessage(*this, makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
-        return;
-    }
-    desenho(Picture1.canvas());
+    // The slice is always drawn with the largest figures; refused, the drawing on show is kept, in
+    // its own figures.
+    app::EscritaDeResultados escrita(*this);
+    escrita.desenho(Picture1, [&](ui::Canvas& c) {
+        c.setFontSize(8);
+        desenhaAndares(c, alturas, vaos, forcas, s, 850.0 / 9.0);
+    });
+    escrita.grava(makePlaneFrameMessage(PlaneFrameCheck::ResultTooLarge));
 }
 
 void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& alturas, const std::vector<double>& vaos,

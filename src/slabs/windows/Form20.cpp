@@ -197,8 +197,7 @@ void Form20::Command1_Click()
             return;
         app::EscritaDeResultados escrita(*this);
         area(escrita);
-        if (escrita.cabem())
-            escrita.grava(grandes);
+        escrita.gravaSeCouber();
     };
     if (showStops(*this, r.checks, before))
         return;

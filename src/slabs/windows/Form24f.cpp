@@ -289,22 +289,21 @@ void Form24f::Command1_Click()
 void Form24f::escreveResultados(app::EscritaDeResultados& escrita, const ResultadosLajePoligonal& r)
 {
     using app::Grandeza;
+    // Every cell of the moment grid is written: its captions measured as its values are; the
+    // deflection, at the maximum alone, leaves the cells below it blank.
     const char* linhas[] = {"máximo", "mínimo", "no centro"};
-    escrita.acao([this, linhas] {
-        app::layOutRows(Grade2, 3, 4, false);
-        for (int l = 1; l <= 3; ++l) {
-            Grade2.setTextMatrix(l, 0, linhas[l - 1]);
-            for (int c = 1; c <= 3; ++c)
-                Grade2.setTextMatrix(l, c, " ");
-        }
-    });
+    escrita.acao([this] { app::layOutRows(Grade2, 3, 4, false); });
     const double mx[] = {r.mxMax, r.mxMin, r.mxCentro};
     const double my[] = {r.myMax, r.myMin, r.myCentro};
     for (int l = 1; l <= 3; ++l) {
+        escrita.celula(Grade2, l, 0, linhas[l - 1], Grandeza::Texto);
         escrita.celula(Grade2, l, 1, ui::plainText(mx[l - 1]), Grandeza::Laje);
         escrita.celula(Grade2, l, 2, ui::plainText(my[l - 1]), Grandeza::Laje);
+        if (l == 1)
+            escrita.celula(Grade2, l, 3, ui::plainText(r.flecha), Grandeza::Laje);
+        else
+            escrita.celula(Grade2, l, 3, " ", Grandeza::Texto);
     }
-    escrita.celula(Grade2, 1, 3, ui::plainText(r.flecha), Grandeza::Laje);
 
     const int nv = static_cast<int>(r.vertices.size());
     escrita.acao([this, nv] { app::layOutRows(Grade1, nv, 2); });

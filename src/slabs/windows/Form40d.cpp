@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/ResultStaging.h"
 #include "files/FileDialogs.h"
 #include "slabs/windows/Form40.h"
 #include "toolkit/ClassicText.h"
@@ -197,21 +198,19 @@ void Form40d::desenha(CampoMapa qual)
 {
     Form40* principal = app().find<Form40>();
     ui::Canvas& c = Picture1.canvas();
-    if (principal && principal->Resultado.campo.numPontos > 0) {
-        // A legend value wider than the picture cannot be written whole anywhere on it: refused, the
-        // map on show kept.
-        const MapaLajeLisa m = DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height());
-        if (!ui::drawingStandsWhole(c, [&](ui::Canvas& t) { pinta(t, m, qual, Textos{}); })) {
-            app::showMessage(*this, makeMessage(SlabMessageId::ResultTooLarge, ""));
-            return;
-        }
-    }
-    c.cls();
-    mapa_.reset();
-    if (!principal || principal->Resultado.campo.numPontos <= 0)
+    if (!principal || principal->Resultado.campo.numPontos <= 0) {
+        c.cls();
+        mapa_.reset();
         return;
-    mapa_ = MapaNaTela{qual, DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height())};
-    pinta(c, mapa_->mapa, qual, Textos{});
+    }
+    // A legend value wider than the picture cannot be written whole anywhere on it: refused, the
+    // map on show kept. The map is built once, tried, drawn and kept for printing.
+    MapaLajeLisa m = DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height());
+    app::EscritaDeResultados escrita(*this);
+    escrita.acao([&] { c.cls(); });
+    escrita.desenho(Picture1, [&](ui::Canvas& t) { pinta(t, m, qual, Textos{}); });
+    escrita.acao([&] { mapa_ = MapaNaTela{qual, std::move(m)}; });
+    escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, ""));
 }
 
 void Form40d::pinta(ui::Canvas& c, const MapaLajeLisa& m, CampoMapa qual, const Textos& t)

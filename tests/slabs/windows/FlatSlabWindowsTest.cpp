@@ -19,6 +19,16 @@
 namespace zirta::slabs {
 namespace {
 
+// The texts drawn, in order.
+std::vector<std::string> textos(const std::vector<ui::DrawOp>& ops)
+{
+    std::vector<std::string> t;
+    for (const ui::DrawOp& op : ops)
+        if (op.type == ui::DrawOp::Type::Text)
+            t.push_back(op.text);
+    return t;
+}
+
 struct FlatSlabProgram : ::testing::Test {
     ui::Application app;
     ui::Driver d{app};
@@ -30,6 +40,15 @@ struct FlatSlabProgram : ::testing::Test {
         app.show("Form40");
     }
     ~FlatSlabProgram() override { shared::programState().reset(); }
+
+    // A 5 x 3 slab calculated and its map window opened, empty.
+    void abreMapas()
+    {
+        ASSERT_TRUE(d.type("Form40.Text8", "5"));
+        ASSERT_TRUE(d.type("Form40.Text9", "3"));
+        ASSERT_TRUE(d.click("Form40.Command3"));
+        ASSERT_TRUE(d.click("Form40.Command2"));
+    }
 
     // Two columns typed into the column window: centres in m, sides in cm.
     void duasColunas(const std::vector<std::array<const char*, 4>>& linhas)
@@ -228,18 +247,8 @@ TEST_F(FlatSlabProgram, LegendsOfRealisticSizeLieWholeInsideThePicture)
 // maps) changes neither its legend nor its title.
 TEST_F(FlatSlabProgram, ThePrintedMapIsTheMapOnShow)
 {
-    ASSERT_TRUE(d.type("Form40.Text8", "5"));
-    ASSERT_TRUE(d.type("Form40.Text9", "3"));
-    ASSERT_TRUE(d.click("Form40.Command3"));
-    ASSERT_TRUE(d.click("Form40.Command2"));
+    abreMapas();
     ASSERT_TRUE(d.click("Form40d.Command4"));
-    auto textos = [](const std::vector<ui::DrawOp>& ops) {
-        std::vector<std::string> t;
-        for (const ui::DrawOp& op : ops)
-            if (op.type == ui::DrawOp::Type::Text)
-                t.push_back(op.text);
-        return t;
-    };
     const std::vector<std::string> naTela = textos(app.form<Form40d>().Picture1.canvas().ops());
     ASSERT_EQ(naTela.size(), 11u);
     ASSERT_TRUE(d.clear("Form40.Text8"));
@@ -253,10 +262,7 @@ TEST_F(FlatSlabProgram, ThePrintedMapIsTheMapOnShow)
 // Nothing drawn, nothing printed: the print button of an empty map window sends no blank sheet.
 TEST_F(FlatSlabProgram, AnEmptyMapWindowPrintsNothing)
 {
-    ASSERT_TRUE(d.type("Form40.Text8", "5"));
-    ASSERT_TRUE(d.type("Form40.Text9", "3"));
-    ASSERT_TRUE(d.click("Form40.Command3"));
-    ASSERT_TRUE(d.click("Form40.Command2"));
+    abreMapas();
     ASSERT_TRUE(d.click("Form40d.Command1"));
     EXPECT_TRUE(app.keptPrints()->documents().empty());
 }
@@ -289,6 +295,28 @@ TEST_F(FlatSlabProgram, MapButtonsDoNotOverlapOnANarrowScreen)
     EXPECT_EQ(m.Command2.left() + m.Command2.width(), m.Picture1.left() + m.Picture1.width());
     for (std::size_t i = 1; i < fila.size(); ++i)
         EXPECT_GE(fila[i]->left(), fila[i - 1]->left() + fila[i - 1]->width() + 120) << i;
+}
+
+// A legend value wider than the picture (moments of 150 digits) cannot be written whole anywhere on
+// it: the map button refuses it with the slab's "too large" message, and the map on show, drawn and
+// kept for printing, stays as it was.
+TEST_F(FlatSlabProgram, AMapWhoseLegendCannotStandWholeIsRefusedAndTheMapOnShowKept)
+{
+    abreMapas();
+    ASSERT_TRUE(d.click("Form40d.Command3"));
+    auto& mapa = app.form<Form40d>();
+    const std::string antes = mapa.Picture1.canvas().dump();
+    for (double& m : app.form<Form40>().Resultado.campo.my)
+        m *= 1e150;
+    const std::size_t mensagens = d.messages().size();
+    ASSERT_TRUE(d.click("Form40d.Command4"));
+    ASSERT_EQ(d.messages().size(), mensagens + 1);
+    EXPECT_EQ(d.messages().back().text, messageText(SlabMessageId::ResultTooLarge));
+    EXPECT_EQ(mapa.Picture1.canvas().dump(), antes);
+    ASSERT_TRUE(d.click("Form40d.Command1"));
+    ASSERT_EQ(app.keptPrints()->documents().size(), 1u);
+    const std::vector<std::string> impressos = textos(app.keptPrints()->documents().back().pages.at(0)->ops);
+    EXPECT_NE(std::find(impressos.begin(), impressos.end(), "MOMENTOS FLETORES SEGUNDO A DIREÇÃO X"), impressos.end());
 }
 
 } // namespace
