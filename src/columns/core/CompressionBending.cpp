@@ -39,9 +39,6 @@ const ColumnFields kFields[] = {
      "Text8", "Text7", "Text10", "Text14", "", "", "", "", "", "", "Text9", "Command4"},
 };
 
-// The button that opens the layer grid: the focus of the checks of the grid.
-constexpr const char* kLayerButton = "Command3";
-
 bool rectangular(ColumnShape s) { return s == ColumnShape::Rectangle || s == ColumnShape::Box; }
 bool circular(ColumnShape s) { return !rectangular(s); }
 
@@ -49,17 +46,7 @@ bool circular(ColumnShape s) { return !rectangular(s); }
 bool checkLayers(ColumnSteps& s, const ColumnFields& f, const CompressionBendingInput& in) {
   if (in.n < 2) return s.stop(LayersBelow2, f.n);
   if (in.n > kMaxLayers) return s.stop(LayersAbove300, f.n);
-  if (in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))
-    return s.stop(LayerGridOutdated, kLayerButton);
-  long total = 0;
-  for (int i = 0; i < in.n; ++i) {
-    const int bars = in.layerBars[static_cast<std::size_t>(i)];
-    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButton);
-    total += bars;
-  }
-  // Up to 300 layers of 999 bars: the total must stay a 16-bit count.
-  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButton);
-  return false;
+  return checkLayerGrid(s, in);
 }
 
 bool checkBarCount(ColumnSteps& s, const ColumnFields& f, int n, bool annulusCheck) {
@@ -173,6 +160,21 @@ inline constexpr double kAreaMinima = 360;
 }  // namespace
 
 const ColumnFields& columnFields(ColumnWindow w) { return kFields[static_cast<int>(w)]; }
+
+bool checkLayerGrid(ColumnSteps& s, const CompressionBendingInput& in, EstadoSecao* lidas) {
+  if (in.n < 2 || in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))
+    return s.stop(LayerGridOutdated, kLayerButton);
+  long total = 0;
+  for (int i = 1; i <= in.n; ++i) {
+    const int bars = in.layerBars[static_cast<std::size_t>(i - 1)];
+    if (lidas) lidas->ni[static_cast<std::size_t>(i)] = bars;
+    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButton);
+    total += bars;
+  }
+  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButton);
+  if (lidas) lidas->ntot = static_cast<int>(total);
+  return false;
+}
 
 const std::vector<ColumnWindow>& allColumnWindows() {
   static const std::vector<ColumnWindow> all{ColumnWindow::Form12, ColumnWindow::Form12d,

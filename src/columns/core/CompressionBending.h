@@ -74,6 +74,14 @@ struct CompressionBendingInput {
   double as = 0;  // cm2
 };
 
+// The button that opens the layer grid of the rectangle and the box: the focus of the grid's checks.
+inline constexpr const char* kLayerButton = "Command3";
+// The checks of the layer grid of the rectangle and the box once the count of layers has passed its
+// own: the grid holds the n layers typed (two at least), each of two bars at least, and no more than
+// kMaxTotalBars in all (the counts are 16-bit integers). Each count read is stored in `lidas` as it
+// is read, and their total once all have passed, when given. True when one ends the click.
+bool checkLayerGrid(ColumnSteps& s, const CompressionBendingInput& in, EstadoSecao* lidas = nullptr);
+
 // The checks of "&CALCULAR" in order. The material parameters are written into `estado` as soon as
 // fck has passed its range test, so a run that stops at a later check has already replaced them.
 ColumnCheckList checkCompressionBending(ColumnWindow w, const CompressionBendingInput& in,
