@@ -107,7 +107,7 @@ DiagramaInteracao CalculaDiagramaInteracao(ColumnWindow w, const CompressionBend
     // Repeated addition: point 1 at ν = 0, point 99 at 98 νmax/99.
     nu += dnu;
     e.nu = nu;
-    const MomentoRuina m = momentoRuinaVerificacao(e, omega);
+    const MomentoRuina m = momentoMostrado(e, omega);
     if (!m.ok()) {
       d.stops.push_back(makeColumnMessage(NeutralAxisNotFound));
       return d;
@@ -121,7 +121,7 @@ DiagramaInteracao CalculaDiagramaInteracao(ColumnWindow w, const CompressionBend
   // section keeps the bars' own moment, and bars above the pivot of domain 5 strained beyond εc2
   // may keep the force at νmax at a finite depth with a moment of its own.
   e.nu = d.nuMax;
-  const MomentoRuina m100 = momentoRuinaVerificacao(e, omega);
+  const MomentoRuina m100 = momentoMostrado(e, omega);
   if (!m100.ok()) {
     d.stops.push_back(makeColumnMessage(NeutralAxisNotFound));
     return d;

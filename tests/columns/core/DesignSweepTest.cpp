@@ -30,6 +30,8 @@
 namespace zirta::columns {
 namespace {
 
+using varredura::abaixoDoMenor;
+
 using enum ColumnCheckId;
 
 using varredura::casos;
@@ -114,7 +116,8 @@ bool carrega(const Shape& sh, const CompressionBendingInput& in, double as) {
     const double omega = preparaVerificacao(sh.check, k, ek);
     ek.nu = k.nd / (areaConcreto(columnFields(sh.check).shape, k) * ek.sigmaCd);
     ek.mu = 0;
-    return secaoResiste(ek, omega);
+    const MomentoRuina m = momentoMostrado(ek, omega);
+    return m.ok() && m.mu >= ek.mu;
   }
   const CheckResult r = verificaPilar(sh.check, k, ek);
   return r.complete && r.md >= in.gammaF * in.mk;
@@ -133,15 +136,17 @@ bool carregaAoContrario(const Shape& sh, const CompressionBendingInput& in, doub
   ek.nu = k.nd / (ac * ek.sigmaCd);
   ek.mu = 100 * in.gammaF * in.mk / (in.h * ac * ek.sigmaCd);
   if (ek.nu >= nuMaximo(ek, omega, ek.epsC2)) return false;
-  const MomentoRuina m = momentoRuinaOposto(ek, omega);
+  const MomentoRuina m = momentoRuina(ek, omega, Lado::Oposto);
   return m.ok() && m.mu <= ek.mu;
 }
+
+bool carregaConvergido(const Shape& sh, const CompressionBendingInput& in, double as);
 
 Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   Caso c;
   EstadoSecao e;
   const DesignResult d = dimensionaPilar(sh.design, in, e);
-  if (d.pelaVerificacao) ++(d.showAreas ? (d.as > 0 ? n.menorAceita : n.semAco) : n.recusaSemRaiz);
+  if (d.pelaBusca) ++(d.showAreas ? (d.as > 0 ? n.menorAceita : n.semAco) : n.recusaSemRaiz);
   if (!d.showAreas) {
     if (d.messages.empty()) return c.razao = "no steel and no message", c;
     const ColumnCheckId last = d.messages.back().id;
@@ -153,7 +158,7 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
     // check or the other way by the converged equilibrium. Where the search found a root its ratio
     // may pass 8 % within the search's stop rule: counted apart.
     if (carrega(sh, in, 0.08 * d.ac) && carregaAoContrario(sh, in, 0.08 * d.ac)) {
-      if (d.pelaVerificacao) return c.razao = "refused by the 8 % rule though 8 % carries", c;
+      if (carregaConvergido(sh, in, 0.08 * d.ac)) return c.razao = "refused by the 8 % rule though 8 % carries", c;
       ++n.raizAcimaDe8QueCarrega;
     }
     c.desfecho = Desfecho::Refused;
@@ -164,7 +169,7 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   // apart: the check shows the section's moment of failure (within 0.5 %, where the search's stop
   // rule stands), and that moment carries Md.
   CompressionBendingInput k = in;
-  k.as = d.as;
+  k.as = d.asMostrada;
   k.nd = in.gammaF * in.nk;
   EstadoSecao ek;
   const CheckResult r = verificaPilar(sh.check, k, ek);
@@ -186,7 +191,7 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   if (aParte >= md - tolerancia) return c.desfecho = Desfecho::Confirmed, c;
   // The design's search stops as soon as |F| <= 0.001, F the moment residual times the larger layer
   // sum (the divisor of ω) at its depth: its area may fall that little short of Md.
-  if (!d.pelaVerificacao && !d.pelosDoisLados && !d.elevada && !d.abaixoDe8) {
+  if (!d.pelaBusca) {
     const Avaliacao ad = EquilibrioDimensionamento(e, d.xi);
     const double escala = r.ac * in.h * ek.sigmaCd / 100;  // kNm of μ = 1
     const double folga = kToleranciaBusca / std::max(std::abs(ad.S1), std::abs(ad.S2)) * escala;
@@ -268,7 +273,7 @@ double estadoConvergido(const Shape& sh, const CompressionBendingInput& in, doub
 bool carregaConvergido(const Shape& sh, const CompressionBendingInput& in, double as) {
   EstadoSecao ek;
   const double omega = estadoConvergido(sh, in, as, ek);
-  return secaoResisteDosDoisLados(ek, omega);
+  return resiste(ek, omega, Sentido::DosDoisLados);
 }
 
 // By how much of Md the converged moment of failure of the area falls short (1 when the area does not
@@ -277,7 +282,7 @@ double falta(const Shape& sh, const CompressionBendingInput& in, double as) {
   EstadoSecao ek;
   const double omega = estadoConvergido(sh, in, as, ek);
   if (ek.nu > nuMaximo(ek, omega, ek.epsC2)) return 1;
-  const MomentoRuina m = momentoRuinaConvergido(ek, omega);
+  const MomentoRuina m = momentoRuina(ek, omega);
   return m.ok() ? 1 - m.mu / ek.mu : 1;
 }
 
@@ -321,13 +326,13 @@ std::string confronta(const Shape& sh, const CompressionBendingInput& in, const 
     ++n.semAco;
     return "";
   }
-  if (carregaConvergido(sh, in, 0.999 * d.as)) {
+  if (carregaConvergido(sh, in, abaixoDoMenor(d.as))) {
     ++n.pesados;
     return "0.1 % less steel carries the forces as well";
   }
   if (porMao) {
     for (int k = 0; k < 50; ++k)
-      if (carregaConvergido(sh, in, 0.999 * d.as * k / 50)) {
+      if (carregaConvergido(sh, in, abaixoDoMenor(d.as) * k / 50)) {
         ++n.pesadosAbaixo;
         return "a lighter area carries the forces as well";
       }
@@ -340,7 +345,7 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
   Sorteio s(41);
   const int n = casos(4000);
   const bool porMao = n != 4000;
-  Convergidos semRaiz, elevadas, comum;
+  Convergidos semRaiz, comum;
   for (int i = 0; i < n; ++i) {
     const int forma = i % 4;
     const Shape& sh = kShapes[forma];
@@ -349,8 +354,8 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
     EstadoSecao e;
     if (checkCompressionBending(sh.design, in, e).blocked()) continue;
     const DesignResult d = dimensionaPilar(sh.design, in, e);
-    if (d.pelaVerificacao || d.elevada || d.pelosDoisLados) {
-      const std::string falha = confronta(sh, in, d, porMao, d.elevada ? elevadas : semRaiz);
+    if (d.pelaBusca) {
+      const std::string falha = confronta(sh, in, d, porMao, semRaiz);
       if (!falha.empty())
         ADD_FAILURE() << "case " << i << " (" << columnFields(sh.design).name << ", Nk " << in.nk
                       << ", Mk " << in.mk << ", As " << d.as << "): " << falha;
@@ -359,14 +364,12 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
     }
   }
   std::string resumo = "cases " + std::to_string(n) + "\n  " +
-                       semRaiz.resumo("without a usable root") + "\n  " +
-                       elevadas.resumo("a root raised to the pure-compression bound");
+                       semRaiz.resumo("without a usable root, or a root that does not carry as written");
   if (porMao) resumo += "\n  " + comum.resumo("ordinary path (its own stop rule)");
   std::printf("%s\n", resumo.c_str());
-  // The sweep reaches the least steel and no steel without a usable root, and the raised roots.
+  // The sweep reaches the least steel and no steel by the search.
   EXPECT_GT(semRaiz.comAco, 10);
   EXPECT_GT(semRaiz.semAco, 10);
-  EXPECT_GT(elevadas.comAco, 0);
 }
 
 
@@ -419,7 +422,7 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
     if (checkCompressionBending(sh.design, in, e).blocked()) continue;
     const DesignResult d = dimensionaPilar(sh.design, in, e);
     const bool puraDesigual = in.mk == 0 && !simetricas(in);
-    if (!d.pelaVerificacao && !d.pelosDoisLados && !puraDesigual) continue;
+    if (!d.pelaBusca && !puraDesigual) continue;
     std::string falha;
     if (!d.showAreas) {
       if (d.messages.empty() || d.messages.back().id != RatioAbove8) continue;
@@ -429,12 +432,12 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
       if (falha.empty()) ++recusas;
     } else if (!carregaConvergido(sh, in, d.as)) {
       falha = "the area does not carry the forces";
-    } else if (d.as > 0 && carregaConvergido(sh, in, 0.999 * d.as)) {
+    } else if (d.as > 0 && carregaConvergido(sh, in, abaixoDoMenor(d.as))) {
       falha = "0.1 % less steel carries the forces as well";
     } else {
       if (d.as > 0 && in.mk > 0 && !carregaConvergido(sh, in, 0.08 * d.ac)) ++abaixoDe8;
       for (int k = 0; k < 50 && falha.empty() && d.as > 0; ++k)
-        if (carregaConvergido(sh, in, 0.999 * d.as * k / 50)) falha = "a lighter area carries the forces as well";
+        if (carregaConvergido(sh, in, abaixoDoMenor(d.as) * k / 50)) falha = "a lighter area carries the forces as well";
       if (falha.empty()) {
         ++(d.as > 0 ? confirmados : semAco);
         if (puraDesigual) ++compressaoPura;
@@ -555,7 +558,11 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
   if (checkCompressionBending(w, in, e).blocked()) return "";
   const DesignResult d = dimensionaPilar(w, in, e);
   ++n.desenhos;
-  if (d.pelosDoisLados) ++n.pelosDoisLados;
+  // The rule of one side would have taken less.
+  if (d.showAreas && d.as > 0) {
+    const std::optional<double> umLado = menorRazaoQueResiste(e, Sentido::UmLado, 0.08 * e.fyd / e.sigmaCd);
+    if (!umLado || *umLado < d.omega * (1 - 1e-5)) ++n.pelosDoisLados;
+  }
   const aparte::Secao secao = secaoAParte(in);
   const double ac = secao.areaConcreto();
   if (d.nd > secao.sigmaCd * ac) ++n.nuAcimaDe1;
@@ -578,7 +585,7 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
   // The search's root (kept where it carries the other way) may fall short of M+ by its stop rule,
   // |F| ≤ 0.001 with F the moment residual times the larger layer sum at its depth.
   double folgaRaiz = 0;
-  if (!d.pelaVerificacao && !d.pelosDoisLados && !d.elevada && d.as > 0) {
+  if (!d.pelaBusca && d.as > 0) {
     const Avaliacao a = EquilibrioDimensionamento(e, d.xi);
     folgaRaiz = kToleranciaBusca / std::max(std::abs(a.S1), std::abs(a.S2)) * ac * in.h * e.sigmaCd;
   }

@@ -146,7 +146,7 @@ TEST(SectionCapacityTest, OnThePureCompressionBound) {
     const double omega = preparaVerificacao(ColumnWindow::Form13, in, e);
     const double ac = areaConcreto(ColumnShape::Rectangle, in);
     e.nu = nuMaximo(e, omega, e.epsC2);
-    const MomentoRuina m = momentoRuinaVerificacao(e, omega);
+    const MomentoRuina m = momentoMostrado(e, omega);
     ASSERT_TRUE(m.ok());
     const double kNcm = m.mu * ac * 60 * e.sigmaCd;
     const aparte::Secao s(ColumnShape::Rectangle, in);
