@@ -2,7 +2,7 @@
 // four shapes, with unequal bar layers and loads from near-centred to bending-dominated, are
 // designed; the steel each design gives is then checked with the check procedure, whose moment of
 // failure must be the section's as worked out apart (columns/SecaoAParte.h), within 0.5 %, and must
-// carry the design moment (the design's own search may leave it short by its stop rule), unless the
+// carry the design moment (whatever the design's own search with its stop rule found), unless the
 // design refused by the 8 % rule; a refusal without a usable root must also be confirmed, 8 % of Ac
 // not carrying the forces by the check or, turned the other way, by the converged equilibrium. No
 // other refusal is accepted.
@@ -82,8 +82,6 @@ void cargas(Sorteio& s, CompressionBendingInput& in, ColumnShape shape, double n
 enum class Desfecho {
   Confirmed,            // the check's moment of failure under Nd is not below Md
   PureCompression,      // Mk = 0: Nd within the check's pure-compression bound
-  WithinStopRule,       // the design's search, stopping at |F| <= 0.001, leaves the section a
-                        // little short of Md, within that rule
   Refused,              // a message and no steel
   Failed,
 };
@@ -188,15 +186,9 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
     return c.razao = "the check shows " + std::to_string(r.md) + " kNm, the section " + std::to_string(aParte), c;
   // The last bits of the two solutions: 10^-9 of Nd h.
   const double tolerancia = 1e-9 * (k.nd * in.h / 100 + md);
+  // The area shown carries Md by the converged equilibrium, whatever the design's search with its
+  // stop rule |F| <= 0.001 found.
   if (aParte >= md - tolerancia) return c.desfecho = Desfecho::Confirmed, c;
-  // The design's search stops as soon as |F| <= 0.001, F the moment residual times the larger layer
-  // sum (the divisor of ω) at its depth: its area may fall that little short of Md.
-  if (!d.pelaBusca) {
-    const Avaliacao ad = EquilibrioDimensionamento(e, d.xi);
-    const double escala = r.ac * in.h * ek.sigmaCd / 100;  // kNm of μ = 1
-    const double folga = kToleranciaBusca / std::max(std::abs(ad.S1), std::abs(ad.S2)) * escala;
-    if (aParte >= md - folga - tolerancia) return c.desfecho = Desfecho::WithinStopRule, c;
-  }
   c.razao = "the section's moment of failure " + std::to_string(aParte) + " kNm falls short of Md " +
             std::to_string(md);
   return c;
@@ -229,8 +221,7 @@ TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
   std::string resumo = "cases " + std::to_string(n) + ": confirmed " +
                        std::to_string(contagem[Desfecho::Confirmed]) + ", pure compression " +
                        std::to_string(contagem[Desfecho::PureCompression]) +
-                       ", within the design search's stop rule " +
-                       std::to_string(contagem[Desfecho::WithinStopRule]) + ", refused " +
+                       ", refused " +
                        std::to_string(contagem[Desfecho::Refused]) + ", failed " +
                        std::to_string(contagem[Desfecho::Failed]) + ", stopped by a check " +
                        std::to_string(semCalculo) + "\n  without a usable root: least steel " +
@@ -467,9 +458,9 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
 // under Nd, M− minus that of the same section with its layers in reverse order. Both are worked out
 // apart from the section model (columns/SecaoAParte.h), by strain compatibility on the section
 // itself (the stress block over the section's own widths, each bar at its depth) and a bisection on
-// the depth of the neutral axis to the last bits. Every area shown must carry both ways (the search's own root may
-// fall short of M+ by its stop rule |F| ≤ 0.001, not of M−); none may be more than 2 % above the
-// least area that carries, found here by 100 areas from 0 to 8 % of Ac and a bisection below the
+// the depth of the neutral axis to the last bits. Every area shown must carry both ways (the root of
+// the design's search with its stop rule |F| ≤ 0.001 is shown only where it does); none may be more
+// than 2 % and a cent above the least area that carries, found here by 100 areas from 0 to 8 % of Ac and a bisection below the
 // first that carries; an 8 % refusal must have none of those areas carrying. The rule of one side
 // only (Md ≤ M+) left 164 of these 1000 designs short.
 
@@ -581,24 +572,18 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
     ++n.recusas;
     return "";
   }
-  const Margens m = margensAParte(in, d.as, d.nd, d.md);
-  // The search's root (kept where it carries the other way) may fall short of M+ by its stop rule,
-  // |F| ≤ 0.001 with F the moment residual times the larger layer sum at its depth.
-  double folgaRaiz = 0;
-  if (!d.pelaBusca && d.as > 0) {
-    const Avaliacao a = EquilibrioDimensionamento(e, d.xi);
-    folgaRaiz = kToleranciaBusca / std::max(std::abs(a.S1), std::abs(a.S2)) * ac * in.h * e.sigmaCd;
-  }
-  if (m.menos < -tolerancia || m.mais < -tolerancia - folgaRaiz) {
+  // The area shown carries both ways, whatever the design's search with its stop rule found.
+  const Margens m = margensAParte(in, d.asMostrada, d.nd, d.md);
+  if (m.menos < -tolerancia || m.mais < -tolerancia) {
     ++n.curtos;
     return "the area does not carry the forces both ways (M+ − Md " + std::to_string(m.mais) +
            ", Md − M− " + std::to_string(m.menos) + " kNcm)";
   }
   ++(d.as > 0 ? n.comAco : n.semAco);
-  if (menor && d.as > *menor) {
-    const double excesso = d.as / *menor - 1;
+  if (menor && d.asMostrada > *menor) {
+    const double excesso = d.asMostrada / *menor - 1;
     n.maiorExcesso = std::max(n.maiorExcesso, *menor > 0 ? excesso : 1.0);
-    if (d.as > 1.02 * *menor + 1e-6 * ac) {
+    if (d.asMostrada > 1.02 * *menor + 1e-6 * ac + 0.01) {
       ++n.pesados;
       return "more than 2 % above the least area that carries, " + std::to_string(*menor);
     }
