@@ -154,22 +154,6 @@ void avisa(DesignResult& r, ColumnCheckId id) {
   r.telas.push_back({false, r.showAreas, r.showBars});
 }
 
-// An area as the design window writes it: to the cent, half to even, and cut down to the cent from
-// 327.66 cm2 on, where the display's integer arithmetic runs out (the window's rounding of every
-// result; a window test holds the two to the same digits).
-double areaEscrita(double as) {
-  double t = 100 * as;
-  if (!std::isfinite(t)) return as;
-  if (std::fabs(t) < 32766) {
-    const double abaixo = std::floor(t);
-    const double fracao = t - abaixo;
-    t = fracao < 0.5 ? abaixo : fracao > 0.5 ? abaixo + 1 : std::fmod(abaixo, 2) == 0 ? abaixo : abaixo + 1;
-  } else {
-    t = std::floor(t);
-  }
-  return t / 100;
-}
-
 // Cents tried above the least carrying area, where a window of carrying ratios narrower than a cent
 // leaves the cent above it short.
 inline constexpr int kCentavosTentados = 100;
@@ -190,6 +174,20 @@ inline constexpr double kAreaMinima = 360;
 }  // namespace
 
 const ColumnFields& columnFields(ColumnWindow w) { return kFields[static_cast<int>(w)]; }
+
+double areaEscrita(double as) {
+  double t = 100 * as;
+  if (!std::isfinite(t)) return as;
+  if (std::fabs(t) < 32766) {
+    // Half to even, written out rather than left to the floating-point rounding mode.
+    const double abaixo = std::floor(t);
+    const double fracao = t - abaixo;
+    t = fracao < 0.5 ? abaixo : fracao > 0.5 ? abaixo + 1 : std::fmod(abaixo, 2) == 0 ? abaixo : abaixo + 1;
+  } else {
+    t = std::floor(t);
+  }
+  return t / 100;
+}
 
 bool checkLayerGrid(ColumnSteps& s, const CompressionBendingInput& in, EstadoSecao* lidas) {
   if (in.n < 2 || in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))

@@ -118,6 +118,11 @@ struct DesignResult {
   double md = 0;  // kNcm
   double ac = 0;  // cm2
 };
+// An area as a window writes a result to the cent: half to even, and cut down to the cent from
+// 327.66 cm2 on, where the display's integer arithmetic runs out. The design compares the digits
+// its ratio would show with the forces; a window test holds this to the window's own rounding.
+double areaEscrita(double as);
+
 // The design of a section whose checks have passed; rewrites `estado` from the input.
 DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& estado);
 
