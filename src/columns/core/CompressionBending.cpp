@@ -366,8 +366,9 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   // few per cent above the root, and the display's cent may fall below the pure-compression bound.
   auto carrega = [&](double as) {
     const double w = razao(as);
-    // Nd typed back carries its last bits: ν kept 10^-9 inside the bound.
-    return e.nu * (1 + 1e-9) <= nuMaximo(e, w, e.epsC2) && resiste(e, w, sentido);
+    // Nd typed back carries its last bits: the ratio kept 10^-9 above the least whose
+    // pure-compression bound reaches ν.
+    return w >= razaoDoLimite(e) * (1 + 1e-9) && resiste(e, w, sentido);
   };
   double mostrada = areaEscrita(area(omega));
   const bool escritaResiste = carrega(mostrada);
