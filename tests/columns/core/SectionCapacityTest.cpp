@@ -162,6 +162,13 @@ TEST(SectionCapacityTest, OnThePureCompressionBound) {
       EXPECT_LT(proprio, 0);
       EXPECT_NEAR(kNcm, proprio, 1e-9 * std::abs(proprio));
     }
+    // Whether the ratio carries a moment on the bound asks the same moment of failure: one between the
+    // uniformly strained section's and the finite depth's carries; one a hair above it does not.
+    EstadoSecao pedido = e;
+    pedido.mu = c.profundidadeFinita ? (m.mu + proprio / (ac * 60 * e.sigmaCd)) / 2 : m.mu;
+    EXPECT_TRUE(resiste(pedido, omega));
+    pedido.mu = m.mu + 1e-6 * std::abs(m.mu);
+    EXPECT_FALSE(resiste(pedido, omega));
     // The check window with an Nd that puts ν on the bound to the last bit shows that moment (none
     // below 0), not a 0 of its own.
     double nd = e.nu * ac * e.sigmaCd;
