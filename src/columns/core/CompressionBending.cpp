@@ -377,8 +377,11 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
     mostrada = menorAreaAoCentavo(area(omega), carrega);
   }
   r.pelaBusca = menor && !formula;
-  r.omega = escritaResiste ? omega : razao(mostrada);
-  r.as = escritaResiste ? area(omega) : mostrada;
+  // The bars cover the area shown; the design procedure's own root or closed formula, where its
+  // digits are shown, keeps its area to the last bit.
+  const bool propria = escritaResiste && !r.pelaBusca;
+  r.omega = propria ? omega : razao(mostrada);
+  r.as = propria ? area(omega) : mostrada;
   r.asMostrada = mostrada;
   r.rho = 100 * r.as / ac;
   if (r.rho > 4) avisa(r, RatioAbove4);

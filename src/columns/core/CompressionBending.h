@@ -99,13 +99,14 @@ struct DesignResult {
   // The ratio is the least that carries the forces by the converged equilibrium, found by its search:
   // the design's search has no usable root, or its root as written does not carry the forces.
   bool pelaBusca = false;
-  // The area the bars cover, cm2: the ratio's own, or where that area as written would not carry the
-  // forces, the least that carries rounded up to the cent.
+  // The area the bars cover, cm2: the area shown, or where the design procedure's own root or closed
+  // formula is shown with its digits, its area to the last bit.
   double as = 0;
-  // The area the window writes and the report prints, cm2: the ratio's area to the cent where that
-  // carries the forces by the converged equilibrium (both ways on unequal layers) with Nd inside the
+  // The area the window writes and the report prints, cm2, to the cent: the ratio's own digits where
+  // they carry the forces by the converged equilibrium (both ways on unequal layers) with Nd inside the
   // pure-compression bound, so that the check window of the same section accepts it and shows a
-  // moment of failure not below Md (but for its own 0.5 % allowance); otherwise `as`.
+  // moment of failure not below Md (but for its own 0.5 % allowance); otherwise the least area that
+  // carries them, rounded up to the cent.
   double asMostrada = 0;
   double asMin = 0;  // cm2
   int bars = 0;
