@@ -154,6 +154,9 @@ void avisa(DesignResult& r, ColumnCheckId id) {
   r.telas.push_back({false, r.showAreas, r.showBars});
 }
 
+// Half a cent of a force typed to the cent, kN.
+inline constexpr double kMeioCentavoDeForca = 0.005;
+
 // Cents tried above the least carrying area, where a window of carrying ratios narrower than a cent
 // leaves the cent above it short.
 inline constexpr int kCentavosTentados = 100;
@@ -364,11 +367,14 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   // window that reads it back; otherwise the least ratio that carries, rounded up to the cent. A
   // required area is never rounded down: a root of the search with its stop rule may carry only a
   // few per cent above the root, and the display's cent may fall below the pure-compression bound.
+  // Nd = γf Nk typed back into the check window to the cent may stand up to half a cent above the
+  // design's: the area shown keeps that force too within the pure-compression bound.
+  EstadoSecao digitado = e;
+  digitado.nu = (nd + kMeioCentavoDeForca) / (ac * e.sigmaCd);
+  const double razaoDoLimiteDigitado = razaoDoLimite(digitado);
   auto carrega = [&](double as) {
     const double w = razao(as);
-    // Nd typed back carries its last bits: the ratio kept 10^-9 above the least whose
-    // pure-compression bound reaches ν.
-    return w >= razaoDoLimite(e) * (1 + 1e-9) && resiste(e, w, sentido);
+    return w >= razaoDoLimiteDigitado && resiste(e, w, sentido);
   };
   double mostrada = areaEscrita(area(omega));
   const bool escritaResiste = carrega(mostrada);

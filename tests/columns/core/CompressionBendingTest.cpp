@@ -1101,11 +1101,16 @@ TEST(CompressionBendingTest, TheAreaShownIsAcceptedByItsCheckWindowAndCarriesMd)
   CompressionBendingInput caixao = retanguloDesigual(71, 600, 210, 1.4, 1.4, 2, 152.91, 133.75, 4.2054,
                                                      {4, 7, 17, 14, 9, 19, 12, 7}, 29250.95, 2.0502);
   caixao.bw = 52.123, caixao.hf = 12.455;
+  CompressionBendingInput pequeno = circle(26, 0, 14);
+  pequeno.nk = 2966.34;
+  pequeno.fck = 90, pequeno.fyk = 600, pequeno.es = 210, pequeno.dPrime = 7.5;
+  pequeno.gammaC = 1.5, pequeno.gammaS = 1.15, pequeno.gammaF = 1.4;
   const struct {
     const char* what;
     ColumnWindow design, check;
     CompressionBendingInput in;
     double mostrada;  // the area shown, cm2
+    double nd = 0;    // kN, Nd as typed into the check window where not γf Nk to the last bit
   } cases[] = {
       // The bound's area 4.12056, shown 4.12.
       {"circle, Mk 0", ColumnWindow::Form14, ColumnWindow::Form15, circulo, 4.13},
@@ -1119,6 +1124,8 @@ TEST(CompressionBendingTest, TheAreaShownIsAcceptedByItsCheckWindowAndCarriesMd)
       {"annulus, the stop rule away from the root", ColumnWindow::Form14c, ColumnWindow::Form25, anel, 541.15},
       // The stop rule met at ξ 1.39625 (the root 1.38874): 0.92 carried 4.02 of Md 4.10 kNm.
       {"box, the stop rule away from the root", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 0},
+      // γf Nk = 4152.876 kN typed to the cent: the least cent on the bound, 42.23, refused 4152.88.
+      {"circle, Mk 0, Nd typed to the cent", ColumnWindow::Form14, ColumnWindow::Form15, pequeno, 42.24, 4152.88},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1147,7 +1154,7 @@ TEST(CompressionBendingTest, TheAreaShownIsAcceptedByItsCheckWindowAndCarriesMd)
         break;
       }
     }
-    k.nd = c.in.gammaF * c.in.nk;
+    k.nd = c.nd > 0 ? c.nd : c.in.gammaF * c.in.nk;
     EstadoSecao ek;
     ASSERT_FALSE(checkCompressionBending(c.check, k, ek).blocked());
     const CheckResult v = verificaPilar(c.check, k, ek);

@@ -308,22 +308,22 @@ std::string confronta(const Shape& sh, const CompressionBendingInput& in, const 
     ++n.recusasCertas;
     return "";
   }
-  if (!carregaConvergido(sh, in, d.as)) {
+  if (!carregaConvergido(sh, in, d.asMostrada)) {
     ++n.curtos;
-    if (porMao) n.maiorFalta = std::max(n.maiorFalta, falta(sh, in, d.as));
+    if (porMao) n.maiorFalta = std::max(n.maiorFalta, falta(sh, in, d.asMostrada));
     return "the area does not carry the forces";
   }
-  if (d.as == 0) {
+  if (d.asMostrada == 0) {
     ++n.semAco;
     return "";
   }
-  if (carregaConvergido(sh, in, abaixoDoMenor(d.as))) {
+  if (carregaConvergido(sh, in, abaixoDoMenor(d.asMostrada))) {
     ++n.pesados;
     return "0.1 % less steel carries the forces as well";
   }
   if (porMao) {
     for (int k = 0; k < 50; ++k)
-      if (carregaConvergido(sh, in, abaixoDoMenor(d.as) * k / 50)) {
+      if (carregaConvergido(sh, in, abaixoDoMenor(d.asMostrada) * k / 50)) {
         ++n.pesadosAbaixo;
         return "a lighter area carries the forces as well";
       }
