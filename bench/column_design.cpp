@@ -117,6 +117,27 @@ void BM_Anel300Recusa(benchmark::State& state)
     run(state, ColumnWindow::Form14c, in, true);
 }
 
+// An annulus under ν near the pure-compression bound whose search root, stopped away from the root by
+// |f| <= 0.001, does not carry Md as written: the least ratio that carries by the converged search,
+// and the cents above it tried.
+void BM_AnelRaizQueNaoResiste(benchmark::State& state)
+{
+    CompressionBendingInput in;
+    in.fck = 90;
+    in.fyk = 500;
+    in.es = 210;
+    in.gammaC = 1.4;
+    in.gammaS = 1;
+    in.gammaF = 1.4;
+    in.h = 190.8;
+    in.ho = 110.44;
+    in.dPrime = 3.2357;
+    in.n = 20;
+    in.nk = 72742.98;
+    in.mk = 11.5627;
+    run(state, ColumnWindow::Form14c, in, false);
+}
+
 } // namespace
 
 BENCHMARK(BM_Retangulo300Raiz)->Unit(benchmark::kMillisecond);
@@ -125,4 +146,5 @@ BENCHMARK(BM_Retangulo300DesigualRecusa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Retangulo325BarrasAbaixoDe8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Caixao300DesigualCompressaoPura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anel300Recusa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnelRaizQueNaoResiste)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

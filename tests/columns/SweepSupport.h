@@ -49,6 +49,10 @@ inline void paredesECobrimento(Sorteio& s, CompressionBendingInput& in, int form
   }
 }
 
+// An area 0.1 % below a least area shown, and a cent below it: the window shows the least area
+// that carries rounded up to the cent.
+inline double abaixoDoMenor(double as) { return std::min(0.999 * as, as - 0.01); }
+
 // The number of cases of a sweep: `padrao`, or ZIRTA_COLUMN_SWEEP when set.
 inline int casos(int padrao) {
   const char* n = std::getenv("ZIRTA_COLUMN_SWEEP");

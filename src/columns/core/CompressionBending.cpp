@@ -39,9 +39,6 @@ const ColumnFields kFields[] = {
      "Text8", "Text7", "Text10", "Text14", "", "", "", "", "", "", "Text9", "Command4"},
 };
 
-// The button that opens the layer grid: the focus of the checks of the grid.
-constexpr const char* kLayerButton = "Command3";
-
 bool rectangular(ColumnShape s) { return s == ColumnShape::Rectangle || s == ColumnShape::Box; }
 bool circular(ColumnShape s) { return !rectangular(s); }
 
@@ -49,17 +46,7 @@ bool circular(ColumnShape s) { return !rectangular(s); }
 bool checkLayers(ColumnSteps& s, const ColumnFields& f, const CompressionBendingInput& in) {
   if (in.n < 2) return s.stop(LayersBelow2, f.n);
   if (in.n > kMaxLayers) return s.stop(LayersAbove300, f.n);
-  if (in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))
-    return s.stop(LayerGridOutdated, kLayerButton);
-  long total = 0;
-  for (int i = 0; i < in.n; ++i) {
-    const int bars = in.layerBars[static_cast<std::size_t>(i)];
-    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButton);
-    total += bars;
-  }
-  // Up to 300 layers of 999 bars: the total must stay a 16-bit count.
-  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButton);
-  return false;
+  return checkLayerGrid(s, in);
 }
 
 bool checkBarCount(ColumnSteps& s, const ColumnFields& f, int n, bool annulusCheck) {
@@ -167,12 +154,58 @@ void avisa(DesignResult& r, ColumnCheckId id) {
   r.telas.push_back({false, r.showAreas, r.showBars});
 }
 
+// Half a cent of a force typed to the cent, kN.
+inline constexpr double kMeioCentavoDeForca = 0.005;
+
+// Cents tried above the least carrying area, where a window of carrying ratios narrower than a cent
+// leaves the cent above it short.
+inline constexpr int kCentavosTentados = 100;
+
+// The least area to the cent, from the least carrying area `menor` rounded up, that `carrega` accepts;
+// that first cent when none of the next hundred does.
+template <class Carrega>
+double menorAreaAoCentavo(double menor, Carrega&& carrega) {
+  const double centavos = std::ceil(100 * menor);
+  for (int k = 0; k < kCentavosTentados; ++k)
+    if (carrega((centavos + k) / 100)) return (centavos + k) / 100;
+  return centavos / 100;
+}
+
 // Ac below 360 cm2 is not admitted by NBR-6118 for columns; the user is warned and the run goes on.
 inline constexpr double kAreaMinima = 360;
 
 }  // namespace
 
 const ColumnFields& columnFields(ColumnWindow w) { return kFields[static_cast<int>(w)]; }
+
+double areaEscrita(double as) {
+  double t = 100 * as;
+  if (!std::isfinite(t)) return as;
+  if (std::fabs(t) < 32766) {
+    // Half to even, written out rather than left to the floating-point rounding mode.
+    const double abaixo = std::floor(t);
+    const double fracao = t - abaixo;
+    t = fracao < 0.5 ? abaixo : fracao > 0.5 ? abaixo + 1 : std::fmod(abaixo, 2) == 0 ? abaixo : abaixo + 1;
+  } else {
+    t = std::floor(t);
+  }
+  return t / 100;
+}
+
+bool checkLayerGrid(ColumnSteps& s, const CompressionBendingInput& in, EstadoSecao* lidas) {
+  if (in.n < 2 || in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))
+    return s.stop(LayerGridOutdated, kLayerButton);
+  long total = 0;
+  for (int i = 1; i <= in.n; ++i) {
+    const int bars = in.layerBars[static_cast<std::size_t>(i - 1)];
+    if (lidas) lidas->ni[static_cast<std::size_t>(i)] = bars;
+    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButton);
+    total += bars;
+  }
+  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButton);
+  if (lidas) lidas->ntot = static_cast<int>(total);
+  return false;
+}
 
 const std::vector<ColumnWindow>& allColumnWindows() {
   static const std::vector<ColumnWindow> all{ColumnWindow::Form12, ColumnWindow::Form12d,
@@ -252,23 +285,27 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   // Bars not symmetric about mid-depth (rectangle and box): M−(Nd) may be positive, and a ratio
   // carries the forces only with M−(Nd) ≤ Md ≤ M+(Nd).
   const bool desiguais = rectangular(f.shape) && !camadasSimetricas(e);
+  const Sentido sentido = desiguais ? Sentido::DosDoisLados : Sentido::UmLado;
   // The ratio of 8 % of Ac, the largest the design admits.
   const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
-  auto taxa = [ac, &e](double w) { return 100 * (w * ac * e.sigmaCd / e.fyd) / ac; };
-  // The least ratio up to 8 % of Ac that carries the forces by the converged equilibrium, both ways
-  // on unequal layers, with the depth of that equilibrium; false (and the 8 % message) when none
-  // does.
+  auto area = [ac, &e](double w) { return w * ac * e.sigmaCd / e.fyd; };
+  auto razao = [ac, &e](double as) { return as * e.fyd / (ac * e.sigmaCd); };
+  // The ratio of the design, and whether it is the least that carries the forces by the converged
+  // equilibrium (a search's answer, or the closed formula of pure compression).
   double omega = 0;
-  auto menorAte8 = [&](std::optional<double> achada = std::nullopt) {
-    const std::optional<double> menor = menorRazaoQueResiste(e, desiguais, omega8, achada);
-    if (!menor) {
+  bool menor = false;
+  // The least ratio up to 8 % of Ac that carries the forces, both ways on unequal layers; false (and
+  // the 8 % message) when none does.
+  auto menorAte8 = [&] {
+    const std::optional<double> achada = menorRazaoQueResiste(e, sentido, omega8);
+    if (!achada) {
       r.omega = omega8;
       r.rho = kTaxaMaxima;
       avisa(r, RatioAbove8);
       return false;
     }
-    omega = *menor;
-    r.xi = momentoRuinaConvergido(e, omega).xi;
+    omega = *achada;
+    menor = true;
     return true;
   };
   // Pure compression by the closed formula only where the bars stand symmetric about mid-depth (the
@@ -278,8 +315,8 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   const bool formula = e.mu == 0 && (circular(f.shape) || camadasSimetricas(e));
   if (formula) {
     // Pure compression: the whole section at εc2, every bar at the stress of that strain.
-    const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
-    omega = (e.nu - 1) * e.fyd / sigma2;
+    omega = razaoDoLimite(e);
+    menor = true;
   } else {
     razoesForma(f, in, e);
     // Mk = 0 on layers not symmetric about mid-depth: the least ratio that carries Nd with no moment
@@ -298,68 +335,61 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
         omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
                       : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
         // A root with ω < 0 balances the forces only with bars pulling where they push; it stands
-        // for "no steel needed" only when the concrete alone carries ν and μ, as the check window
-        // finds it and by the converged equilibrium alike (where the two differ, the rule below
-        // decides by the latter and gives the depth of its equilibrium). Otherwise (a heavy layer
-        // near the compressed face under a small eccentricity, pure bending of such a section) the
-        // depth found is no neutral axis of a real section.
-        semRaiz = omega < 0 && !(secaoResiste(e, 0) && secaoResisteConvergida(e, 0));
+        // for "no steel needed" only when the concrete alone carries ν and μ. Otherwise (a heavy
+        // layer near the compressed face under a small eccentricity, pure bending of such a section)
+        // the depth found is no neutral axis of a real section.
+        semRaiz = omega < 0 && !resiste(e, 0, sentido);
       }
     }
-    if (semRaiz) {
-      // Unequal layers may leave the design residual one sign from ξ = 0 to 10^13, or give only
-      // roots with ω < 0: the steel is then the least ratio that carries ν and μ by the section's
-      // equilibrium solved to convergence (not by the search's stop at |f| <= 0.001, which leaves
-      // the moment of a flat residual several per cent off), up to 8 % of Ac. No steel when the
-      // concrete alone carries the forces.
-      r.pelaVerificacao = true;
-      // Bars symmetric about mid-depth keep the ratio of the scan in fixed steps where it is right.
-      if (!menorAte8(desiguais ? std::nullopt : menorRazaoPorPassos(e, omega8))) return r;
-      // The rule of one side would have taken less: a ratio just below carries on its own side.
-      r.pelosDoisLados = desiguais && omega > 0 && folgaLado(e, omega * (1 - 1e-5)) >= 0;
-    }
+    // Unequal layers may leave the design residual one sign from ξ = 0 to 10^13, or give only roots
+    // with ω < 0: the steel is then the least ratio that carries ν and μ by the section's equilibrium
+    // solved to convergence (not by the search's stop at |f| <= 0.001, which leaves the moment of a
+    // flat residual several per cent off), up to 8 % of Ac. No steel when the concrete alone carries
+    // the forces.
+    if (semRaiz && !menorAte8()) return r;
   }
   if (omega < 0) omega = 0;
-  if (e.mu != 0 && e.nu > nuMaximo(e, omega, e.epsC2)) {
-    // A depth in domain 5 whose bars above the pivot are strained beyond εc2 carries more than the
-    // uniformly strained section when the steel yields only beyond εc2 (CA-60, or CA-50 with a
-    // small γs): the check of these bars would refuse ν by its pure-compression bound. The steel is
-    // raised to the least ratio that carries ν and μ by the converged equilibrium.
-    double lo = omega;
-    double hi = std::max(2 * omega, 1e-6);
-    for (int i = 0; i < 60 && !secaoResisteConvergida(e, hi); ++i) lo = hi, hi *= 2;
-    omega = menorRazaoEntre(e, lo, hi, std::numeric_limits<double>::infinity());
-    r.elevada = true;
-    r.xi = momentoRuinaConvergido(e, omega).xi;
-  }
-  if (!formula && !r.pelaVerificacao) {
-    // A root of the search (or a root raised to the pure-compression bound) carries Md ≤ M+(Nd) by
-    // the search and its stop rule. It is kept where it is not above 8 % of Ac and passes the rule
-    // of both ways: on unequal layers it also carries the forces turned the other way,
-    // M−(Nd) ≤ Md; on the pure-compression bound itself, where the stop rule does not answer for
-    // its own side, the uniformly strained section's moment reaches Md. Otherwise the least ratio
-    // up to 8 % of Ac that carries both ways. A root above 8 % is a reason to look below it: with
-    // bars near mid-depth and a heavy layer near the compressed face the moment of failure falls as
-    // the steel grows, and the search may find a second crossing far above a ratio that carries.
-    if (taxa(omega) > kTaxaMaxima) {
-      r.abaixoDe8 = true;
-      if (!menorAte8()) return r;
-    } else if ((desiguais && folgaLado(secaoInvertida(e), omega) < 0) ||
-               (e.nu == nuMaximo(e, omega, e.epsC2) && folgaLado(e, omega) < 0)) {
-      r.pelosDoisLados = true;
-      if (!menorAte8()) return r;
-    }
-  }
-  r.omega = omega;
-  r.as = omega * ac * e.sigmaCd / e.fyd;
-  r.rho = 100 * r.as / ac;
-  // A ratio found by a search is never above that of 8 % of Ac; the area computed back from it may
-  // pass 8 % in its last bits only. The closed formula of pure compression is the least ratio that
-  // reaches Nd: above 8 % nothing smaller carries.
-  if (formula && r.rho > kTaxaMaxima) {
+  // A root above 8 % of Ac is a reason to look below it: with bars near mid-depth and a heavy layer
+  // near the compressed face the moment of failure falls as the steel grows, and the search may find
+  // a second crossing far above a ratio that carries.
+  if (!menor && omega > omega8 && !menorAte8()) return r;
+  // The closed formula of pure compression is the least ratio that reaches Nd: above 8 % nothing
+  // smaller carries.
+  if (formula && 100 * area(omega) / ac > kTaxaMaxima) {
+    r.omega = omega;
+    r.as = area(omega);
+    r.rho = 100 * r.as / ac;
     avisa(r, RatioAbove8);
     return r;
   }
+  // The area shown: the ratio's own digits where the area as written carries the forces by the
+  // converged equilibrium (both ways on unequal layers) and leaves Nd within the bound of the check
+  // window that reads it back; otherwise the least ratio that carries, rounded up to the cent. A
+  // required area is never rounded down: a root of the search with its stop rule may carry only a
+  // few per cent above the root, and the display's cent may fall below the pure-compression bound.
+  // Nd = γf Nk typed back into the check window to the cent may stand up to half a cent above the
+  // design's: the area shown keeps that force too within the pure-compression bound.
+  EstadoSecao digitado = e;
+  digitado.nu = (nd + kMeioCentavoDeForca) / (ac * e.sigmaCd);
+  const double razaoDoLimiteDigitado = razaoDoLimite(digitado);
+  auto carrega = [&](double as) {
+    const double w = razao(as);
+    return w >= razaoDoLimiteDigitado && resiste(e, w, sentido);
+  };
+  double mostrada = areaEscrita(area(omega));
+  const bool escritaResiste = carrega(mostrada);
+  if (!escritaResiste) {
+    if (!menor && !menorAte8()) return r;
+    mostrada = menorAreaAoCentavo(area(omega), carrega);
+  }
+  r.pelaBusca = menor && !formula;
+  // The bars cover the area shown; the design procedure's own root or closed formula, where its
+  // digits are shown, keeps its area to the last bit.
+  const bool propria = escritaResiste && !r.pelaBusca;
+  r.omega = propria ? omega : razao(mostrada);
+  r.as = propria ? area(omega) : mostrada;
+  r.asMostrada = mostrada;
+  r.rho = 100 * r.as / ac;
   if (r.rho > 4) avisa(r, RatioAbove4);
   // Minimum steel of NBR-6118: 0.15 Nd/fyd, and not less than 0.4 % of the concrete area.
   r.asMin = ac * std::max(0.15 * nd / (ac * e.fyd), 0.004);
@@ -426,7 +456,7 @@ CheckResult verificaPilar(ColumnWindow w, const CompressionBendingInput& in, Est
   // The section's moment of failure under Nd on its own side (compressed face at layer n), by the
   // converged equilibrium; on the pure-compression bound the uniformly strained section's, none for
   // bars symmetric about mid-depth.
-  const MomentoRuina m = momentoRuinaVerificacao(e, omega);
+  const MomentoRuina m = momentoMostrado(e, omega);
   if (!m.ok()) {
     r.messages.push_back(makeColumnMessage(NeutralAxisNotFound));
     return r;

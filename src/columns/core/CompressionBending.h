@@ -74,6 +74,14 @@ struct CompressionBendingInput {
   double as = 0;  // cm2
 };
 
+// The button that opens the layer grid of the rectangle and the box: the focus of the grid's checks.
+inline constexpr const char* kLayerButton = "Command3";
+// The checks of the layer grid of the rectangle and the box once the count of layers has passed its
+// own: the grid holds the n layers typed (two at least), each of two bars at least, and no more than
+// kMaxTotalBars in all (the counts are 16-bit integers). Each count read is stored in `lidas` as it
+// is read, and their total once all have passed, when given. True when one ends the click.
+bool checkLayerGrid(ColumnSteps& s, const CompressionBendingInput& in, EstadoSecao* lidas = nullptr);
+
 // The checks of "&CALCULAR" in order. The material parameters are written into `estado` as soon as
 // fck has passed its range test, so a run that stops at a later check has already replaced them.
 ColumnCheckList checkCompressionBending(ColumnWindow w, const CompressionBendingInput& in,
@@ -88,40 +96,41 @@ struct DesignResult {
   bool showBars = false;      // number of bars and diameter
   bool showAsEf = false;
   bool complete = false;      // every step ran: "Imprimir" is enabled
-  // No usable root, or Mk = 0 on layers not symmetric about mid-depth: the least ratio that carries
-  // the forces by the converged equilibrium (or none up to 8 % of Ac).
-  bool pelaVerificacao = false;
-  // A root whose ratio left ν above the pure-compression bound, raised to the least ratio that
-  // carries the forces by the converged equilibrium.
-  bool elevada = false;
-  // A kept root that does not carry the forces both ways by the converged equilibrium (turned the
-  // other way, M−(Nd) above Md, on unequal layers; its own way too on the pure-compression bound,
-  // where the search's stop rule does not answer for it), or a least ratio of unequal layers that
-  // the rule of one side would have put lower: the least ratio that carries them both ways (or none
-  // up to 8 % of Ac).
-  bool pelosDoisLados = false;
-  // A root above 8 % of Ac: the least ratio up to 8 % that carries the forces by the converged
-  // equilibrium, both ways on unequal layers (or none, and the 8 % message).
-  bool abaixoDe8 = false;
-  double as = 0;     // cm2
+  // The ratio is the least that carries the forces by the converged equilibrium, found by its search:
+  // the design's search has no usable root, or its root as written does not carry the forces.
+  bool pelaBusca = false;
+  // The area the bars cover, cm2: the area shown, or where the design procedure's own root or closed
+  // formula is shown with its digits, its area to the last bit.
+  double as = 0;
+  // The area the window writes and the report prints, cm2, to the cent: the ratio's own digits where
+  // they carry the forces by the converged equilibrium (both ways on unequal layers) with Nd inside the
+  // pure-compression bound, so that the check window of the same section accepts it and shows a
+  // moment of failure not below Md (but for its own 0.5 % allowance); otherwise the least area that
+  // carries them, rounded up to the cent.
+  double asMostrada = 0;
   double asMin = 0;  // cm2
   int bars = 0;
   double diameter = 0;  // mm
   double asEf = 0;      // cm2
   double omega = 0;
   double rho = 0;  // %
-  double xi = 0;
+  double xi = 0;   // depth of the neutral axis of the design's root, where it has one
   double nd = 0;  // kN
   double md = 0;  // kNcm
   double ac = 0;  // cm2
 };
+// An area as a window writes a result to the cent: half to even, and cut down to the cent from
+// 327.66 cm2 on, where the display's integer arithmetic runs out. The design compares the digits
+// its ratio would show with the forces; a window test holds this to the window's own rounding.
+double areaEscrita(double as);
+
 // The design of a section whose checks have passed; rewrites `estado` from the input.
 DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& estado);
 
 struct CheckResult {
   std::vector<ColumnMessage> messages;
   bool complete = false;  // Md is shown and the diagram button enabled
-  double md = 0;          // kNm, never negative: the moment of failure M+(Nd), momentoRuinaVerificacao
+  double md = 0;          // kNm, never negative: the moment of failure M+(Nd) as `momentoMostrado` gives it
   double omega = 0;
   double nuMax = 0;
   double xi = 0;

@@ -8,24 +8,13 @@ namespace {
 
 using enum ColumnCheckId;
 
-constexpr const char* kLayerButtonDiagram = "Command3";
-
 bool retangular(ColumnShape s) { return s == ColumnShape::Rectangle || s == ColumnShape::Box; }
 
 bool checaCamadas(ColumnSteps& s, const ColumnFields& f, const CompressionBendingInput& in) {
   if (in.n <= 0) return s.stop(LayersNotPositive, f.n);
   if (in.n > kMaxLayers) return s.stop(LayersAbove300, f.n);
-  // A single layer is refused here too: the grid window never holds fewer than two.
-  if (in.gridRows != in.n + 1 || in.n < 2 || in.layerBars.size() < static_cast<std::size_t>(in.n))
-    return s.stop(LayerGridOutdated, kLayerButtonDiagram);
-  long total = 0;
-  for (int i = 0; i < in.n; ++i) {
-    const int bars = in.layerBars[static_cast<std::size_t>(i)];
-    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButtonDiagram);
-    total += bars;
-  }
-  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButtonDiagram);
-  return false;
+  // A single layer is refused by the grid's own check: the grid window never holds fewer than two.
+  return checkLayerGrid(s, in);
 }
 
 }  // namespace
@@ -61,7 +50,7 @@ ColumnCheckList checkDiagrama(ColumnWindow w, const CompressionBendingInput& in)
     if (dp >= h / 2 && s.stop(DPrimeNotBelowHalfH, f.dPrime)) return fim();
     if (checaCamadas(s, f, in)) return fim();
     if (in.nd < 0 && s.stop(NdNegative, f.nd)) return fim();
-    if (in.as < 0 && s.stop(AsNegativeLayers, kLayerButtonDiagram)) return fim();
+    if (in.as < 0 && s.stop(AsNegativeLayers, kLayerButton)) return fim();
   } else {
     const bool anel = f.shape == ColumnShape::Annulus;
     if (h <= 0 && s.stop(anel ? OuterDiameterNotPositive : DiameterNotPositive, f.h)) return fim();
@@ -118,7 +107,7 @@ DiagramaInteracao CalculaDiagramaInteracao(ColumnWindow w, const CompressionBend
     // Repeated addition: point 1 at ν = 0, point 99 at 98 νmax/99.
     nu += dnu;
     e.nu = nu;
-    const MomentoRuina m = momentoRuinaVerificacao(e, omega);
+    const MomentoRuina m = momentoMostrado(e, omega);
     if (!m.ok()) {
       d.stops.push_back(makeColumnMessage(NeutralAxisNotFound));
       return d;
@@ -132,7 +121,7 @@ DiagramaInteracao CalculaDiagramaInteracao(ColumnWindow w, const CompressionBend
   // section keeps the bars' own moment, and bars above the pivot of domain 5 strained beyond εc2
   // may keep the force at νmax at a finite depth with a moment of its own.
   e.nu = d.nuMax;
-  const MomentoRuina m100 = momentoRuinaVerificacao(e, omega);
+  const MomentoRuina m100 = momentoMostrado(e, omega);
   if (!m100.ok()) {
     d.stops.push_back(makeColumnMessage(NeutralAxisNotFound));
     return d;

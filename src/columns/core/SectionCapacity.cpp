@@ -11,203 +11,14 @@ namespace zirta::columns {
 
 namespace {
 
-// By how much the converged moment of failure under the state's ν with the ratio ω passes μ; minus
-// infinity where ν is beyond the pure-compression bound or the equilibrium is not found. Not negative
-// exactly where `secaoResisteConvergida` says the section carries, but at ν on the bound itself.
-double folgaConvergida(const EstadoSecao& e, double omega) {
-  constexpr double kNada = -std::numeric_limits<double>::infinity();
-  if (e.nu >= nuMaximo(e, omega, e.epsC2)) return kNada;
-  const MomentoRuina m = momentoRuinaConvergido(e, omega);
-  return m.ok() ? m.mu - e.mu : kNada;
-}
+// The stress of every bar at the uniform strain εc2, kN/cm2.
+double tensaoUniforme(const EstadoSecao& e) { return shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd); }
 
-// Steps of the scan of ratios from 0 to 8 % of Ac: 0.2 % of Ac each.
-inline constexpr int kPassosVarredura = 40;
-
-// The least ratio ω in [0, teto] that carries the state's ν and μ by the converged equilibrium, or
-// none. With unequal layers the moment of failure under ν does not always grow with the ratio: a
-// layer at the far face much heavier than the rest under ν near 1 makes it rise, peak at a small
-// ratio and fall again, so that the ceiling may not carry where a small ratio does, and a bisection
-// between a ratio that does not carry and one that does finds where the answer turns, not
-// necessarily the least ratio. The ceiling, when it carries, is bisected from 0 as before; then the
-// ratios of a scan in steps of teto/40 below the answer are tried, and the first that carries is
-// bisected from the step below it. When no step carries, the largest moment is sought between the
-// steps beside the best one (golden section): a peak narrower than a step that carries is bisected
-// from the step below it. Nothing carrying: none.
-std::optional<double> menorRazaoAte(const EstadoSecao& e, double teto) {
-  if (secaoResisteConvergida(e, 0)) return 0.0;
-  auto passo = [teto](int k) { return k == kPassosVarredura ? teto : teto * k / kPassosVarredura; };
-  std::optional<double> achada;
-  double limite = teto;
-  if (secaoResisteConvergida(e, teto)) limite = *(achada = menorRazaoEntre(e, 0, teto, teto));
-  int melhor = 0;
-  double folgaMelhor = -std::numeric_limits<double>::infinity();
-  for (int k = 1; k < kPassosVarredura && passo(k) < limite; ++k) {
-    if (secaoResisteConvergida(e, passo(k))) return menorRazaoEntre(e, passo(k - 1), passo(k), teto);
-    const double f = folgaConvergida(e, passo(k));
-    if (f > folgaMelhor) folgaMelhor = f, melhor = k;
-  }
-  if (melhor == 0) return achada;
-  // Golden section for the largest moment between the steps beside the best (below the ceiling's
-  // answer); a ratio whose margin is not negative carries.
-  constexpr double kAureo = 0.6180339887498949;
-  const double baixo = passo(melhor - 1);
-  auto menor = [&](double x) {
-    const double m = menorRazaoEntre(e, baixo, x, teto);
-    return achada ? std::min(m, *achada) : m;
-  };
-  double a = baixo;
-  double b = std::min(passo(melhor + 1), limite);
-  double x1 = b - kAureo * (b - a);
-  double x2 = a + kAureo * (b - a);
-  double f1 = folgaConvergida(e, x1);
-  double f2 = folgaConvergida(e, x2);
-  for (int i = 0; i < 100 && b - a > 1e-9 * teto; ++i) {
-    if (f1 >= 0) return menor(x1);
-    if (f2 >= 0) return menor(x2);
-    if (f1 >= f2) {
-      b = x2, x2 = x1, f2 = f1;
-      x1 = b - kAureo * (b - a);
-      f1 = folgaConvergida(e, x1);
-    } else {
-      a = x1, x1 = x2, f1 = f2;
-      x2 = a + kAureo * (b - a);
-      f2 = folgaConvergida(e, x2);
-    }
-  }
-  return achada;
-}
-
-// ν within the pure-compression bound at εc2 and the moment of failure under ν, found by `momento`,
-// not below μ. At the bound itself the section is uniformly strained and carries the bars' own
-// moment about mid-depth only (none with symmetric bars).
-template <class Momento>
-bool resiste(const EstadoSecao& e, double omega, Momento&& momento) {
-  const double nuMax = nuMaximo(e, omega, e.epsC2);
-  if (e.nu > nuMax) return false;
-  if (e.nu == nuMax) return e.mu <= momentoUniforme(e, omega);
-  const MomentoRuina m = momento(e, omega);
-  return m.ok() && m.mu >= e.mu;
-}
-
-// Steps of the base grid of the least-ratio search between no steel and 8 % of Ac.
-inline constexpr int kPassosBase = 64;
-// How far beyond the three values of an interval the margin may rise inside it, in units of their
-// deviation from a straight line: a parabola through them rises at most once that deviation above
-// the middle one; four times it allows for kinks (a layer yielding) and steeper bends.
-inline constexpr double kFolgaCurvatura = 4;
-// Narrowest interval the search splits, relative to the ceiling: a window of ratios narrower than
-// that is below 10^-9 of 8 % of Ac.
-inline constexpr double kLarguraMinima = 1e-9;
-// Evaluations of a search at most (a few hundred as a rule).
-inline constexpr int kMaxAvaliacoes = 20000;
-
-// The least ratio ω that carries the state's ν and μ by the converged equilibrium, both ways where
-// the layers are unequal (M−(ν) ≤ μ ≤ M+(ν)), or none. The margin (the smaller of M+ − μ and
-// μ − M−) need not grow with the ratio: with a heavy layer at the far face it may rise, fall and rise
-// again, and a window of carrying ratios may be far narrower than any fixed step. The search follows
-// the curve: [start, end] is halved down to steps of 1/64 of the ceiling, and further wherever the
-// three values of an interval, raised by four times their deviation from a straight line, could
-// reach zero, so that it looks closely only where the margin comes near zero or bends; it takes the
-// intervals from the left, and the first that carries is bisected from the last ratio below it that
-// does not, to 10^-6 relative. The start is no steel, or for ν above 1 the ratio whose
-// pure-compression bound is ν, where the margin tends to U − μ (U the bars' own moment there; both
-// ways, the smaller of that and −U + μ of the section turned over).
-class BuscaMenorRazao {
- public:
-  BuscaMenorRazao(const EstadoSecao& e, bool dosDoisLados, double teto)
-      : e_(e), teto_(teto), dosDoisLados_(dosDoisLados) {
-    if (dosDoisLados_) oposta_ = secaoInvertida(e);
-  }
-
-  // The margin at ω: not negative exactly where the section carries.
-  double folga(double omega) {
-    ++avaliacoes_;
-    const double mais = folgaLado(e_, omega);
-    return dosDoisLados_ ? std::min(mais, folgaLado(oposta_, omega)) : mais;
-  }
-  bool resiste(double omega) { return folga(omega) >= 0; }
-
-  // The least ratio in [start, ate] that carries, or none.
-  std::optional<double> menorAte(double ate) {
-    const double sigma2 = shared::tensaoAco(e_.Es, e_.epsC2 / 1000, e_.fyd);
-    // Below this ratio ν is beyond the pure-compression bound.
-    const double inicio = e_.nu > 1 ? (e_.nu - 1) * e_.fyd / sigma2 : 0;
-    if (!(inicio <= ate)) return std::nullopt;
-    double gInicio;
-    if (e_.nu > 1) {
-      // The uniformly strained section's margin on each side, each from its own layers, so that the
-      // same column typed with its layers in the other order meets the same numbers.
-      gInicio = momentoUniforme(e_, inicio) - e_.mu;
-      if (dosDoisLados_) gInicio = std::min(gInicio, momentoUniforme(oposta_, inicio) - oposta_.mu);
-      // Carrying at the start itself (the bars' own moment there within μ both ways): the start
-      // taken one bracket width of 10^-6 above, as any bracket is closed, so that the last bits of
-      // ν and of the area written out do not put Nd beyond the bound.
-      if (gInicio >= 0 && resiste(inicio)) {
-        const double acima = std::min(inicio * (1 + 1e-6), ate);
-        return acima > inicio && resiste(acima) ? acima : inicio;
-      }
-      // Carrying at the start only by the last bit of ν: not a carrying end.
-      gInicio = std::min(gInicio, -std::numeric_limits<double>::min());
-    } else {
-      gInicio = folga(inicio);
-      if (gInicio >= 0) return inicio;
-    }
-    if (ate == inicio) return std::nullopt;
-    return procura(inicio, gInicio, ate, folga(ate));
-  }
-
- private:
-  // The least ratio in (a, b] that carries, the margin at a negative; b may carry or not.
-  std::optional<double> procura(double a, double ga, double b, double gb) {
-    if (gb >= 0 && b - a <= 1e-6 * b) return final(a, b);
-    if (b - a <= kLarguraMinima * teto_ || avaliacoes_ >= kMaxAvaliacoes)
-      return gb >= 0 ? std::optional<double>(final(a, b)) : std::nullopt;
-    const double m = a + (b - a) / 2;
-    const double gm = folga(m);
-    if (gb < 0 && gm < 0 && b - a <= teto_ / kPassosBase) {
-      // Neither end nor the middle carries: a window can lie between them only where the margin
-      // comes near zero or bends.
-      const double topo = std::max({ga, gm, gb});
-      if (topo == -std::numeric_limits<double>::infinity()) return std::nullopt;
-      const double desvio = std::abs(gm - (ga + gb) / 2);
-      if (topo + kFolgaCurvatura * desvio < 0) return std::nullopt;
-    }
-    if (std::optional<double> r = procura(a, ga, m, gm)) return r;
-    if (gm >= 0) return final(a, m);  // reached only when the evaluations ran out
-    return procura(m, gm, b, gb);
-  }
-
-  // The bracket (lo not carrying, hi carrying) closed: the ratio one bracket width above hi (never
-  // above the ceiling), so that neither the last bits of the converged moment nor those of the area
-  // written out change the answer.
-  double final(double lo, double hi) {
-    const double acima = std::min(hi + (hi - lo), teto_);
-    return acima > hi && resiste(acima) ? acima : hi;
-  }
-
-  const EstadoSecao& e_;
-  EstadoSecao oposta_;
-  double teto_;
-  bool dosDoisLados_;
-  int avaliacoes_ = 0;
-};
-
-// Relative difference below which a ratio found by the search does not replace the one the scan
-// found: the two stand in the same window of carrying ratios, a few bracket widths of 10^-6 apart.
-inline constexpr double kMesmaJanela = 1e-5;
-
-}  // namespace
-
-bool camadasSimetricas(const EstadoSecao& e) {
-  for (int i = 1; i <= e.nc; ++i)
-    if (e.ni[static_cast<std::size_t>(i)] != e.ni[static_cast<std::size_t>(e.nc + 1 - i)]) return false;
-  return true;
-}
-
+// The relative moment about mid-depth of the section uniformly strained at εc2 with the ratio ω: the
+// bars' own, none where they stand symmetric about mid-depth. It is the moment of failure on the
+// pure-compression bound itself, and the limit of M+(ν) as ν reaches the bound.
 double momentoUniforme(const EstadoSecao& e, double omega) {
   if (omega == 0 || camadasSimetricas(e)) return 0;
-  const double sigma2 = shared::tensaoAco(e.Es, e.epsC2 / 1000, e.fyd);
   // Layers i and nc + 1 − i lie at equal distances below and above mid-depth: each pair adds the
   // difference of its bars at the arm of layer i, so that the section turned over gives exactly the
   // opposite moment, bit for bit.
@@ -217,24 +28,24 @@ double momentoUniforme(const EstadoSecao& e, double omega) {
     const auto oposta = static_cast<std::size_t>(e.nc + 1 - i);
     soma += (e.ni[k] - e.ni[oposta]) * (0.5 - e.beta[k]);
   }
-  return omega * sigma2 / (e.ntot * e.fyd) * soma;
+  return omega * tensaoUniforme(e) / (e.ntot * e.fyd) * soma;
 }
 
-double folgaLado(const EstadoSecao& e, double omega) {
-  constexpr double kNada = -std::numeric_limits<double>::infinity();
-  const double nuMax = nuMaximo(e, omega, e.epsC2);
-  if (e.nu > nuMax) return kNada;
-  if (e.nu == nuMax) return momentoUniforme(e, omega) - e.mu;
-  const MomentoRuina m = momentoRuinaConvergido(e, omega);
-  return m.ok() ? m.mu - e.mu : kNada;
+// The same section turned over: the bars of layer i in layer nc + 1 − i, under the moment turned with
+// it (μ to −μ). A circle turned over is itself.
+EstadoSecao secaoInvertida(const EstadoSecao& e) {
+  EstadoSecao v = e;
+  for (int i = 1; i <= e.nc; ++i)
+    v.ni[static_cast<std::size_t>(i)] = e.ni[static_cast<std::size_t>(e.nc + 1 - i)];
+  v.mu = -e.mu;
+  return v;
 }
 
-double nuMaximo(const EstadoSecao& e, double omega, double deformacaoLimite) {
-  const double sigma2 = shared::tensaoAco(e.Es, deformacaoLimite / 1000, e.fyd);
-  return 1 + omega * sigma2 / e.fyd;
-}
-
-MomentoRuina momentoRuina(const EstadoSecao& e, double omega) {
+// The moment of failure by the neutral-axis search with its stop rule |f| <= 0.001 (bracket [0, 1000]
+// widened tenfold, then false position): μ = 0.5 ν − A B − ω S2/(ntot fyd) at the last depth, the
+// force sum replaced by ν. Near the pure-compression bound the residual hardly changes with the depth,
+// so the rule may stop far from the root and this moment may be far from the section's.
+MomentoRuina momentoRegraDeParada(const EstadoSecao& e, double omega) {
   MomentoRuina m;
   const ResultadoBusca b =
       BuscaLinhaNeutra([&e, omega](double xi) { return EquilibrioVerificacao(e, omega, xi); });
@@ -247,29 +58,18 @@ MomentoRuina momentoRuina(const EstadoSecao& e, double omega) {
   return m;
 }
 
-MomentoRuina momentoRuinaVerificacao(const EstadoSecao& e, double omega) {
-  MomentoRuina m;
-  if (e.nu > nuMaximo(e, omega, e.epsC2)) return m.status = StatusBusca::NoBracket, m;
-  m = momentoRuinaConvergido(e, omega);
-  if (m.status == StatusBusca::NoBracket) {
-    // The force approaches ν from below as the section tends to the uniform strain εc2 and never
-    // reaches it at a finite depth (ν on the bound, or within its last bits): the moment of
-    // failure is the limit, the uniformly strained section's.
-    m.status = StatusBusca::Found;
-    m.xi = std::numeric_limits<double>::infinity();
-    m.mu = momentoUniforme(e, omega);
-    return m;
-  }
-  if (!m.ok()) return m;
-  // The stop rule's moment stands where it is as good as the converged one for the digits shown.
-  const MomentoRuina regra = momentoRuina(e, omega);
-  if (regra.ok() && std::abs(regra.mu - m.mu) <= kDesvioRegraDeParada * std::abs(m.mu)) return regra;
-  return m;
-}
-
-bool secaoResiste(const EstadoSecao& e, double omega) { return resiste(e, omega, momentoRuinaVerificacao); }
-
-MomentoRuina momentoRuinaConvergido(const EstadoSecao& e, double omega) {
+// The moment of failure under the state's ν for the ratio ω with the force equilibrium solved to
+// convergence, by a search of its own: the depth bracketed between ξ = 0 (every bar in tension, the
+// residual not negative) and an upper end doubled from 1 until the residual is negative; the bracket
+// closed by Brent's method (interpolation where it lands well inside, halving otherwise) and then
+// bisected if need be, until the ends are 10^-6 relative apart and the moment μ = A (0.5 − B) +
+// ω (0.5 S1 − S2)/(ntot fyd) at both agrees to 10^-12 relative, or the ends are neighbouring
+// numbers. Nothing of the stop rule |f| <= 0.001: near the pure-compression bound, where the
+// residual hardly changes with the depth (ξ in the thousands or beyond), only the doublings that
+// reach the root cost more. The smaller of the two moments is returned with the depth where it was
+// found. NoBracket when ν is so close to the pure-compression bound that no upper end up to
+// ξ = 2^1000 turns the residual negative; NotANumber on a residual that is not a number.
+MomentoRuina momentoConvergido(const EstadoSecao& e, double omega) {
   MomentoRuina m;
   const double aco = omega / (e.ntot * e.fyd);
   // The section's own moment about mid-depth at a depth: the block and the bars.
@@ -386,47 +186,171 @@ MomentoRuina momentoRuinaConvergido(const EstadoSecao& e, double omega) {
   }
 }
 
-bool secaoResisteConvergida(const EstadoSecao& e, double omega) {
-  return resiste(e, omega, momentoRuinaConvergido);
+// M+(ν) by the converged equilibrium up to the pure-compression bound: where the force approaches ν
+// from below as the section tends to the uniform strain εc2 and never reaches it at a finite depth
+// (ν on the bound, or within its last bits), the limit, the uniformly strained section's moment. A
+// layer of bars above the pivot of domain 5 may keep the force above ν at a finite depth even on the
+// bound itself: that depth's moment. NoBracket beyond the bound.
+MomentoRuina momentoProprio(const EstadoSecao& e, double omega) {
+  MomentoRuina m;
+  if (e.nu > nuMaximo(e, omega, e.epsC2)) return m.status = StatusBusca::NoBracket, m;
+  m = momentoConvergido(e, omega);
+  if (m.status == StatusBusca::NoBracket) {
+    m.status = StatusBusca::Found;
+    m.xi = std::numeric_limits<double>::infinity();
+    m.mu = momentoUniforme(e, omega);
+  }
+  return m;
 }
 
-EstadoSecao secaoInvertida(const EstadoSecao& e) {
-  EstadoSecao v = e;
+// By how much the section with the ratio ω carries the state's ν and μ on the side the state is
+// turned to, in units of μ: M+(ν) − μ; minus infinity beyond the bound or where the equilibrium is not
+// found. The one margin of the module: not negative exactly where the side carries.
+double folgaLado(const EstadoSecao& e, double omega) {
+  const MomentoRuina m = momentoProprio(e, omega);
+  return m.ok() ? m.mu - e.mu : -std::numeric_limits<double>::infinity();
+}
+
+// Steps of the base grid of the least-ratio search between no steel and 8 % of Ac.
+inline constexpr int kPassosBase = 64;
+// How far beyond the three values of an interval the margin may rise inside it, in units of their
+// deviation from a straight line: a parabola through them rises at most once that deviation above
+// the middle one; four times it allows for kinks (a layer yielding) and steeper bends.
+inline constexpr double kFolgaCurvatura = 4;
+// Narrowest interval the search splits, relative to the ceiling: a window of ratios narrower than
+// that is below 10^-9 of 8 % of Ac.
+inline constexpr double kLarguraMinima = 1e-9;
+// Evaluations of a search at most (a few hundred as a rule).
+inline constexpr int kMaxAvaliacoes = 20000;
+
+// The least ratio ω that carries the state's ν and μ by the converged equilibrium, both ways where
+// the layers are unequal (M−(ν) ≤ μ ≤ M+(ν)), or none. The margin (the smaller of M+ − μ and
+// μ − M−) need not grow with the ratio: with a heavy layer at the far face it may rise, fall and rise
+// again, and a window of carrying ratios may be far narrower than any fixed step. The search follows
+// the curve: [start, end] is halved down to steps of 1/64 of the ceiling, and further wherever the
+// three values of an interval, raised by four times their deviation from a straight line, could
+// reach zero, so that it looks closely only where the margin comes near zero or bends; it takes the
+// intervals from the left, and the first that carries is bisected from the last ratio below it that
+// does not, to 10^-6 relative. The start is no steel, or for ν above 1 the ratio whose
+// pure-compression bound is ν, where the margin tends to U − μ (U the bars' own moment there; both
+// ways, the smaller of that and −U + μ of the section turned over).
+class BuscaMenorRazao {
+ public:
+  BuscaMenorRazao(const EstadoSecao& e, bool dosDoisLados, double teto)
+      : e_(e), teto_(teto), dosDoisLados_(dosDoisLados) {
+    if (dosDoisLados_) oposta_ = secaoInvertida(e);
+  }
+
+  // The margin at ω: not negative exactly where the section carries.
+  double folga(double omega) {
+    ++avaliacoes_;
+    const double mais = folgaLado(e_, omega);
+    return dosDoisLados_ ? std::min(mais, folgaLado(oposta_, omega)) : mais;
+  }
+  bool resiste(double omega) { return folga(omega) >= 0; }
+
+  // The least ratio in [start, ate] that carries, or none.
+  std::optional<double> menorAte(double ate) {
+    // Below this ratio ν is beyond the pure-compression bound.
+    const double inicio = razaoDoLimite(e_);
+    if (!(inicio <= ate)) return std::nullopt;
+    double gInicio;
+    if (e_.nu > 1) {
+      // The uniformly strained section's margin on each side, each from its own layers, so that the
+      // same column typed with its layers in the other order meets the same numbers.
+      gInicio = momentoUniforme(e_, inicio) - e_.mu;
+      if (dosDoisLados_) gInicio = std::min(gInicio, momentoUniforme(oposta_, inicio) - oposta_.mu);
+      // Carrying at the start itself (the bars' own moment there within μ both ways): the start
+      // taken one bracket width of 10^-6 above, as any bracket is closed, so that the last bits of
+      // ν and of the area written out do not put Nd beyond the bound.
+      if (gInicio >= 0 && resiste(inicio)) {
+        const double acima = std::min(inicio * (1 + 1e-6), ate);
+        return acima > inicio && resiste(acima) ? acima : inicio;
+      }
+      // Carrying at the start only by the last bit of ν: not a carrying end.
+      gInicio = std::min(gInicio, -std::numeric_limits<double>::min());
+    } else {
+      gInicio = folga(inicio);
+      if (gInicio >= 0) return inicio;
+    }
+    if (ate == inicio) return std::nullopt;
+    return procura(inicio, gInicio, ate, folga(ate));
+  }
+
+ private:
+  // The least ratio in (a, b] that carries, the margin at a negative; b may carry or not.
+  std::optional<double> procura(double a, double ga, double b, double gb) {
+    if (gb >= 0 && b - a <= 1e-6 * b) return final(a, b);
+    if (b - a <= kLarguraMinima * teto_ || avaliacoes_ >= kMaxAvaliacoes)
+      return gb >= 0 ? std::optional<double>(final(a, b)) : std::nullopt;
+    const double m = a + (b - a) / 2;
+    const double gm = folga(m);
+    if (gb < 0 && gm < 0 && b - a <= teto_ / kPassosBase) {
+      // Neither end nor the middle carries: a window can lie between them only where the margin
+      // comes near zero or bends.
+      const double topo = std::max({ga, gm, gb});
+      if (topo == -std::numeric_limits<double>::infinity()) return std::nullopt;
+      const double desvio = std::abs(gm - (ga + gb) / 2);
+      if (topo + kFolgaCurvatura * desvio < 0) return std::nullopt;
+    }
+    if (std::optional<double> r = procura(a, ga, m, gm)) return r;
+    if (gm >= 0) return final(a, m);  // reached only when the evaluations ran out
+    return procura(m, gm, b, gb);
+  }
+
+  // The bracket (lo not carrying, hi carrying) closed: the ratio one bracket width above hi (never
+  // above the ceiling), so that neither the last bits of the converged moment nor those of the area
+  // written out change the answer.
+  double final(double lo, double hi) {
+    const double acima = std::min(hi + (hi - lo), teto_);
+    return acima > hi && resiste(acima) ? acima : hi;
+  }
+
+  const EstadoSecao& e_;
+  EstadoSecao oposta_;
+  double teto_;
+  bool dosDoisLados_;
+  int avaliacoes_ = 0;
+};
+
+}  // namespace
+
+double nuMaximo(const EstadoSecao& e, double omega, double deformacaoLimite) {
+  const double sigma2 = shared::tensaoAco(e.Es, deformacaoLimite / 1000, e.fyd);
+  return 1 + omega * sigma2 / e.fyd;
+}
+
+double razaoDoLimite(const EstadoSecao& e) { return e.nu > 1 ? (e.nu - 1) * e.fyd / tensaoUniforme(e) : 0; }
+
+bool camadasSimetricas(const EstadoSecao& e) {
   for (int i = 1; i <= e.nc; ++i)
-    v.ni[static_cast<std::size_t>(i)] = e.ni[static_cast<std::size_t>(e.nc + 1 - i)];
-  v.mu = -e.mu;
-  return v;
+    if (e.ni[static_cast<std::size_t>(i)] != e.ni[static_cast<std::size_t>(e.nc + 1 - i)]) return false;
+  return true;
 }
 
-MomentoRuina momentoRuinaOposto(const EstadoSecao& e, double omega) {
-  MomentoRuina m = momentoRuinaConvergido(secaoInvertida(e), omega);
+MomentoRuina momentoRuina(const EstadoSecao& e, double omega, Lado lado) {
+  if (lado == Lado::Proprio) return momentoProprio(e, omega);
+  MomentoRuina m = momentoProprio(secaoInvertida(e), omega);
   m.mu = -m.mu;
   return m;
 }
 
-bool secaoResisteDosDoisLados(const EstadoSecao& e, double omega) {
-  return folgaLado(e, omega) >= 0 && folgaLado(secaoInvertida(e), omega) >= 0;
+MomentoRuina momentoMostrado(const EstadoSecao& e, double omega) {
+  const MomentoRuina m = momentoProprio(e, omega);
+  if (!m.ok() || std::isinf(m.xi)) return m;
+  // The stop rule's moment stands where it is as good as the converged one for the digits shown.
+  const MomentoRuina regra = momentoRegraDeParada(e, omega);
+  if (regra.ok() && std::abs(regra.mu - m.mu) <= kDesvioRegraDeParada * std::abs(m.mu)) return regra;
+  return m;
 }
 
-std::optional<double> menorRazaoQueResiste(const EstadoSecao& e, bool dosDoisLados, double teto,
-                                          std::optional<double> achada) {
-  BuscaMenorRazao busca(e, dosDoisLados, teto);
-  // The ratio given is kept, to the last bit, where it carries and no ratio 10^-5 below it does
-  // (the search's own answer would differ from it only in the bisection's last steps).
-  if (!achada || !(*achada <= teto) || !busca.resiste(*achada)) return busca.menorAte(teto);
-  const std::optional<double> abaixo = busca.menorAte(*achada * (1 - kMesmaJanela));
-  return abaixo ? abaixo : achada;
+bool resiste(const EstadoSecao& e, double omega, Sentido sentido) {
+  if (folgaLado(e, omega) < 0) return false;
+  return sentido == Sentido::UmLado || folgaLado(secaoInvertida(e), omega) >= 0;
 }
 
-std::optional<double> menorRazaoPorPassos(const EstadoSecao& e, double teto) { return menorRazaoAte(e, teto); }
-
-double menorRazaoEntre(const EstadoSecao& e, double lo, double hi, double teto) {
-  for (int i = 0; i < 200 && hi - lo > 1e-6 * hi; ++i) {
-    const double meio = lo + (hi - lo) / 2;
-    (secaoResisteConvergida(e, meio) ? hi : lo) = meio;
-  }
-  const double acima = std::min(hi + (hi - lo), teto);
-  return secaoResisteConvergida(e, acima) ? acima : hi;
+std::optional<double> menorRazaoQueResiste(const EstadoSecao& e, Sentido sentido, double teto) {
+  return BuscaMenorRazao(e, sentido == Sentido::DosDoisLados, teto).menorAte(teto);
 }
 
 }  // namespace zirta::columns

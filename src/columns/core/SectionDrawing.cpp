@@ -11,8 +11,6 @@ namespace {
 
 using enum ColumnCheckId;
 
-constexpr const char* kLayerButtonDrawing = "Command3";
-
 // Checks of the rectangle and the box; true when one ends the click. The counts read are stored as
 // they are read, as the calculation reads them again before it uses them.
 bool checaRetangular(ColumnSteps& s, const ColumnFields& f, const CompressionBendingInput& in,
@@ -40,19 +38,7 @@ bool checaRetangular(ColumnSteps& s, const ColumnFields& f, const CompressionBen
   e.nc = std::clamp(in.n, 0, kMaxLayers);
   if (in.n < 2) return s.stop(LayersBelow2, f.n);
   if (in.n > kMaxLayers) return s.stop(LayersAbove300, f.n);
-  if (in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))
-    return s.stop(LayerGridOutdated, kLayerButtonDrawing);
-  long total = 0;
-  for (int i = 1; i <= in.n; ++i) {
-    const int bars = in.layerBars[static_cast<std::size_t>(i - 1)];
-    e.ni[static_cast<std::size_t>(i)] = bars;
-    if (bars < 2) return s.stop(LayerBarsBelow2, kLayerButtonDrawing);
-    total += bars;
-  }
-  // The counts are 16-bit integers.
-  if (total > kMaxTotalBars) return s.stop(TotalBarsAboveLimit, kLayerButtonDrawing);
-  e.ntot = static_cast<int>(total);
-  return false;
+  return checkLayerGrid(s, in, &e);
 }
 
 bool checaCircular(ColumnSteps& s, const ColumnFields& f, const CompressionBendingInput& in,

@@ -551,7 +551,7 @@ void ColumnSectionWindow::Calcular()
     if (f.design) {
         const DesignResult r = dimensionaPilar(kind_, in, estado_);
         auto areas = [&] {
-            escreve(f.asCalc, ui::ArredondaResultado(r.as), Grandeza::Medida);
+            escreve(f.asCalc, ui::plainText(r.asMostrada), Grandeza::Medida);
             escreve(f.asMin, ui::ArredondaResultado(r.asMin), Grandeza::Medida);
         };
         auto barras = [&] {

@@ -1,10 +1,12 @@
 #include "columns/core/CompressionBending.h"
+#include "columns/SweepSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <utility>
@@ -12,6 +14,8 @@
 
 namespace zirta::columns {
 namespace {
+
+using varredura::abaixoDoMenor;
 
 using enum ColumnCheckId;
 
@@ -86,7 +90,9 @@ TEST(CompressionBendingTest, DesignExamples) {
        {RatioAbove4, DiameterAbove25}, false},
       {"circle", ColumnWindow::Form14, withForces(circle(40, 0, 8), 1200, 80), 22.04, 5.8, 8, 20, 25.13,
        {}, true},
-      {"annulus", ColumnWindow::Form14c, withForces(circle(80, 50, 12), 3000, 300), 13.64, 14.49, 12,
+      // The search's root, 13.64, carries 419.97 kNm of Md 420 by the converged equilibrium: the least
+      // area that carries, rounded up to the cent.
+      {"annulus", ColumnWindow::Form14c, withForces(circle(80, 50, 12), 3000, 300), 13.65, 14.49, 12,
        12.5, 14.73, {}, true},
       {"box", ColumnWindow::Form12d, withForces(box(), 3000, 400), 0, 14.49, 12, 12.5, 14.73, {}, true},
   };
@@ -99,7 +105,7 @@ TEST(CompressionBendingTest, DesignExamples) {
     for (const auto& m : r.messages) ids.push_back(m.id);
     EXPECT_EQ(ids, c.messages);
     EXPECT_TRUE(r.showAreas);
-    EXPECT_EQ(shown(r.as), c.as);
+    EXPECT_EQ(shown(r.asMostrada), c.as);
     EXPECT_EQ(shown(r.asMin), c.asMin);
     EXPECT_EQ(r.showBars, c.showBars);
     EXPECT_EQ(r.complete, c.showBars);
@@ -376,7 +382,7 @@ bool carregaPorEquilibrio(ColumnWindow check, const CompressionBendingInput& in,
   const double omega = preparaVerificacao(check, k, ek);
   ek.nu = k.nd / (ac * ek.sigmaCd);
   ek.mu = md / (in.h * ac * ek.sigmaCd);
-  return secaoResisteDosDoisLados(ek, omega);
+  return resiste(ek, omega, Sentido::DosDoisLados);
 }
 
 // Sections whose design residual keeps one sign from ξ = 0 to 10^13 (or has only roots with ω < 0):
@@ -457,7 +463,7 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelThatCarries)
     }
     for (const ColumnMessage& m : r.messages) EXPECT_EQ(m.id, RatioAbove4);
     EXPECT_TRUE(r.complete);
-    EXPECT_EQ(shown(r.as), c.as);
+    EXPECT_EQ(shown(r.asMostrada), c.as);
     EXPECT_EQ(shown(r.asMin), c.asMin);
     EXPECT_EQ(r.bars, c.bars);
     EXPECT_EQ(r.diameter, c.diameter);
@@ -465,7 +471,7 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelThatCarries)
     // The steel found carries Md, and 0.1 % less does not (unless none is needed).
     EXPECT_TRUE(carrega(r.as));
     if (r.as > 0) {
-      EXPECT_FALSE(carrega(0.999 * r.as));
+      EXPECT_FALSE(carrega(abaixoDoMenor(r.as)));
     }
   }
 }
@@ -649,7 +655,7 @@ TEST(CompressionBendingTest, ConvergedEquilibriumMatchesTheSectionWorkedOutApart
       const double omega = preparaVerificacao(s.w, s.in, e);
       const double ac = areaConcreto(forma, s.in);
       e.nu = alvo.n / (ac * e.sigmaCd);
-      const MomentoRuina m = momentoRuinaConvergido(e, omega);
+      const MomentoRuina m = momentoRuina(e, omega);
       ASSERT_TRUE(m.ok());
       EXPECT_NEAR(m.xi, xi, 1e-6);
       EXPECT_NEAR(m.mu * ac * s.in.h * e.sigmaCd, alvo.m, 1e-6 * std::abs(alvo.m));
@@ -698,7 +704,7 @@ TEST(CompressionBendingTest, WithoutAUsableRootTheSteelCarriesByTheConvergedEqui
     double as, asMin;
     std::vector<ColumnCheckId> messages;
   } cases[] = {
-      {"box", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 66.54, 44.36, {}},
+      {"box", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 66.55, 44.36, {}},
       {"rectangle at 7.98 %", ColumnWindow::Form12, ColumnWindow::Form13, retangulo, 862.48, 336.96,
        {RatioAbove4, DiameterAbove25}},
   };
@@ -707,17 +713,16 @@ TEST(CompressionBendingTest, WithoutAUsableRootTheSteelCarriesByTheConvergedEqui
     EstadoSecao e;
     ASSERT_FALSE(checkCompressionBending(c.design, c.in, e).blocked());
     const DesignResult r = dimensionaPilar(c.design, c.in, e);
-    EXPECT_TRUE(r.pelaVerificacao);
     std::vector<ColumnCheckId> ids;
     for (const auto& m : r.messages) ids.push_back(m.id);
     EXPECT_EQ(ids, c.messages);
     ASSERT_TRUE(r.showAreas);
-    EXPECT_EQ(shown(r.as), c.as);
+    EXPECT_EQ(shown(r.asMostrada), c.as);
     EXPECT_EQ(shown(r.asMin), c.asMin);
     // The area carries by the converged equilibrium and 0.1 % less does not.
     auto carrega = [&](double as) { return carregaPorEquilibrio(c.check, c.in, r.ac, as, r.md); };
     EXPECT_TRUE(carrega(r.as));
-    EXPECT_FALSE(carrega(0.999 * r.as));
+    EXPECT_FALSE(carrega(abaixoDoMenor(r.as)));
   }
 }
 
@@ -771,7 +776,6 @@ void confereMenorAco(const MenorAcoCase& c) {
   EstadoSecao e;
   ASSERT_FALSE(checkCompressionBending(c.design, c.in, e).blocked());
   const DesignResult r = dimensionaPilar(c.design, c.in, e);
-  EXPECT_TRUE(r.pelaVerificacao);
   auto carrega = [&](double as) { return carregaPorEquilibrio(c.check, c.in, r.ac, as, r.md); };
   const ColumnShape forma = columnFields(c.check).shape;
   auto aParte = [&](double as) {
@@ -787,11 +791,11 @@ void confereMenorAco(const MenorAcoCase& c) {
     return;
   }
   ASSERT_TRUE(r.showAreas);
-  EXPECT_EQ(shown(r.as), c.as);
+  EXPECT_EQ(shown(r.asMostrada), c.as);
   EXPECT_TRUE(carrega(r.as));
-  EXPECT_FALSE(carrega(0.999 * r.as));
+  EXPECT_FALSE(carrega(abaixoDoMenor(r.as)));
   EXPECT_GE(aParte(r.as), r.md * (1 - 1e-7));
-  EXPECT_LT(aParte(0.999 * r.as), r.md);
+  EXPECT_LT(aParte(abaixoDoMenor(r.as)), r.md);
 }
 
 // With the layer at the far face far heavier than the rest and Nd near the concrete's, the moment of
@@ -813,7 +817,7 @@ TEST(CompressionBendingTest, LeastSteelWhereTheMomentOfFailureFallsAsTheSteelGro
     EstadoSecao ek;
     const double omega = preparaVerificacao(ColumnWindow::Form13, k, ek);
     ek.nu = 1.5 * exemplo.nk / (ac * ek.sigmaCd);
-    const MomentoRuina m = momentoRuinaConvergido(ek, omega);
+    const MomentoRuina m = momentoRuina(ek, omega);
     ASSERT_TRUE(m.ok());
     const double kNm = m.mu * ac * k.h * ek.sigmaCd / 100;
     EXPECT_EQ(shown(kNm), p.momento);
@@ -833,8 +837,8 @@ TEST(CompressionBendingTest, LeastSteelWhereTheMomentOfFailureFallsAsTheSteelGro
   const MenorAcoCase cases[] = {
       {"rectangle, 503 bars at the far face", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 19.96},
       {"rectangle, two layers", ColumnWindow::Form12, ColumnWindow::Form13,
-       retanguloDesigual(45, 500, 210, 1.4, 1.2, 1.4, 89, 243, 6.9, {338, 2}, 42170.64, 67.6499), 24.94},
-      {"box", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 88.26},
+       retanguloDesigual(45, 500, 210, 1.4, 1.2, 1.4, 89, 243, 6.9, {338, 2}, 42170.64, 67.6499), 24.95},
+      {"box", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 88.27},
       {"box, a narrow window of ratios below 8 %", ColumnWindow::Form12d, ColumnWindow::Form13e, janela, 13.61},
   };
   for (const MenorAcoCase& c : cases) confereMenorAco(c);
@@ -852,12 +856,12 @@ TEST(CompressionBendingTest, PureCompressionOnUnequalLayersIsTheLeastSteelThatCa
   caixao.hf = 70;
   const MenorAcoCase cases[] = {
       // 1589.94 by the formula: 7 % short.
-      {"rectangle, layers 3, 2, 3, 2", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 1712.91},
+      {"rectangle, layers 3, 2, 3, 2", ColumnWindow::Form12, ColumnWindow::Form13, exemplo, 1712.92},
       // 27.76 by the formula.
       {"box, 16 bars at the far face", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 74.38},
       // 8.3 by the formula: 24 times short.
       {"rectangle, 104 bars at the far face", ColumnWindow::Form12, ColumnWindow::Form13,
-       retanguloDesigual(25, 600, 210, 1.4, 1.15, 1.5, 109, 70, 3.9, {104, 2}, 7953.12, 0), 197.7},
+       retanguloDesigual(25, 600, 210, 1.4, 1.15, 1.5, 109, 70, 3.9, {104, 2}, 7953.12, 0), 197.71},
       // 15.57 by the formula (0.19 % of Ac); no ratio up to 8 % carries Nd at mid-depth.
       {"rectangle, 8 % does not carry", ColumnWindow::Form12, ColumnWindow::Form13,
        retanguloDesigual(70, 600, 210, 1.4, 1.15, 1.4, 35, 232, 6.9, {189, 2, 2}, 22749.17, 0), -1},
@@ -876,24 +880,23 @@ TEST(CompressionBendingTest, PureCompressionOnUnequalLayersIsTheLeastSteelThatCa
     CompressionBendingInput in;
     double as;
   } simetricas[] = {{ColumnWindow::Form12, retangulo, 37.76},
-                    {ColumnWindow::Form12d, caixaoSimetrico, 23.55},
+                    {ColumnWindow::Form12d, caixaoSimetrico, 23.56},
                     {ColumnWindow::Form14, circulo, 9.13},
-                    {ColumnWindow::Form14c, anel, 13.78}};
+                    {ColumnWindow::Form14c, anel, 13.79}};
   for (const auto& c : simetricas) {
     SCOPED_TRACE(columnFields(c.w).name);
     EstadoSecao ek;
     const DesignResult r = dimensionaPilar(c.w, c.in, ek);
-    EXPECT_FALSE(r.pelaVerificacao);
     const double sigma2 = std::min(ek.Es * ek.epsC2 / 1000, ek.fyd);
-    EXPECT_EQ(shown(r.as), c.as);
-    EXPECT_EQ(shown(r.as), shown(std::max(0.0, (r.nd - r.ac * ek.sigmaCd) / sigma2)));
+    EXPECT_EQ(shown(r.asMostrada), c.as);
+    EXPECT_EQ(shown(r.asMostrada), std::ceil(100 * std::max(0.0, (r.nd - r.ac * ek.sigmaCd) / sigma2)) / 100);
   }
-  // The smallest moment typed gives the same area within the design search's own stop rule
-  // (1712.8987 cm2; the window cuts areas from 327.66 up to the cent: 1712.89).
+  // The smallest moment typed gives the same area: the root of the design search with its stop rule
+  // (1712.8987 cm2, which the window would cut to 1712.89) does not carry the forces.
   CompressionBendingInput momento = exemplo;
   momento.mk = 0.01;
   EstadoSecao e;
-  EXPECT_NEAR(dimensionaPilar(ColumnWindow::Form12, momento, e).as, 1712.8987, 1e-4);
+  EXPECT_EQ(dimensionaPilar(ColumnWindow::Form12, momento, e).asMostrada, 1712.92);
 }
 
 // The margin (kNcm) by which the section of `in` with the steel area `as` carries Nd (kN) and Md
@@ -941,7 +944,7 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
   const DoisLadosCase cases[] = {
       // Shown 72.25 (that area carries Nd = 8542.38 kN only between 135.88 and 157.84 kNm).
       {"rectangle, 6/9/10 bars, Mk 0", ColumnWindow::Form12,
-       retanguloDesigual(20, 500, 210, 1.4, 1.15, 1.4, 72, 63, 3.5, {6, 9, 10}, 6101.7, 0), 86.21, 86.21},
+       retanguloDesigual(20, 500, 210, 1.4, 1.15, 1.4, 72, 63, 3.5, {6, 9, 10}, 6101.7, 0), 86.22, 86.22},
       // Shown 24.6.
       {"rectangle, 2/9/10 bars, Mk 0", ColumnWindow::Form12,
        retanguloDesigual(25, 600, 210, 1.4, 1.15, 1.4, 22, 118, 4.5, {2, 9, 10}, 3552.5, 0), 39.08, 39.08},
@@ -949,7 +952,7 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
       {"box, eight layers, Mk 0", ColumnWindow::Form12d,
        caixao(retanguloDesigual(35, 500, 210, 1.5, 1.15, 1.3, 75, 59, 3, {2, 2, 2, 4, 2, 2, 10, 9}, 6064.7, 0),
               10, 18),
-       66.82, 66.82},
+       66.83, 66.83},
       // Shown 96.2; reversed, the search's root carries both ways and is kept.
       {"rectangle, 2/3/7/9 bars, e/h 0.0005", ColumnWindow::Form12,
        retanguloDesigual(35, 500, 210, 1.4, 1.15, 1.4, 29, 109, 3.5, {2, 3, 7, 9}, 7684, 2.6669), 174.59, 175.3},
@@ -962,21 +965,21 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
        retanguloDesigual(20, 500, 200, 1.4, 1.15, 1.4, 20, 70, 4, {2, 2, 2, 12, 8}, 3400, 30), -1, -1, 150.67},
       // Shown 1589.94 (the formula of pure compression); the other order was mended before.
       {"rectangle, 2/3/2/3 bars, Mk 0", ColumnWindow::Form12,
-       retanguloDesigual(59, 600, 190, 1, 1.1, 1, 95.9, 241.8, 3.8, {2, 3, 2, 3}, 179703.8, 0), 1712.91, 1712.91},
+       retanguloDesigual(59, 600, 190, 1, 1.1, 1, 95.9, 241.8, 3.8, {2, 3, 2, 3}, 179703.8, 0), 1712.92, 1712.92},
       // A far-face layer of hundreds of bars under ν near 1: the moment of failure rises, falls and
       // rises again with the ratio, and the first window of carrying ratios is narrower than a step
       // of 0.2 % of Ac. Shown 290.47, 755.33 and 764.81, the second rise.
       {"rectangle, 578 bars at the far face", ColumnWindow::Form12,
        retanguloDesigual(25, 600, 210, 1.4, 1.15, 1.4, 60.1, 172.6, 4.4, {578, 5, 4, 2}, 10976.7, 243.6304),
-       72.05, 0.27},
+       72.06, 0.28},
       {"box, 488 bars at the far face", ColumnWindow::Form12d,
        caixao(retanguloDesigual(25, 600, 210, 1.2, 1, 1, 158.8, 103.8, 9.1, {488, 3}, 23493.8, 17.632), 45.7,
               26.2),
-       405.47, 180.66},
+       405.48, 180.67},
       {"box, 716 bars at the far face", ColumnWindow::Form12d,
        caixao(retanguloDesigual(25, 600, 200, 1.2, 1.1, 1, 83.8, 208.8, 3.7, {716, 3, 4, 3}, 25406.3, 1595.373),
               26.3, 68.5),
-       3.57, 0},
+       3.58, 0.01},
       // The bars near mid-depth (d'/h 0.41 and 0.33) and a layer of hundreds of bars at the
       // compressed face: the moment of failure falls as steel is added, and the design search finds
       // a second crossing far above 8 % of Ac (1816.97 cm2 for the first, 20.7 %), while no steel
@@ -986,12 +989,12 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
        retanguloDesigual(90, 500, 210, 1.4, 1.15, 1.4, 53.795, 162.77, 66.451, {8, 4, 10, 325}, 11431.61, 5403.794),
        0, 0},
       {"rectangle, 920 bars at the compressed face, d'/h 0.33", ColumnWindow::Form12,
-       retanguloDesigual(90, 600, 200, 1.4, 1.15, 1.4, 32, 105, 34.7, {7, 920}, 4232.47, 1357.6187), 66.61, 23.92},
+       retanguloDesigual(90, 600, 200, 1.4, 1.15, 1.4, 32, 105, 34.7, {7, 920}, 4232.47, 1357.6187), 66.61, 23.93},
       // The search's root lands on the pure-compression bound itself (15.405 cm2), where M+ is the
       // bars' own moment, 1848.6 kNcm, below Md 1888.7: it is tested both ways like every kept root
       // (and a ratio a hair above the bound carries).
       {"rectangle, root on the pure-compression bound", ColumnWindow::Form12,
-       retanguloDesigual(40, 600, 200, 1.5, 1.1, 1, 39, 42, 3.5, {2, 9, 9, 5, 10}, 4329, 18.8869), 15.41, 20.15},
+       retanguloDesigual(40, 600, 200, 1.5, 1.1, 1, 39, 42, 3.5, {2, 9, 9, 5, 10}, 4329, 18.8869), 15.41, 20.16},
       // Mk 0: the same column in both orders. The least area both ways is 1448.0586 cm2; the two
       // orders used to give 1448.0600 and 1448.0613 (the window, which cuts areas to the cent from
       // 327.66 on, showed 1448.05 and 1448.06), the first keeping the bits of a scan made on one
@@ -1038,18 +1041,18 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
         continue;
       }
       ASSERT_TRUE(r.showAreas);
-      EXPECT_EQ(shown(r.as), esperada);
+      EXPECT_EQ(shown(r.asMostrada), esperada);
       // Under Mk 0 the two orders are the same column: the same area to the last bit, so the same
       // text whatever the rounding of the window.
       if (invertida && c.in.mk == 0) {
         EXPECT_EQ(r.as, primeira);
       }
       primeira = r.as;
-      EXPECT_GE(margem(r.as), -tolerancia);
-      if (r.as > 0) {
-        EXPECT_LT(margem(0.999 * r.as), 0);
+      EXPECT_GE(margem(r.asMostrada), -tolerancia);
+      if (r.asMostrada > 0) {
+        EXPECT_LT(margem(abaixoDoMenor(r.asMostrada)), 0);
       }
-      EXPECT_TRUE(secaoResisteDosDoisLados(e, r.omega));
+      EXPECT_TRUE(resiste(e, r.omega, Sentido::DosDoisLados));
     }
   }
 }
@@ -1063,8 +1066,8 @@ TEST(CompressionBendingTest, TheMomentTurnedTheOtherWayOfSymmetricBarsIsMinusThe
   EstadoSecao e;
   const double omega = preparaVerificacao(ColumnWindow::Form13e, in, e);
   e.nu = in.nd / (areaConcreto(ColumnShape::Box, in) * e.sigmaCd);
-  const MomentoRuina mais = momentoRuinaConvergido(e, omega);
-  const MomentoRuina menos = momentoRuinaOposto(e, omega);
+  const MomentoRuina mais = momentoRuina(e, omega);
+  const MomentoRuina menos = momentoRuina(e, omega, Lado::Oposto);
   ASSERT_TRUE(mais.ok());
   ASSERT_TRUE(menos.ok());
   EXPECT_EQ(menos.mu, -mais.mu);
@@ -1075,8 +1078,93 @@ TEST(CompressionBendingTest, TheMomentTurnedTheOtherWayOfSymmetricBarsIsMinusThe
   in.layerBars = {8, 2, 2, 4};
   preparaVerificacao(ColumnWindow::Form13e, in, invertida);
   invertida.nu = e.nu;
-  EXPECT_EQ(momentoRuinaOposto(e, omega).mu, -momentoRuinaConvergido(invertida, omega).mu);
-  EXPECT_EQ(momentoRuinaOposto(invertida, omega).mu, -momentoRuinaConvergido(e, omega).mu);
+  EXPECT_EQ(momentoRuina(e, omega, Lado::Oposto).mu, -momentoRuina(invertida, omega).mu);
+  EXPECT_EQ(momentoRuina(invertida, omega, Lado::Oposto).mu, -momentoRuina(e, omega).mu);
+}
+
+
+// The area a design window shows, typed into the check window of the same section as its box of five
+// characters takes it (rounded up), with Nd = γf Nk: the check accepts it and shows a moment of
+// failure not below Md but for its own 0.5 % allowance and the display's cent. Designs on the
+// pure-compression bound (Mk 0 on bars symmetric about mid-depth, and a root raised to the bound)
+// showed the bound's area cut or rounded below it; roots of the search's stop rule met away from the
+// root, and areas rounded down to the cent, carried less than Md.
+TEST(CompressionBendingTest, TheAreaShownIsAcceptedByItsCheckWindowAndCarriesMd) {
+  CompressionBendingInput circulo = circle(185.97, 0, 8);
+  circulo.nk = 23642.4;
+  circulo.fck = 29, circulo.fyk = 600, circulo.es = 200, circulo.dPrime = 21.015;
+  circulo.gammaC = 1.6, circulo.gammaS = 1.15, circulo.gammaF = 1.6;
+  CompressionBendingInput anel = circle(190.8, 110.44, 20);
+  anel.nk = 72742.98, anel.mk = 11.5627;
+  anel.fck = 90, anel.fyk = 500, anel.es = 210, anel.dPrime = 3.2357;
+  anel.gammaC = 1.4, anel.gammaS = 1, anel.gammaF = 1.4;
+  CompressionBendingInput caixao = retanguloDesigual(71, 600, 210, 1.4, 1.4, 2, 152.91, 133.75, 4.2054,
+                                                     {4, 7, 17, 14, 9, 19, 12, 7}, 29250.95, 2.0502);
+  caixao.bw = 52.123, caixao.hf = 12.455;
+  CompressionBendingInput pequeno = circle(26, 0, 14);
+  pequeno.nk = 2966.34;
+  pequeno.fck = 90, pequeno.fyk = 600, pequeno.es = 210, pequeno.dPrime = 7.5;
+  pequeno.gammaC = 1.5, pequeno.gammaS = 1.15, pequeno.gammaF = 1.4;
+  const struct {
+    const char* what;
+    ColumnWindow design, check;
+    CompressionBendingInput in;
+    double mostrada;  // the area shown, cm2
+    double nd = 0;    // kN, Nd as typed into the check window where not γf Nk to the last bit
+  } cases[] = {
+      // The bound's area 4.12056, shown 4.12.
+      {"circle, Mk 0", ColumnWindow::Form14, ColumnWindow::Form15, circulo, 4.13},
+      // A root raised to the bound, 22.93046, shown 22.93.
+      {"rectangle, raised root", ColumnWindow::Form12, ColumnWindow::Form13,
+       retanguloDesigual(44, 600, 200, 1.4, 1.15, 1.4, 44.944, 122.4, 12.143, {6, 13, 2, 16, 12, 15, 75, 4},
+                         11152.24, 172.6935),
+       22.94},
+      // The stop rule met at ξ 10.9366 (the root 10.9322): 541.13 carried 15.69 of Md 16.19 kNm; the
+      // least that carries is 541.14117.
+      {"annulus, the stop rule away from the root", ColumnWindow::Form14c, ColumnWindow::Form25, anel, 541.15},
+      // The stop rule met at ξ 1.39625 (the root 1.38874): 0.92 carried 4.02 of Md 4.10 kNm.
+      {"box, the stop rule away from the root", ColumnWindow::Form12d, ColumnWindow::Form13e, caixao, 0},
+      // γf Nk = 4152.876 kN typed to the cent: the least cent on the bound, 42.23, refused 4152.88.
+      {"circle, Mk 0, Nd typed to the cent", ColumnWindow::Form14, ColumnWindow::Form15, pequeno, 42.24, 4152.88},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EstadoSecao e;
+    ASSERT_FALSE(checkCompressionBending(c.design, c.in, e).blocked());
+    const DesignResult r = dimensionaPilar(c.design, c.in, e);
+    ASSERT_TRUE(r.showAreas);
+    if (c.mostrada > 0) {
+      EXPECT_EQ(r.asMostrada, c.mostrada);
+    }
+    // Typed back, rounded up to what the box of five characters takes.
+    CompressionBendingInput k = c.in;
+    k.as = r.asMostrada;
+    for (int casas = 2; casas >= 0; --casas) {
+      const double f = std::pow(10.0, casas);
+      const double acima = std::ceil(r.asMostrada * f - 1e-9) / f;
+      char texto[64];
+      std::snprintf(texto, sizeof texto, "%.*f", casas, acima);
+      std::string t = texto;
+      if (casas > 0) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+      }
+      if (t.size() <= 5) {
+        k.as = acima;
+        break;
+      }
+    }
+    k.nd = c.nd > 0 ? c.nd : c.in.gammaF * c.in.nk;
+    EstadoSecao ek;
+    ASSERT_FALSE(checkCompressionBending(c.check, k, ek).blocked());
+    const CheckResult v = verificaPilar(c.check, k, ek);
+    if (!v.complete) {
+      ADD_FAILURE() << "the check refuses As " << k.as;
+      continue;
+    }
+    const double md = c.in.gammaF * c.in.mk;
+    EXPECT_GE(v.md, md * (1 - kDesvioRegraDeParada) - 0.01) << "As " << k.as;
+  }
 }
 
 }  // namespace

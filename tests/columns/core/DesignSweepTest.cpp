@@ -2,7 +2,7 @@
 // four shapes, with unequal bar layers and loads from near-centred to bending-dominated, are
 // designed; the steel each design gives is then checked with the check procedure, whose moment of
 // failure must be the section's as worked out apart (columns/SecaoAParte.h), within 0.5 %, and must
-// carry the design moment (the design's own search may leave it short by its stop rule), unless the
+// carry the design moment (whatever the design's own search with its stop rule found), unless the
 // design refused by the 8 % rule; a refusal without a usable root must also be confirmed, 8 % of Ac
 // not carrying the forces by the check or, turned the other way, by the converged equilibrium. No
 // other refusal is accepted.
@@ -29,6 +29,8 @@
 
 namespace zirta::columns {
 namespace {
+
+using varredura::abaixoDoMenor;
 
 using enum ColumnCheckId;
 
@@ -80,8 +82,6 @@ void cargas(Sorteio& s, CompressionBendingInput& in, ColumnShape shape, double n
 enum class Desfecho {
   Confirmed,            // the check's moment of failure under Nd is not below Md
   PureCompression,      // Mk = 0: Nd within the check's pure-compression bound
-  WithinStopRule,       // the design's search, stopping at |F| <= 0.001, leaves the section a
-                        // little short of Md, within that rule
   Refused,              // a message and no steel
   Failed,
 };
@@ -114,7 +114,8 @@ bool carrega(const Shape& sh, const CompressionBendingInput& in, double as) {
     const double omega = preparaVerificacao(sh.check, k, ek);
     ek.nu = k.nd / (areaConcreto(columnFields(sh.check).shape, k) * ek.sigmaCd);
     ek.mu = 0;
-    return secaoResiste(ek, omega);
+    const MomentoRuina m = momentoMostrado(ek, omega);
+    return m.ok() && m.mu >= ek.mu;
   }
   const CheckResult r = verificaPilar(sh.check, k, ek);
   return r.complete && r.md >= in.gammaF * in.mk;
@@ -133,15 +134,17 @@ bool carregaAoContrario(const Shape& sh, const CompressionBendingInput& in, doub
   ek.nu = k.nd / (ac * ek.sigmaCd);
   ek.mu = 100 * in.gammaF * in.mk / (in.h * ac * ek.sigmaCd);
   if (ek.nu >= nuMaximo(ek, omega, ek.epsC2)) return false;
-  const MomentoRuina m = momentoRuinaOposto(ek, omega);
+  const MomentoRuina m = momentoRuina(ek, omega, Lado::Oposto);
   return m.ok() && m.mu <= ek.mu;
 }
+
+bool carregaConvergido(const Shape& sh, const CompressionBendingInput& in, double as);
 
 Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   Caso c;
   EstadoSecao e;
   const DesignResult d = dimensionaPilar(sh.design, in, e);
-  if (d.pelaVerificacao) ++(d.showAreas ? (d.as > 0 ? n.menorAceita : n.semAco) : n.recusaSemRaiz);
+  if (d.pelaBusca) ++(d.showAreas ? (d.as > 0 ? n.menorAceita : n.semAco) : n.recusaSemRaiz);
   if (!d.showAreas) {
     if (d.messages.empty()) return c.razao = "no steel and no message", c;
     const ColumnCheckId last = d.messages.back().id;
@@ -153,7 +156,7 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
     // check or the other way by the converged equilibrium. Where the search found a root its ratio
     // may pass 8 % within the search's stop rule: counted apart.
     if (carrega(sh, in, 0.08 * d.ac) && carregaAoContrario(sh, in, 0.08 * d.ac)) {
-      if (d.pelaVerificacao) return c.razao = "refused by the 8 % rule though 8 % carries", c;
+      if (carregaConvergido(sh, in, 0.08 * d.ac)) return c.razao = "refused by the 8 % rule though 8 % carries", c;
       ++n.raizAcimaDe8QueCarrega;
     }
     c.desfecho = Desfecho::Refused;
@@ -164,7 +167,7 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   // apart: the check shows the section's moment of failure (within 0.5 %, where the search's stop
   // rule stands), and that moment carries Md.
   CompressionBendingInput k = in;
-  k.as = d.as;
+  k.as = d.asMostrada;
   k.nd = in.gammaF * in.nk;
   EstadoSecao ek;
   const CheckResult r = verificaPilar(sh.check, k, ek);
@@ -183,15 +186,9 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
     return c.razao = "the check shows " + std::to_string(r.md) + " kNm, the section " + std::to_string(aParte), c;
   // The last bits of the two solutions: 10^-9 of Nd h.
   const double tolerancia = 1e-9 * (k.nd * in.h / 100 + md);
+  // The area shown carries Md by the converged equilibrium, whatever the design's search with its
+  // stop rule |F| <= 0.001 found.
   if (aParte >= md - tolerancia) return c.desfecho = Desfecho::Confirmed, c;
-  // The design's search stops as soon as |F| <= 0.001, F the moment residual times the larger layer
-  // sum (the divisor of ω) at its depth: its area may fall that little short of Md.
-  if (!d.pelaVerificacao && !d.pelosDoisLados && !d.elevada && !d.abaixoDe8) {
-    const Avaliacao ad = EquilibrioDimensionamento(e, d.xi);
-    const double escala = r.ac * in.h * ek.sigmaCd / 100;  // kNm of μ = 1
-    const double folga = kToleranciaBusca / std::max(std::abs(ad.S1), std::abs(ad.S2)) * escala;
-    if (aParte >= md - folga - tolerancia) return c.desfecho = Desfecho::WithinStopRule, c;
-  }
   c.razao = "the section's moment of failure " + std::to_string(aParte) + " kNm falls short of Md " +
             std::to_string(md);
   return c;
@@ -224,8 +221,7 @@ TEST(ColumnDesignSweepTest, EveryDesignIsCarriedByItsCheckOrRefused) {
   std::string resumo = "cases " + std::to_string(n) + ": confirmed " +
                        std::to_string(contagem[Desfecho::Confirmed]) + ", pure compression " +
                        std::to_string(contagem[Desfecho::PureCompression]) +
-                       ", within the design search's stop rule " +
-                       std::to_string(contagem[Desfecho::WithinStopRule]) + ", refused " +
+                       ", refused " +
                        std::to_string(contagem[Desfecho::Refused]) + ", failed " +
                        std::to_string(contagem[Desfecho::Failed]) + ", stopped by a check " +
                        std::to_string(semCalculo) + "\n  without a usable root: least steel " +
@@ -268,7 +264,7 @@ double estadoConvergido(const Shape& sh, const CompressionBendingInput& in, doub
 bool carregaConvergido(const Shape& sh, const CompressionBendingInput& in, double as) {
   EstadoSecao ek;
   const double omega = estadoConvergido(sh, in, as, ek);
-  return secaoResisteDosDoisLados(ek, omega);
+  return resiste(ek, omega, Sentido::DosDoisLados);
 }
 
 // By how much of Md the converged moment of failure of the area falls short (1 when the area does not
@@ -277,7 +273,7 @@ double falta(const Shape& sh, const CompressionBendingInput& in, double as) {
   EstadoSecao ek;
   const double omega = estadoConvergido(sh, in, as, ek);
   if (ek.nu > nuMaximo(ek, omega, ek.epsC2)) return 1;
-  const MomentoRuina m = momentoRuinaConvergido(ek, omega);
+  const MomentoRuina m = momentoRuina(ek, omega);
   return m.ok() ? 1 - m.mu / ek.mu : 1;
 }
 
@@ -312,22 +308,22 @@ std::string confronta(const Shape& sh, const CompressionBendingInput& in, const 
     ++n.recusasCertas;
     return "";
   }
-  if (!carregaConvergido(sh, in, d.as)) {
+  if (!carregaConvergido(sh, in, d.asMostrada)) {
     ++n.curtos;
-    if (porMao) n.maiorFalta = std::max(n.maiorFalta, falta(sh, in, d.as));
+    if (porMao) n.maiorFalta = std::max(n.maiorFalta, falta(sh, in, d.asMostrada));
     return "the area does not carry the forces";
   }
-  if (d.as == 0) {
+  if (d.asMostrada == 0) {
     ++n.semAco;
     return "";
   }
-  if (carregaConvergido(sh, in, 0.999 * d.as)) {
+  if (carregaConvergido(sh, in, abaixoDoMenor(d.asMostrada))) {
     ++n.pesados;
     return "0.1 % less steel carries the forces as well";
   }
   if (porMao) {
     for (int k = 0; k < 50; ++k)
-      if (carregaConvergido(sh, in, 0.999 * d.as * k / 50)) {
+      if (carregaConvergido(sh, in, abaixoDoMenor(d.asMostrada) * k / 50)) {
         ++n.pesadosAbaixo;
         return "a lighter area carries the forces as well";
       }
@@ -340,7 +336,7 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
   Sorteio s(41);
   const int n = casos(4000);
   const bool porMao = n != 4000;
-  Convergidos semRaiz, elevadas, comum;
+  Convergidos semRaiz, comum;
   for (int i = 0; i < n; ++i) {
     const int forma = i % 4;
     const Shape& sh = kShapes[forma];
@@ -349,8 +345,8 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
     EstadoSecao e;
     if (checkCompressionBending(sh.design, in, e).blocked()) continue;
     const DesignResult d = dimensionaPilar(sh.design, in, e);
-    if (d.pelaVerificacao || d.elevada || d.pelosDoisLados) {
-      const std::string falha = confronta(sh, in, d, porMao, d.elevada ? elevadas : semRaiz);
+    if (d.pelaBusca) {
+      const std::string falha = confronta(sh, in, d, porMao, semRaiz);
       if (!falha.empty())
         ADD_FAILURE() << "case " << i << " (" << columnFields(sh.design).name << ", Nk " << in.nk
                       << ", Mk " << in.mk << ", As " << d.as << "): " << falha;
@@ -359,14 +355,12 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
     }
   }
   std::string resumo = "cases " + std::to_string(n) + "\n  " +
-                       semRaiz.resumo("without a usable root") + "\n  " +
-                       elevadas.resumo("a root raised to the pure-compression bound");
+                       semRaiz.resumo("without a usable root, or a root that does not carry as written");
   if (porMao) resumo += "\n  " + comum.resumo("ordinary path (its own stop rule)");
   std::printf("%s\n", resumo.c_str());
-  // The sweep reaches the least steel and no steel without a usable root, and the raised roots.
+  // The sweep reaches the least steel and no steel by the search.
   EXPECT_GT(semRaiz.comAco, 10);
   EXPECT_GT(semRaiz.semAco, 10);
-  EXPECT_GT(elevadas.comAco, 0);
 }
 
 
@@ -419,7 +413,7 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
     if (checkCompressionBending(sh.design, in, e).blocked()) continue;
     const DesignResult d = dimensionaPilar(sh.design, in, e);
     const bool puraDesigual = in.mk == 0 && !simetricas(in);
-    if (!d.pelaVerificacao && !d.pelosDoisLados && !puraDesigual) continue;
+    if (!d.pelaBusca && !puraDesigual) continue;
     std::string falha;
     if (!d.showAreas) {
       if (d.messages.empty() || d.messages.back().id != RatioAbove8) continue;
@@ -429,12 +423,12 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
       if (falha.empty()) ++recusas;
     } else if (!carregaConvergido(sh, in, d.as)) {
       falha = "the area does not carry the forces";
-    } else if (d.as > 0 && carregaConvergido(sh, in, 0.999 * d.as)) {
+    } else if (d.as > 0 && carregaConvergido(sh, in, abaixoDoMenor(d.as))) {
       falha = "0.1 % less steel carries the forces as well";
     } else {
       if (d.as > 0 && in.mk > 0 && !carregaConvergido(sh, in, 0.08 * d.ac)) ++abaixoDe8;
       for (int k = 0; k < 50 && falha.empty() && d.as > 0; ++k)
-        if (carregaConvergido(sh, in, 0.999 * d.as * k / 50)) falha = "a lighter area carries the forces as well";
+        if (carregaConvergido(sh, in, abaixoDoMenor(d.as) * k / 50)) falha = "a lighter area carries the forces as well";
       if (falha.empty()) {
         ++(d.as > 0 ? confirmados : semAco);
         if (puraDesigual) ++compressaoPura;
@@ -464,9 +458,9 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
 // under Nd, M− minus that of the same section with its layers in reverse order. Both are worked out
 // apart from the section model (columns/SecaoAParte.h), by strain compatibility on the section
 // itself (the stress block over the section's own widths, each bar at its depth) and a bisection on
-// the depth of the neutral axis to the last bits. Every area shown must carry both ways (the search's own root may
-// fall short of M+ by its stop rule |F| ≤ 0.001, not of M−); none may be more than 2 % above the
-// least area that carries, found here by 100 areas from 0 to 8 % of Ac and a bisection below the
+// the depth of the neutral axis to the last bits. Every area shown must carry both ways (the root of
+// the design's search with its stop rule |F| ≤ 0.001 is shown only where it does); none may be more
+// than 2 % and a cent above the least area that carries, found here by 100 areas from 0 to 8 % of Ac and a bisection below the
 // first that carries; an 8 % refusal must have none of those areas carrying. The rule of one side
 // only (Md ≤ M+) left 164 of these 1000 designs short.
 
@@ -555,7 +549,11 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
   if (checkCompressionBending(w, in, e).blocked()) return "";
   const DesignResult d = dimensionaPilar(w, in, e);
   ++n.desenhos;
-  if (d.pelosDoisLados) ++n.pelosDoisLados;
+  // The rule of one side would have taken less.
+  if (d.showAreas && d.as > 0) {
+    const std::optional<double> umLado = menorRazaoQueResiste(e, Sentido::UmLado, 0.08 * e.fyd / e.sigmaCd);
+    if (!umLado || *umLado < d.omega * (1 - 1e-5)) ++n.pelosDoisLados;
+  }
   const aparte::Secao secao = secaoAParte(in);
   const double ac = secao.areaConcreto();
   if (d.nd > secao.sigmaCd * ac) ++n.nuAcimaDe1;
@@ -574,24 +572,18 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
     ++n.recusas;
     return "";
   }
-  const Margens m = margensAParte(in, d.as, d.nd, d.md);
-  // The search's root (kept where it carries the other way) may fall short of M+ by its stop rule,
-  // |F| ≤ 0.001 with F the moment residual times the larger layer sum at its depth.
-  double folgaRaiz = 0;
-  if (!d.pelaVerificacao && !d.pelosDoisLados && !d.elevada && d.as > 0) {
-    const Avaliacao a = EquilibrioDimensionamento(e, d.xi);
-    folgaRaiz = kToleranciaBusca / std::max(std::abs(a.S1), std::abs(a.S2)) * ac * in.h * e.sigmaCd;
-  }
-  if (m.menos < -tolerancia || m.mais < -tolerancia - folgaRaiz) {
+  // The area shown carries both ways, whatever the design's search with its stop rule found.
+  const Margens m = margensAParte(in, d.asMostrada, d.nd, d.md);
+  if (m.menos < -tolerancia || m.mais < -tolerancia) {
     ++n.curtos;
     return "the area does not carry the forces both ways (M+ − Md " + std::to_string(m.mais) +
            ", Md − M− " + std::to_string(m.menos) + " kNcm)";
   }
   ++(d.as > 0 ? n.comAco : n.semAco);
-  if (menor && d.as > *menor) {
-    const double excesso = d.as / *menor - 1;
+  if (menor && d.asMostrada > *menor) {
+    const double excesso = d.asMostrada / *menor - 1;
     n.maiorExcesso = std::max(n.maiorExcesso, *menor > 0 ? excesso : 1.0);
-    if (d.as > 1.02 * *menor + 1e-6 * ac) {
+    if (d.asMostrada > 1.02 * *menor + 1e-6 * ac + 0.01) {
       ++n.pesados;
       return "more than 2 % above the least area that carries, " + std::to_string(*menor);
     }

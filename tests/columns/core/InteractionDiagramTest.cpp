@@ -74,7 +74,7 @@ TEST(InteractionDiagramTest, PointsOfTheExamples) {
       {"rectangle, point 99", ColumnWindow::Form13, rect(12.06), 1.417134, 99, 1703.4238, 5.6336},
       {"rectangle, point 100", ColumnWindow::Form13, rect(12.06), 1.417134, 100, 1720.8057, 0},
       {"rectangle without steel", ColumnWindow::Form13, rect(0), 1, 50, 601.0101, 60.7081},
-      {"circleWithSteel", ColumnWindow::Form15, circleWithSteel(40, 0, 8, 25.13), 1.587936, 50, 1410.9306, 146.5004},
+      {"circle", ColumnWindow::Form15, circleWithSteel(40, 0, 8, 25.13), 1.587936, 50, 1410.9306, 146.5004},
       {"annulus", ColumnWindow::Form25, circleWithSteel(80, 50, 12, 14.73), 1.117819, 50, 2905.1594, 660.9894},
       {"box", ColumnWindow::Form13e, box(14.73), 1.102926, 50, 3281.2055, 838.2393},
   };
@@ -174,7 +174,7 @@ TEST(InteractionDiagramTest, PointsRoundTripThroughTheCheck) {
       {"rectangle", ColumnWindow::Form13, rect(12.06)},
       {"rectangle fck 60", ColumnWindow::Form13, rect60},
       {"box", ColumnWindow::Form13e, box(14.73)},
-      {"circleWithSteel", ColumnWindow::Form15, circleWithSteel(40, 0, 8, 25.13)},
+      {"circle", ColumnWindow::Form15, circleWithSteel(40, 0, 8, 25.13)},
       {"annulus", ColumnWindow::Form25, circleWithSteel(80, 50, 12, 14.73)},
   };
   for (const RoundTrip& c : cases) {
@@ -316,7 +316,7 @@ TEST(InteractionDiagramTest, RefusalsInOrderWithTheirFocus) {
       {"outer 0", ColumnWindow::Form25, [](auto& in) { in.h = 0; }, OuterDiameterNotPositive, "Text4"},
       {"ho = h", ColumnWindow::Form25, [](auto& in) { in.ho = 80; }, InnerDiameterNotBelowOuter, "Text11"},
       {"d' > wall/2", ColumnWindow::Form25, [](auto& in) { in.dPrime = 7.6; }, DPrimeAboveHalfWall, "Text5"},
-      {"circleWithSteel d' = h/2", ColumnWindow::Form15, [](auto& in) { in.dPrime = 20; }, DPrimeNotBelowHalfDiameter,
+      {"circle d' = h/2", ColumnWindow::Form15, [](auto& in) { in.dPrime = 20; }, DPrimeNotBelowHalfDiameter,
        "Text5"},
       {"7 bars", ColumnWindow::Form15, [](auto& in) { in.n = 7; }, BarsOdd, "Text6"},
       {"302 bars", ColumnWindow::Form25, [](auto& in) { in.n = 302; }, BarsAbove300, "Text6"},

@@ -146,7 +146,7 @@ TEST(SectionCapacityTest, OnThePureCompressionBound) {
     const double omega = preparaVerificacao(ColumnWindow::Form13, in, e);
     const double ac = areaConcreto(ColumnShape::Rectangle, in);
     e.nu = nuMaximo(e, omega, e.epsC2);
-    const MomentoRuina m = momentoRuinaVerificacao(e, omega);
+    const MomentoRuina m = momentoMostrado(e, omega);
     ASSERT_TRUE(m.ok());
     const double kNcm = m.mu * ac * 60 * e.sigmaCd;
     const aparte::Secao s(ColumnShape::Rectangle, in);
@@ -162,6 +162,13 @@ TEST(SectionCapacityTest, OnThePureCompressionBound) {
       EXPECT_LT(proprio, 0);
       EXPECT_NEAR(kNcm, proprio, 1e-9 * std::abs(proprio));
     }
+    // Whether the ratio carries a moment on the bound asks the same moment of failure: one between the
+    // uniformly strained section's and the finite depth's carries; one a hair above it does not.
+    EstadoSecao pedido = e;
+    pedido.mu = c.profundidadeFinita ? (m.mu + proprio / (ac * 60 * e.sigmaCd)) / 2 : m.mu;
+    EXPECT_TRUE(resiste(pedido, omega));
+    pedido.mu = m.mu + 1e-6 * std::abs(m.mu);
+    EXPECT_FALSE(resiste(pedido, omega));
     // The check window with an Nd that puts ν on the bound to the last bit shows that moment (none
     // below 0), not a 0 of its own.
     double nd = e.nu * ac * e.sigmaCd;

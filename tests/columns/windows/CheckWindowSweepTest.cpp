@@ -6,7 +6,9 @@
 // window's box of 5 characters takes, and Nd = γf Nk are typed into the check window of the same
 // section, whose moment of failure must be the section's as worked out apart
 // (columns/SecaoAParte.h): none more than 0.5 % off (and the display's cent). The stop rule's value
-// failed it in more than a quarter of these checks.
+// failed it in more than a quarter of these checks. None is refused, and none shows less than Md
+// by more than 0.5 % and a cent: a quarter of the designs have no moment and a quarter a small one,
+// many of them near the pure-compression bound.
 //
 // 240 designs by default; ZIRTA_COLUMN_SWEEP=N types N instead (a longer run by hand).
 
@@ -165,8 +167,15 @@ TEST_F(CheckWindowSweep, DesignsTypedIntoTheirCheckWindowsShowTheSectionsMomentO
     const aparte::Secao bruta(shape, in);
     const double ac = bruta.areaConcreto();
     const double nuMax8 = 1 + 0.08 * std::min(bruta.es * bruta.epsC2, bruta.fyd) / bruta.sigmaCd;
-    const double nd = s.real(0.05, nuMax8) * ac * bruta.sigmaCd;
-    const double eh = s.inteiro(0, 9) == 0 ? 0 : std::exp(s.real(std::log(0.001), std::log(2.0)));
+    // A quarter without moment and a quarter with an eccentricity from h/100000 to h/1000, most of
+    // them near the pure-compression bound, where the display's cent and the search's stop rule
+    // left areas that the check refused or that carried less than Md.
+    const int carga = s.inteiro(0, 3);
+    const double nd = (carga < 2 && s.inteiro(0, 1) ? s.real(0.9 * nuMax8, nuMax8) : s.real(0.05, nuMax8)) * ac *
+                      bruta.sigmaCd;
+    const double eh = carga == 0   ? 0
+                      : carga == 1 ? std::exp(s.real(std::log(1e-5), std::log(0.001)))
+                                   : std::exp(s.real(std::log(0.001), std::log(2.0)));
     const std::string nk = cabendo(nd / in.gammaF, 8);
     const std::string mk = cabendo(nd * eh * in.h / 100 / in.gammaF, 8);
     in.nk = ui::val(nk);
@@ -213,10 +222,9 @@ TEST_F(CheckWindowSweep, DesignsTypedIntoTheirCheckWindowsShowTheSectionsMomentO
       ++verificacoes;
       if (k.nd > secao.sigmaCd * secao.areaConcreto()) ++nuAcimaDe1;
       if (md == " ") {
-        // Only Nd beyond the pure-compression bound is refused.
+        // The area a design shows is never refused by its own check.
         ++recusas;
-        EXPECT_GE(k.nd, secao.forcaMaxima() * (1 - 1e-9)) << caso << ": As " << as << ", messages "
-                                                           << (vistas.empty() ? "" : vistas.back());
+        ADD_FAILURE() << caso << ": As " << as << ", messages " << (vistas.empty() ? "" : vistas.back());
         continue;
       }
       const double mostrado = ui::val(md);
@@ -227,6 +235,9 @@ TEST_F(CheckWindowSweep, DesignsTypedIntoTheirCheckWindowsShowTheSectionsMomentO
                                                << ", the section " << aParte;
       if (aParte > 1) maiorDesvio = std::max(maiorDesvio, desvio / aParte);
       if (mostrado < in.gammaF * in.mk - 0.01) ++abaixoDeMd;
+      // Nor does it carry less than Md, but for the check's own 0.5 % allowance and the display's cent.
+      EXPECT_GE(mostrado, in.gammaF * in.mk * (1 - kDesvioRegraDeParada) - 0.01)
+          << caso << ": As " << as << ", Nd " << ndTexto << ": shows " << md;
     }
   }
   std::printf("designs %d: checks %d (nu above 1 %d), refused by the capacity message %d, largest deviation "

@@ -11,6 +11,7 @@
 #include "columns/windows/LayerGridWindow.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Observer.h"
 
@@ -258,6 +259,20 @@ TEST_F(ColumnWindows, ModuleWindowsCloseInTheirOrder)
         EXPECT_EQ(log.names, c.order);
         EXPECT_TRUE(app.find("Form0")->visible());
     }
+}
+
+
+// The design compares the digits its ratio would show with the forces: its own statement of the
+// window's rounding of a result to the cent gives the window's digits, half-cents and the cut from
+// 327.66 on included.
+TEST(ColumnDesignRounding, TheDesignsDigitsAreTheWindows)
+{
+    std::vector<double> areas{0, 0.005, 0.015, 0.025, 4.12056, 22.93046, 327.655, 327.66, 327.665, 541.14117,
+                              1712.8987, 99999.995, 1e7 + 0.125};
+    for (int i = 0; i < 20000; ++i)
+        areas.push_back(i * 0.0125 + (i % 7) * 1e-9 - (i % 5) * 1e-9);
+    for (double a : areas)
+        EXPECT_EQ(areaEscrita(a), ui::arredondaValor(a, 100.0)) << a;
 }
 
 } // namespace
