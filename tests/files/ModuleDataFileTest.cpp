@@ -1,6 +1,7 @@
 #include "files/ModuleDataFile.h"
 
 #include "FilesTestSupport.h"
+#include "app/FormParts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ TEST_F(ModuleDataFileTest, TextsAndNumbersComeBackAsWritten)
             pares.emplace_back(t, in.numero());
         }
         terminou = in.fim();
+        return MostraRegistros();
     });
     ASSERT_EQ(r.situacao, LeituraArquivo::Situacao::Lido) << r.detalhe;
     EXPECT_EQ(lidos, textos);
@@ -104,6 +106,7 @@ TEST_F(ModuleDataFileTest, KeyLineIsReadAsTheFirstField)
             leu = true;
             while (!in.fim())
                 in.texto();
+            return MostraRegistros();
         });
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.chaveLida, c.chaveLida);
@@ -127,6 +130,7 @@ TEST_F(ModuleDataFileTest, ReadingPastTheEndIsReportedAsDamaged)
         in.numero();
         in.numero(); // not there
         lido = "changed after the end";
+        return MostraRegistros();
     });
     EXPECT_EQ(r.situacao, LeituraArquivo::Situacao::Danificado);
     EXPECT_FALSE(r.detalhe.empty());
@@ -150,8 +154,28 @@ TEST_F(ModuleDataFileTest, MissingFolderIsAFailureNotAThrow)
     EXPECT_TRUE(gravaArquivoDados(file("nada/v.zrt"), "Form9", {}));
 }
 
+// The boxes a module reads its files into, each with its own rules: a count box (digits only, two
+// characters), a box of ten characters, one written in full (five characters typed, any written) and
+// one without a limit.
+class Caixas : public ui::Form {
+public:
+    explicit Caixas(ui::Application& a) : ui::Form(a)
+    {
+        app::caixaDeContagem(Contagem);
+        Contagem.setMaxLength(2);
+        Dez.setMaxLength(10);
+        PorExtenso.setMaxLength(5);
+        PorExtenso.setWrittenInFull(true);
+    }
+    ui::TextBox Contagem{*this, "Contagem"};
+    ui::TextBox Dez{*this, "Dez"};
+    ui::TextBox PorExtenso{*this, "PorExtenso"};
+    ui::TextBox Livre{*this, "Livre"};
+};
+
 // A file edited by hand: the last field read with its quote never closed is a cut file; a number
-// field's comma reads as the point typing puts for it; a text longer than its cell keeps is damage.
+// field's comma reads as the point typing puts for it; a text longer than its cell or box keeps is
+// damage; a count box takes digits only. Quoted or not, a field is read the same.
 TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
 {
     struct Caso {
@@ -170,6 +194,7 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
         {"\"1200\",\"1,5,3\"\r\n", 0, false, "1.5.3"},
         {"\"1200\",\"1234567890\"\r\n", 10, false, "1234567890"},
         {"\"1200\",\"12345678901\"\r\n", 10, true, ""},
+        {"\"1200\",12345678901\r\n", 10, true, ""},
         {"\"1200\",\"1.00000000E+01\"\r\n", 10, true, ""},
         {"\"1200\",\"1.00000000E+01\"\r\n", 0, false, "1.00000000E+01"},
         {"\"1200\",\"çãõ\"\r\n", 3, false, "çãõ"}, // characters, not bytes
@@ -180,6 +205,7 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
         const LeituraArquivo r = leArquivoDados(file("m.zrt"), "Form9", [&](ModuleDataReader& in) {
             primeiro = in.texto();
             segundo = in.numeroDigitado(c.maximo);
+            return MostraRegistros();
         });
         EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
         if (!c.danificado) {
@@ -187,37 +213,70 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
             EXPECT_EQ(segundo, c.segundo) << c.registros;
         }
     }
-    // A count box's text: digits only, or blank.
-    const Caso contagens[] = {
-        {"\"1200\",\"15\"\r\n", 0, false, "15"},
-        {"\"1200\",\"\"\r\n", 0, false, ""},
-        {"\"1200\",\"1,5\"\r\n", 0, true, ""}, // typed, "15"; read as a decimal, "1.5": neither
-        {"\"1200\",\"1.5\"\r\n", 0, true, ""},
-        {"\"1200\",\"-3\"\r\n", 0, true, ""},
-        {"\"1200\",\" 3\"\r\n", 0, true, ""},
-        {"\"1200\",\"1E+1\"\r\n", 0, true, ""},
+    // A box's text, read by the box's own rules.
+    ui::Application app;
+    app.registerForm<Caixas>("Caixas");
+    Caixas& f = app.form<Caixas>();
+    struct CasoCaixa {
+        const ui::TextBox& caixa;
+        const char* campo; // the second field, after "1200"
+        bool danificado;
+        const char* lido;
     };
-    for (const Caso& c : contagens) {
-        writeFile(file("c.zrt"), std::string("\"Form9\"\r\n") + c.registros);
+    const CasoCaixa caixas[] = {
+        {f.Contagem, "\"15\"", false, "15"},
+        {f.Contagem, "15", false, "15"},
+        {f.Contagem, "\"\"", false, ""},
+        {f.Contagem, "\"3,\"", true, ""}, // fits the box: typed, "3"; read as a decimal, "3.": neither
+        {f.Contagem, "\"-3\"", true, ""},
+        {f.Contagem, "-3", true, ""},
+        {f.Contagem, "\"3.\"", true, ""},
+        {f.Contagem, "\" 3\"", true, ""},
+        {f.Contagem, "\"1,5\"", true, ""},
+        {f.Contagem, "\"1E+1\"", true, ""},
+        {f.Contagem, "\"123\"", true, ""}, // digits, one beyond the box
+        {f.Dez, "\"1,5\"", false, "1.5"},
+        {f.Dez, "\"-1,5\"", false, "-1.5"},
+        {f.Dez, "\"1234567890\"", false, "1234567890"},
+        {f.Dez, "1234567890", false, "1234567890"},
+        {f.Dez, "\"12345678901\"", true, ""},
+        {f.Dez, "12345678901", true, ""},
+        {f.Dez, "\"1,234567890\"", true, ""},
+        {f.PorExtenso, "\"25757.8768656972\"", false, "25757.8768656972"},
+        {f.PorExtenso, "25757.8768656972", false, "25757.8768656972"},
+        {f.Livre, "\"1.00000000E+01\"", false, "1.00000000E+01"},
+        {f.Livre, "\"çãõ,5\"", false, "çãõ.5"},
+    };
+    for (const CasoCaixa& c : caixas) {
+        const std::string registros = std::string("\"1200\",") + c.campo + "\r\n";
+        writeFile(file("c.zrt"), "\"Form9\"\r\n" + registros);
         std::string segundo;
         const LeituraArquivo r = leArquivoDados(file("c.zrt"), "Form9", [&](ModuleDataReader& in) {
             in.texto();
-            segundo = in.contagemDigitada();
+            segundo = in.caixa(c.caixa);
+            return MostraRegistros();
         });
-        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
+        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.caixa.name() << " " << registros;
         if (!c.danificado) {
-            EXPECT_EQ(segundo, c.segundo) << c.registros;
+            EXPECT_EQ(segundo, c.lido) << c.caixa.name() << " " << registros;
         }
     }
     // A count written as a number, read with numero(), after a cut quote.
     writeFile(file("n.zrt"), "\"Form9\"\r\n\"12");
-    EXPECT_EQ(leArquivoDados(file("n.zrt"), "Form9", [](ModuleDataReader& in) { in.numero(); }).situacao,
+    EXPECT_EQ(leArquivoDados(file("n.zrt"), "Form9",
+                             [](ModuleDataReader& in) {
+                                 in.numero();
+                                 return MostraRegistros();
+                             })
+                  .situacao,
               LeituraArquivo::Situacao::Danificado);
 }
 
 // The records a module reads are all the file holds: a field left after the last one is a file the
 // module cannot have written, read one field off from where the extra field begins (a count written
 // without quotes and edited as "2,0" is two fields). Blanks and line ends after the last field are none.
+// The reading framework requires the end itself: the module's reader here never asks for it, and
+// what it returns shows the records only once the file has ended.
 TEST_F(ModuleDataFileTest, AFieldLeftAfterTheModulesLastFieldIsDamage)
 {
     struct Caso {
@@ -241,8 +300,7 @@ TEST_F(ModuleDataFileTest, AFieldLeftAfterTheModulesLastFieldIsDamage)
             const int n = static_cast<int>(in.numero());
             for (int k = 0; k < n; ++k)
                 in.texto();
-            in.exigeFim();
-            mudou = true; // the module changes its windows only after the whole file was read
+            return [&] { mudou = true; };
         });
         EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
         EXPECT_EQ(mudou, !c.danificado) << c.registros;
