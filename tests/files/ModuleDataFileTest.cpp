@@ -217,48 +217,41 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
     ui::Application app;
     app.registerForm<Caixas>("Caixas");
     Caixas& f = app.form<Caixas>();
+    // Per box, the second fields (after "1200") it reads, with what it reads, and those it refuses.
     struct CasoCaixa {
         const ui::TextBox& caixa;
-        const char* campo; // the second field, after "1200"
-        bool danificado;
-        const char* lido;
+        std::vector<std::pair<std::string, std::string>> lidos;
+        std::vector<std::string> recusados;
     };
     const CasoCaixa caixas[] = {
-        {f.Contagem, "\"15\"", false, "15"},
-        {f.Contagem, "15", false, "15"},
-        {f.Contagem, "\"\"", false, ""},
-        {f.Contagem, "\"3,\"", true, ""}, // fits the box: typed, "3"; read as a decimal, "3.": neither
-        {f.Contagem, "\"-3\"", true, ""},
-        {f.Contagem, "-3", true, ""},
-        {f.Contagem, "\"3.\"", true, ""},
-        {f.Contagem, "\" 3\"", true, ""},
-        {f.Contagem, "\"1,5\"", true, ""},
-        {f.Contagem, "\"1E+1\"", true, ""},
-        {f.Contagem, "\"123\"", true, ""}, // digits, one beyond the box
-        {f.Dez, "\"1,5\"", false, "1.5"},
-        {f.Dez, "\"-1,5\"", false, "-1.5"},
-        {f.Dez, "\"1234567890\"", false, "1234567890"},
-        {f.Dez, "1234567890", false, "1234567890"},
-        {f.Dez, "\"12345678901\"", true, ""},
-        {f.Dez, "12345678901", true, ""},
-        {f.Dez, "\"1,234567890\"", true, ""},
-        {f.PorExtenso, "\"25757.8768656972\"", false, "25757.8768656972"},
-        {f.PorExtenso, "25757.8768656972", false, "25757.8768656972"},
-        {f.Livre, "\"1.00000000E+01\"", false, "1.00000000E+01"},
-        {f.Livre, "\"çãõ,5\"", false, "çãõ.5"},
+        // "3," fits the count box: typed, it gives "3"; read as a decimal, "3.": neither is the file's.
+        {f.Contagem,
+         {{"\"15\"", "15"}, {"15", "15"}, {"\"\"", ""}},
+         {"\"3,\"", "\"-3\"", "-3", "\"3.\"", "\" 3\"", "\"1,5\"", "\"1E+1\"", "\"123\""}},
+        {f.Dez,
+         {{"\"1,5\"", "1.5"}, {"\"-1,5\"", "-1.5"}, {"\"1234567890\"", "1234567890"}, {"1234567890", "1234567890"}},
+         {"\"12345678901\"", "12345678901", "\"1,234567890\""}},
+        {f.PorExtenso, {{"\"25757.8768656972\"", "25757.8768656972"}, {"25757.8768656972", "25757.8768656972"}}, {}},
+        {f.Livre, {{"\"1.00000000E+01\"", "1.00000000E+01"}, {"\"çãõ,5\"", "çãõ.5"}}, {}},
+    };
+    const auto le = [&](const ui::TextBox& caixa, const std::string& campo, std::string& lido) {
+        writeFile(file("c.zrt"), "\"Form9\"\r\n\"1200\"," + campo + "\r\n");
+        return leArquivoDados(file("c.zrt"), "Form9", [&](ModuleDataReader& in) {
+                   in.texto();
+                   lido = in.caixa(caixa);
+                   return MostraRegistros();
+               })
+            .situacao;
     };
     for (const CasoCaixa& c : caixas) {
-        const std::string registros = std::string("\"1200\",") + c.campo + "\r\n";
-        writeFile(file("c.zrt"), "\"Form9\"\r\n" + registros);
-        std::string segundo;
-        const LeituraArquivo r = leArquivoDados(file("c.zrt"), "Form9", [&](ModuleDataReader& in) {
-            in.texto();
-            segundo = in.caixa(c.caixa);
-            return MostraRegistros();
-        });
-        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.caixa.name() << " " << registros;
-        if (!c.danificado) {
-            EXPECT_EQ(segundo, c.lido) << c.caixa.name() << " " << registros;
+        for (const auto& [campo, esperado] : c.lidos) {
+            std::string lido;
+            EXPECT_EQ(le(c.caixa, campo, lido), LeituraArquivo::Situacao::Lido) << c.caixa.name() << " " << campo;
+            EXPECT_EQ(lido, esperado) << c.caixa.name() << " " << campo;
+        }
+        for (const std::string& campo : c.recusados) {
+            std::string lido;
+            EXPECT_EQ(le(c.caixa, campo, lido), LeituraArquivo::Situacao::Danificado) << c.caixa.name() << " " << campo;
         }
     }
     // A count written as a number, read with numero(), after a cut quote.
