@@ -56,6 +56,22 @@ void ModuleDataReader::exigeFim()
         throw ErroLeitura("campos além dos que o módulo grava");
 }
 
+std::vector<std::string> ModuleDataReader::caixas(std::span<ui::TextBox* const> caixas)
+{
+    std::vector<std::string> textos;
+    for (const ui::TextBox* c : caixas)
+        textos.push_back(caixa(*c));
+    return textos;
+}
+
+std::vector<ui::WriteItem> textosDe(std::span<ui::TextBox* const> caixas)
+{
+    std::vector<ui::WriteItem> campos;
+    for (const ui::TextBox* c : caixas)
+        campos.emplace_back(c->text());
+    return campos;
+}
+
 double ModuleDataReader::numero()
 {
     double valor = 0;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ private:
     ui::SequentialWriter& arquivo_;
 };
 
+// The texts of `caixas`, in order, as the fields of a record: what ModuleDataReader::caixas reads back.
+std::vector<ui::WriteItem> textosDe(std::span<ui::TextBox* const> caixas);
+
 class ModuleDataReader;
 struct LeituraArquivo;
 
@@ -76,6 +80,8 @@ public:
     //   compute another number. A box written in full (ui::TextBox::writtenInFull) keeps any text: its
     //   limit binds typing only.
     std::string caixa(const ui::TextBox& caixa);
+    // The next fields as the texts of `caixas`, in order, each read by its box's rules (as caixa).
+    std::vector<std::string> caixas(std::span<ui::TextBox* const> caixas);
     // The next field as the text of a grid cell that holds a typed number, its decimal comma read as a
     // point (as caixa). A text of more than `maximo` characters (0: any length) is one the window cannot
     // have held (its "&OK" cuts longer texts to that length, changing the number): throws ErroLeitura.

@@ -528,8 +528,7 @@ void Form34::Command1_Click()
 DadosArquivoViga leArquivoViga(files::ModuleDataReader& in, const CaixasArquivoViga& caixas)
 {
     DadosArquivoViga dados;
-    for (std::size_t k = 0; k < caixas.size(); ++k)
-        dados.caixas[k] = in.caixa(*caixas[k]);
+    dados.caixas = in.caixas(caixas);
     for (const GradeArquivoViga& g : kGradesArquivoViga) {
         const double linhas = in.numero();
         if (!(linhas >= 0 && linhas <= g.limite) || linhas != std::floor(linhas))
@@ -561,10 +560,7 @@ void Form34::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
-        std::vector<ui::WriteItem> caixas;
-        for (const ui::TextBox* b : caixasDoArquivo())
-            caixas.emplace_back(b->text());
-        out.registro(caixas);
+        out.registro(files::textosDe(caixasDoArquivo()));
         for (const GradeArquivoViga& g : kGradesArquivoViga) {
             const ui::Grid& grade = gradeDoArquivo(app(), g);
             out.registro({static_cast<double>(grade.rows() - 1)});

@@ -52,7 +52,7 @@ using CaixasArquivoViga = std::array<ui::TextBox*, 8>;
 // box's own rules, and the cells of each grid. A row count outside 0 to the grid's limit, a text its
 // box or cell cannot hold, or a file that ends early, throws files::ErroLeitura (a damaged file).
 struct DadosArquivoViga {
-    std::array<std::string, 8> caixas;
+    std::vector<std::string> caixas; // as CaixasArquivoViga
     std::vector<std::vector<std::vector<std::string>>> grades;
 };
 DadosArquivoViga leArquivoViga(files::ModuleDataReader& in, const CaixasArquivoViga& caixas);

@@ -367,10 +367,7 @@ void Form16::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
-        std::vector<ui::WriteItem> caixas;
-        for (const ui::TextBox* caixa : caixasDoArquivo())
-            caixas.emplace_back(caixa->text());
-        out.registro(caixas);
+        out.registro(files::textosDe(caixasDoArquivo()));
         Form16b& c = coordenadas();
         for (const ui::Grid* g : {&c.Grade1, &c.Grade2}) {
             out.registro({static_cast<double>(g->rows())});
@@ -386,9 +383,7 @@ void Form16::Abrir()
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
         const auto caixas = caixasDoArquivo();
-        std::vector<std::string> textos;
-        for (const ui::TextBox* caixa : caixas)
-            textos.push_back(in.caixa(*caixa));
+        const std::vector<std::string> textos = in.caixas(caixas);
         std::vector<std::vector<std::pair<std::string, std::string>>> grades(2);
         for (auto& g : grades) {
             const double linhas = in.numero();

@@ -1,8 +1,6 @@
 #include "frames/windows/Form32.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "app/GridEditing.h"
 #include "app/ResultStaging.h"
@@ -242,8 +240,7 @@ void Form32::CalculaForcasPaineis()
 DadosArquivoVento leArquivoVento(files::ModuleDataReader& in, const CaixasArquivoVento& caixas)
 {
     DadosArquivoVento d;
-    for (std::size_t k = 0; k < d.caixas.size(); ++k)
-        d.caixas[k] = in.caixa(*caixas.modulo[k]);
+    d.caixas = in.caixas(caixas.modulo);
     const double linhas = in.numero();
     if (!(linhas >= 0 && linhas <= kMaxWindPanels) || linhas != std::floor(linhas))
         throw files::ErroLeitura("panel row count out of range");
@@ -251,10 +248,8 @@ DadosArquivoVento leArquivoVento(files::ModuleDataReader& in, const CaixasArquiv
     for (auto& linha : d.paineis)
         for (std::string& celula : linha)
             celula = in.numeroDigitado(Form32b::kMaxCellChars);
-    for (std::size_t k = 0; k < d.piso.size(); ++k)
-        d.piso[k] = in.caixa(*caixas.piso[k]);
-    for (std::size_t k = 0; k < d.vento.size(); ++k)
-        d.vento[k] = in.caixa(*caixas.vento[k]);
+    d.piso = in.caixas(caixas.piso);
+    d.vento = in.caixas(caixas.vento);
     const int itens[4] = {5, 3, 7, 7};
     for (int k = 0; k < 4; ++k) {
         const double indice = in.numero();
@@ -278,23 +273,13 @@ CaixasArquivoVento Form32::caixasDoArquivo()
             {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6}};
 }
 
-namespace {
-
-ui::WriteItem textoDe(const ui::TextBox* caixa) { return caixa->text(); }
-
-} // namespace
-
 void Form32::Salvar()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveVento, [this](files::ModuleDataWriter& out) {
         const CaixasArquivoVento caixas = caixasDoArquivo();
-        std::vector<ui::WriteItem> modulo, piso, vento;
-        std::transform(caixas.modulo.begin(), caixas.modulo.end(), std::back_inserter(modulo), textoDe);
-        std::transform(caixas.piso.begin(), caixas.piso.end(), std::back_inserter(piso), textoDe);
-        std::transform(caixas.vento.begin(), caixas.vento.end(), std::back_inserter(vento), textoDe);
-        out.registro(modulo);
+        out.registro(files::textosDe(caixas.modulo));
         const Form32b& b = app().form<Form32b>();
         out.registro({static_cast<double>(b.Grade1.rows() - 1)});
         for (int r = 1; r < b.Grade1.rows(); ++r) {
@@ -303,8 +288,8 @@ void Form32::Salvar()
                 celulas.emplace_back(c < b.Grade1.cols() ? b.Grade1.textMatrix(r, c) : std::string());
             out.registro(celulas);
         }
-        out.registro(piso);
-        out.registro(vento);
+        out.registro(files::textosDe(caixas.piso));
+        out.registro(files::textosDe(caixas.vento));
         const Form32c& c = app().form<Form32c>();
         out.registro({static_cast<double>(c.List1.listIndex()), static_cast<double>(c.List2.listIndex()),
                       static_cast<double>(c.List3.listIndex()), static_cast<double>(c.List4.listIndex())});

@@ -23,10 +23,10 @@ namespace zirta::frames {
 // More than 50 panel rows, a list index outside its items, an option other than 1 to 3 or a file that
 // ends early throws files::ErroLeitura (a damaged file).
 struct DadosArquivoVento {
-    std::array<std::string, 4> caixas;
+    std::vector<std::string> caixas; // as CaixasArquivoVento::modulo
     std::vector<std::array<std::string, 4>> paineis;
-    std::array<std::string, 3> piso;
-    std::array<std::string, 6> vento;
+    std::vector<std::string> piso;
+    std::vector<std::string> vento;
     std::array<int, 4> listas{-1, -1, -1, -1};
     int opcao = 1;
 };

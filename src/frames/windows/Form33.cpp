@@ -407,10 +407,8 @@ void Form33::Abrir()
         // typed, blank or out of range included: the checks of the data buttons and of "&CALCULAR"
         // stop them as they stop a typed count, and the rest of the frame is not lost.
         // fck, Ecs, p and v (digits only), Ptot,d.
-        ui::TextBox* const caixas[] = {&Text1, &Text2, &Text3, &Text4, &Text7};
-        std::vector<std::string> campos;
-        for (const ui::TextBox* caixa : caixas)
-            campos.push_back(in.caixa(*caixa));
+        const auto caixas = caixasDoArquivo();
+        const std::vector<std::string> campos = in.caixas(caixas);
         constexpr int celula = Form33c::kMaxCellChars;
         const GradeLida alturas = leGrade(in, 1, 2, kMaxLevelRows, celula);
         const GradeLida secoesPilares = leGrade(in, 1, 3, kMaxPlaneFrameColumnLines, celula);
@@ -466,7 +464,7 @@ void Form33::Abrir()
 void Form33::Salvar()
 {
     files::salvarArquivo(app(), "Form33", [this](files::ModuleDataWriter& out) {
-        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text7.text()});
+        out.registro(files::textosDe(caixasDoArquivo()));
         auto& b = app().form<Form33b>();
         auto& c = app().form<Form33c>();
         auto& d = app().form<Form33d>();

@@ -89,8 +89,7 @@ DesenhoPortico layoutDesenhoPortico(const std::vector<double>& alturas, const st
 DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in, const CaixasArquivoPortico& caixas)
 {
     DadosArquivoPortico d;
-    for (const ui::TextBox* caixa : caixas)
-        d.caixas.push_back(in.caixa(*caixa));
+    d.caixas = in.caixas(caixas);
     d.concentrada = in.numero() != 0;
     const int colunasDados[4] = {1, 2, 1, 2};
     d.grades.resize(4);
@@ -421,11 +420,9 @@ void Form30::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveRigidez, [this](files::ModuleDataWriter& out) {
-        std::vector<ui::WriteItem> caixas;
-        for (const ui::TextBox* caixa : caixasDoArquivo())
-            caixas.emplace_back(caixa->text());
-        caixas.emplace_back(Option1.value() ? 1.0 : 0.0);
-        out.registro(caixas);
+        std::vector<ui::WriteItem> campos = files::textosDe(caixasDoArquivo());
+        campos.emplace_back(Option1.value() ? 1.0 : 0.0);
+        out.registro(campos);
         for (const char* name : {"Form30b", "Form30c"}) {
             FrameDataWindow* w = janelaDados(app(), name);
             for (ui::Grid* g : {&w->Grade1, &w->Grade2}) {

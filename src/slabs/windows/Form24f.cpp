@@ -335,11 +335,9 @@ void Form24f::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChavePoligonal, [this](files::ModuleDataWriter& out) {
-        std::vector<ui::WriteItem> caixas;
-        for (const ui::TextBox* caixa : caixasDoArquivo())
-            caixas.emplace_back(caixa->text());
-        caixas.emplace_back(static_cast<double>(List1.listIndex()));
-        out.registro(caixas);
+        std::vector<ui::WriteItem> campos = files::textosDe(caixasDoArquivo());
+        campos.emplace_back(static_cast<double>(List1.listIndex()));
+        out.registro(campos);
         Form24g* g = janelaVertices(app());
         const int nv = g ? g->Grade1.rows() - 1 : 0;
         out.registro({static_cast<double>(nv)});
@@ -355,9 +353,7 @@ void Form24f::Abrir()
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChavePoligonal, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
         const auto caixas = caixasDoArquivo();
-        std::vector<std::string> textos;
-        for (const ui::TextBox* caixa : caixas)
-            textos.push_back(in.caixa(*caixa));
+        const std::vector<std::string> textos = in.caixas(caixas);
         const double indice = in.numero();
         const double nvLido = in.numero();
         if (!(nvLido >= 3 && nvLido <= kPoligonalMaxVertices) || nvLido != std::floor(nvLido))

@@ -280,10 +280,7 @@ void Form40::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataWriter& out) {
-        std::vector<ui::WriteItem> caixas;
-        for (const ui::TextBox* caixa : caixasDoArquivo())
-            caixas.emplace_back(caixa->text());
-        out.registro(caixas);
+        out.registro(files::textosDe(caixasDoArquivo()));
         // The column rows as "Dados dos pilares" last laid them out (none before it was opened),
         // whatever the number box says now: a count changed or blanked since then is caught by the
         // checks of "&CALCULAR" and of the column window, and the typed columns are not lost.
@@ -302,9 +299,7 @@ void Form40::Abrir()
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::abrirArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
         const auto caixas = caixasDoArquivo();
-        std::vector<std::string> textos;
-        for (const ui::TextBox* caixa : caixas)
-            textos.push_back(in.caixa(*caixa));
+        const std::vector<std::string> textos = in.caixas(caixas);
         const double nLido = in.numero();
         if (!(nLido >= 0 && nLido <= kLajeLisaMaxPilares) || nLido != std::floor(nLido))
             throw files::ErroLeitura("número de pilares fora de 0 a 40");
