@@ -1,5 +1,7 @@
 #include "app/FormParts.h"
 
+#include "shared/KeyFilters.h"
+
 #include <string>
 
 namespace zirta::app {
@@ -8,6 +10,12 @@ void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&))
 {
     if (filter(keyAscii))
         app.beep();
+}
+
+void caixaDeContagem(ui::TextBox& box)
+{
+    box.setDigitsOnly(true);
+    box.KeyPress = [&box](int& k) { filterKey(box.app(), k, shared::FiltraInteiro); };
 }
 
 void titleLabel(ui::Label& title, double width, const char* caption)

@@ -11,6 +11,9 @@ namespace zirta::app {
 
 // Runs a key filter of a numeric box and sounds the beep the filter asks for.
 void filterKey(ui::Application& app, int& keyAscii, bool (*filter)(int&));
+// Makes `box` a count box: its keys pass FiltraInteiro (digits only, the beep for any other key), and
+// the box says so (ui::TextBox::digitsOnly), so that a data file gives it digits only.
+void caixaDeContagem(ui::TextBox& box);
 // The bold, centred title line at the top of a module window.
 void titleLabel(ui::Label& title, double width, const char* caption);
 // A centred numeric input box with its form default.

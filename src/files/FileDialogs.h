@@ -2,10 +2,13 @@
 // How a module opens and saves its data files, and how the picture dialog is shown.
 //
 //     // "Abrir" of a module window
-//     files::abrirArquivo(app(), "Form9", [this](files::ModuleDataReader& in) {
-//         const std::string b = in.texto();     // read every record first ...
+//     files::abrirArquivo(app(), "Form9", [this](files::ModuleDataReader& in) -> files::MostraRegistros {
+//         const std::string b = in.caixa(Text1); // read every record first, each box by its rules ...
 //         const double h = in.numero();
-//         Text1.setText(b);                     // ... then show them
+//         return [this, b, h] {                 // ... then show them, once the file has ended
+//             Text1.setText(b);
+//             Text2.setText(ui::plainText(h));
+//         };
 //     });
 //
 //     // "Salvar"
@@ -16,9 +19,10 @@
 // The dialog is shown and the call returns; the module's reader or writer runs later, when the
 // user presses the dialog's button, and only for a file that holds the module's key (open) or
 // for the file being written (save). A reader that runs out of records ends the reading (it
-// throws ErroLeitura; a module may throw it too for a value it cannot use), the user is told, and
-// the module gets the outcome `Ilegivel`: a module that reads all its records before it changes
-// its windows is never left half loaded. A module closes both dialogs with its own windows (list "FormAbrir" and
+// throws ErroLeitura; a module may throw it too for a value it cannot use), and so does a field
+// left after the reader's last one; the user is told, and the module gets the outcome `Ilegivel`.
+// What the reader returns shows the records only once the whole file was read, so a module is never
+// left half loaded. A module closes both dialogs with its own windows (list "FormAbrir" and
 // "FormSalvar" among its sub-windows).
 
 #include "files/ModuleDataFile.h"

@@ -35,11 +35,18 @@ std::string ModuleDataReader::numeroDigitado(std::size_t maximo)
     return campo;
 }
 
-std::string ModuleDataReader::contagemDigitada()
+std::string ModuleDataReader::caixa(const ui::TextBox& caixa)
 {
     std::string campo = texto();
-    if (campo.find_first_not_of("0123456789") != std::string::npos)
-        throw ErroLeitura("contagem com um caractere que não é algarismo");
+    if (caixa.digitsOnly()) {
+        if (campo.find_first_not_of("0123456789") != std::string::npos)
+            throw ErroLeitura("contagem com um caractere que não é algarismo");
+    } else {
+        std::replace(campo.begin(), campo.end(), ',', '.');
+    }
+    if (!caixa.writtenInFull() && caixa.maxLength() > 0 &&
+        ui::charCount(campo) > static_cast<std::size_t>(caixa.maxLength()))
+        throw ErroLeitura("texto mais longo que sua caixa");
     return campo;
 }
 
@@ -47,6 +54,22 @@ void ModuleDataReader::exigeFim()
 {
     if (!arquivo_.onlyBlanksLeft())
         throw ErroLeitura("campos além dos que o módulo grava");
+}
+
+std::vector<std::string> ModuleDataReader::caixas(std::span<ui::TextBox* const> caixas)
+{
+    std::vector<std::string> textos;
+    for (const ui::TextBox* c : caixas)
+        textos.push_back(caixa(*c));
+    return textos;
+}
+
+std::vector<ui::WriteItem> textosDe(std::span<ui::TextBox* const> caixas)
+{
+    std::vector<ui::WriteItem> campos;
+    for (const ui::TextBox* c : caixas)
+        campos.emplace_back(c->text());
+    return campos;
 }
 
 double ModuleDataReader::numero()
@@ -57,13 +80,6 @@ double ModuleDataReader::numero()
     if (arquivo_.lastFieldUnclosed())
         throw ErroLeitura("campo cortado: aspas não fechadas");
     return valor;
-}
-
-void exigeQueCaiba(const ui::TextBox& caixa, const std::string& texto)
-{
-    if (!caixa.writtenInFull() && caixa.maxLength() > 0 &&
-        ui::charCount(texto) > static_cast<std::size_t>(caixa.maxLength()))
-        throw ErroLeitura("texto mais longo que sua caixa");
 }
 
 std::optional<std::string> gravaArquivoDados(const std::filesystem::path& caminho, const std::string& chave,
@@ -102,16 +118,25 @@ LeituraArquivo leArquivoDados(const std::filesystem::path& caminho, const std::s
         return r;
     }
     r.situacao = LeituraArquivo::Situacao::Lido;
-    if (le) {
-        ModuleDataReader in(arquivo);
-        try {
-            le(in);
-        } catch (const ErroLeitura& e) {
-            r.situacao = LeituraArquivo::Situacao::Danificado;
-            r.detalhe = e.what();
-        }
+    if (!le) {
+        arquivo.close();
+        return r;
     }
-    arquivo.close();
+    try {
+        MostraRegistros mostra;
+        {
+            ModuleDataReader in(arquivo);
+            mostra = le(in);
+            in.exigeFim();
+        }
+        arquivo.close();
+        if (mostra)
+            mostra();
+    } catch (const ErroLeitura& e) {
+        arquivo.close();
+        r.situacao = LeituraArquivo::Situacao::Danificado;
+        r.detalhe = e.what();
+    }
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +46,20 @@ private:
     ui::SequentialWriter& arquivo_;
 };
 
+// The texts of `caixas`, in order, as the fields of a record: what ModuleDataReader::caixas reads back.
+std::vector<ui::WriteItem> textosDe(std::span<ui::TextBox* const> caixas);
+
+class ModuleDataReader;
+struct LeituraArquivo;
+
+// What a module's reader gives back once it has read every field it reads: the step that shows them in
+// its windows (nothing to show: an empty function). The reading framework runs it only when the file
+// holds no field after the module's last one, so a damaged file changes no window.
+using MostraRegistros = std::function<void()>;
+// A module's reader: reads its records field by field, changes no window, and returns what shows them.
+using LeRegistros = std::function<MostraRegistros(ModuleDataReader&)>;
+using GravaRegistros = std::function<void(ModuleDataWriter&)>;
+
 // Reads the records of a module, field by field, after the key line.
 class ModuleDataReader {
 public:
@@ -53,24 +68,34 @@ public:
     // that is no number. Throws ErroLeitura past the end, and when the file was cut inside the field
     // (its opening quote never closed: the writer always closes its quotes).
     std::string texto();
-    // The next field as the text of a box or a grid cell that holds a typed number, as typing would
-    // have left it there: the key filters put a point for a typed comma, so a decimal comma (a user in
-    // Brazil editing the file writes "1,5") is read as that point, and the window shows the number it
-    // computes. A text of more than `maximo` characters (0: any length) is one the window cannot have
-    // held (its "&OK" cuts longer texts to that length, changing the number): throws ErroLeitura.
+    // The next field as the text of the box `caixa`, read by the box's own rules, as typing would have
+    // left it there; throws ErroLeitura for a text the box cannot have held:
+    // - a count box (ui::TextBox::digitsOnly: its key filter lets digits only through) holds digits
+    //   only, or nothing. A decimal comma or point, a sign, a blank or an exponent can be neither typed
+    //   into it nor saved from it, and read as typing would take the keys ("1,5" as "15") or as a
+    //   decimal ("1.5") it would give another count or a text no user can give;
+    // - any other box holds a typed number: the key filters put a point for a typed comma, so a
+    //   decimal comma (a user in Brazil editing the file writes "1,5") is read as that point;
+    // - no box keeps more than its MaxLength of a text the program writes: a longer one would show and
+    //   compute another number. A box written in full (ui::TextBox::writtenInFull) keeps any text: its
+    //   limit binds typing only.
+    std::string caixa(const ui::TextBox& caixa);
+    // The next fields as the texts of `caixas`, in order, each read by its box's rules (as caixa).
+    std::vector<std::string> caixas(std::span<ui::TextBox* const> caixas);
+    // The next field as the text of a grid cell that holds a typed number, its decimal comma read as a
+    // point (as caixa). A text of more than `maximo` characters (0: any length) is one the window cannot
+    // have held (its "&OK" cuts longer texts to that length, changing the number): throws ErroLeitura.
     std::string numeroDigitado(std::size_t maximo = 0);
-    // The next field as the text of a count box, whose key filter lets digits only through: digits
-    // only, or blank for a box left empty. A decimal comma or point, a sign, a blank or an exponent can
-    // be neither typed into such a box nor saved from it, and read as typing would take the keys
-    // ("1,5" as "15") or as a decimal ("1.5") it would give another count or a text no user can give:
-    // throws ErroLeitura.
-    std::string contagemDigitada();
     // The next field as a number (Input # into a number: the leading number of the field, 0 when
     // it holds none). Throws ErroLeitura past the end.
     double numero();
     // Whether every field has been read.
     bool fim() const { return arquivo_.eof(); }
-    // Called by a module once it has read its last field, before it changes a window: throws
+
+private:
+    friend LeituraArquivo leArquivoDados(const std::filesystem::path& caminho, const std::string& chave,
+                                         const LeRegistros& le);
+    // Called by the framework once the module's reader has returned, before anything is shown: throws
     // ErroLeitura when a field is left. The writer writes exactly the fields the reader reads, so a
     // field more is a file the module cannot have written, read one field off from where the extra
     // field begins: a count written without quotes and edited as "6,0" is two fields, 6 and 0, and
@@ -78,17 +103,9 @@ public:
     // the last field are no field.
     void exigeFim();
 
-private:
     ui::SequentialReader& arquivo_;
 };
 
-// Throws ErroLeitura when a text read for `caixa` is longer than the box keeps of a text the program
-// writes (its MaxLength): the module cannot have saved it, and the box would show another number. A
-// box written in full (ui::TextBox::writtenInFull) keeps any text: its limit binds typing only.
-void exigeQueCaiba(const ui::TextBox& caixa, const std::string& texto);
-
-using LeRegistros = std::function<void(ModuleDataReader&)>;
-using GravaRegistros = std::function<void(ModuleDataWriter&)>;
 
 // Writes a whole module data file: the key line, then what `grava` writes (nothing when empty).
 // The file at `caminho` is replaced only once the new contents are completely written. Returns
@@ -111,8 +128,9 @@ struct LeituraArquivo {
 };
 
 // Opens a module data file, reads its key line and compares it with `chave` (exactly, letter
-// case included); when they match, `le` (when given) reads the records after it. The file is
-// closed before this returns.
+// case included); when they match, `le` (when given) reads the records after it, the file must end
+// after the last field `le` read, and then what `le` returned shows them. The file is closed before
+// anything is shown.
 LeituraArquivo leArquivoDados(const std::filesystem::path& caminho, const std::string& chave, const LeRegistros& le);
 
 } // namespace zirta::files

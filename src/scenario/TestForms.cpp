@@ -223,11 +223,13 @@ public:
             setEnabled(false);
             files::abrirArquivo(
                 this->app(), Text3.text(),
-                [this](files::ModuleDataReader& in) {
+                [this](files::ModuleDataReader& in) -> files::MostraRegistros {
                     const std::string texto = in.texto();
                     const double numero = in.numero();
-                    Text1.setText(texto);
-                    Text2.setText(ui::plainText(numero));
+                    return [this, texto, numero] {
+                        Text1.setText(texto);
+                        Text2.setText(ui::plainText(numero));
+                    };
                 },
                 [this](const files::ResultadoDialogo& r) { terminou(r); });
         };

@@ -73,6 +73,11 @@ public:
     // written, and a data file may give it no text longer than its MaxLength.
     bool writtenInFull() const { return writtenInFull_; }
     void setWrittenInFull(bool v) { writtenInFull_ = v; }
+    // A count box: its key filter lets digits only through, so it holds digits only, or nothing, and a
+    // data file may give it nothing else. Set with the filter (app::caixaDeContagem); the toolkit
+    // itself filters no key by it.
+    bool digitsOnly() const { return digitsOnly_; }
+    void setDigitsOnly(bool v) { digitsOnly_ = v; }
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a);
     bool locked() const { return locked_; }
@@ -108,6 +113,7 @@ private:
     std::u32string chars_;
     int maxLength_ = 0;
     bool writtenInFull_ = false;
+    bool digitsOnly_ = false;
     Alignment alignment_ = Alignment::Left;
     bool locked_ = false;
     bool multiLine_ = false;

@@ -270,12 +270,13 @@ public:
 protected:
     void Abrir() override
     {
-        files::abrirArquivo(app(), "FalhaDados", [this](files::ModuleDataReader& in) {
+        files::abrirArquivo(app(), "FalhaDados", [this](files::ModuleDataReader& in) -> files::MostraRegistros {
             Text1.setText(in.texto());
             const double n = in.numero();
             if (n < 0)
                 throw files::ErroLeitura("negativo");
             Text2.setText(ui::plainText(n));
+            return {};
         });
     }
     void Salvar() override
@@ -603,13 +604,15 @@ public:
 protected:
     void Abrir() override
     {
-        files::abrirArquivo(app(), "TesteDados", [this](files::ModuleDataReader& in) {
+        files::abrirArquivo(app(), "TesteDados", [this](files::ModuleDataReader& in) -> files::MostraRegistros {
             const std::string a = in.texto();
             const std::string n = in.texto();
             if (n.empty())
                 throw files::ErroLeitura("contagem vazia");
-            Text1.setText(a);
-            Text2.setText(n);
+            return [this, a, n] {
+                Text1.setText(a);
+                Text2.setText(n);
+            };
         });
     }
     void Salvar() override

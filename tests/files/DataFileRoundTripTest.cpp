@@ -1080,9 +1080,13 @@ std::string descreve(const Modulo& m, const std::string& estado, const Campo& c)
 // Each box and cell of every module's files keeps the characters its window declares, and no more:
 // a text of that length opens and stands whole in its box or cell, one character more is refused as
 // damaged (the window could not have held it, and would show or compute another number). A field that
-// keeps any length opens a text longer than the largest number written in full (23 characters).
+// keeps any length opens a text longer than the largest number written in full (23 characters). A
+// count box (its key filter lets digits only through) refuses a text that fits it but holds another
+// character ("3,", "-3"): typed, it gives another count; read as a decimal, a text no user can give.
+// A user editing the file may take a number's quotes away: each text is tried in quotes and without.
 TEST(DataFileRoundTrip, EveryFieldOpensAtItsDeclaredLengthAndIsRefusedOneCharacterBeyond)
 {
+    const std::vector<std::string> naoAlgarismos{"3,", "-3"};
     for (const Modulo& m : modulos()) {
         const CamposDoModulo campos = camposDoModulo(m);
         ASSERT_EQ(campos.erro, "");
@@ -1091,15 +1095,32 @@ TEST(DataFileRoundTrip, EveryFieldOpensAtItsDeclaredLengthAndIsRefusedOneCharact
             const Campo& c = campos.campo(d.lugares.front());
             if (!c.span.quoted)
                 continue;
-            const std::string onde = descreve(m, a.estado, c);
-            const std::string cabe(c.limite == kQualquer ? 24 : c.limite, '1');
-            const Aberto r = abre(m, trocaCampo(a.bytes, c.span, cabe), false);
-            EXPECT_EQ(r.mensagens, std::vector<std::string>{}) << onde << " as " << cabe;
-            EXPECT_EQ(mostrado(r.estado, c.onde), cabe) << onde;
-            if (c.limite != kQualquer) {
-                EXPECT_EQ(abre(m, trocaCampo(a.bytes, c.span, cabe + "1"), false).mensagens,
-                          std::vector<std::string>{kDanificado})
-                    << onde << " as " << cabe << "1 (keeps " << c.limite << ")";
+            explore::FieldSpan semAspas = c.span;
+            semAspas.quoted = false;
+            for (const explore::FieldSpan& forma : {c.span, semAspas}) {
+                const std::string onde = descreve(m, a.estado, c) + (forma.quoted ? "" : ", its quotes taken away,");
+                const std::string cabe(c.limite == kQualquer ? 24 : c.limite, '1');
+                const Aberto r = abre(m, trocaCampo(a.bytes, forma, cabe), false);
+                EXPECT_EQ(r.mensagens, std::vector<std::string>{}) << onde << " as " << cabe;
+                EXPECT_EQ(mostrado(r.estado, c.onde), cabe) << onde << " as " << cabe;
+                if (c.limite != kQualquer) {
+                    EXPECT_EQ(abre(m, trocaCampo(a.bytes, forma, cabe + "1"), false).mensagens,
+                              std::vector<std::string>{kDanificado})
+                        << onde << " as " << cabe << "1 (keeps " << c.limite << ")";
+                }
+                if (!c.soDigitos)
+                    continue;
+                int tentados = 0;
+                for (const std::string& t : naoAlgarismos) {
+                    const std::string texto = c.limite == kQualquer ? t : t.substr(0, c.limite);
+                    if (texto.find_first_not_of("0123456789") == std::string::npos)
+                        continue;
+                    ++tentados;
+                    EXPECT_EQ(abre(m, trocaCampo(a.bytes, forma, texto), false).mensagens,
+                              std::vector<std::string>{kDanificado})
+                        << onde << " as " << texto << " (a count box)";
+                }
+                EXPECT_GT(tentados, 0) << onde << ": no text with another character fits the count box";
             }
         }
     }

@@ -35,11 +35,13 @@ public:
         Command1.Click = [this] {
             files::abrirArquivo(
                 app(), chave,
-                [this](files::ModuleDataReader& in) {
+                [this](files::ModuleDataReader& in) -> files::MostraRegistros {
                     const std::string texto = in.texto();
                     const double numero = in.numero();
-                    Text1.setText(texto);
-                    Text2.setText(ui::plainText(numero));
+                    return [this, texto, numero] {
+                        Text1.setText(texto);
+                        Text2.setText(ui::plainText(numero));
+                    };
                 },
                 [this](const files::ResultadoDialogo& r) { resultados.push_back(r); });
         };

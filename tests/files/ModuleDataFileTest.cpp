@@ -1,6 +1,7 @@
 #include "files/ModuleDataFile.h"
 
 #include "FilesTestSupport.h"
+#include "app/FormParts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ TEST_F(ModuleDataFileTest, TextsAndNumbersComeBackAsWritten)
             pares.emplace_back(t, in.numero());
         }
         terminou = in.fim();
+        return MostraRegistros();
     });
     ASSERT_EQ(r.situacao, LeituraArquivo::Situacao::Lido) << r.detalhe;
     EXPECT_EQ(lidos, textos);
@@ -104,6 +106,7 @@ TEST_F(ModuleDataFileTest, KeyLineIsReadAsTheFirstField)
             leu = true;
             while (!in.fim())
                 in.texto();
+            return MostraRegistros();
         });
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.chaveLida, c.chaveLida);
@@ -127,6 +130,7 @@ TEST_F(ModuleDataFileTest, ReadingPastTheEndIsReportedAsDamaged)
         in.numero();
         in.numero(); // not there
         lido = "changed after the end";
+        return MostraRegistros();
     });
     EXPECT_EQ(r.situacao, LeituraArquivo::Situacao::Danificado);
     EXPECT_FALSE(r.detalhe.empty());
@@ -150,8 +154,28 @@ TEST_F(ModuleDataFileTest, MissingFolderIsAFailureNotAThrow)
     EXPECT_TRUE(gravaArquivoDados(file("nada/v.zrt"), "Form9", {}));
 }
 
+// The boxes a module reads its files into, each with its own rules: a count box (digits only, two
+// characters), a box of ten characters, one written in full (five characters typed, any written) and
+// one without a limit.
+class Caixas : public ui::Form {
+public:
+    explicit Caixas(ui::Application& a) : ui::Form(a)
+    {
+        app::caixaDeContagem(Contagem);
+        Contagem.setMaxLength(2);
+        Dez.setMaxLength(10);
+        PorExtenso.setMaxLength(5);
+        PorExtenso.setWrittenInFull(true);
+    }
+    ui::TextBox Contagem{*this, "Contagem"};
+    ui::TextBox Dez{*this, "Dez"};
+    ui::TextBox PorExtenso{*this, "PorExtenso"};
+    ui::TextBox Livre{*this, "Livre"};
+};
+
 // A file edited by hand: the last field read with its quote never closed is a cut file; a number
-// field's comma reads as the point typing puts for it; a text longer than its cell keeps is damage.
+// field's comma reads as the point typing puts for it; a text longer than its cell or box keeps is
+// damage; a count box takes digits only. Quoted or not, a field is read the same.
 TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
 {
     struct Caso {
@@ -170,6 +194,7 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
         {"\"1200\",\"1,5,3\"\r\n", 0, false, "1.5.3"},
         {"\"1200\",\"1234567890\"\r\n", 10, false, "1234567890"},
         {"\"1200\",\"12345678901\"\r\n", 10, true, ""},
+        {"\"1200\",12345678901\r\n", 10, true, ""},
         {"\"1200\",\"1.00000000E+01\"\r\n", 10, true, ""},
         {"\"1200\",\"1.00000000E+01\"\r\n", 0, false, "1.00000000E+01"},
         {"\"1200\",\"çãõ\"\r\n", 3, false, "çãõ"}, // characters, not bytes
@@ -180,6 +205,7 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
         const LeituraArquivo r = leArquivoDados(file("m.zrt"), "Form9", [&](ModuleDataReader& in) {
             primeiro = in.texto();
             segundo = in.numeroDigitado(c.maximo);
+            return MostraRegistros();
         });
         EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
         if (!c.danificado) {
@@ -187,37 +213,63 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
             EXPECT_EQ(segundo, c.segundo) << c.registros;
         }
     }
-    // A count box's text: digits only, or blank.
-    const Caso contagens[] = {
-        {"\"1200\",\"15\"\r\n", 0, false, "15"},
-        {"\"1200\",\"\"\r\n", 0, false, ""},
-        {"\"1200\",\"1,5\"\r\n", 0, true, ""}, // typed, "15"; read as a decimal, "1.5": neither
-        {"\"1200\",\"1.5\"\r\n", 0, true, ""},
-        {"\"1200\",\"-3\"\r\n", 0, true, ""},
-        {"\"1200\",\" 3\"\r\n", 0, true, ""},
-        {"\"1200\",\"1E+1\"\r\n", 0, true, ""},
+    // A box's text, read by the box's own rules.
+    ui::Application app;
+    app.registerForm<Caixas>("Caixas");
+    Caixas& f = app.form<Caixas>();
+    // Per box, the second fields (after "1200") it reads, with what it reads, and those it refuses.
+    struct CasoCaixa {
+        const ui::TextBox& caixa;
+        std::vector<std::pair<std::string, std::string>> lidos;
+        std::vector<std::string> recusados;
     };
-    for (const Caso& c : contagens) {
-        writeFile(file("c.zrt"), std::string("\"Form9\"\r\n") + c.registros);
-        std::string segundo;
-        const LeituraArquivo r = leArquivoDados(file("c.zrt"), "Form9", [&](ModuleDataReader& in) {
-            in.texto();
-            segundo = in.contagemDigitada();
-        });
-        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
-        if (!c.danificado) {
-            EXPECT_EQ(segundo, c.segundo) << c.registros;
+    const CasoCaixa caixas[] = {
+        // "3," fits the count box: typed, it gives "3"; read as a decimal, "3.": neither is the file's.
+        {f.Contagem,
+         {{"\"15\"", "15"}, {"15", "15"}, {"\"\"", ""}},
+         {"\"3,\"", "\"-3\"", "-3", "\"3.\"", "\" 3\"", "\"1,5\"", "\"1E+1\"", "\"123\""}},
+        {f.Dez,
+         {{"\"1,5\"", "1.5"}, {"\"-1,5\"", "-1.5"}, {"\"1234567890\"", "1234567890"}, {"1234567890", "1234567890"}},
+         {"\"12345678901\"", "12345678901", "\"1,234567890\""}},
+        {f.PorExtenso, {{"\"25757.8768656972\"", "25757.8768656972"}, {"25757.8768656972", "25757.8768656972"}}, {}},
+        {f.Livre, {{"\"1.00000000E+01\"", "1.00000000E+01"}, {"\"çãõ,5\"", "çãõ.5"}}, {}},
+    };
+    const auto le = [&](const ui::TextBox& caixa, const std::string& campo, std::string& lido) {
+        writeFile(file("c.zrt"), "\"Form9\"\r\n\"1200\"," + campo + "\r\n");
+        return leArquivoDados(file("c.zrt"), "Form9", [&](ModuleDataReader& in) {
+                   in.texto();
+                   lido = in.caixa(caixa);
+                   return MostraRegistros();
+               })
+            .situacao;
+    };
+    for (const CasoCaixa& c : caixas) {
+        for (const auto& [campo, esperado] : c.lidos) {
+            std::string lido;
+            EXPECT_EQ(le(c.caixa, campo, lido), LeituraArquivo::Situacao::Lido) << c.caixa.name() << " " << campo;
+            EXPECT_EQ(lido, esperado) << c.caixa.name() << " " << campo;
+        }
+        for (const std::string& campo : c.recusados) {
+            std::string lido;
+            EXPECT_EQ(le(c.caixa, campo, lido), LeituraArquivo::Situacao::Danificado) << c.caixa.name() << " " << campo;
         }
     }
     // A count written as a number, read with numero(), after a cut quote.
     writeFile(file("n.zrt"), "\"Form9\"\r\n\"12");
-    EXPECT_EQ(leArquivoDados(file("n.zrt"), "Form9", [](ModuleDataReader& in) { in.numero(); }).situacao,
+    EXPECT_EQ(leArquivoDados(file("n.zrt"), "Form9",
+                             [](ModuleDataReader& in) {
+                                 in.numero();
+                                 return MostraRegistros();
+                             })
+                  .situacao,
               LeituraArquivo::Situacao::Danificado);
 }
 
 // The records a module reads are all the file holds: a field left after the last one is a file the
 // module cannot have written, read one field off from where the extra field begins (a count written
 // without quotes and edited as "2,0" is two fields). Blanks and line ends after the last field are none.
+// The reading framework requires the end itself: the module's reader here never asks for it, and
+// what it returns shows the records only once the file has ended.
 TEST_F(ModuleDataFileTest, AFieldLeftAfterTheModulesLastFieldIsDamage)
 {
     struct Caso {
@@ -241,8 +293,7 @@ TEST_F(ModuleDataFileTest, AFieldLeftAfterTheModulesLastFieldIsDamage)
             const int n = static_cast<int>(in.numero());
             for (int k = 0; k < n; ++k)
                 in.texto();
-            in.exigeFim();
-            mudou = true; // the module changes its windows only after the whole file was read
+            return [&] { mudou = true; };
         });
         EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
         EXPECT_EQ(mudou, !c.danificado) << c.registros;

@@ -110,7 +110,7 @@ Form11::Form11(ui::Application& app) : app::ModuleWindow(app)
     Command4.Click = [this] { Command4_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text13, &Text14})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
-    Text8.KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraInteiro); };
+    app::caixaDeContagem(Text8);
 }
 
 void Form11::Form_Load()

@@ -160,7 +160,7 @@ Form34::Form34(ui::Application& app) : app::ModuleWindow(app)
     for (ui::TextBox* box : {&Text1, &Text2, &Text8})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
     for (ui::TextBox* box : {&Text3, &Text4, &Text5, &Text6, &Text7})
-        box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraInteiro); };
+        app::caixaDeContagem(*box);
     // Eight places: the module buttons with a gap that sets "Sair" apart from the others.
     Toolbar1.insertSeparator(Toolbar1.button("Sair").index());
     // The report draws its pictures from the last calculation: "Imprimir" loads no window.
@@ -525,13 +525,10 @@ void Form34::Command1_Click()
 // Module data file: Text1 to Text8, then for each data grid its number of data rows and, row by
 // row, the texts of all its cells.
 
-DadosArquivoViga leArquivoViga(files::ModuleDataReader& in)
+DadosArquivoViga leArquivoViga(files::ModuleDataReader& in, const CaixasArquivoViga& caixas)
 {
     DadosArquivoViga dados;
-    // fck, Ecs, then the counts of spans, supports, loaded nodes, loads on the spans and segments
-    // (Text3 to Text7: digits only), then phi.
-    for (std::size_t k = 0; k < dados.caixas.size(); ++k)
-        dados.caixas[k] = k >= 2 && k <= 6 ? in.contagemDigitada() : in.numeroDigitado();
+    dados.caixas = in.caixas(caixas);
     for (const GradeArquivoViga& g : kGradesArquivoViga) {
         const double linhas = in.numero();
         if (!(linhas >= 0 && linhas <= g.limite) || linhas != std::floor(linhas))
@@ -542,9 +539,10 @@ DadosArquivoViga leArquivoViga(files::ModuleDataReader& in)
                 linha.push_back(in.numeroDigitado(static_cast<std::size_t>(g.caracteres[static_cast<std::size_t>(c)])));
         dados.grades.push_back(std::move(celulas));
     }
-    in.exigeFim();
     return dados;
 }
+
+CaixasArquivoViga Form34::caixasDoArquivo() { return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8}; }
 
 namespace {
 
@@ -562,8 +560,7 @@ void Form34::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
-        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
-                      Text7.text(), Text8.text()});
+        out.registro(files::textosDe(caixasDoArquivo()));
         for (const GradeArquivoViga& g : kGradesArquivoViga) {
             const ui::Grid& grade = gradeDoArquivo(app(), g);
             out.registro({static_cast<double>(grade.rows() - 1)});
@@ -581,35 +578,31 @@ void Form34::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
-        // Everything is read before any window changes: a damaged file changes nothing.
-        const DadosArquivoViga dados = leArquivoViga(in);
-        const auto& caixas = dados.caixas;
-        const auto& grades = dados.grades;
-        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            files::exigeQueCaiba(*destino[k], caixas[k]);
-
-        for (const char* janela : {"Form34b2", "Form34c2", "Form34d", "Form34e", "Form34g"})
-            app::fechaJanela(app(), janela);
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            destino[k]->setText(caixas[k]);
-        for (std::size_t k = 0; k < grades.size(); ++k) {
-            ui::Grid& grade = gradeDoArquivo(app(), kGradesArquivoViga[k]);
-            const auto& celulas = grades[k];
-            app::layOutRows(grade, static_cast<int>(celulas.size()), grade.cols(), false);
-            for (std::size_t r = 0; r < celulas.size(); ++r)
-                for (std::size_t c = 0; c < celulas[r].size(); ++c)
-                    grade.setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), celulas[r][c]);
-        }
-        calculado = false;
-        // The beam and its loads are given: the calculation may run at once.
-        for (ui::CommandButton* b : {&Command4, &Command12, &Command3})
-            b->setEnabled(true);
-        for (ui::CommandButton* b : {&Command10, &Command1})
-            b->setEnabled(false);
-        Toolbar1.button("Salvar").setEnabled(false);
-        Toolbar1.button("Imprimir").setEnabled(false);
+    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
+        const CaixasArquivoViga caixas = caixasDoArquivo();
+        DadosArquivoViga dados = leArquivoViga(in, caixas);
+        return [this, caixas, dados = std::move(dados)] {
+            for (const char* janela : {"Form34b2", "Form34c2", "Form34d", "Form34e", "Form34g"})
+                app::fechaJanela(app(), janela);
+            for (std::size_t k = 0; k < caixas.size(); ++k)
+                caixas[k]->setText(dados.caixas[k]);
+            for (std::size_t k = 0; k < dados.grades.size(); ++k) {
+                ui::Grid& grade = gradeDoArquivo(app(), kGradesArquivoViga[k]);
+                const auto& celulas = dados.grades[k];
+                app::layOutRows(grade, static_cast<int>(celulas.size()), grade.cols(), false);
+                for (std::size_t r = 0; r < celulas.size(); ++r)
+                    for (std::size_t c = 0; c < celulas[r].size(); ++c)
+                        grade.setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), celulas[r][c]);
+            }
+            calculado = false;
+            // The beam and its loads are given: the calculation may run at once.
+            for (ui::CommandButton* b : {&Command4, &Command12, &Command3})
+                b->setEnabled(true);
+            for (ui::CommandButton* b : {&Command10, &Command1})
+                b->setEnabled(false);
+            Toolbar1.button("Salvar").setEnabled(false);
+            Toolbar1.button("Imprimir").setEnabled(false);
+        };
     }, volta);
 }
 

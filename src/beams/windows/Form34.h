@@ -44,14 +44,18 @@ inline constexpr GradeArquivoViga kGradesArquivoViga[] = {
     {"Form34f", "Grade1", 3, kMaxLinhasDigitadas, {0, 10, 10, 0}},
 };
 
-// The records of a module data file after its key line: the texts of Text1 to Text8 and the cells
-// of each grid. A row count outside 0 to the grid's limit, or a file that ends early, throws
-// files::ErroLeitura (a damaged file).
+// The boxes of a module data file, in the order they are written: fck, Ecs, the counts of spans,
+// supports, loaded nodes, loads on the spans and segments, phi (Form34::caixasDoArquivo).
+using CaixasArquivoViga = std::array<ui::TextBox*, 8>;
+
+// The records of a module data file after its key line: the texts of the boxes, each read by the
+// box's own rules, and the cells of each grid. A row count outside 0 to the grid's limit, a text its
+// box or cell cannot hold, or a file that ends early, throws files::ErroLeitura (a damaged file).
 struct DadosArquivoViga {
-    std::array<std::string, 8> caixas;
+    std::vector<std::string> caixas; // as CaixasArquivoViga
     std::vector<std::vector<std::vector<std::string>>> grades;
 };
-DadosArquivoViga leArquivoViga(files::ModuleDataReader& in);
+DadosArquivoViga leArquivoViga(files::ModuleDataReader& in, const CaixasArquivoViga& caixas);
 
 class Form34 : public app::ModuleWindow {
 public:
@@ -134,6 +138,9 @@ public:
     void DesenhaDeformada();
     // Draws the loading on Form34c2 (loaded, not shown) for the report.
     void DesenhaCarregamento();
+
+    // The boxes its data files hold, in the order they are written.
+    CaixasArquivoViga caixasDoArquivo();
 
 protected:
     void Abrir() override;

@@ -179,7 +179,7 @@ Form39::Form39(ui::Application& app) : app::ModuleWindow(app)
                              &Text22})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
     for (ui::TextBox* box : {&Text6, &Text7})
-        box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraInteiro); };
+        app::caixaDeContagem(*box);
 }
 
 void Form39::Form_Load()

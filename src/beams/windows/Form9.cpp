@@ -158,7 +158,7 @@ Form9::Form9(ui::Application& app) : app::ModuleWindow(app)
     Command4.Click = [this] { Command4_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text13, &Text14, &Text4})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
-    Text6.KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraInteiro); };
+    app::caixaDeContagem(Text6);
 
     // Tab goes in reading order: row by row, the layer button before the moment below it.
     setTabOrder({&Text1, &Text2, &Text3, &Text13, &Text14, &Text4, &Text6, &Command3, &Text7, &Command4});

@@ -203,10 +203,7 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
 
     // Digits only in the counts; digits and the point elsewhere (a comma becomes a point).
     for (ui::TextBox* b : {&Text4, &Text5})
-        b->KeyPress = [this](int& k) {
-            if (shared::FiltraInteiro(k))
-                app().beep();
-        };
+        app::caixaDeContagem(*b);
     for (ui::TextBox* b : {&Text1, &Text2, &Text3, &Text6, &Text7, &Text8, &Text13, &Text14, &Text15})
         b->KeyPress = [this](int& k) {
             if (shared::FiltraDecimal(k))
@@ -370,8 +367,7 @@ void Form16::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveArquivo, [this](files::ModuleDataWriter& out) {
-        out.registro({Text1.text(), Text2.text(), Text3.text(), Text13.text(), Text14.text(), Text15.text(),
-                      Text4.text(), Text5.text(), Text6.text(), Text7.text(), Text8.text()});
+        out.registro(files::textosDe(caixasDoArquivo()));
         Form16b& c = coordenadas();
         for (const ui::Grid* g : {&c.Grade1, &c.Grade2}) {
             out.registro({static_cast<double>(g->rows())});
@@ -385,13 +381,9 @@ void Form16::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) {
-        // Everything is read before any box changes: a damaged file changes nothing.
-        // In the order written: fck, fyk, Es, the three gammas, then the counts of vertices and of
-        // bars (Text4, Text5: digits only), then the forces.
-        std::vector<std::string> caixas;
-        for (int k = 0; k < 11; ++k)
-            caixas.push_back(k == 6 || k == 7 ? in.contagemDigitada() : in.numeroDigitado());
+    files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
+        const auto caixas = caixasDoArquivo();
+        const std::vector<std::string> textos = in.caixas(caixas);
         std::vector<std::vector<std::pair<std::string, std::string>>> grades(2);
         for (auto& g : grades) {
             const double linhas = in.numero();
@@ -404,24 +396,22 @@ void Form16::Abrir()
                 g.emplace_back(std::move(x), std::move(y));
             }
         }
-        in.exigeFim();
-        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text13, &Text14, &Text15,
-                                  &Text4, &Text5, &Text6, &Text7, &Text8};
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            files::exigeQueCaiba(*destino[k], caixas[k]);
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            destino[k]->setText(caixas[k]);
-        Form16b& c = coordenadas();
-        ui::Grid* alvo[] = {&c.Grade1, &c.Grade2};
-        for (std::size_t k = 0; k < 2; ++k) {
-            Form16b::numera(*alvo[k], static_cast<int>(grades[k].size()));
-            for (std::size_t r = 0; r < grades[k].size(); ++r) {
-                alvo[k]->setTextMatrix(static_cast<int>(r) + 1, 1, grades[k][r].first);
-                alvo[k]->setTextMatrix(static_cast<int>(r) + 1, 2, grades[k][r].second);
+
+        return [this, caixas, textos, grades] {
+            for (std::size_t k = 0; k < caixas.size(); ++k)
+                caixas[k]->setText(textos[k]);
+            Form16b& c = coordenadas();
+            ui::Grid* alvo[] = {&c.Grade1, &c.Grade2};
+            for (std::size_t k = 0; k < 2; ++k) {
+                Form16b::numera(*alvo[k], static_cast<int>(grades[k].size()));
+                for (std::size_t r = 0; r < grades[k].size(); ++r) {
+                    alvo[k]->setTextMatrix(static_cast<int>(r) + 1, 1, grades[k][r].first);
+                    alvo[k]->setTextMatrix(static_cast<int>(r) + 1, 2, grades[k][r].second);
+                }
             }
-        }
-        for (ui::TextBox* b : {&Text9, &Text10, &Text11, &Text12, &Text19})
-            b->setText(" ");
+            for (ui::TextBox* b : {&Text9, &Text10, &Text11, &Text12, &Text19})
+                b->setText(" ");
+        };
     }, volta);
 }
 

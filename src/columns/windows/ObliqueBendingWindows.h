@@ -5,6 +5,8 @@
 // vertices and one of bars, in cm). The grids are the only store of the section: the design, the
 // drawing in Form12c, the report and the data file read them where they stand.
 
+#include <array>
+
 #include "app/ModuleWindow.h"
 #include "columns/core/ObliqueBending.h"
 #include "toolkit/Toolkit.h"
@@ -110,6 +112,13 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+
+    // The boxes its data files hold, in the order they are written: fck, fyk, Es, the three gammas, the
+    // counts of vertices and of bars, the forces.
+    std::array<ui::TextBox*, 11> caixasDoArquivo()
+    {
+        return {&Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5, &Text6, &Text7, &Text8};
+    }
 
 protected:
     void Abrir() override;

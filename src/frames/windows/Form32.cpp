@@ -121,7 +121,7 @@ Form32::Form32(ui::Application& app) : app::ModuleWindow(app)
     Command8.Click = [this] { Command8_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command3.Click = [this] { CalculaForcasPaineis(); };
-    Text1.KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraInteiro); };
+    app::caixaDeContagem(Text1);
     for (ui::TextBox* box : {&Text2, &Text3, &Text4})
         box->KeyPress = [this](int& k) { filtra(this->app(), k, shared::FiltraDecimal); };
 }
@@ -237,13 +237,10 @@ void Form32::CalculaForcasPaineis()
 // Module data file: Text1 to Text4; the number of panel rows, then K, x, y, alpha of each row; Z, hi,
 // hs; the six wind boxes; the selected index of List1 to List4; the coefficient option.
 
-DadosArquivoVento leArquivoVento(files::ModuleDataReader& in)
+DadosArquivoVento leArquivoVento(files::ModuleDataReader& in, const CaixasArquivoVento& caixas)
 {
     DadosArquivoVento d;
-    // Text1, the number of panels, takes digits only.
-    d.caixas[0] = in.contagemDigitada();
-    for (std::size_t k = 1; k < d.caixas.size(); ++k)
-        d.caixas[k] = in.numeroDigitado();
+    d.caixas = in.caixas(caixas.modulo);
     const double linhas = in.numero();
     if (!(linhas >= 0 && linhas <= kMaxWindPanels) || linhas != std::floor(linhas))
         throw files::ErroLeitura("panel row count out of range");
@@ -251,10 +248,8 @@ DadosArquivoVento leArquivoVento(files::ModuleDataReader& in)
     for (auto& linha : d.paineis)
         for (std::string& celula : linha)
             celula = in.numeroDigitado(Form32b::kMaxCellChars);
-    for (std::string& t : d.piso)
-        t = in.numeroDigitado();
-    for (std::string& t : d.vento)
-        t = in.numeroDigitado();
+    d.piso = in.caixas(caixas.piso);
+    d.vento = in.caixas(caixas.vento);
     const int itens[4] = {5, 3, 7, 7};
     for (int k = 0; k < 4; ++k) {
         const double indice = in.numero();
@@ -266,8 +261,16 @@ DadosArquivoVento leArquivoVento(files::ModuleDataReader& in)
     if (opcao != 1 && opcao != 2 && opcao != 3)
         throw files::ErroLeitura("coefficient option out of range");
     d.opcao = static_cast<int>(opcao);
-    in.exigeFim();
     return d;
+}
+
+CaixasArquivoVento Form32::caixasDoArquivo()
+{
+    Form32b& b = app().form<Form32b>();
+    Form32c& c = app().form<Form32c>();
+    return {{&Text1, &Text2, &Text3, &Text4},
+            {&b.Text1, &b.Text2, &b.Text3},
+            {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6}};
 }
 
 void Form32::Salvar()
@@ -275,7 +278,8 @@ void Form32::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveVento, [this](files::ModuleDataWriter& out) {
-        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text()});
+        const CaixasArquivoVento caixas = caixasDoArquivo();
+        out.registro(files::textosDe(caixas.modulo));
         const Form32b& b = app().form<Form32b>();
         out.registro({static_cast<double>(b.Grade1.rows() - 1)});
         for (int r = 1; r < b.Grade1.rows(); ++r) {
@@ -284,9 +288,9 @@ void Form32::Salvar()
                 celulas.emplace_back(c < b.Grade1.cols() ? b.Grade1.textMatrix(r, c) : std::string());
             out.registro(celulas);
         }
-        out.registro({b.Text1.text(), b.Text2.text(), b.Text3.text()});
+        out.registro(files::textosDe(caixas.piso));
+        out.registro(files::textosDe(caixas.vento));
         const Form32c& c = app().form<Form32c>();
-        out.registro({c.Text1.text(), c.Text2.text(), c.Text3.text(), c.Text4.text(), c.Text5.text(), c.Text6.text()});
         out.registro({static_cast<double>(c.List1.listIndex()), static_cast<double>(c.List2.listIndex()),
                       static_cast<double>(c.List3.listIndex()), static_cast<double>(c.List4.listIndex())});
         out.registro({static_cast<double>(c.Option3.value() ? 3 : c.Option2.value() ? 2 : 1)});
@@ -297,46 +301,32 @@ void Form32::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveVento, [this](files::ModuleDataReader& in) {
-        // Everything is read before any window changes: a damaged file changes nothing.
-        const DadosArquivoVento d = leArquivoVento(in);
-        ui::TextBox* caixas[] = {&Text1, &Text2, &Text3, &Text4};
-        // The data windows are loaded to read their boxes' lengths; a refused file leaves unloaded
-        // the ones it found so.
-        app::JanelaEmEnsaio ensaioB(app(), "Form32b");
-        app::JanelaEmEnsaio ensaioC(app(), "Form32c");
-        Form32b& b = dynamic_cast<Form32b&>(*ensaioB.janela());
-        Form32c& c = dynamic_cast<Form32c&>(*ensaioC.janela());
-        ui::TextBox* piso[] = {&b.Text1, &b.Text2, &b.Text3};
-        ui::TextBox* vento[] = {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6};
-        for (std::size_t k = 0; k < d.caixas.size(); ++k)
-            files::exigeQueCaiba(*caixas[k], d.caixas[k]);
-        for (std::size_t k = 0; k < d.piso.size(); ++k)
-            files::exigeQueCaiba(*piso[k], d.piso[k]);
-        for (std::size_t k = 0; k < d.vento.size(); ++k)
-            files::exigeQueCaiba(*vento[k], d.vento[k]);
-        ensaioB.mantem();
-        ensaioC.mantem();
-        for (std::size_t k = 0; k < d.caixas.size(); ++k)
-            caixas[k]->setText(d.caixas[k]);
-        const int linhas = static_cast<int>(d.paineis.size());
-        app::layOutRows(b.Grade1, linhas, b.Grade1.cols());
-        for (int r = 1; r <= linhas; ++r) {
-            for (int c = 1; c <= 4; ++c)
-                b.Grade1.setTextMatrix(r, c, d.paineis[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
-        }
-        b.Text1.setText(d.piso[0]);
-        b.Text2.setText(d.piso[1]);
-        b.Text3.setText(d.piso[2]);
-        for (std::size_t k = 0; k < d.vento.size(); ++k)
-            vento[k]->setText(d.vento[k]);
-        ui::ListBox* listas[] = {&c.List1, &c.List2, &c.List3, &c.List4};
-        for (std::size_t k = 0; k < 4; ++k)
-            listas[k]->setListIndex(d.listas[k]);
-        (d.opcao == 3 ? c.Option3 : d.opcao == 2 ? c.Option2 : c.Option1).setValue(true);
-        c.mostraCoeficientes(d.opcao == 3);
-        Frame5.setVisible(false);
-        Command3.setEnabled(true);
+    files::abrirArquivo(app(), kChaveVento, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
+        const CaixasArquivoVento caixas = caixasDoArquivo();
+        DadosArquivoVento d = leArquivoVento(in, caixas);
+        return [this, caixas, d = std::move(d)] {
+            for (std::size_t k = 0; k < d.caixas.size(); ++k)
+                caixas.modulo[k]->setText(d.caixas[k]);
+            Form32b& b = app().form<Form32b>();
+            const int linhas = static_cast<int>(d.paineis.size());
+            app::layOutRows(b.Grade1, linhas, b.Grade1.cols());
+            for (int r = 1; r <= linhas; ++r) {
+                for (int c = 1; c <= 4; ++c)
+                    b.Grade1.setTextMatrix(r, c, d.paineis[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+            }
+            for (std::size_t k = 0; k < d.piso.size(); ++k)
+                caixas.piso[k]->setText(d.piso[k]);
+            for (std::size_t k = 0; k < d.vento.size(); ++k)
+                caixas.vento[k]->setText(d.vento[k]);
+            Form32c& c = app().form<Form32c>();
+            ui::ListBox* listas[] = {&c.List1, &c.List2, &c.List3, &c.List4};
+            for (std::size_t k = 0; k < 4; ++k)
+                listas[k]->setListIndex(d.listas[k]);
+            (d.opcao == 3 ? c.Option3 : d.opcao == 2 ? c.Option2 : c.Option1).setValue(true);
+            c.mostraCoeficientes(d.opcao == 3);
+            Frame5.setVisible(false);
+            Command3.setEnabled(true);
+        };
     }, volta);
 }
 

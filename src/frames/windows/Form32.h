@@ -23,14 +23,21 @@ namespace zirta::frames {
 // More than 50 panel rows, a list index outside its items, an option other than 1 to 3 or a file that
 // ends early throws files::ErroLeitura (a damaged file).
 struct DadosArquivoVento {
-    std::array<std::string, 4> caixas;
+    std::vector<std::string> caixas; // as CaixasArquivoVento::modulo
     std::vector<std::array<std::string, 4>> paineis;
-    std::array<std::string, 3> piso;
-    std::array<std::string, 6> vento;
+    std::vector<std::string> piso;
+    std::vector<std::string> vento;
     std::array<int, 4> listas{-1, -1, -1, -1};
     int opcao = 1;
 };
-DadosArquivoVento leArquivoVento(files::ModuleDataReader& in);
+// The boxes of a wind data file, in the order they are written (Form32::caixasDoArquivo).
+struct CaixasArquivoVento {
+    std::array<ui::TextBox*, 4> modulo; // Form32.Text1 (the panel count) to Text4
+    std::array<ui::TextBox*, 3> piso;   // Form32b.Text1 to Text3: Z, hi, hs
+    std::array<ui::TextBox*, 6> vento;  // Form32c.Text1 to Text6
+};
+// Reads the records, each box's text by the box's own rules.
+DadosArquivoVento leArquivoVento(files::ModuleDataReader& in, const CaixasArquivoVento& caixas);
 
 class Form32 : public app::ModuleWindow {
 public:
@@ -96,6 +103,9 @@ public:
     void CalculaForcasPaineis();
     // The numbers of the three windows as they stand now.
     WindPanelsInput leDados();
+
+    // The boxes its data files hold, its data windows' included (loaded with it).
+    CaixasArquivoVento caixasDoArquivo();
 
 protected:
     void Abrir() override;

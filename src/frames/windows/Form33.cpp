@@ -1,6 +1,7 @@
 #include "frames/windows/Form33.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/ResultStaging.h"
@@ -163,10 +164,7 @@ Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
                 this->app().beep();
         };
     for (ui::TextBox* t : {&Text3, &Text4})
-        t->KeyPress = [this](int& k) {
-            if (shared::FiltraInteiro(k))
-                this->app().beep();
-        };
+        app::caixaDeContagem(*t);
     Command8.Click = [this] { Command8_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command10.Click = [this] { Command10_Click(); };
@@ -404,14 +402,13 @@ void Form33::Command3_Click()
 
 void Form33::Abrir()
 {
-    files::abrirArquivo(app(), "Form33", [this](files::ModuleDataReader& in) {
+    files::abrirArquivo(app(), "Form33", [this](files::ModuleDataReader& in) -> files::MostraRegistros {
         // Everything is read and checked before any window changes. p and v come back as they were
         // typed, blank or out of range included: the checks of the data buttons and of "&CALCULAR"
         // stop them as they stop a typed count, and the rest of the frame is not lost.
-        // fck, Ecs, p and v (Text3, Text4: digits only), Ptot,d.
-        std::vector<std::string> campos;
-        for (int i = 0; i < 5; ++i)
-            campos.push_back(i == 2 || i == 3 ? in.contagemDigitada() : in.numeroDigitado());
+        // fck, Ecs, p and v (digits only), Ptot,d.
+        const auto caixas = caixasDoArquivo();
+        const std::vector<std::string> campos = in.caixas(caixas);
         constexpr int celula = Form33c::kMaxCellChars;
         const GradeLida alturas = leGrade(in, 1, 2, kMaxLevelRows, celula);
         const GradeLida secoesPilares = leGrade(in, 1, 3, kMaxPlaneFrameColumnLines, celula);
@@ -424,61 +421,50 @@ void Form33::Abrir()
         const double pDelta = in.numero();
         const double alvenaria = in.numero();
         const double selecionar = in.numero();
-        const std::string espessura = in.numeroDigitado();
-        const std::string ea = in.numeroDigitado();
-        const std::string fk = in.numeroDigitado();
+        // The masonry window is loaded to read its boxes, and unloaded again when the file is refused.
+        auto ensaio = std::make_shared<app::JanelaEmEnsaio>(app(), "Form33i");
+        auto* alv = dynamic_cast<Form33i*>(ensaio->janela());
+        const std::string espessura = in.caixa(alv->Text4);
+        const std::string ea = in.caixa(alv->Text1);
+        const std::string fk = in.caixa(alv->Text2);
         const std::string argamassa = in.texto(); // the item's own text ("3,5 a 7,0")
-        in.exigeFim();
 
-        // A box text longer than its box keeps is damage too; the masonry window is loaded to read
-        // its boxes, and unloaded again when the file is refused.
-        {
-            app::JanelaEmEnsaio ensaio(app(), "Form33i");
-            auto& alv = dynamic_cast<Form33i&>(*ensaio.janela());
-            const std::pair<ui::TextBox*, const std::string*> caixas[] = {
-                {&Text1, &campos[0]}, {&Text2, &campos[1]}, {&Text3, &campos[2]}, {&Text4, &campos[3]},
-                {&Text7, &campos[4]}, {&alv.Text4, &espessura}, {&alv.Text1, &ea}, {&alv.Text2, &fk}};
-            for (const auto& [caixa, texto] : caixas)
-                files::exigeQueCaiba(*caixa, *texto);
-            ensaio.mantem();
-        }
-
-        Text1.setText(campos[0]);
-        Text2.setText(campos[1]);
-        Text3.setText(campos[2]);
-        Text4.setText(campos[3]);
-        Text7.setText(campos[4]);
-        auto& b = app().form<Form33b>();
-        auto& c = app().form<Form33c>();
-        auto& d = app().form<Form33d>();
-        auto& m = app().form<Form33i>();
-        escreveGrade(b.Grade1, alturas, 1, true);
-        escreveGrade(b.Grade2, secoesPilares, 1, true);
-        escreveGrade(c.Grade1, vaos, 1, true);
-        escreveGrade(c.Grade2, secoesVigas, 1, true);
-        escreveGrade(c.Grade3, rotacoes, 1, true);
-        escreveGrade(d.Grade1, forcas, 1, true);
-        escreveGrade(d.Grade2, cargas, 1, true);
-        escreveGrade(m.Grade1, paineis, 0, false);
-        (pDelta != 0 ? d.Option1 : d.Option2).setValue(true);
-        (alvenaria != 0 ? m.Option2 : m.Option1).setValue(true);
-        (selecionar != 0 ? m.Option3 : m.Option4).setValue(true);
-        m.Text4.setText(espessura);
-        m.Text1.setText(ea);
-        m.Text2.setText(fk);
-        const int item = m.List1.findItem(argamassa);
-        m.List1.setListIndex(item >= 0 ? item : 0);
-        m.mostraQuadros();
-        // The data windows are all filled: every button of the chain is open.
-        for (ui::CommandButton* bt : {&Command4, &Command10, &Command1, &Command12, &Command3})
-            bt->setEnabled(true);
+        return [=, this] {
+            ensaio->mantem();
+            Form33i& m = *alv;
+            for (std::size_t k = 0; k < campos.size(); ++k)
+                caixas[k]->setText(campos[k]);
+            auto& b = app().form<Form33b>();
+            auto& c = app().form<Form33c>();
+            auto& d = app().form<Form33d>();
+            escreveGrade(b.Grade1, alturas, 1, true);
+            escreveGrade(b.Grade2, secoesPilares, 1, true);
+            escreveGrade(c.Grade1, vaos, 1, true);
+            escreveGrade(c.Grade2, secoesVigas, 1, true);
+            escreveGrade(c.Grade3, rotacoes, 1, true);
+            escreveGrade(d.Grade1, forcas, 1, true);
+            escreveGrade(d.Grade2, cargas, 1, true);
+            escreveGrade(m.Grade1, paineis, 0, false);
+            (pDelta != 0 ? d.Option1 : d.Option2).setValue(true);
+            (alvenaria != 0 ? m.Option2 : m.Option1).setValue(true);
+            (selecionar != 0 ? m.Option3 : m.Option4).setValue(true);
+            m.Text4.setText(espessura);
+            m.Text1.setText(ea);
+            m.Text2.setText(fk);
+            const int item = m.List1.findItem(argamassa);
+            m.List1.setListIndex(item >= 0 ? item : 0);
+            m.mostraQuadros();
+            // The data windows are all filled: every button of the chain is open.
+            for (ui::CommandButton* bt : {&Command4, &Command10, &Command1, &Command12, &Command3})
+                bt->setEnabled(true);
+        };
     });
 }
 
 void Form33::Salvar()
 {
     files::salvarArquivo(app(), "Form33", [this](files::ModuleDataWriter& out) {
-        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text7.text()});
+        out.registro(files::textosDe(caixasDoArquivo()));
         auto& b = app().form<Form33b>();
         auto& c = app().form<Form33c>();
         auto& d = app().form<Form33d>();

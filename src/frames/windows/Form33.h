@@ -4,6 +4,7 @@
 // quantities, and six buttons that lead through the data windows in a fixed order ("Pilares",
 // "Vigas", "Cargas", "Alvenaria"), draw the frame ("Ver desenho") and analyse it ("&CALCULAR").
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
 
     // The data of the calculation as the windows hold them.
     PlaneFrameInput leEntrada();
+
+    // The boxes of the module window its data files hold, in the order they are written: fck, Ecs,
+    // the counts p and v, Ptot,d.
+    std::array<ui::TextBox*, 5> caixasDoArquivo() { return {&Text1, &Text2, &Text3, &Text4, &Text7}; }
 
 protected:
     void Abrir() override;

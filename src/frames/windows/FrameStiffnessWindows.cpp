@@ -86,12 +86,10 @@ DesenhoPortico layoutDesenhoPortico(const std::vector<double>& alturas, const st
     return d;
 }
 
-DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in)
+DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in, const CaixasArquivoPortico& caixas)
 {
     DadosArquivoPortico d;
-    // fck, Ecs, then the counts p and v (Text3, Text4: digits only).
-    for (int k = 0; k < 4; ++k)
-        d.caixas.push_back(k >= 2 ? in.contagemDigitada() : in.numeroDigitado());
+    d.caixas = in.caixas(caixas);
     d.concentrada = in.numero() != 0;
     const int colunasDados[4] = {1, 2, 1, 2};
     d.grades.resize(4);
@@ -107,7 +105,6 @@ DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in)
             d.grades[static_cast<std::size_t>(g)].push_back(std::move(linha));
         }
     }
-    in.exigeFim();
     return d;
 }
 
@@ -200,8 +197,8 @@ Form30::Form30(ui::Application& app) : app::ModuleWindow(app)
     Command3.Click = [this] { Command3_Click(); };
     Text1.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
     Text2.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
-    Text3.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraInteiro); };
-    Text4.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraInteiro); };
+    app::caixaDeContagem(Text3);
+    app::caixaDeContagem(Text4);
 }
 
 void Form30::Form_Load()
@@ -421,7 +418,9 @@ void Form30::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveRigidez, [this](files::ModuleDataWriter& out) {
-        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Option1.value() ? 1.0 : 0.0});
+        std::vector<ui::WriteItem> campos = files::textosDe(caixasDoArquivo());
+        campos.emplace_back(Option1.value() ? 1.0 : 0.0);
+        out.registro(campos);
         for (const char* name : {"Form30b", "Form30c"}) {
             FrameDataWindow* w = janelaDados(app(), name);
             for (ui::Grid* g : {&w->Grade1, &w->Grade2}) {
@@ -441,38 +440,34 @@ void Form30::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveRigidez, [this](files::ModuleDataReader& in) {
-        // Everything is read before any window changes: a damaged file changes nothing.
-        const DadosArquivoPortico dados = leArquivoPortico(in);
-        const auto& caixas = dados.caixas;
-        const auto& grades = dados.grades;
-        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4};
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            files::exigeQueCaiba(*destino[k], caixas[k]);
-
-        app::fechaJanela(app(), "Form30d");
-        // Ecs comes back as it was saved, whole when it was the start-up modulus.
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            destino[k]->setText(caixas[k]);
-        if (dados.concentrada)
-            Option1.setValue(true);
-        else
-            Option2.setValue(true);
-        int g = 0;
-        for (const char* name : {"Form30b", "Form30c"}) {
-            FrameDataWindow* w = janelaDados(app(), name);
-            for (ui::Grid* grade : {&w->Grade1, &w->Grade2}) {
-                const auto& linhas = grades[static_cast<std::size_t>(g++)];
-                preparaGrade(*grade, static_cast<int>(linhas.size()));
-                for (std::size_t r = 0; r < linhas.size(); ++r)
-                    for (std::size_t c = 0; c < linhas[r].size(); ++c)
-                        grade->setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1, linhas[r][c]);
+    files::abrirArquivo(app(), kChaveRigidez, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
+        const CaixasArquivoPortico caixas = caixasDoArquivo();
+        DadosArquivoPortico dados = leArquivoPortico(in, caixas);
+        return [this, caixas, dados = std::move(dados)] {
+            app::fechaJanela(app(), "Form30d");
+            // Ecs comes back as it was saved, whole when it was the start-up modulus.
+            for (std::size_t k = 0; k < caixas.size(); ++k)
+                caixas[k]->setText(dados.caixas[k]);
+            if (dados.concentrada)
+                Option1.setValue(true);
+            else
+                Option2.setValue(true);
+            int g = 0;
+            for (const char* name : {"Form30b", "Form30c"}) {
+                FrameDataWindow* w = janelaDados(app(), name);
+                for (ui::Grid* grade : {&w->Grade1, &w->Grade2}) {
+                    const auto& linhas = dados.grades[static_cast<std::size_t>(g++)];
+                    preparaGrade(*grade, static_cast<int>(linhas.size()));
+                    for (std::size_t r = 0; r < linhas.size(); ++r)
+                        for (std::size_t c = 0; c < linhas[r].size(); ++c)
+                            grade->setTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c) + 1, linhas[r][c]);
+                }
             }
-        }
-        Text11.setText(" ");
-        Text12.setText(" ");
-        for (ui::CommandButton* b : {&Command4, &Command3, &Command10})
-            b->setEnabled(true);
+            Text11.setText(" ");
+            Text12.setText(" ");
+            for (ui::CommandButton* b : {&Command4, &Command3, &Command10})
+                b->setEnabled(true);
+        };
     }, volta);
 }
 

@@ -3,6 +3,7 @@
 // load model, results), the column data window Form30b (storey heights; column sections per column
 // line), the beam data window Form30c (bay spans; beam sections per level) and the drawing Form30d.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ struct DadosArquivoPortico {
     bool concentrada = true;
     std::vector<std::vector<std::vector<std::string>>> grades;  // four grids, rows of data cells
 };
-DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in);
+// The boxes of a frame data file, in the order written: fck, Ecs, the counts p and v (Form30::Text1 to
+// Text4, Form30::caixasDoArquivo). Each box's text is read by the box's own rules.
+using CaixasArquivoPortico = std::array<ui::TextBox*, 4>;
+DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in, const CaixasArquivoPortico& caixas);
 
 class Form30 : public app::ModuleWindow {
 public:
@@ -116,6 +120,9 @@ public:
 
     // The inputs of the calculation as the boxes and the data grids stand.
     stiffness::DadosPortico entrada();
+
+    // The boxes its data files hold, in the order they are written.
+    CaixasArquivoPortico caixasDoArquivo() { return {&Text1, &Text2, &Text3, &Text4}; }
 
 protected:
     void Abrir() override;

@@ -97,7 +97,7 @@ Form31::Form31(ui::Application& app) : app::ModuleWindow(app)
     Command3.Click = [this] { Command3_Click(); };
     Text1.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
     Text2.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
-    Text3.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraInteiro); };
+    app::caixaDeContagem(Text3);
 
     // Tab goes in reading order: the left column (concrete, the load), the column's geometry, the
     // buttons on the right, the results below.

@@ -133,7 +133,7 @@ Form24f::Form24f(ui::Application& app) : app::ModuleWindow(app)
     Command10.Click = [this] { Command10_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text7, &Text8})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
-    Text6.KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraInteiro); };
+    app::caixaDeContagem(Text6);
 }
 
 void Form24f::Form_Load()
@@ -334,8 +334,9 @@ void Form24f::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChavePoligonal, [this](files::ModuleDataWriter& out) {
-        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
-                      Text7.text(), Text8.text(), static_cast<double>(List1.listIndex())});
+        std::vector<ui::WriteItem> campos = files::textosDe(caixasDoArquivo());
+        campos.emplace_back(static_cast<double>(List1.listIndex()));
+        out.registro(campos);
         Form24g* g = janelaVertices(app());
         const int nv = g ? g->Grade1.rows() - 1 : 0;
         out.registro({static_cast<double>(nv)});
@@ -349,12 +350,9 @@ void Form24f::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChavePoligonal, [this](files::ModuleDataReader& in) {
-        // Everything is read and checked before any window changes: a damaged file changes nothing.
-        // Text6, the number of vertices, takes digits only.
-        std::vector<std::string> caixas;
-        for (int k = 0; k < 8; ++k)
-            caixas.push_back(k == 5 ? in.contagemDigitada() : in.numeroDigitado());
+    files::abrirArquivo(app(), kChavePoligonal, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
+        const auto caixas = caixasDoArquivo();
+        const std::vector<std::string> textos = in.caixas(caixas);
         const double indice = in.numero();
         const double nvLido = in.numero();
         if (!(nvLido >= 3 && nvLido <= kPoligonalMaxVertices) || nvLido != std::floor(nvLido))
@@ -366,32 +364,30 @@ void Form24f::Abrir()
         for (auto& l : linhas)
             for (std::size_t k = 0; k < l.size(); ++k)
                 l[k] = in.numeroDigitado(k < 2 ? static_cast<std::size_t>(kMaxCelula) : 0);
-        in.exigeFim();
-        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8};
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            files::exigeQueCaiba(*destino[k], caixas[k]);
 
-        for (const char* janela : {"Form24h", "Form24j"})
-            app::fechaJanela(app(), janela);
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            destino[k]->setText(caixas[k]);
-        const int li = static_cast<int>(indice);
-        List1.setListIndex(li >= -1 && li < List1.listCount() && li == indice ? li : -1);
-        if (Form24g* g = janelaVertices(app())) {
-            g->preparaGrades(nv);
-            for (int r = 1; r <= nv; ++r) {
-                g->Grade1.setTextMatrix(r, 1, linhas[static_cast<std::size_t>(r - 1)][0]);
-                g->Grade1.setTextMatrix(r, 2, linhas[static_cast<std::size_t>(r - 1)][1]);
-                g->Grade2.setTextMatrix(r, 1, linhas[static_cast<std::size_t>(r - 1)][2]);
+        return [this, caixas, textos, indice, nv, linhas] {
+            for (const char* janela : {"Form24h", "Form24j"})
+                app::fechaJanela(app(), janela);
+            for (std::size_t k = 0; k < caixas.size(); ++k)
+                caixas[k]->setText(textos[k]);
+            const int li = static_cast<int>(indice);
+            List1.setListIndex(li >= -1 && li < List1.listCount() && li == indice ? li : -1);
+            if (Form24g* g = janelaVertices(app())) {
+                g->preparaGrades(nv);
+                for (int r = 1; r <= nv; ++r) {
+                    g->Grade1.setTextMatrix(r, 1, linhas[static_cast<std::size_t>(r - 1)][0]);
+                    g->Grade1.setTextMatrix(r, 2, linhas[static_cast<std::size_t>(r - 1)][1]);
+                    g->Grade2.setTextMatrix(r, 1, linhas[static_cast<std::size_t>(r - 1)][2]);
+                }
             }
-        }
-        Malha.reset();
-        Resultados.reset();
-        DivisoesMalha = 0;
-        Command1.setEnabled(false);
-        Command10.setEnabled(false);
-        Toolbar1.button("Imprimir").setEnabled(false);
-        escondeResultados();
+            Malha.reset();
+            Resultados.reset();
+            DivisoesMalha = 0;
+            Command1.setEnabled(false);
+            Command10.setEnabled(false);
+            Toolbar1.button("Imprimir").setEnabled(false);
+            escondeResultados();
+        };
     }, volta);
 }
 

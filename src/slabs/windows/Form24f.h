@@ -4,6 +4,7 @@
 // buttons; moment/deflection and reaction grids), the vertex window Form24g, the drawing window
 // Form24h (outline and mesh) and the diagram window Form24j.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ public:
 
     // Number of vertices in Text6, rounded.
     int numeroVertices() const;
+
+    // The boxes its data files hold, in the order they are written.
+    std::array<ui::TextBox*, 8> caixasDoArquivo() { return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8}; }
 
 protected:
     void Abrir() override;

@@ -91,7 +91,7 @@ Form40::Form40(ui::Application& app) : app::ModuleWindow(app)
     Command2.Click = [this] { Command2_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text8, &Text9})
         box->KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraDecimal); };
-    Text7.KeyPress = [this](int& k) { filterKey(this->app(), k, shared::FiltraInteiro); };
+    app::caixaDeContagem(Text7);
     desenhaPlanta();
 }
 
@@ -280,8 +280,7 @@ void Form40::Salvar()
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
     files::salvarArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataWriter& out) {
-        out.registro({Text1.text(), Text2.text(), Text3.text(), Text4.text(), Text5.text(), Text6.text(),
-                      Text7.text(), Text8.text(), Text9.text()});
+        out.registro(files::textosDe(caixasDoArquivo()));
         // The column rows as "Dados dos pilares" last laid them out (none before it was opened),
         // whatever the number box says now: a count changed or blanked since then is caught by the
         // checks of "&CALCULAR" and of the column window, and the typed columns are not lost.
@@ -298,12 +297,9 @@ void Form40::Abrir()
 {
     setEnabled(false);
     auto volta = [this](const files::ResultadoDialogo&) { setEnabled(true); };
-    files::abrirArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataReader& in) {
-        // Everything is read before any window changes: a damaged file changes nothing.
-        // Text7, the number of columns, takes digits only.
-        std::vector<std::string> caixas;
-        for (int k = 0; k < 9; ++k)
-            caixas.push_back(k == 6 ? in.contagemDigitada() : in.numeroDigitado());
+    files::abrirArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
+        const auto caixas = caixasDoArquivo();
+        const std::vector<std::string> textos = in.caixas(caixas);
         const double nLido = in.numero();
         if (!(nLido >= 0 && nLido <= kLajeLisaMaxPilares) || nLido != std::floor(nLido))
             throw files::ErroLeitura("número de pilares fora de 0 a 40");
@@ -314,27 +310,25 @@ void Form40::Abrir()
         for (auto& l : linhas)
             for (auto& celula : l)
                 celula = in.numeroDigitado();
-        in.exigeFim();
 
-        ui::TextBox* destino[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            files::exigeQueCaiba(*destino[k], caixas[k]);
-        for (std::size_t k = 0; k < caixas.size(); ++k)
-            destino[k]->setText(caixas[k]);
-        // A file without columns leaves an unopened column window unloaded, as a fresh module has it.
-        if (n > 0 || app().find<Form40b>()) {
-            auto& dados = app().form<Form40b>();
-            dados.preparaGrades(n);
-            for (int i = 1; i <= n; ++i) {
-                const auto& l = linhas[static_cast<std::size_t>(i - 1)];
-                dados.Grade1.setTextMatrix(i, 1, l[0]);
-                dados.Grade1.setTextMatrix(i, 2, l[1]);
-                dados.Grade2.setTextMatrix(i, 1, l[2]);
-                dados.Grade2.setTextMatrix(i, 2, l[3]);
+        return [this, caixas, textos, n, linhas] {
+            for (std::size_t k = 0; k < caixas.size(); ++k)
+                caixas[k]->setText(textos[k]);
+            // A file without columns leaves an unopened column window unloaded, as a fresh module has it.
+            if (n > 0 || app().find<Form40b>()) {
+                auto& dados = app().form<Form40b>();
+                dados.preparaGrades(n);
+                for (int i = 1; i <= n; ++i) {
+                    const auto& l = linhas[static_cast<std::size_t>(i - 1)];
+                    dados.Grade1.setTextMatrix(i, 1, l[0]);
+                    dados.Grade1.setTextMatrix(i, 2, l[1]);
+                    dados.Grade2.setTextMatrix(i, 1, l[2]);
+                    dados.Grade2.setTextMatrix(i, 2, l[3]);
+                }
             }
-        }
-        LajeCalculada = 0;
-        Toolbar1.button("Imprimir").setEnabled(false);
+            LajeCalculada = 0;
+            Toolbar1.button("Imprimir").setEnabled(false);
+        };
     }, volta);
 }
 

@@ -4,6 +4,7 @@
 // reads the columns from Form40b's grids, writes Form40c and keeps the 43 x 43 field of the last
 // successful calculation for the colour maps.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,12 @@ public:
 
     // n as typed: the number in Text7 rounded to the nearest integer, ties to even.
     int numeroDigitado() const;
+
+    // The boxes its data files hold, in the order they are written.
+    std::array<ui::TextBox*, 9> caixasDoArquivo()
+    {
+        return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
+    }
 
 protected:
     // Data file "Form40": Text1..Text9, the number of column rows n, then n records x, y, hx, hy.

@@ -411,6 +411,11 @@ TEST(ContinuousBeamFile, RowCountsBeyondTheGridsAreDamage)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_continuous_beam_file";
     std::filesystem::create_directories(dir);
+    // The boxes are the module window's own, read by their rules.
+    shared::programState().reset();
+    ui::Application app;
+    program::registerProgram(app);
+    const CaixasArquivoViga caixas = app.form<Form34>().caixasDoArquivo();
     struct Case {
         const char* name;
         int spans;   // rows written for the spans grid
@@ -426,7 +431,7 @@ TEST(ContinuousBeamFile, RowCountsBeyondTheGridsAreDamage)
         SCOPED_TRACE(c.name);
         const auto path = dir / "viga.zrt";
         ASSERT_FALSE(files::gravaArquivoDados(path, "Form34", [&](files::ModuleDataWriter& out) {
-            out.registro({"20", " 25000", "2", "3", "", "", "1", "2.5"});
+            out.registro({"20", " 2500", "2", "3", "", "", "1", "2.5"});
             for (const GradeArquivoViga& g : kGradesArquivoViga) {
                 const int rows = std::string(g.janela) == "Form34b" && std::string(g.grade) == "Grade1" ? c.spans : 1;
                 out.registro({static_cast<double>(rows)});
@@ -440,16 +445,20 @@ TEST(ContinuousBeamFile, RowCountsBeyondTheGridsAreDamage)
             }
         }));
         DadosArquivoViga lido;
-        const auto r = files::leArquivoDados(path, "Form34", [&](files::ModuleDataReader& in) { lido = leArquivoViga(in); });
+        const auto r = files::leArquivoDados(path, "Form34", [&](files::ModuleDataReader& in) {
+            lido = leArquivoViga(in, caixas);
+            return files::MostraRegistros();
+        });
         EXPECT_EQ(r.situacao, c.expected);
         if (c.expected == files::LeituraArquivo::Situacao::Lido) {
-            EXPECT_EQ(lido.caixas[1], " 25000");
+            EXPECT_EQ(lido.caixas[1], " 2500");
             EXPECT_EQ(lido.caixas[4], "");
             ASSERT_EQ(lido.grades.size(), 6u);
             EXPECT_EQ(lido.grades[0].size(), 2u);
             EXPECT_EQ(lido.grades[0][1][2], " 12");
         }
     }
+    shared::programState().reset();
     std::filesystem::remove_all(dir);
 }
 

@@ -359,6 +359,11 @@ TEST(FrameStiffnessFile, RowCountsBeyondTheBoxesMeanDamaged)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_frame_file_test";
     std::filesystem::create_directories(dir);
+    // The boxes are the module window's own, read by their rules.
+    shared::programState().reset();
+    ui::Application app;
+    program::registerProgram(app);
+    const CaixasArquivoPortico caixas = app.form<Form30>().caixasDoArquivo();
     const auto write = [&](const char* name, double count) {
         const auto path = dir / name;
         EXPECT_FALSE(files::gravaArquivoDados(path, "Form30", [&](files::ModuleDataWriter& out) {
@@ -380,7 +385,10 @@ TEST(FrameStiffnessFile, RowCountsBeyondTheBoxesMeanDamaged)
                           Case{"frac.zrt", 1.5, true}}) {
         DadosArquivoPortico lido;
         const files::LeituraArquivo r = files::leArquivoDados(write(c.name, c.count), "Form30",
-                                                              [&](files::ModuleDataReader& in) { lido = leArquivoPortico(in); });
+                                                              [&](files::ModuleDataReader& in) {
+                                                                  lido = leArquivoPortico(in, caixas);
+                                                                  return files::MostraRegistros();
+                                                              });
         EXPECT_EQ(r.situacao == files::LeituraArquivo::Situacao::Danificado, c.damaged) << c.name;
         if (!c.damaged) {
             EXPECT_EQ(lido.caixas, (std::vector<std::string>{"20", "25757", "2", "1"}));
@@ -389,6 +397,7 @@ TEST(FrameStiffnessFile, RowCountsBeyondTheBoxesMeanDamaged)
             EXPECT_EQ(lido.grades[0][98], std::vector<std::string>{"3"});
         }
     }
+    shared::programState().reset();
     std::filesystem::remove_all(dir);
 }
 
