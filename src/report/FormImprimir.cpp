@@ -176,12 +176,9 @@ FormImprimir::FormImprimir(ui::Application& app) : ui::Form(app)
     Command6.move(1200, 1920, 855, 495);
     Command6.setCaption("Imprimir");
 
-    Text2.setTabIndex(0);
-    Text1.setTabIndex(1);
-    Command1.setTabIndex(2);
-    Command2.setTabIndex(3);
-    Command3.setTabIndex(4);
-    Command7.setTabIndex(5);
+    // The setup: the title, the copies, then its buttons (the design's order; the preview's buttons
+    // follow reading order).
+    setDesignTabOrder({&Text2, &Text1, &Command1, &Command2, &Command3, &Command7});
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
