@@ -592,12 +592,12 @@ void FormImprimir::Command1_Click()
     centre();
     MostraPagina();
     GeraRelatorio();
-    // The setup boxes and buttons that held the focus are hidden: the keys go on in the preview's
-    // first button that takes them ("Avançar" when the report runs over two pages or more, else
-    // "Imprimir"; "Voltar" waits for a page turned).
-    for (ui::CommandButton* b : {&Command4, &Command5, &Command6})
-        if (b->setFocus())
-            break;
+    // The setup boxes and buttons that held the focus are hidden: the keys go on at the preview's
+    // first Tab stop by the window's first-focus rule, asked again now that the report has enabled
+    // what it enables ("Avançar" when it runs over two pages or more, else "Imprimir"; "Voltar"
+    // waits for a page turned).
+    if (ui::Control* first = firstTabStop())
+        first->setFocus();
 }
 
 void FormImprimir::Command2_Click()
