@@ -584,6 +584,25 @@ std::optional<std::string> filesOutside(const TempFolder& folder)
     return std::nullopt;
 }
 
+// What the windows on show and the working folder must keep after every step, checked alike by a
+// run and by a replay: no bad number shown, no drawing at a place that is not finite or past its
+// edge, a report's lines within its counted rows, Tab in reading order and the keys held, some window
+// taking input, nothing written outside the working folder.
+std::optional<std::string> keptAfterStep(Session& s)
+{
+    if (auto bad = badTexts(s.app(), s.user()))
+        return bad;
+    if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().spans(t); }))
+        return drawn;
+    if (auto below = belowCountedLines(s.app()))
+        return below;
+    if (auto keys = badKeyboardWays(s.app()))
+        return keys;
+    if (auto stuck = unanswering(s.app()))
+        return stuck;
+    return filesOutside(s.folder());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Random user input.
 
@@ -1132,18 +1151,8 @@ private:
             return boxProblem;
         if (watchProblem)
             return watchProblem;
-        if (auto bad = badTexts(s.app(), s.user()))
-            return bad;
-        if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().spans(t); }))
-            return drawn;
-        if (auto below = belowCountedLines(s.app()))
-            return below;
-        if (auto keys = badKeyboardWays(s.app()))
-            return keys;
-        if (auto stuck = unanswering(s.app()))
-            return stuck;
-        if (auto outside = filesOutside(s.folder()))
-            return outside;
+        if (auto kept = keptAfterStep(s))
+            return kept;
         if (refusedChange)
             return refusedChange;
         if (auto dialog = s.app().find(kOpenDialog); dialog && dialog->visible())
@@ -1792,20 +1801,10 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         }
         boxesSeen = session->answers().records().size();
         if (!what)
-            what = badTexts(session->app(), session->user());
-        if (!what)
-            what = badPictures(session->app(), [&](const std::string& t) { return session->user().spans(t); });
-        if (!what)
-            what = belowCountedLines(session->app());
+            what = keptAfterStep(*session);
         if (!what && options.longInputs && step.words.size() > 1 && step.words[0] == "click" &&
             step.words[1] == "FormImprimir.Command1")
             what = everyReportPage(*session);
-        if (!what)
-            what = badKeyboardWays(session->app());
-        if (!what)
-            what = unanswering(session->app());
-        if (!what)
-            what = filesOutside(session->folder());
         if (what) {
             log << name << ':' << step.line << ": " << step.text << ": " << *what << '\n';
             return what;
