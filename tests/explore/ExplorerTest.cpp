@@ -134,7 +134,12 @@ TEST(ExplorerTextChecks, SameValueLonger)
 // ---------------------------------------------------------------------------------------------
 // A window with one fault at a time; the explorer must find each through random use alone.
 // TitledMessage is no fault: a box with a title of its own, which the trace must check as it is.
-enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever };
+// The faults after AsksForever are set off by a click or a Tab in a replay (the test of every check).
+enum class Fault {
+    NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever,
+    Nothing, TabAgainstReadingOrder, NoControlHoldsTheKeys, WritesOutsideItsFolder, LeavesItsFolder,
+    HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab
+};
 Fault planted = Fault::NotANumber;
 
 class TesteFalha : public ui::Form {
@@ -147,15 +152,21 @@ public:
         Command1.move(200, 800, 1500, 400);
         Command1.setCaption("&Calcular");
         Label1.move(2000, 200, 2000, 300);
+        Picture1.move(2000, 800, 2000, 1500);
         Command1.Click = [this] { Command1_Click(); };
         Text1.Change = [this] {
             if (planted == Fault::Endless && Text1.text().size() > 3)
                 Text1.setText(Text1.text() + "0"); // every write fires Change again
         };
+        Text1.LostFocus = [this] {
+            if (planted == Fault::GoesAwayOnTab)
+                hide();
+        };
     }
     ui::TextBox Text1{*this, "Text1"};
     ui::CommandButton Command1{*this, "Command1"};
     ui::Label Label1{*this, "Label1"};
+    ui::PictureBox Picture1{*this, "Picture1"};
 
 protected:
     // Closed by its close box, the window leaves the backdrop alone: the main window stays hidden.
@@ -193,6 +204,33 @@ private:
             for (int i = 0; i < 1000; ++i)
                 app().msgBox("Aviso repetido", ui::mb::OkOnly);
             break;
+        case Fault::Nothing:
+        case Fault::GoesAwayOnTab: break;
+        case Fault::TabAgainstReadingOrder: Command1.setTabIndex(0); break; // before the box above it
+        case Fault::NoControlHoldsTheKeys:
+            // The focused button goes with no Tab stop after it; the box becomes one only then.
+            Text1.setTabStop(false);
+            Command1.setVisible(false);
+            Text1.setTabStop(true);
+            break;
+        case Fault::WritesOutsideItsFolder: std::ofstream("../fora.txt") << "x"; break;
+        case Fault::LeavesItsFolder: std::filesystem::current_path(".."); break;
+        case Fault::HidesEveryWindow:
+            for (ui::Form* f : app().forms())
+                f->hide();
+            break;
+        case Fault::PrintsNotANumber:
+            app().printer().print({"Flecha = nan cm"});
+            app().printer().endDoc();
+            break;
+        case Fault::WritesNotFinite:
+            // The routine refuses it; a caller that swallows the refusal still counts.
+            try {
+                Label1.setCaption(ui::plainText(std::numeric_limits<double>::quiet_NaN()));
+            } catch (const ui::NumeroNaoFinito&) {
+            }
+            break;
+        case Fault::DrawsAtNotFinite: Picture1.canvas().line(0, 0, std::numeric_limits<double>::quiet_NaN(), 100); break;
         }
     }
 };
@@ -237,77 +275,12 @@ TEST(Explorer, FindsEachPlantedFaultWithAReplayThatShowsItAgain)
     }
 }
 
-// ---------------------------------------------------------------------------------------------
 // The checks the random user runs after every action, each shown to report the fault it exists for:
-// a window made for it does one wrong thing at a click (or at a Tab), and a replay of the few steps
-// that reach it must name it. The window is no scenario test window (those the keyboard check
-// passes over), and without a fault planted it passes every check.
-enum class Plant {
-    Nothing, TabAgainstReadingOrder, NoControlHoldsTheKeys, WritesOutsideItsFolder, LeavesItsFolder,
-    HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab
-};
-Plant plant = Plant::Nothing;
-
-class Plantada : public ui::Form {
-public:
-    explicit Plantada(ui::Application& app) : Form(app)
-    {
-        setCaption("Plantada");
-        move(0, 0, 5000, 3500);
-        Text1.move(200, 200, 1500, 300);
-        Command1.move(200, 800, 1500, 400);
-        Command1.setCaption("&Plantar");
-        Label1.move(2000, 200, 2000, 300);
-        Picture1.move(2000, 800, 2000, 1500);
-        Command1.Click = [this] { plantar(); };
-        Text1.LostFocus = [this] {
-            if (plant == Plant::GoesAwayOnTab)
-                hide();
-        };
-    }
-    ui::TextBox Text1{*this, "Text1"};
-    ui::CommandButton Command1{*this, "Command1"};
-    ui::Label Label1{*this, "Label1"};
-    ui::PictureBox Picture1{*this, "Picture1"};
-
-private:
-    void plantar()
-    {
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        switch (plant) {
-        case Plant::Nothing:
-        case Plant::GoesAwayOnTab: break;
-        case Plant::TabAgainstReadingOrder: Command1.setTabIndex(0); break; // before the box above it
-        case Plant::NoControlHoldsTheKeys:
-            // The focused button goes with no Tab stop after it; the box becomes one only then.
-            Text1.setTabStop(false);
-            Command1.setVisible(false);
-            Text1.setTabStop(true);
-            break;
-        case Plant::WritesOutsideItsFolder: std::ofstream("../fora.txt") << "x"; break;
-        case Plant::LeavesItsFolder: std::filesystem::current_path(".."); break;
-        case Plant::HidesEveryWindow:
-            for (ui::Form* f : app().forms())
-                f->hide();
-            break;
-        case Plant::PrintsNotANumber:
-            app().printer().print({"Flecha = nan cm"});
-            app().printer().endDoc();
-            break;
-        case Plant::WritesNotFinite:
-            // The routine refuses it; a caller that swallows the refusal still counts.
-            try {
-                Label1.setCaption(ui::plainText(nan));
-            } catch (const ui::NumeroNaoFinito&) {
-            }
-            break;
-        case Plant::DrawsAtNotFinite: Picture1.canvas().line(0, 0, nan, 100); break;
-        }
-    }
-};
-
+// the window of planted faults does one wrong thing at a click (or at a Tab), and a replay of the
+// few steps that reach it must name it. It goes by another name than the scenario test windows (the
+// keyboard check passes those over), and without a fault planted it passes every check.
 struct PlantCase {
-    Plant plant;
+    Fault fault;
     const char* steps;   // after `start`, with the window in front
     const char* finding; // a piece of what the replay reports; nullptr: nothing
 };
@@ -316,34 +289,33 @@ TEST(Explorer, EachCheckReportsTheFaultItExistsFor)
 {
     const char* click = "click Plantada.Command1\n";
     const PlantCase cases[] = {
-        {Plant::Nothing, click, nullptr},
-        {Plant::Nothing, "key Plantada.Text1 Tab\n", nullptr},
-        {Plant::TabAgainstReadingOrder, click,
+        {Fault::Nothing, click, nullptr},
+        {Fault::Nothing, "key Plantada.Text1 Tab\n", nullptr},
+        {Fault::TabAgainstReadingOrder, click,
          "Tab goes through Plantada as Command1 Text1, not in reading order Text1 Command1"},
-        {Plant::NoControlHoldsTheKeys, click, "no control of Plantada holds the keys, though Text1 could"},
-        {Plant::WritesOutsideItsFolder, click, "a file was written outside the working folder: "},
-        {Plant::LeavesItsFolder, click, "the working directory changed to "},
-        {Plant::HidesEveryWindow, click, "no window is visible while windows are loaded (Form0"},
-        {Plant::PrintsNotANumber, click, "printed page 1 shows \"nan\" in \"Flecha = nan cm\""},
-        {Plant::WritesNotFinite, click, "a number that is not finite was to be written as text"},
-        {Plant::DrawsAtNotFinite, click, "Plantada.Picture1 draws a "},
-        {Plant::GoesAwayOnTab, "key Plantada.Text1 Tab\n", "window Plantada went away on Tab in Plantada.Text1"},
+        {Fault::NoControlHoldsTheKeys, click, "no control of Plantada holds the keys, though Text1 could"},
+        {Fault::WritesOutsideItsFolder, click, "a file was written outside the working folder: "},
+        {Fault::LeavesItsFolder, click, "the working directory changed to "},
+        {Fault::HidesEveryWindow, click, "no window is visible while windows are loaded (Form0"},
+        {Fault::PrintsNotANumber, click, "printed page 1 shows \"nan\" in \"Flecha = nan cm\""},
+        {Fault::WritesNotFinite, click, "a number that is not finite was to be written as text"},
+        {Fault::DrawsAtNotFinite, click, "Plantada.Picture1 draws a "},
+        {Fault::GoesAwayOnTab, "key Plantada.Text1 Tab\n", "window Plantada went away on Tab in Plantada.Text1"},
     };
     for (const PlantCase& c : cases) {
-        plant = c.plant;
+        planted = c.fault;
         Options o;
-        o.registerExtraWindows = [](ui::Application& app) { app.registerForm<Plantada>("Plantada"); };
+        o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteFalha>("Plantada"); };
         o.afterStart = [](ui::Application& app) { app.show("Plantada"); };
         std::ostringstream log;
         const auto found = replay(std::string("start\n") + c.steps, "plantada.scn", o, log);
         if (!c.finding) {
-            EXPECT_FALSE(found.has_value()) << static_cast<int>(c.plant) << ": " << found.value_or("");
+            EXPECT_FALSE(found.has_value()) << c.steps << ": " << found.value_or("");
             continue;
         }
         ASSERT_TRUE(found.has_value()) << c.finding << "\n" << log.str();
         EXPECT_NE(found->find(c.finding), std::string::npos) << *found;
     }
-    plant = Plant::Nothing;
 }
 
 // The message-box budget is one step's: a replay whose steps show many boxes between them, each
