@@ -138,7 +138,7 @@ TEST(ExplorerTextChecks, SameValueLonger)
 enum class Fault {
     NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever,
     Nothing, TabAgainstReadingOrder, NoControlHoldsTheKeys, WritesOutsideItsFolder, LeavesItsFolder,
-    HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab
+    HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab, OkChangesACell
 };
 Fault planted = Fault::NotANumber;
 
@@ -153,6 +153,17 @@ public:
         Command1.setCaption("&Calcular");
         Label1.move(2000, 200, 2000, 300);
         Picture1.move(2000, 800, 2000, 1500);
+        // A data grid with its "&OK" below the button: a number the program put there.
+        Grade1.move(200, 1400, 1500, 600);
+        Grade1.setRows(2);
+        Grade1.setCols(2);
+        Grade1.setTextMatrix(1, 1, "2.5");
+        Command2.move(200, 2100, 1500, 400);
+        Command2.setCaption("&OK");
+        Command2.Click = [this] {
+            if (planted == Fault::OkChangesACell)
+                Grade1.setTextMatrix(1, 1, "2"); // cut without a word
+        };
         Command1.Click = [this] { Command1_Click(); };
         Text1.Change = [this] {
             if (planted == Fault::Endless && Text1.text().size() > 3)
@@ -167,6 +178,8 @@ public:
     ui::CommandButton Command1{*this, "Command1"};
     ui::Label Label1{*this, "Label1"};
     ui::PictureBox Picture1{*this, "Picture1"};
+    ui::Grid Grade1{*this, "Grade1"};
+    ui::CommandButton Command2{*this, "Command2"};
 
 protected:
     // Closed by its close box, the window leaves the backdrop alone: the main window stays hidden.
@@ -205,11 +218,13 @@ private:
                 app().msgBox("Aviso repetido", ui::mb::OkOnly);
             break;
         case Fault::Nothing:
-        case Fault::GoesAwayOnTab: break;
+        case Fault::GoesAwayOnTab:
+        case Fault::OkChangesACell: break;
         case Fault::TabAgainstReadingOrder: Command1.setTabIndex(0); break; // before the box above it
         case Fault::NoControlHoldsTheKeys:
-            // The focused button goes with no Tab stop after it; the box becomes one only then.
-            Text1.setTabStop(false);
+            // The focused button goes with no Tab stop left; the box becomes one only then.
+            for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Grade1, &Command2})
+                c->setTabStop(false);
             Command1.setVisible(false);
             Text1.setTabStop(true);
             break;
@@ -292,7 +307,8 @@ TEST(Explorer, EachCheckReportsTheFaultItExistsFor)
         {Fault::Nothing, click, nullptr},
         {Fault::Nothing, "key Plantada.Text1 Tab\n", nullptr},
         {Fault::TabAgainstReadingOrder, click,
-         "Tab goes through Plantada as Command1 Text1, not in reading order Text1 Command1"},
+         "Tab goes through Plantada as Command1 Text1 Grade1 Command2, not in reading order Text1 Command1 Grade1 "
+         "Command2"},
         {Fault::NoControlHoldsTheKeys, click, "no control of Plantada holds the keys, though Text1 could"},
         {Fault::WritesOutsideItsFolder, click, "a file was written outside the working folder: "},
         {Fault::LeavesItsFolder, click, "the working directory changed to "},
@@ -301,6 +317,9 @@ TEST(Explorer, EachCheckReportsTheFaultItExistsFor)
         {Fault::WritesNotFinite, click, "a number that is not finite was to be written as text"},
         {Fault::DrawsAtNotFinite, click, "Plantada.Picture1 draws a "},
         {Fault::GoesAwayOnTab, "key Plantada.Text1 Tab\n", "window Plantada went away on Tab in Plantada.Text1"},
+        {Fault::Nothing, "click Plantada.Command2\n", nullptr},
+        {Fault::OkChangesACell, "click Plantada.Command2\n",
+         "\"&OK\" of Plantada changed the number of Plantada.Grade1 row 1 column 1 without a message: \"2.5\" became \"2\""},
     };
     for (const PlantCase& c : cases) {
         planted = c.fault;
