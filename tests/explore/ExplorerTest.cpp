@@ -387,6 +387,39 @@ protected:
     }
 };
 
+// A module whose save reports failure after it has already written over the file it was to replace.
+class FalhaGravacao : public app::ModuleWindow {
+public:
+    explicit FalhaGravacao(ui::Application& app) : ModuleWindow(app)
+    {
+        setCaption("Gravação");
+        move(0, 0, 6000, 3000);
+        Text1.move(200, 600, 1500, 300);
+    }
+    ui::TextBox Text1{*this, "Text1"};
+
+protected:
+    void Salvar() override
+    {
+        std::ofstream("velho.zrt", std::ios::binary) << "B";
+        app().msgBox(files::msgNaoGravou, ui::mb::Exclamation, "ZIRTA");
+    }
+};
+
+// A save that reported failure leaves the working folder as it was: a replay of the few steps that
+// reach the planted module's save names the file it changed.
+TEST(Explorer, FindsAFailedSaveThatChangedAFile)
+{
+    Options o;
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<FalhaGravacao>("FalhaGravacao"); };
+    o.afterStart = [](ui::Application& app) { app.show("FalhaGravacao"); };
+    std::ostringstream log;
+    const auto found = replay("start\nwrite-file velho.zrt 41\ntoolbar FalhaGravacao Salvar\n", "gravacao.scn", o, log);
+    ASSERT_TRUE(found.has_value()) << log.str();
+    EXPECT_NE(found->find("a save that failed changed or removed "), std::string::npos) << *found;
+    EXPECT_NE(found->find("velho.zrt"), std::string::npos) << *found;
+}
+
 // The planted window stays open beside the modules the random user opens from the menu, two modules at
 // once as the program never has them, so a seed may first meet a state of that pairing; seed 2 reaches the
 // planted fault first.
