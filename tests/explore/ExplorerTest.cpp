@@ -720,7 +720,10 @@ TEST(Explorer, FindsAWindowThatGoesAwayOnAKeyAScenarioKeepsItOn)
 }
 
 // A module that writes its count as the box holds it and refuses a blank count when it reads the
-// file back: saved, closed ("Novo") and opened again fresh, its own file is refused.
+// file back: saved, closed ("Novo") and opened again fresh, its own file is refused. With
+// `dadosTrocados` it reads the two fields into each other's boxes.
+bool dadosTrocados = false;
+
 class TesteDados : public app::ModuleWindow {
 public:
     explicit TesteDados(ui::Application& app) : ModuleWindow(app)
@@ -736,18 +739,18 @@ public:
 protected:
     void Abrir() override
     {
-        files::abrirArquivo(app(), "TesteDados", [this](files::ModuleDataReader& in) {
+        files::abrirArquivo(app(), name(), [this](files::ModuleDataReader& in) {
             const std::string a = in.texto();
             const std::string n = in.texto();
             if (n.empty())
                 throw files::ErroLeitura("contagem vazia");
-            Text1.setText(a);
-            Text2.setText(n);
+            Text1.setText(dadosTrocados ? n : a);
+            Text2.setText(dadosTrocados ? a : n);
         });
     }
     void Salvar() override
     {
-        files::salvarArquivo(app(), "TesteDados",
+        files::salvarArquivo(app(), name(),
                              [this](files::ModuleDataWriter& out) { out.registro({Text1.text(), Text2.text()}); });
     }
 };
@@ -771,6 +774,31 @@ TEST(Explorer, FindsASavedFileThatAFreshModuleRefuses)
     counted.replace(counted.find("file save"), 0, "type TesteDados.Text2 \"3\"\n");
     std::ostringstream quiet;
     EXPECT_FALSE(replay(counted, "ida-e-volta.scn", o, quiet).has_value()) << quiet.str();
+
+    // Read back into the wrong boxes: the fresh module differs from the one that saved. (Under a name
+    // of its own, opened by a step of the test's own: what the windows show is compared on the
+    // program's windows, not on the scenario tool's test windows.)
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDados>("Dados"); };
+    o.registerExtraSteps = [](scenario::StepRegistry& steps) {
+        steps.add("abre-dados", [](scenario::Context& ctx, const scenario::Step&) {
+            ctx.app().show("Dados");
+            return ui::Status::done();
+        });
+    };
+    std::string trocado = counted;
+    for (auto at = trocado.find("show TesteDados"); at != std::string::npos; at = trocado.find("show TesteDados", at))
+        trocado.replace(at, 15, "abre-dados");
+    for (auto at = trocado.find("TesteDados"); at != std::string::npos; at = trocado.find("TesteDados", at))
+        trocado.replace(at, 10, "Dados");
+    dadosTrocados = true;
+    std::ostringstream swapped;
+    const auto differs = replay(trocado, "ida-e-volta.scn", o, swapped);
+    dadosTrocados = false;
+    ASSERT_TRUE(differs.has_value()) << swapped.str();
+    EXPECT_NE(differs->find("the file Dados had saved (dados.zrt), opened in a fresh Dados, differs: Dados.Text1 was "
+                            "\"Viga\" and is \"3\""),
+              std::string::npos)
+        << *differs;
 }
 
 // The round trip is checked on the file the open dialog was actually given: the oldest answer
