@@ -387,39 +387,6 @@ protected:
     }
 };
 
-// A module whose save reports failure after it has already written over the file it was to replace.
-class FalhaGravacao : public app::ModuleWindow {
-public:
-    explicit FalhaGravacao(ui::Application& app) : ModuleWindow(app)
-    {
-        setCaption("Gravação");
-        move(0, 0, 6000, 3000);
-        Text1.move(200, 600, 1500, 300);
-    }
-    ui::TextBox Text1{*this, "Text1"};
-
-protected:
-    void Salvar() override
-    {
-        std::ofstream("velho.zrt", std::ios::binary) << "B";
-        app().msgBox(files::msgNaoGravou, ui::mb::Exclamation, "ZIRTA");
-    }
-};
-
-// A save that reported failure leaves the working folder as it was: a replay of the few steps that
-// reach the planted module's save names the file it changed.
-TEST(Explorer, FindsAFailedSaveThatChangedAFile)
-{
-    Options o;
-    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<FalhaGravacao>("FalhaGravacao"); };
-    o.afterStart = [](ui::Application& app) { app.show("FalhaGravacao"); };
-    std::ostringstream log;
-    const auto found = replay("start\nwrite-file velho.zrt 41\ntoolbar FalhaGravacao Salvar\n", "gravacao.scn", o, log);
-    ASSERT_TRUE(found.has_value()) << log.str();
-    EXPECT_NE(found->find("a save that failed changed or removed "), std::string::npos) << *found;
-    EXPECT_NE(found->find("velho.zrt"), std::string::npos) << *found;
-}
-
 // The planted window stays open beside the modules the random user opens from the menu, two modules at
 // once as the program never has them, so a seed may first meet a state of that pairing; seed 2 reaches the
 // planted fault first.
@@ -721,8 +688,10 @@ TEST(Explorer, FindsAWindowThatGoesAwayOnAKeyAScenarioKeepsItOn)
 
 // A module that writes its count as the box holds it and refuses a blank count when it reads the
 // file back: saved, closed ("Novo") and opened again fresh, its own file is refused. With
-// `dadosTrocados` it reads the two fields into each other's boxes.
+// `dadosTrocados` it reads the two fields into each other's boxes; with `gravacaoFalha` its save
+// writes over the old file and then reports failure.
 bool dadosTrocados = false;
+bool gravacaoFalha = false;
 
 class TesteDados : public app::ModuleWindow {
 public:
@@ -750,6 +719,11 @@ protected:
     }
     void Salvar() override
     {
+        if (gravacaoFalha) {
+            std::ofstream("velho.zrt", std::ios::binary) << "B";
+            app().msgBox(files::msgNaoGravou, ui::mb::Exclamation, "ZIRTA");
+            return;
+        }
         files::salvarArquivo(app(), name(),
                              [this](files::ModuleDataWriter& out) { out.registro({Text1.text(), Text2.text()}); });
     }
@@ -799,6 +773,23 @@ TEST(Explorer, FindsASavedFileThatAFreshModuleRefuses)
                             "\"Viga\" and is \"3\""),
               std::string::npos)
         << *differs;
+}
+
+// A save that reported failure leaves the working folder as it was: a replay of the few steps that
+// reach the module's save, planted to write over the old file and then report failure, names it.
+TEST(Explorer, FindsAFailedSaveThatChangedAFile)
+{
+    Options o;
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDados>("TesteDados"); };
+    o.registerExtraSteps = scenario::registerTestSteps;
+    gravacaoFalha = true;
+    std::ostringstream log;
+    const auto found = replay("start\nshow TesteDados\nwrite-file velho.zrt 41\ntoolbar TesteDados Salvar\n",
+                              "gravacao.scn", o, log);
+    gravacaoFalha = false;
+    ASSERT_TRUE(found.has_value()) << log.str();
+    EXPECT_NE(found->find("a save that failed changed or removed "), std::string::npos) << *found;
+    EXPECT_NE(found->find("velho.zrt"), std::string::npos) << *found;
 }
 
 // The round trip is checked on the file the open dialog was actually given: the oldest answer
