@@ -584,6 +584,38 @@ std::optional<std::string> filesOutside(const TempFolder& folder)
     return std::nullopt;
 }
 
+// After a save that reported failure every file of the working folder is as it was before it: the
+// first one changed or removed, said as a finding.
+std::optional<std::string> changedByFailedSave(const std::map<fs::path, std::string>& before,
+                                               const std::map<fs::path, std::string>& after)
+{
+    for (const auto& [path, content] : before) {
+        auto it = after.find(path);
+        if (it == after.end() || it->second != content)
+            return "a save that failed changed or removed " + path.string();
+    }
+    return std::nullopt;
+}
+
+// What the windows on show and the working folder must keep after every step, checked alike by a
+// run and by a replay: no bad number shown, no drawing at a place that is not finite or past its
+// edge, a report's lines within its counted rows, Tab in reading order and the keys held, some window
+// taking input, nothing written outside the working folder.
+std::optional<std::string> keptAfterStep(Session& s)
+{
+    if (auto bad = badTexts(s.app(), s.user()))
+        return bad;
+    if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().spans(t); }))
+        return drawn;
+    if (auto below = belowCountedLines(s.app()))
+        return below;
+    if (auto keys = badKeyboardWays(s.app()))
+        return keys;
+    if (auto stuck = unanswering(s.app()))
+        return stuck;
+    return filesOutside(s.folder());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Random user input.
 
@@ -1132,18 +1164,8 @@ private:
             return boxProblem;
         if (watchProblem)
             return watchProblem;
-        if (auto bad = badTexts(s.app(), s.user()))
-            return bad;
-        if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().spans(t); }))
-            return drawn;
-        if (auto below = belowCountedLines(s.app()))
-            return below;
-        if (auto keys = badKeyboardWays(s.app()))
-            return keys;
-        if (auto stuck = unanswering(s.app()))
-            return stuck;
-        if (auto outside = filesOutside(s.folder()))
-            return outside;
+        if (auto kept = keptAfterStep(s))
+            return kept;
         if (refusedChange)
             return refusedChange;
         if (auto dialog = s.app().find(kOpenDialog); dialog && dialog->visible())
@@ -1152,11 +1174,8 @@ private:
         if (saving) {
             const auto after = snapshot(s.folder().work());
             if (failedSave)
-                for (const auto& [path, content] : before) {
-                    auto it = after.find(path);
-                    if (it == after.end() || it->second != content)
-                        return "a save that failed changed or removed " + path.string();
-                }
+                if (auto changed = changedByFailedSave(before, after))
+                    return changed;
             // A file the program has just written (not one the random user wrote): a valid data
             // file of its module, to open again and to damage.
             const bool planted = std::any_of(lines.begin(), lines.end(),
@@ -1753,6 +1772,12 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         okCells.before(session->app(), session->driver(), step.words);
         const bool opening = mayOpenAFile(session->app(), step.words);
         const WindowTexts shownBefore = opening ? windowTexts(session->app()) : WindowTexts{};
+        // A step that may save: the save dialog on show, or the step answers it or presses "Salvar".
+        const bool saving = session->app().find(kSaveDialog) != nullptr ||
+                            (step.words.size() > 1 && step.words[0] == "file" && step.words[1] == "save") ||
+                            (step.words.size() > 2 && step.words[0] == "toolbar" && step.words[2] == "Salvar");
+        const std::map<fs::path, std::string> filesBefore =
+            saving ? snapshot(session->folder().work()) : std::map<fs::path, std::string>{};
         auto outcome = session->run(step.text, step.line, options.dispatchBudget);
         if (step.words[0] == "start" && options.afterStart && !afterStartDone) {
             options.afterStart(session->app());
@@ -1789,23 +1814,15 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
             if (opening && refusedOpen(text) && !what)
                 if (auto changed = firstDifference(shownBefore, windowTexts(session->app())))
                     what = "an open that was refused changed the windows: " + *changed;
+            if (saving && text == files::msgNaoGravou && !what)
+                what = changedByFailedSave(filesBefore, snapshot(session->folder().work()));
         }
         boxesSeen = session->answers().records().size();
         if (!what)
-            what = badTexts(session->app(), session->user());
-        if (!what)
-            what = badPictures(session->app(), [&](const std::string& t) { return session->user().spans(t); });
-        if (!what)
-            what = belowCountedLines(session->app());
+            what = keptAfterStep(*session);
         if (!what && options.longInputs && step.words.size() > 1 && step.words[0] == "click" &&
             step.words[1] == "FormImprimir.Command1")
             what = everyReportPage(*session);
-        if (!what)
-            what = badKeyboardWays(session->app());
-        if (!what)
-            what = unanswering(session->app());
-        if (!what)
-            what = filesOutside(session->folder());
         if (what) {
             log << name << ':' << step.line << ": " << step.text << ": " << *what << '\n';
             return what;

@@ -8,7 +8,6 @@
 #include <bit>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <typeinfo>
 
 namespace zirta::explore {
@@ -20,17 +19,6 @@ struct Block {
     double left, top, right, bottom;
     std::vector<ui::Control*> stops;
 };
-
-// Shown, and every frame it stands in shown (the window itself aside).
-bool shownInWindow(const ui::Control& c)
-{
-    for (const ui::Control* x = &c; x; x = dynamic_cast<const ui::Control*>(&x->container()))
-        if (!x->visible())
-            return false;
-    return true;
-}
-
-bool isTabStop(const ui::Control& c) { return c.tabStop() && c.canFocus() && shownInWindow(c); }
 
 // Cuts the blocks into their first part and the rest where a gap runs right across them (rows) or
 // down them (columns); one part when there is no such gap.
@@ -79,7 +67,7 @@ std::vector<Block> read(std::vector<Block> blocks)
     return blocks;
 }
 
-std::vector<ui::Control*> readInside(const ui::Container& k)
+std::vector<ui::Control*> readInside(const ui::Form& form, const ui::Container& k)
 {
     std::vector<Block> blocks;
     for (ui::Control* c : k.children()) {
@@ -92,8 +80,8 @@ std::vector<ui::Control*> readInside(const ui::Container& k)
         }
         Block b{c->left(), c->top(), c->left() + c->width(), c->top() + c->height(), {}};
         if (auto* frame = dynamic_cast<ui::Frame*>(c))
-            b.stops = readInside(*frame);
-        else if (isTabStop(*c))
+            b.stops = readInside(form, *frame);
+        else if (form.isTabStop(*c))
             b.stops.push_back(c);
         blocks.push_back(std::move(b));
     }
@@ -112,13 +100,19 @@ std::string names(const std::vector<ui::Control*>& v)
 }
 
 // What a window's reading order is read from, control by control in the order it reads them: each
-// control's identity and kind, whether it is shown and takes a Tab stop, and its place.
+// control's identity and kind, whether it is shown, enabled and takes a Tab stop, an option's choice
+// and place in tab order (a group's Tab stop is its chosen option, else its first in tab order), and
+// its place.
 void appendLayout(const ui::Container& k, std::vector<std::uint64_t>& out)
 {
     for (ui::Control* c : k.children()) {
         out.push_back(reinterpret_cast<std::uintptr_t>(c));
         out.push_back(typeid(*c).hash_code());
-        out.push_back((c->visible() ? 1u : 0u) | (c->tabStop() ? 2u : 0u) | (c->canFocus() ? 4u : 0u));
+        const auto* option = dynamic_cast<const ui::OptionButton*>(c);
+        out.push_back((c->visible() ? 1u : 0u) | (c->tabStop() ? 2u : 0u) | (c->canFocus() ? 4u : 0u) |
+                      (c->enabled() ? 8u : 0u) | (option && option->value() ? 16u : 0u));
+        if (option)
+            out.push_back(static_cast<std::uint64_t>(option->tabIndex()));
         if (auto* line = dynamic_cast<ui::Line*>(c))
             for (double v : {line->x1(), line->y1(), line->x2(), line->y2()})
                 out.push_back(std::bit_cast<std::uint64_t>(v));
@@ -146,9 +140,11 @@ const std::vector<ui::Control*>& expectedTabOrderNow(const ui::Form& form)
     std::vector<std::uint64_t> layout;
     layout.reserve(256);
     appendLayout(form, layout);
+    for (const ui::Control* c : form.designTabOrder())
+        layout.push_back(reinterpret_cast<std::uintptr_t>(c));
     Remembered& r = remembered[form.name()];
     if (!r.known || r.layout != layout) {
-        r.expected = expectedTabOrder(form, givenTabOrder(form.name()));
+        r.expected = expectedTabOrder(form);
         r.layout = std::move(layout);
         r.known = true;
     }
@@ -157,56 +153,29 @@ const std::vector<ui::Control*>& expectedTabOrderNow(const ui::Form& form)
 
 } // namespace
 
-std::vector<ui::Control*> readingOrder(const ui::Form& form) { return readInside(form); }
+std::vector<ui::Control*> readingOrder(const ui::Form& form) { return readInside(form, form); }
 
 std::vector<ui::Control*> tabStopsInTabOrder(const ui::Form& form)
 {
     std::vector<ui::Control*> out;
     for (ui::Control* c : form.tabOrder())
-        if (isTabStop(*c))
+        if (form.isTabStop(*c))
             out.push_back(c);
     return out;
 }
 
-std::vector<ui::Control*> expectedTabOrder(const ui::Form& form, const std::vector<std::string>& given)
+std::vector<ui::Control*> expectedTabOrder(const ui::Form& form)
 {
     std::vector<ui::Control*> order = readingOrder(form);
     std::vector<ui::Control*> fixed;
-    for (const std::string& name : given)
-        if (ui::Control* c = form.control(name); c && std::find(order.begin(), order.end(), c) != order.end())
+    for (ui::Control* c : form.designTabOrder())
+        if (std::find(order.begin(), order.end(), c) != order.end())
             fixed.push_back(c);
     auto next = fixed.begin();
     for (ui::Control*& c : order)
         if (std::find(fixed.begin(), fixed.end(), c) != fixed.end())
             c = *next++;
     return order;
-}
-
-const std::vector<std::string>& givenTabOrder(const std::string& window)
-{
-    static const std::map<std::string, std::vector<std::string>, std::less<>> given = {
-        // The report window's setup mode.
-        {"FormImprimir", {"Text2", "Text1", "Command1", "Command2", "Command3", "Command7"}},
-        // Serviceability: materials and loads 0 to 7, the fields of the section shown, the list,
-        // "Cargas", "&CALCULAR"; the section options after them.
-        {"Form39", {"Text1",  "Text2",  "Text5",  "Text3",  "Text4",  "Text6",    "Text7",    "Text8",
-                    "Text9",  "Text10", "Text11", "Text14", "Text13", "Text12",   "List1",    "Text15",
-                    "Text16", "Text17", "Text18", "Text19", "Text20", "Text21",   "Text22",   "List2",
-                    "Command8", "Command3", "Option1", "Option2"}},
-        // Various loads: the common fields, those of the load frame shown, "&CALCULAR"; the load
-        // options after them.
-        {"Form23", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
-                    "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Command1", "Option1", "Option2",
-                    "Option3"}},
-        // Free edge, polygonal and flat slabs: their fields.
-        {"Form24", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}},
-        {"Form24f", {"Text1", "Text2", "Text3", "Text6", "List1", "Text8", "Text4", "Text5", "Text7", "Command4",
-                     "Command7", "Command1", "Command10"}},
-        {"Form40", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}},
-    };
-    static const std::vector<std::string> none;
-    const auto it = given.find(window);
-    return it == given.end() ? none : it->second;
 }
 
 std::optional<std::string> badKeyboardWays(ui::Application& app)

@@ -16,26 +16,22 @@ class Form;
 
 namespace zirta::explore {
 
-// The Tab stops of a window on show (controls that take a Tab stop and can take the focus, shown,
-// every frame they stand in shown; disabled ones count, they are reached once enabled) in reading
-// order: the window is cut, where a gap runs right across it, into rows read top to bottom; a row
-// that cannot be so cut is cut where a gap runs down it, and its first column is read before the
-// rest, which is cut again the same way; what cannot be cut either way is read by top edge, then
-// left edge. Every shown control (labels, pictures, lines and frames too) stands in the way of a cut,
-// and a frame is read whole where it stands, its inside cut in the same way.
+// The Tab stops of a window on show (`Form::isTabStop`: an option group counts once, at the option
+// Tab enters it by) in reading order: the window is cut, where a gap runs right across it, into rows
+// read top to bottom; a row that cannot be so cut is cut where a gap runs down it, and its first
+// column is read before the rest, which is cut again the same way; what cannot be cut either way is
+// read by top edge, then left edge. Every shown control (labels, pictures, lines and frames too)
+// stands in the way of a cut, and a frame is read whole where it stands, its inside cut in the same
+// way.
 std::vector<ui::Control*> readingOrder(const ui::Form& form);
 
 // The same Tab stops in the window's tab order.
 std::vector<ui::Control*> tabStopsInTabOrder(const ui::Form& form);
 
 // The Tab stops in the order Tab must visit them: reading order, with the controls whose order the
-// window's design gives (`given`, by name) taking the places that reading order gives them, in their
-// given order.
-std::vector<ui::Control*> expectedTabOrder(const ui::Form& form, const std::vector<std::string>& given);
-
-// The controls of a window whose Tab order its design gives, in that order ({} for a window that
-// follows reading order).
-const std::vector<std::string>& givenTabOrder(const std::string& window);
+// window's design gives (`Form::designTabOrder`) taking the places that reading order gives them, in
+// the design's order.
+std::vector<ui::Control*> expectedTabOrder(const ui::Form& form);
 
 // The first window on show whose Tab order differs from the expected one, said as a finding; or
 // the front window taking input without a control holding the keys while one could; nullopt when

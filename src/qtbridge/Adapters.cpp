@@ -2,12 +2,12 @@
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
-#include "qtbridge/FormWindow.h"
 
 #include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -178,10 +178,14 @@ bool ControlAdapter::filter(QObject* watched, QEvent* event)
 
 bool ControlAdapter::keyPress(QKeyEvent* e)
 {
-    // F10 belongs to the window's menu bar, where there is one (as a lone Alt does).
-    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier && widget_)
-        if (auto* window = dynamic_cast<FormWindow*>(widget_->window()); window && window->menuKey())
+    // F10 belongs to the window's menu bar, where there is one (as a lone Alt does): the key goes
+    // to the window first, and reaches the control (KeyDown 121) only when the window leaves it.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier && widget_ && widget_->window() != widget_) {
+        e->accept();
+        QCoreApplication::sendEvent(widget_->window(), e);
+        if (e->isAccepted())
             return true;
+    }
     forwardKeys(translateKey(*e));
     return true;
 }

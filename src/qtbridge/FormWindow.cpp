@@ -449,7 +449,8 @@ bool FormWindow::menuKey()
 
 void FormWindow::keyPressEvent(QKeyEvent* e)
 {
-    // A window with no control holding the keys (the main window) gets them itself.
+    // A window with no control holding the keys (the main window) gets them itself; F10 comes here
+    // from the controls too, whose adapters hand it to their window first.
     if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier && menuKey())
         return;
     QWidget::keyPressEvent(e);

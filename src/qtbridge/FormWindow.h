@@ -50,9 +50,6 @@ public:
     void bringToFront();
     // Gives the Qt focus to the widget of the form's active control.
     void applyFocus();
-    // F10: the menu bar takes the keys with its first title highlighted, as after a lone Alt.
-    // False when the window has no menu bar on show (the key then goes on to the control).
-    bool menuKey();
     // Minimised or restored with the rest of the program (Bridge::minimiseProgram, restoreProgram).
     void minimiseWithProgram();
     void restoreWithProgram();
@@ -65,6 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // F10: the menu bar takes the keys with its first title highlighted, as after a lone Alt.
+    // False when the window has no menu bar on show (the key then goes on to the control).
+    bool menuKey();
     void buildControls();
     void buildMenu();
     QAction* buildMenuItem(ui::MenuItem& item, QWidget* parentMenu);

@@ -176,12 +176,9 @@ FormImprimir::FormImprimir(ui::Application& app) : ui::Form(app)
     Command6.move(1200, 1920, 855, 495);
     Command6.setCaption("Imprimir");
 
-    Text2.setTabIndex(0);
-    Text1.setTabIndex(1);
-    Command1.setTabIndex(2);
-    Command2.setTabIndex(3);
-    Command3.setTabIndex(4);
-    Command7.setTabIndex(5);
+    // The setup: the title, the copies, then its buttons (the design's order; the preview's buttons
+    // follow reading order).
+    setDesignTabOrder({&Text2, &Text1, &Command1, &Command2, &Command3, &Command7});
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -595,12 +592,12 @@ void FormImprimir::Command1_Click()
     centre();
     MostraPagina();
     GeraRelatorio();
-    // The setup boxes and buttons that held the focus are hidden: the keys go on in the preview's
-    // first button that takes them ("Avançar" when the report runs over two pages or more, else
-    // "Imprimir"; "Voltar" waits for a page turned).
-    for (ui::CommandButton* b : {&Command4, &Command5, &Command6})
-        if (b->setFocus())
-            break;
+    // The setup boxes and buttons that held the focus are hidden: the keys go on at the preview's
+    // first Tab stop by the window's first-focus rule, asked again now that the report has enabled
+    // what it enables ("Avançar" when it runs over two pages or more, else "Imprimir"; "Voltar"
+    // waits for a page turned).
+    if (ui::Control* first = firstTabStop())
+        first->setFocus();
 }
 
 void FormImprimir::Command2_Click()

@@ -245,6 +245,19 @@ void Form::setTabOrder(std::initializer_list<Control*> controls)
         c->setTabIndex(index++);
 }
 
+void Form::setDesignTabOrder(std::initializer_list<Control*> controls)
+{
+    setDesignTabOrder(std::vector<Control*>(controls));
+}
+
+void Form::setDesignTabOrder(const std::vector<Control*>& controls)
+{
+    int index = 0;
+    for (Control* c : controls)
+        c->setTabIndex(index++);
+    designTabOrder_ = controls;
+}
+
 bool Form::canHoldFocus(const Control& c) const { return focusableInForm(&c, *this); }
 
 bool Form::isTabStop(const Control& c) const

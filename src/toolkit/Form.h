@@ -141,6 +141,14 @@ public:
     // Gives these controls TabIndex 0, 1, 2 ... in this order; the others follow them in the order
     // they had (the classic way to lay a window's Tab order down at design).
     void setTabOrder(std::initializer_list<Control*> controls);
+    // The same for an order the window's design gives where reading order would give another (the
+    // report window's setup, the serviceability window...): Tab visits these controls in this order,
+    // in the places that reading order gives them; the window's other Tab stops follow reading order
+    // (the keyboard checks hold the window to both).
+    void setDesignTabOrder(std::initializer_list<Control*> controls);
+    void setDesignTabOrder(const std::vector<Control*>& controls);
+    // The controls of the design's order, in it (empty: the whole window follows reading order).
+    const std::vector<Control*>& designTabOrder() const { return designTabOrder_; }
     // Whether the control could hold the focus once the form is shown and enabled: it takes the
     // focus, and it and every frame it stands in are visible and enabled.
     bool canHoldFocus(const Control& c) const;
@@ -192,6 +200,7 @@ private:
     Control* activeControl_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
+    std::vector<Control*> designTabOrder_;
     bool loaded_ = false;
     bool unloading_ = false;
     bool everShown_ = false;

@@ -134,7 +134,12 @@ TEST(ExplorerTextChecks, SameValueLonger)
 // ---------------------------------------------------------------------------------------------
 // A window with one fault at a time; the explorer must find each through random use alone.
 // TitledMessage is no fault: a box with a title of its own, which the trace must check as it is.
-enum class Fault { NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever };
+// The faults after AsksForever are set off by a click or a Tab in a replay (the test of every check).
+enum class Fault {
+    NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever,
+    Nothing, TabAgainstReadingOrder, NoControlHoldsTheKeys, WritesOutsideItsFolder, LeavesItsFolder,
+    HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab, OkChangesACell
+};
 Fault planted = Fault::NotANumber;
 
 class TesteFalha : public ui::Form {
@@ -147,15 +152,34 @@ public:
         Command1.move(200, 800, 1500, 400);
         Command1.setCaption("&Calcular");
         Label1.move(2000, 200, 2000, 300);
+        Picture1.move(2000, 800, 2000, 1500);
+        // A data grid with its "&OK" below the button: a number the program put there.
+        Grade1.move(200, 1400, 1500, 600);
+        Grade1.setRows(2);
+        Grade1.setCols(2);
+        Grade1.setTextMatrix(1, 1, "2.5");
+        Command2.move(200, 2100, 1500, 400);
+        Command2.setCaption("&OK");
+        Command2.Click = [this] {
+            if (planted == Fault::OkChangesACell)
+                Grade1.setTextMatrix(1, 1, "2"); // cut without a word
+        };
         Command1.Click = [this] { Command1_Click(); };
         Text1.Change = [this] {
             if (planted == Fault::Endless && Text1.text().size() > 3)
                 Text1.setText(Text1.text() + "0"); // every write fires Change again
         };
+        Text1.LostFocus = [this] {
+            if (planted == Fault::GoesAwayOnTab)
+                hide();
+        };
     }
     ui::TextBox Text1{*this, "Text1"};
     ui::CommandButton Command1{*this, "Command1"};
     ui::Label Label1{*this, "Label1"};
+    ui::PictureBox Picture1{*this, "Picture1"};
+    ui::Grid Grade1{*this, "Grade1"};
+    ui::CommandButton Command2{*this, "Command2"};
 
 protected:
     // Closed by its close box, the window leaves the backdrop alone: the main window stays hidden.
@@ -193,6 +217,35 @@ private:
             for (int i = 0; i < 1000; ++i)
                 app().msgBox("Aviso repetido", ui::mb::OkOnly);
             break;
+        case Fault::Nothing:
+        case Fault::GoesAwayOnTab:
+        case Fault::OkChangesACell: break;
+        case Fault::TabAgainstReadingOrder: Command1.setTabIndex(0); break; // before the box above it
+        case Fault::NoControlHoldsTheKeys:
+            // The focused button goes with no Tab stop left; the box becomes one only then.
+            for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Grade1, &Command2})
+                c->setTabStop(false);
+            Command1.setVisible(false);
+            Text1.setTabStop(true);
+            break;
+        case Fault::WritesOutsideItsFolder: std::ofstream("../fora.txt") << "x"; break;
+        case Fault::LeavesItsFolder: std::filesystem::current_path(".."); break;
+        case Fault::HidesEveryWindow:
+            for (ui::Form* f : app().forms())
+                f->hide();
+            break;
+        case Fault::PrintsNotANumber:
+            app().printer().print({"Flecha = nan cm"});
+            app().printer().endDoc();
+            break;
+        case Fault::WritesNotFinite:
+            // The routine refuses it; a caller that swallows the refusal still counts.
+            try {
+                Label1.setCaption(ui::plainText(std::numeric_limits<double>::quiet_NaN()));
+            } catch (const ui::NumeroNaoFinito&) {
+            }
+            break;
+        case Fault::DrawsAtNotFinite: Picture1.canvas().line(0, 0, std::numeric_limits<double>::quiet_NaN(), 100); break;
         }
     }
 };
@@ -234,6 +287,53 @@ TEST(Explorer, FindsEachPlantedFaultWithAReplayThatShowsItAgain)
         const auto again = replay(r.finding->replay, "replay.scn", o, log);
         ASSERT_TRUE(again.has_value()) << log.str();
         EXPECT_NE(again->find(c.what), std::string::npos) << *again;
+    }
+}
+
+// The checks the random user runs after every action, each shown to report the fault it exists for:
+// the window of planted faults does one wrong thing at a click (or at a Tab), and a replay of the
+// few steps that reach it must name it. It goes by another name than the scenario test windows (the
+// keyboard check passes those over), and without a fault planted it passes every check.
+struct PlantCase {
+    Fault fault;
+    const char* steps;   // after `start`, with the window in front
+    const char* finding; // a piece of what the replay reports; nullptr: nothing
+};
+
+TEST(Explorer, EachCheckReportsTheFaultItExistsFor)
+{
+    const char* click = "click Plantada.Command1\n";
+    const PlantCase cases[] = {
+        {Fault::Nothing, click, nullptr},
+        {Fault::Nothing, "key Plantada.Text1 Tab\n", nullptr},
+        {Fault::TabAgainstReadingOrder, click,
+         "Tab goes through Plantada as Command1 Text1 Grade1 Command2, not in reading order Text1 Command1 Grade1 "
+         "Command2"},
+        {Fault::NoControlHoldsTheKeys, click, "no control of Plantada holds the keys, though Text1 could"},
+        {Fault::WritesOutsideItsFolder, click, "a file was written outside the working folder: "},
+        {Fault::LeavesItsFolder, click, "the working directory changed to "},
+        {Fault::HidesEveryWindow, click, "no window is visible while windows are loaded (Form0"},
+        {Fault::PrintsNotANumber, click, "printed page 1 shows \"nan\" in \"Flecha = nan cm\""},
+        {Fault::WritesNotFinite, click, "a number that is not finite was to be written as text"},
+        {Fault::DrawsAtNotFinite, click, "Plantada.Picture1 draws a "},
+        {Fault::GoesAwayOnTab, "key Plantada.Text1 Tab\n", "window Plantada went away on Tab in Plantada.Text1"},
+        {Fault::Nothing, "click Plantada.Command2\n", nullptr},
+        {Fault::OkChangesACell, "click Plantada.Command2\n",
+         "\"&OK\" of Plantada changed the number of Plantada.Grade1 row 1 column 1 without a message: \"2.5\" became \"2\""},
+    };
+    for (const PlantCase& c : cases) {
+        planted = c.fault;
+        Options o;
+        o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteFalha>("Plantada"); };
+        o.afterStart = [](ui::Application& app) { app.show("Plantada"); };
+        std::ostringstream log;
+        const auto found = replay(std::string("start\n") + c.steps, "plantada.scn", o, log);
+        if (!c.finding) {
+            EXPECT_FALSE(found.has_value()) << c.steps << ": " << found.value_or("");
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << c.finding << "\n" << log.str();
+        EXPECT_NE(found->find(c.finding), std::string::npos) << *found;
     }
 }
 
@@ -588,7 +688,12 @@ TEST(Explorer, FindsAWindowThatGoesAwayOnAKeyAScenarioKeepsItOn)
 }
 
 // A module that writes its count as the box holds it and refuses a blank count when it reads the
-// file back: saved, closed ("Novo") and opened again fresh, its own file is refused.
+// file back: saved, closed ("Novo") and opened again fresh, its own file is refused. With
+// `dadosTrocados` it reads the two fields into each other's boxes; with `gravacaoFalha` its save
+// writes over the old file and then reports failure.
+bool dadosTrocados = false;
+bool gravacaoFalha = false;
+
 class TesteDados : public app::ModuleWindow {
 public:
     explicit TesteDados(ui::Application& app) : ModuleWindow(app)
@@ -604,20 +709,25 @@ public:
 protected:
     void Abrir() override
     {
-        files::abrirArquivo(app(), "TesteDados", [this](files::ModuleDataReader& in) -> files::MostraRegistros {
+        files::abrirArquivo(app(), name(), [this](files::ModuleDataReader& in) -> files::MostraRegistros {
             const std::string a = in.texto();
             const std::string n = in.texto();
             if (n.empty())
                 throw files::ErroLeitura("contagem vazia");
             return [this, a, n] {
-                Text1.setText(a);
-                Text2.setText(n);
+                Text1.setText(dadosTrocados ? n : a);
+                Text2.setText(dadosTrocados ? a : n);
             };
         });
     }
     void Salvar() override
     {
-        files::salvarArquivo(app(), "TesteDados",
+        if (gravacaoFalha) {
+            std::ofstream("velho.zrt", std::ios::binary) << "B";
+            app().msgBox(files::msgNaoGravou, ui::mb::Exclamation, "ZIRTA");
+            return;
+        }
+        files::salvarArquivo(app(), name(),
                              [this](files::ModuleDataWriter& out) { out.registro({Text1.text(), Text2.text()}); });
     }
 };
@@ -641,6 +751,48 @@ TEST(Explorer, FindsASavedFileThatAFreshModuleRefuses)
     counted.replace(counted.find("file save"), 0, "type TesteDados.Text2 \"3\"\n");
     std::ostringstream quiet;
     EXPECT_FALSE(replay(counted, "ida-e-volta.scn", o, quiet).has_value()) << quiet.str();
+
+    // Read back into the wrong boxes: the fresh module differs from the one that saved. (Under a name
+    // of its own, opened by a step of the test's own: what the windows show is compared on the
+    // program's windows, not on the scenario tool's test windows.)
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDados>("Dados"); };
+    o.registerExtraSteps = [](scenario::StepRegistry& steps) {
+        steps.add("abre-dados", [](scenario::Context& ctx, const scenario::Step&) {
+            ctx.app().show("Dados");
+            return ui::Status::done();
+        });
+    };
+    std::string trocado = counted;
+    for (auto at = trocado.find("show TesteDados"); at != std::string::npos; at = trocado.find("show TesteDados", at))
+        trocado.replace(at, 15, "abre-dados");
+    for (auto at = trocado.find("TesteDados"); at != std::string::npos; at = trocado.find("TesteDados", at))
+        trocado.replace(at, 10, "Dados");
+    dadosTrocados = true;
+    std::ostringstream swapped;
+    const auto differs = replay(trocado, "ida-e-volta.scn", o, swapped);
+    dadosTrocados = false;
+    ASSERT_TRUE(differs.has_value()) << swapped.str();
+    EXPECT_NE(differs->find("the file Dados had saved (dados.zrt), opened in a fresh Dados, differs: Dados.Text1 was "
+                            "\"Viga\" and is \"3\""),
+              std::string::npos)
+        << *differs;
+}
+
+// A save that reported failure leaves the working folder as it was: a replay of the few steps that
+// reach the module's save, planted to write over the old file and then report failure, names it.
+TEST(Explorer, FindsAFailedSaveThatChangedAFile)
+{
+    Options o;
+    o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDados>("TesteDados"); };
+    o.registerExtraSteps = scenario::registerTestSteps;
+    gravacaoFalha = true;
+    std::ostringstream log;
+    const auto found = replay("start\nshow TesteDados\nwrite-file velho.zrt 41\ntoolbar TesteDados Salvar\n",
+                              "gravacao.scn", o, log);
+    gravacaoFalha = false;
+    ASSERT_TRUE(found.has_value()) << log.str();
+    EXPECT_NE(found->find("a save that failed changed or removed "), std::string::npos) << *found;
+    EXPECT_NE(found->find("velho.zrt"), std::string::npos) << *found;
 }
 
 // The round trip is checked on the file the open dialog was actually given: the oldest answer

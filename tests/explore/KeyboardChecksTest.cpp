@@ -1,5 +1,6 @@
 // Reading order, the order Tab goes through a window whose design gives none, on small layouts whose
-// order is plain to the eye; then every window of the program, as it first opens, against it.
+// order is plain to the eye; the keyboard check on small windows made to fail it; then every window
+// of the program, as it first opens, against it.
 #include "explore/KeyboardChecks.h"
 
 #include "program/Program.h"
@@ -136,8 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "A B"}),
     [](const ::testing::TestParamInfo<LayoutCase>& i) { return "case" + std::to_string(i.index); });
 
+ui::Control* named(const ui::Form& f, const char* name)
+{
+    ui::Control* c = f.control(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
 // Controls whose order the design gives take, in that order, the places reading order gives them.
-TEST(ReadingOrder, GivenControlsKeepTheirOrderInTheirPlaces)
+TEST(ReadingOrder, DesignControlsKeepTheirOrderInTheirPlaces)
 {
     ui::Application app;
     app.registerForm("Janela", [](ui::Application& a) { return std::make_unique<LayoutForm>(a); });
@@ -145,10 +153,101 @@ TEST(ReadingOrder, GivenControlsKeepTheirOrderInTheirPlaces)
     f.build({{"box", "A", "", 0, 0, 1000, 300},
              {"box", "B", "", 2000, 0, 1000, 300},
              {"box", "C", "", 0, 600, 1000, 300},
-             {"box", "D", "", 2000, 600, 1000, 300}});
-    EXPECT_EQ(names(explore::expectedTabOrder(f, {"D", "A"})), "D B C A");
-    EXPECT_EQ(names(explore::expectedTabOrder(f, {"D", "Nenhum", "B"})), "A D C B");
-    EXPECT_EQ(names(explore::expectedTabOrder(f, {})), "A B C D");
+             {"box", "D", "", 2000, 600, 1000, 300},
+             {"box", "H", "", 4000, 0, 1000, 300, false}});
+    EXPECT_EQ(names(explore::expectedTabOrder(f)), "A B C D");
+    f.setDesignTabOrder({named(f, "D"), named(f, "A")});
+    EXPECT_EQ(names(explore::expectedTabOrder(f)), "D B C A");
+    f.setDesignTabOrder({named(f, "D"), named(f, "H"), named(f, "B")});
+    EXPECT_EQ(names(explore::expectedTabOrder(f)), "A D C B");
+}
+
+// What the keyboard check exists to catch, each on a small window made for it: Tab against reading
+// order, a design's order not kept, and a window in front whose controls cannot get the keys; and
+// what it must let pass.
+struct WaysCase {
+    const char* what;
+    std::vector<const char*> tabOrder; // laid down with setTabOrder ({}: creation order)
+    std::vector<const char*> design;   // laid down with setDesignTabOrder, after tabOrder
+    bool builtAfterShow;               // the boxes come after the window's first focus
+    const char* finding;               // nullptr: nothing to report
+    friend void PrintTo(const WaysCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class KeyboardCheck : public ::testing::TestWithParam<WaysCase> {};
+
+TEST_P(KeyboardCheck, ReportsWhatItExistsFor)
+{
+    const WaysCase& k = GetParam();
+    ui::Application app;
+    app.registerForm("Janela", [](ui::Application& a) { return std::make_unique<LayoutForm>(a); });
+    auto& f = static_cast<LayoutForm&>(app.load("Janela"));
+    // Two boxes side by side over a third; a fourth disabled at the far right.
+    const std::vector<Piece> pieces = {{"box", "A", "", 0, 0, 1000, 300},
+                                       {"box", "B", "", 2000, 0, 1000, 300},
+                                       {"box", "C", "", 0, 600, 1000, 300},
+                                       {"box", "X", "", 4000, 0, 1000, 300}};
+    auto windowsOrder = [&] {
+        for (std::size_t i = 0; i < k.tabOrder.size(); ++i)
+            named(f, k.tabOrder[i])->setTabIndex(static_cast<int>(i));
+    };
+    auto lay = [&] {
+        f.build(pieces);
+        named(f, "X")->setEnabled(false);
+        if (!k.design.empty()) {
+            std::vector<ui::Control*> d;
+            for (const char* n : k.design)
+                d.push_back(named(f, n));
+            // (setDesignTabOrder takes a list written out: the cases have two or three.)
+            if (d.size() == 2)
+                f.setDesignTabOrder({d[0], d[1]});
+            else
+                f.setDesignTabOrder({d[0], d[1], d[2]});
+        }
+        windowsOrder(); // the window's own order, whatever its design says
+    };
+    if (!k.builtAfterShow)
+        lay();
+    app.show("Janela");
+    if (k.builtAfterShow)
+        lay();
+    const auto got = explore::badKeyboardWays(app);
+    if (k.finding)
+        EXPECT_EQ(got.value_or("nothing"), k.finding) << k.what;
+    else
+        EXPECT_EQ(got, std::nullopt) << k.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyboardCheck,
+    ::testing::Values(
+        WaysCase{"Tab in reading order", {}, {}, false, nullptr},
+        WaysCase{"Tab against reading order", {"B", "A", "C"}, {}, false,
+                 "Tab goes through Janela as B A C, not in reading order A B C"},
+        WaysCase{"a disabled box is no Tab stop: out of order, it is checked once enabled", {"X", "A", "B", "C"}, {},
+                 false, nullptr},
+        WaysCase{"a design's order kept", {"C", "B", "A"}, {"C", "B", "A"}, false, nullptr},
+        WaysCase{"a design's order kept in reading order's places", {"A", "C", "B"}, {"C", "B"}, false, nullptr},
+        WaysCase{"a design's order not kept", {"A", "B", "C"}, {"C", "B"}, false,
+                 "Tab goes through Janela as A B C, not in reading order A C B"},
+        WaysCase{"controls that came after the first focus, none holding the keys", {}, {}, true,
+                 "no control of Janela holds the keys, though A could"}),
+    [](const ::testing::TestParamInfo<WaysCase>& i) { return "case" + std::to_string(i.index); });
+
+// The plane frame's column diagrams (Form33h) put, below the drawing, the storey button and the list
+// of storeys right of it on show: Tab goes to the button, then the list. Only two Tab stops, so no key
+// shows their order (Tab and Shift+Tab go round the same two): the order itself is checked.
+TEST(KeyboardWays, PlaneFrameColumnDiagramsReadTheButtonBeforeTheStoreyList)
+{
+    shared::programState().reset();
+    ui::Application app;
+    program::registerProgram(app);
+    ui::Form& f = app.show("Form33h");
+    for (const char* n : {"Command1", "List1"})
+        named(f, n)->setVisible(true); // as the column diagrams show them
+    EXPECT_EQ(names(explore::tabStopsInTabOrder(f)), "Command1 List1");
+    EXPECT_EQ(names(explore::expectedTabOrder(f)), "Command1 List1");
+    EXPECT_EQ(explore::badKeyboardWays(app), std::nullopt);
 }
 
 // Every window of the program as it first opens, alone: Tab in reading order (or the order its

@@ -162,11 +162,6 @@ Form39::Form39(ui::Application& app) : app::ModuleWindow(app)
     Command3.setCaption("&CALCULAR");
     Command3.setToolTipText("Calcular a flecha e a abertura das fissuras");
 
-    // Materials and loads keep tab positions 0 to 7; the section frame's follow.
-    int index = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Text2, &Text5, &Text3, &Text4, &Text6,
-                                                               &Text7, &Text8})
-        c->setTabIndex(index++);
     Option1_Click();
 
     // Handlers.
@@ -197,26 +192,31 @@ void Form39::Form_Load()
         Text5.setText(std::to_string(*es));
     Frame5.setVisible(false);
     Frame4.setVisible(true);
+    ordemTab({&Text9, &Text10, &Text11, &Text14, &Text13, &Text12, &List1});
 }
 
 void Form39::Option1_Click()
 {
     Frame5.setVisible(false);
     Frame4.setVisible(true);
-    int index = 8;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text9, &Text10, &Text11, &Text14, &Text13, &Text12,
-                                                               &List1, &Command8, &Command3})
-        c->setTabIndex(index++);
+    ordemTab({&Text9, &Text10, &Text11, &Text14, &Text13, &Text12, &List1});
 }
 
 void Form39::Option2_Click()
 {
     Frame4.setVisible(false);
     Frame5.setVisible(true);
-    int index = 8;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text15, &Text16, &Text17, &Text18, &Text19, &Text20,
-                                                               &Text21, &Text22, &List2, &Command8, &Command3})
-        c->setTabIndex(index++);
+    ordemTab({&Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &List2});
+}
+
+// Tab: materials and loads (tab positions 0 to 7), the fields of the section on show and its list,
+// "Cargas", "&CALCULAR"; the section options after them.
+void Form39::ordemTab(std::initializer_list<ui::Control*> secao)
+{
+    std::vector<ui::Control*> ordem{&Text1, &Text2, &Text5, &Text3, &Text4, &Text6, &Text7, &Text8};
+    ordem.insert(ordem.end(), secao);
+    ordem.insert(ordem.end(), {&Command8, &Command3, &Option1, &Option2});
+    setDesignTabOrder(ordem);
 }
 
 ServiceData Form39::leDados()

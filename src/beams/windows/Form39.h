@@ -124,6 +124,7 @@ public:
 
     void Option1_Click();
     void Option2_Click();
+    void ordemTab(std::initializer_list<ui::Control*> secao);
     void Command3_Click();
     void Command8_Click();
 

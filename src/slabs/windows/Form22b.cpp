@@ -86,11 +86,7 @@ void FormResultadosLajeRetangular::escreveCaso(app::EscritaDeResultados& escrita
             escrita.caixa(campo(c.box), ui::ArredondaResultado(rectwindow::valor(r, c.q)), app::Grandeza::Laje);
     escrita.caixa(Text5, ui::ArredondaResultado(r.FlechaFinal), app::Grandeza::Laje);
     escrita.caixa(Text6, ui::ArredondaResultado(r.FlechaAdmissivel), app::Grandeza::Laje);
-    // The keys start at the first result, top left, as the frames of the case are now on show.
-    escrita.acao([this] {
-        if (ui::Control* first = firstTabStop())
-            first->setFocus();
-    });
+    focusFirstResult(escrita, *this);
 }
 
 void FormResultadosLajeRetangular::Form_Load()

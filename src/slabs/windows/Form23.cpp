@@ -128,24 +128,22 @@ void Form23::mostraTipo(TipoCargaLaje tipo)
     Frame2.setVisible(tipo == TipoCargaLaje::Concentrada);
     Frame3.setVisible(tipo == TipoCargaLaje::Linear);
     Frame8.setVisible(tipo == TipoCargaLaje::AreaReduzida);
-    // Tab order: the common data, the fields of the load on show, the calculate button; the fields
-    // of the hidden frames last (they cannot take the focus while hidden).
-    int i = 0;
-    for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6})
-        box->setTabIndex(i++);
-    std::vector<ui::TextBox*> ponto = {&Text7, &Text8, &Text9};
-    std::vector<ui::TextBox*> linha = {&Text10, &Text11};
-    std::vector<ui::TextBox*> area = {&Text12, &Text13, &Text14, &Text15, &Text16};
-    const std::vector<ui::TextBox*>& visivel = tipo == TipoCargaLaje::Concentrada ? ponto
+    // Tab: the common data, the fields of the load on show, the calculate button; the fields of the
+    // hidden frames (they cannot take the focus while hidden), then the load options.
+    std::vector<ui::Control*> ordem{&Text1, &Text2, &Text3, &Text4, &Text5, &Text6};
+    const std::vector<ui::Control*> ponto = {&Text7, &Text8, &Text9};
+    const std::vector<ui::Control*> linha = {&Text10, &Text11};
+    const std::vector<ui::Control*> area = {&Text12, &Text13, &Text14, &Text15, &Text16};
+    const std::vector<ui::Control*>& visivel = tipo == TipoCargaLaje::Concentrada ? ponto
                                                : tipo == TipoCargaLaje::Linear    ? linha
                                                                                   : area;
-    for (ui::TextBox* box : visivel)
-        box->setTabIndex(i++);
-    Command1.setTabIndex(i++);
+    ordem.insert(ordem.end(), visivel.begin(), visivel.end());
+    ordem.push_back(&Command1);
     for (const auto* grupo : {&ponto, &linha, &area})
         if (grupo != &visivel)
-            for (ui::TextBox* box : *grupo)
-                box->setTabIndex(i++);
+            ordem.insert(ordem.end(), grupo->begin(), grupo->end());
+    ordem.insert(ordem.end(), {&Option1, &Option2, &Option3});
+    setDesignTabOrder(ordem);
 }
 
 TipoCargaLaje Form23::tipoSelecionado() const

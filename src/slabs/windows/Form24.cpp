@@ -44,8 +44,8 @@ Form24::Form24(ui::Application& app) : app::ModuleWindow(app)
 
     // The fields Text1 to Text8 in their order, the support cases where they stand between the
     // concrete and the loads (reading order), then "&CALCULAR".
-    setTabOrder({&Text1, &Text2, &Text3, &Option1, &Option2, &Option3, &Option4, &Text4, &Text5, &Text6, &Text7,
-                 &Text8, &Command1});
+    setDesignTabOrder({&Text1, &Text2, &Text3, &Option1, &Option2, &Option3, &Option4, &Text4, &Text5, &Text6,
+                       &Text7, &Text8, &Command1});
 
     Command1.Click = [this] { Command1_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8})

@@ -131,11 +131,7 @@ void FormResultadosBordoLivre::escreveCaso(app::EscritaDeResultados& escrita, in
     escrita.caixa(Text5, ui::ArredondaResultado(r.Wtot), app::Grandeza::Laje);
     escrita.caixa(Text19, ui::ArredondaResultado(r.Wtoto), app::Grandeza::Laje);
     escrita.caixa(Text6, ui::ArredondaResultado(r.Wadm), app::Grandeza::Laje);
-    // The keys start at the first result, top left, as the frames of the case are now on show.
-    escrita.acao([this] {
-        if (ui::Control* first = firstTabStop())
-            first->setFocus();
-    });
+    focusFirstResult(escrita, *this);
 }
 
 void FormResultadosBordoLivre::Form_Load()

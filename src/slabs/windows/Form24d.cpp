@@ -152,11 +152,7 @@ void Form24d::Command1_Click()
         caixa(r.Text8, nova.W);
         caixa(r.Text9, nova.Wadm);
     }
-    escrita.acao([&] {
-        // The keys start at the first result of the moments frame now on show, at the top.
-        if (ui::Control* first = r.firstTabStop())
-            first->setFocus();
-    });
+    focusFirstResult(escrita, r);
     escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, "Text8"));
 }
 

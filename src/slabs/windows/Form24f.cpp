@@ -127,6 +127,11 @@ Form24f::Form24f(ui::Application& app) : app::ModuleWindow(app)
     Command13.move(3300, 3000, 3600, 600);
     Command13.setVisible(false);
 
+    // Tab: the concrete, the mesh data, the loads, the thickness, then the buttons in the order of
+    // the work (the design's order, as the controls are declared; the result grids follow).
+    setDesignTabOrder({&Text1, &Text2, &Text3, &Text6, &List1, &Text8, &Text4, &Text5, &Text7, &Command4, &Command7,
+                       &Command1, &Command10});
+
     Command4.Click = [this] { Command4_Click(); };
     Command7.Click = [this] { Command7_Click(); };
     Command1.Click = [this] { Command1_Click(); };

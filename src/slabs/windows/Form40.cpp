@@ -85,6 +85,10 @@ Form40::Form40(ui::Application& app) : app::ModuleWindow(app)
     Command13.setCaption("");
     Command13.setVisible(false);
 
+    // Tab: the fields in the design's order, as the controls are declared (the slab's data before its
+    // loads); the buttons follow reading order.
+    setDesignTabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9});
+
     Command1.Click = [this] { Command1_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command5.Click = [this] { Command5_Click(); };

@@ -33,4 +33,14 @@ using app::titleLabel;
 // A bar of a sketch: a filled circle 120 twips across centred at x, y.
 inline void sketchBar(ui::Shape& shape, double x, double y) { app::sketchBar(shape, x, y, 120); }
 
+// A result window laid out anew for each calculation: the keys start at its first result, top left
+// (its first Tab stop), once the frames of the case are on show, an action staged after theirs.
+inline void focusFirstResult(app::EscritaDeResultados& escrita, ui::Form& w)
+{
+    escrita.acao([&w] {
+        if (ui::Control* first = w.firstTabStop())
+            first->setFocus();
+    });
+}
+
 }  // namespace zirta::slabs::slabwindow
