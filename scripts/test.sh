@@ -9,8 +9,8 @@ scripts/deps.sh
 jobs=$(nproc)
 
 # Both builds treat a compiler warning as an error, so that a new warning fails here, and compile each
-# folder in batches (a full build in about a third of the time; two files of a folder that define the
-# same internal name fail here).
+# folder as one file (a full build in about a third of the time; any two files of a folder that define
+# the same internal name fail here).
 scripts/build.sh build -DZIRTA_WERROR=ON -DZIRTA_UNITY_BUILD=ON
 echo "== testes (build)"
 ctest --test-dir build --output-on-failure --parallel "$jobs"

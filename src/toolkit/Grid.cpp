@@ -2,6 +2,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/TextBlanks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,16 +19,14 @@ constexpr double captionMarginPixels = 8;
 // Room above and below a text line in a row, in pixels.
 constexpr double rowMarginPixels = 4;
 
-bool isCellBlank(char ch) { return ch == ' ' || ch == '\t'; }
-
 // Whether the whole text (blanks around it aside) is one decimal number: sign, digits with at
 // most one point, an optional exponent. Such texts are drawn at the right in General alignment.
 bool looksNumeric(std::string_view s)
 {
     std::size_t i = 0, n = s.size();
-    while (i < n && isCellBlank(s[i]))
+    while (i < n && isSpaceOrTab(s[i]))
         ++i;
-    while (n > i && isCellBlank(s[n - 1]))
+    while (n > i && isSpaceOrTab(s[n - 1]))
         --n;
     if (i < n && (s[i] == '+' || s[i] == '-'))
         ++i;

@@ -1,6 +1,7 @@
 #include "toolkit/SequentialFile.h"
 
 #include "toolkit/ClassicText.h"
+#include "toolkit/TextBlanks.h"
 #include "toolkit/TextDecoding.h"
 
 #include <sstream>
@@ -178,7 +179,6 @@ void SequentialReader::skipLineEnd()
 }
 
 namespace {
-bool isFieldBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool isLineEnd(char ch) { return ch == '\r' || ch == '\n'; }
 } // namespace
 
@@ -187,7 +187,7 @@ bool SequentialReader::onlyBlanksLeft() const
     if (!open_)
         return true;
     for (std::size_t p = pos_; p < text_.size(); ++p)
-        if (!isFieldBlank(text_[p]) && !isLineEnd(text_[p]))
+        if (!isSpaceOrTab(text_[p]) && !isLineEnd(text_[p]))
             return false;
     return true;
 }
@@ -197,7 +197,7 @@ FileStatus SequentialReader::input(std::string& field)
     if (!open_)
         return FileStatus::NotOpen;
     std::size_t p = pos_;
-    while (p < text_.size() && isFieldBlank(text_[p]))
+    while (p < text_.size() && isSpaceOrTab(text_[p]))
         ++p;
     if (p >= text_.size())
         return FileStatus::PastEnd;
@@ -228,7 +228,7 @@ FileStatus SequentialReader::input(std::string& field)
         while (p < text_.size() && text_[p] != ',' && !isLineEnd(text_[p]))
             ++p;
         value = text_.substr(start, p - start);
-        while (!value.empty() && isFieldBlank(value.back()))
+        while (!value.empty() && isSpaceOrTab(value.back()))
             value.pop_back();
     }
     pos_ = p;

@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "slabs/core/Rounding.h"
+
 namespace zirta::slabs {
-namespace {
-
-int arredondaParMapa(double x) { return static_cast<int>(std::nearbyint(x)); }  // ties to even
-
-}  // namespace
 
 CorRgb CorDaEscala(double v, double vmin, double faixa) {
   const double t = faixa > 0 ? (v - vmin) / faixa : 0.0;
   const double azul = std::max(0.0, 255 * t);
   const double verde = std::max(0.0, 255 * std::sin(3.1416 * t));
   const double vermelho = std::max(0.0, 255 * (1 - t));
-  return {arredondaParMapa(vermelho), arredondaParMapa(verde), arredondaParMapa(azul)};
+  return {arredondaPar(vermelho), arredondaPar(verde), arredondaPar(azul)};
 }
 
 MapaLajeLisa DesenhaMapa(const CampoLajeLisa& campo, CampoMapa qual, double w, double h) {

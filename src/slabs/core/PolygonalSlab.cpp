@@ -7,6 +7,7 @@
 #include "shared/BandSolverKit.h"
 #include "shared/ConcreteModulus.h"
 #include "shared/ResultRange.h"
+#include "slabs/core/Rounding.h"
 
 namespace zirta::slabs {
 
@@ -25,9 +26,6 @@ struct Ponto {
 bool coincide(double xa, double ya, double xb, double yb) {
   return std::fabs(xa - xb) < kTol && std::fabs(ya - yb) < kTol;
 }
-
-// Half-integer counts round to the even neighbour, as the strip count n Ly/Lx does.
-int arredondaPar(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 RecusaMalha recusaTabelas() {
   return RecusaMalha{makeMessage(SlabMessageId::PolygonalCannotRefine, ""), 6, true, false};
