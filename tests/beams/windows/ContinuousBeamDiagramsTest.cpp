@@ -258,6 +258,8 @@ TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
     };
     auto inteiro = [](const ui::Canvas& c) {
         EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
+        // Twenty supports of labels 290 twips apart: each clear of the others, none on one spot.
+        EXPECT_TRUE(ui::overlappingTexts(c).empty()) << ::testing::PrintToString(ui::overlappingTexts(c));
     };
     for (double q : {150.0, 1350.0}) {
         std::vector<std::array<double, 2>> vaos(20, {20, 1e7});
