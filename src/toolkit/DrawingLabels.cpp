@@ -118,12 +118,20 @@ std::vector<std::string> textsPastEdge(const CanvasImage& image, const TextMetri
     return textsPast(image.ops, metrics, image.width, image.height);
 }
 
+LabelsApart::LabelsApart(Canvas& c) : c_(c) { keep(0); }
+
 void LabelsApart::fixed(double x, double y, const std::vector<PrintItem>& items)
 {
     const std::size_t before = c_.ops().size();
     printLabel(c_, x, y, items);
+    keep(before);
+}
+
+// Keeps the boxes of the texts drawn from operation `fromOp` on.
+void LabelsApart::keep(std::size_t fromOp)
+{
     const TextMetrics& m = c_.textMetrics();
-    for (std::size_t i = before; i < c_.ops().size(); ++i) {
+    for (std::size_t i = fromOp; i < c_.ops().size(); ++i) {
         const DrawOp& op = c_.ops()[i];
         if (op.type != DrawOp::Type::Text)
             continue;

@@ -31,14 +31,15 @@ inline void printLabel(Canvas& c, double x, double y, std::initializer_list<Prin
 // The labels of one drawing kept apart: every value a drawing prints must be read, so a label that
 // would lie over one printed before it (two end moments at one floor, two shears at one support)
 // is moved clear of it along the axis its drawing gives, by no more than that drawing allows (a
-// member's end value stays on its own member). Titles and storey numbers are kept at their places
-// and the values kept clear of them too. The boxes are the labels' inks (the text less its leading
+// member's end value stays on its own member). Titles, captions and storey numbers are kept at
+// their places (printed before, or through `fixed`) and the values kept clear of them too. The boxes are the labels' inks (the text less its leading
 // and trailing blanks, one line high), in twips, as `overlappingTexts` takes them.
 enum class LabelAxis { Vertical, Horizontal };
 
 class LabelsApart {
 public:
-    explicit LabelsApart(Canvas& c) : c_(c) {}
+    // Keeps clear of every text already on the canvas (a caption printed before the values).
+    explicit LabelsApart(Canvas& c);
     // Prints a label at its place (moved inwards at the edge as printLabel) and keeps its box.
     void fixed(double x, double y, const std::vector<PrintItem>& items);
     void fixed(double x, double y, const std::string& text) { fixed(x, y, std::vector<PrintItem>{PrintItem(text)}); }
@@ -57,6 +58,7 @@ private:
     struct Box {
         double left, top, right, bottom;
     };
+    void keep(std::size_t fromOp);
     Canvas& c_;
     std::vector<Box> kept_;
 };

@@ -313,3 +313,17 @@ TEST(Apart, KeptTitlesAndTheEdgeBoundTheMove)
     EXPECT_TRUE(overlappingTexts(c).empty());
     EXPECT_TRUE(textsPastEdge(c).empty());
 }
+
+TEST(Apart, TextsOnTheCanvasBeforeAreKeptToo)
+{
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    c.setCurrentX(1000);
+    c.setCurrentY(1000);
+    c.print({"ex/hx"});  // an axis caption printed before the values
+    LabelsApart labels(c);
+    EXPECT_TRUE(labels.print(1000, 1000, {num(" 1 (R= 347026.92 )")}, LabelAxis::Vertical, -500, 500));
+    EXPECT_NEAR(c.ops().back().y1, 1000 - line8, 1e-9);
+    EXPECT_TRUE(overlappingTexts(c).empty());
+}
