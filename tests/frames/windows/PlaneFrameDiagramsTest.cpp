@@ -19,6 +19,7 @@
 #include "frames/windows/Form33e.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameGrid.h"
+#include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "toolkit/ClassicText.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
@@ -342,6 +343,34 @@ TEST_F(Labels, EveryBandOfATallFramePrintsEveryValueClearOfTheOthers)
             const int s = std::stoi(faixa);
             EXPECT_EQ(valoresDesenhados(), valoresImpressos(std::stoi(linha), s, std::min(s + 9, 60)));
         }
+    }
+    // The frame's geometry and its horizontal forces over the full height (storeys of 87 twips at 5
+    // points: what cannot stand clear is left out), and every storey number and force of each band
+    // of ten storeys of the forces.
+    auto clear = [](const ui::Canvas& c) {
+        EXPECT_TRUE(ui::overlappingTexts(c).empty()) << ::testing::PrintToString(ui::overlappingTexts(c));
+        EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
+    };
+    app.form<Form33f>().desenha();
+    clear(app.form<Form33f>().Picture1.canvas());
+    auto& g = app.form<Form33g>();
+    g.desenha();
+    clear(g.Picture1.canvas());
+    ASSERT_EQ(g.List1.items().size(), 7u);
+    for (const std::string& faixa : g.List1.items()) {
+        SCOPED_TRACE("forces from storey " + faixa);
+        ok(d.select("Form33g.List1", faixa));
+        ok(d.click("Form33g.Command1"));
+        clear(g.Picture1.canvas());
+        const int s = std::stoi(faixa), n = std::min(s + 9, 60) - s + 1;
+        int numeros = 0, forcas = 0;
+        for (const ui::DrawOp& op : g.Picture1.canvas().ops())
+            if (op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(255, 0, 0))
+                ++numeros;
+            else if (op.type == ui::DrawOp::Type::Text && op.text == " 45.5")
+                ++forcas;
+        EXPECT_EQ(numeros, n);
+        EXPECT_EQ(forcas, n);
     }
     // The beam levels of the same frame.
     for (const char* nivel : {"1", "30", "60"}) {
