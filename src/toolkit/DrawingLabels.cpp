@@ -170,22 +170,28 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     lo = std::min(lo, 0.0);
     hi = std::max(hi, 0.0);
 
+    // Along a row two numbers must keep a blank between them: "-4641.02" ending where "-5006.91"
+    // starts reads as one figure. Lines one above the other need nothing between them (a line's
+    // height holds its leading).
+    const double blank = m.textWidth(c_.font(), " ");
     std::vector<const Box*> across;
     for (const Box& b : kept_)
-        if (vertical ? overlap(acrossLo, acrossHi, b.left, b.right) : overlap(acrossLo, acrossHi, b.top, b.bottom))
+        if (vertical ? overlap(acrossLo - blank, acrossHi + blank, b.left, b.right)
+                     : overlap(acrossLo, acrossHi, b.top, b.bottom))
             across.push_back(&b);
+    const double before = vertical ? 0 : blank; // room kept before and after the label along the move
     auto clear = [&](double s) {
         for (const Box* b : across)
             if (vertical ? overlap(s + inkFrom, s + inkTo, b->top, b->bottom)
-                         : overlap(s + inkFrom, s + inkTo, b->left, b->right))
+                         : overlap(s + inkFrom - before, s + inkTo + before, b->left, b->right))
                 return false;
         return true;
     };
     // The nearest clear place lies at the rule's place or against a kept box.
     std::vector<double> tries{start};
     for (const Box* b : across) {
-        tries.push_back((vertical ? b->top : b->left) - inkTo);
-        tries.push_back((vertical ? b->bottom : b->right) - inkFrom);
+        tries.push_back((vertical ? b->top : b->left) - inkTo - before);
+        tries.push_back((vertical ? b->bottom : b->right) - inkFrom + before);
     }
     std::optional<double> best;
     for (const double s : tries) {

@@ -289,7 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ApartCase{"DownwardsAlongItsMember", LabelAxis::Vertical, 0, 50, true, 1000, 1000 + line8},
                       // Both ways open: the nearer, with ties to the first tried (above).
                       ApartCase{"EitherWay", LabelAxis::Vertical, -50, 50, true, 1000, 1000 - line8},
-                      ApartCase{"RightwardsAlongTheRow", LabelAxis::Horizontal, 0, 100, true, 1000 + w1693, 1000},
+                      // Along the row a blank (569/2048 em) is kept between the two numbers.
+                      ApartCase{"RightwardsAlongTheRow", LabelAxis::Horizontal, 0, 100, true,
+                                1000 + w1693 + 569 * 160.0 / 2048, 1000},
                       // Less than a line of room: left out rather than written over the other.
                       ApartCase{"NoRoomInItsRange", LabelAxis::Vertical, -15, 0, false, 0, 0},
                       ApartCase{"NoRangeAtAll", LabelAxis::Horizontal, 0, 0, false, 0, 0}),
@@ -326,4 +328,27 @@ TEST(Apart, TextsOnTheCanvasBeforeAreKeptToo)
     EXPECT_TRUE(labels.print(1000, 1000, {num(" 1 (R= 347026.92 )")}, LabelAxis::Vertical, -500, 500));
     EXPECT_NEAR(c.ops().back().y1, 1000 - line8, 1e-9);
     EXPECT_TRUE(overlappingTexts(c).empty());
+}
+
+// Along a row two numbers keep a blank between them: "-16.93" ending where "-36.46" starts would read
+// "-16.93-36.46", one figure. A label that would abut (or stand closer than a blank to) the one before
+// it moves as if it met it; one a blank away or more stays.
+TEST(Apart, NumbersOnOneRowKeepABlankBetweenThem)
+{
+    const double blank = 569 * 160.0 / 2048;
+    for (const auto& [dx, moves] : {std::pair{w1693, true}, std::pair{w1693 + blank / 2, true},
+                                    std::pair{w1693 + blank, false}, std::pair{w1693 + 2 * blank, false}}) {
+        SCOPED_TRACE(dx);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        EXPECT_TRUE(labels.print(1000, 1000, {num("-16.93")}, LabelAxis::Vertical, -500, 500));
+        EXPECT_TRUE(labels.print(1000 + dx, 1000, {num("-36.46")}, LabelAxis::Vertical, -500, 500));
+        EXPECT_NEAR(c.ops().back().y1, moves ? 1000 - line8 : 1000, 1e-9);
+        // Along the row the blank is kept too.
+        EXPECT_TRUE(labels.print(1000 + dx, 1500, {num("-36.46")}, LabelAxis::Horizontal, -2000, 2000));
+        EXPECT_TRUE(labels.print(1000 + dx, 1500, {num("-16.93")}, LabelAxis::Horizontal, 0, 2000));
+        EXPECT_NEAR(c.ops().back().x1, 1000 + dx + w1693 + blank, 1e-9);
+    }
 }
