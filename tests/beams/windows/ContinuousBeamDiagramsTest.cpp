@@ -277,6 +277,10 @@ TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
             DesenhaDiagramas(*m, *v, c.model, c.results);
             inteiro(*m);
             inteiro(*v);
+            // Every value written, each support moment once (the end moment of one span is the start
+            // moment of the next): 19 inner supports and 20 span moments; two end shears a span.
+            EXPECT_EQ(m->printedLines().size(), 39u);
+            EXPECT_EQ(v->printedLines().size(), 40u);
             auto f = canvas(kLarguraDeformada, kAlturaDeformada, s.folga);
             DesenhaDeformada(*f, c.model, c.results);
             inteiro(*f);
