@@ -282,6 +282,23 @@ struct Labels : Diagrams {
         std::sort(valores.begin(), valores.end());
         return valores;
     }
+    // The end moments of the bays of beam level `nivel` that the beam rule prints (hogging beyond
+    // 0.1 kNm, any sagging) and the shears that are not zero, as the grid writes them.
+    std::vector<std::string> valoresViga(int nivel, int vaos)
+    {
+        auto& e = app.form<Form33e>();
+        std::vector<std::string> valores;
+        for (int j = 1; j <= vaos; ++j) {
+            const int r = (nivel - 1) * vaos + j;
+            for (int col : {2, 3})
+                if (const double m = gridwindow::valorCelula(e.Grade1, r, col); m < -0.1 || m > 0)
+                    valores.push_back(ui::signedNumber(m));
+            if (const double v = gridwindow::valorCelula(e.Grade1, r, 4); v != 0)
+                valores.push_back(ui::signedNumber(v));
+        }
+        std::sort(valores.begin(), valores.end());
+        return valores;
+    }
     std::vector<std::string> valoresDesenhados()
     {
         std::vector<std::string> t;
@@ -319,6 +336,39 @@ TEST_F(Labels, TwoMomentsAtOneFloorStandApartEachOnItsMember)
     EXPECT_NEAR(topo->y1, piso - 60, 1e-6);        // where the rule puts it
     EXPECT_NEAR(base->y1, piso - 60 - linha, 1e-6);  // one line higher, on storey 2
     EXPECT_DOUBLE_EQ(base->x1, topo->x1);
+    // The beam levels: at an inner column the end moments of the two bays, both hogging and close,
+    // stand at one point; each is printed clear of the other.
+    for (const char* nivel : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("level ") + nivel);
+        ok(d.select("Form33e.List1", nivel));
+        ok(d.click("Form33e.Command1"));
+        readable();
+        std::vector<std::string> impressos;
+        for (const ui::DrawOp* t : texts())
+            if (t->text.find('(') == std::string::npos)  // the two titles
+                impressos.push_back(t->text);
+        std::sort(impressos.begin(), impressos.end());
+        EXPECT_EQ(impressos, valoresViga(std::stoi(nivel), 3));
+    }
+}
+
+// Twenty column lines of 3 m bays: the beam diagram gives each bay 299 twips, narrower than its
+// values; each value moves away from the axis clear of its neighbours', every one printed.
+TEST_F(Labels, TheValuesOfNarrowBaysStandClearOfEachOther)
+{
+    portico({"40", "31876", 20, 3, "3.2", "6400", "3413333", "3", "1200", "360000", "45.5", "3500.25"});
+    for (const char* nivel : {"1", "3"}) {
+        SCOPED_TRACE(std::string("level ") + nivel);
+        ok(d.select("Form33e.List1", nivel));
+        ok(d.click("Form33e.Command1"));
+        readable();
+        std::vector<std::string> impressos;
+        for (const ui::DrawOp* t : texts())
+            if (t->text.find('(') == std::string::npos)
+                impressos.push_back(t->text);
+        std::sort(impressos.begin(), impressos.end());
+        EXPECT_EQ(impressos, valoresViga(std::stoi(nivel), 19));
+    }
 }
 
 // A realistic tall frame: 60 storeys of 3 m on 8 column lines, columns 80 x 80, beams of 6 m, 45.5 kN
