@@ -247,7 +247,7 @@ struct Labels : Diagrams {
         ok(d.click("Form33.Command1"));
         ok(d.click("Form33i.Command2"));
         ok(d.click("Form33.Command3"));
-        ASSERT_EQ(d.uncheckedMessages(), 0);
+        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
         ASSERT_TRUE(app.form<Form33e>().visible());
     }
     const ui::Canvas& canvas() { return app.form<Form33h>().Picture1.canvas(); }
@@ -429,6 +429,24 @@ TEST_F(Labels, EveryBandOfATallFramePrintsEveryValueClearOfTheOthers)
         ok(d.click("Form33e.Command1"));
         readable();
     }
+}
+
+// 99 storeys of 3 m on 4 lines (within the 500 nodes the program solves), 45.5 kN a level: the
+// full height at 5 points gives a storey 52.5 twips against a line of 112. It holds no two values
+// on one spot, those without room left out; the top band (storeys 90 to 99) prints every one.
+TEST_F(Labels, TheFullHeightOfNinetyNineStoreysHoldsNoTwoValuesOnOneSpot)
+{
+    portico({"40", "31876", 4, 99, "3", "6400", "3413333", "6", "1200", "360000", "45.5", "3500.25"});
+    ok(d.select("Form33e.List2", "1"));
+    ok(d.click("Form33e.Command3"));
+    readable();
+    const std::size_t cheia = valoresDesenhados().size();
+    EXPECT_GT(cheia, 50u);
+    EXPECT_LT(cheia, valoresImpressos(1, 1, 99).size());  // some left out at this font
+    ok(d.select("Form33h.List1", "90"));
+    ok(d.click("Form33h.Command1"));
+    readable();
+    EXPECT_EQ(valoresDesenhados(), valoresImpressos(1, 90, 99));
 }
 
 TEST(DiagramRange, ZeroStationsAndTheSmallestRange)
