@@ -27,6 +27,7 @@ constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
 
 // Titles and values are printed through ui::LabelsApart: whole inside the picture (one that would
 // pass an edge ends at it) and clear of each other.
+
 // A beam diagram's value that meets one printed before it (the two end moments of the bays at one
 // column, two shears of narrow bays) moves away from the axis, along its own side of it, by at most
 // a quarter of the band: it stays beside the point it labels.
