@@ -40,6 +40,17 @@ bool onlyTheUserPasses(const ui::DrawOp& op, const ui::TextMetrics& m, double wi
     return op.x1 + m.textWidth(op.font, std::string_view(t).substr(0, end)) <= width + kEdgeSlack;
 }
 
+// Two texts of the image on one spot: neither can be read.
+std::optional<std::string> overlapping(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
+                                       const std::string& where)
+{
+    const auto pairs = ui::overlappingTexts(image.ops, metrics);
+    if (pairs.empty())
+        return std::nullopt;
+    return where + " writes " + scenario::inQuotes(pairs.front().second) + " over " +
+           scenario::inQuotes(pairs.front().first);
+}
+
 } // namespace
 
 std::optional<std::string> badImage(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
@@ -51,7 +62,7 @@ std::optional<std::string> badImage(const ui::CanvasImage& image, const ui::Text
     if (image.width <= 0 || image.height <= 0)
         return std::nullopt;
     if (ui::textsPastEdge(image, metrics).empty())
-        return std::nullopt;
+        return overlapping(image, metrics, where);
     for (const ui::DrawOp& op : image.ops) {
         if (op.type != ui::DrawOp::Type::Text)
             continue;
@@ -64,7 +75,7 @@ std::optional<std::string> badImage(const ui::CanvasImage& image, const ui::Text
         if (!onlyTheUserPasses(op, metrics, image.width, image.height, user(op.text)))
             return where + " writes " + scenario::inQuotes(op.text) + " past its edge";
     }
-    return std::nullopt;
+    return overlapping(image, metrics, where);
 }
 
 std::optional<std::string> badPictures(ui::Application& app, const UserSpans& user)

@@ -6,7 +6,8 @@
 // stand whole (ui::printLabel), and report lines are laid out for the page, so either is a finding,
 // unless what passes the right edge is a long text the user typed itself (a title, a cell typed
 // past its box): the program prints the user's text as it stands, but nothing of its own may go
-// past the edge beside it.
+// past the edge beside it. Nor may two texts lie on one spot (two end moments printed at one
+// floor): drawings keep their labels apart (ui::LabelsApart), and a report's lines follow one another.
 
 #include <cstddef>
 #include <functional>

@@ -2,7 +2,9 @@
 
 #include "toolkit/TextMetrics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,18 +32,42 @@ double insideRoom(double start, double extent, double room)
 
 constexpr double kEdgeSlack = 1e-6; // twips: rounding of the scale, not a visible overlap
 
+// The characters a label's items draw on its one row.
+std::string labelText(const std::vector<PrintItem>& items)
+{
+    std::string text;
+    for (const PrintItem& it : items) {
+        if (it.kind == PrintItem::Kind::Text || it.kind == PrintItem::Kind::Number)
+            text += it.text;
+        else if (it.kind == PrintItem::Kind::Blanks)
+            text.append(static_cast<std::size_t>(it.count), ' ');
+    }
+    return text;
+}
+
+// Where a text's ink runs along its row, twips from its start: after its leading blanks, to its
+// last character that draws; nullopt for a text of blanks alone.
+std::optional<std::pair<double, double>> inkAlongRow(const TextMetrics& m, const Font& f, std::string_view t)
+{
+    const std::string_view ink = withoutTrailingBlanks(t);
+    const std::size_t first = ink.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    return std::pair{m.textWidth(f, ink.substr(0, first)), m.textWidth(f, ink)};
+}
+
+// Two extents overlap by more than the rounding of the scale (abutting ones do not).
+bool overlap(double lo1, double hi1, double lo2, double hi2)
+{
+    return lo1 < hi2 - kEdgeSlack && lo2 < hi1 - kEdgeSlack;
+}
+
 } // namespace
 
 void printLabel(Canvas& c, double x, double y, const std::vector<PrintItem>& items)
 {
     if (c.surfaceWidth() > 0 && c.surfaceHeight() > 0) {
-        std::string text;
-        for (const PrintItem& it : items) {
-            if (it.kind == PrintItem::Kind::Text || it.kind == PrintItem::Kind::Number)
-                text += it.text;
-            else if (it.kind == PrintItem::Kind::Blanks)
-                text.append(static_cast<std::size_t>(it.count), ' ');
-        }
+        const std::string text = labelText(items);
         const std::string_view ink = withoutTrailingBlanks(text);
         if (!ink.empty()) {
             const TextMetrics& m = c.textMetrics();
@@ -90,6 +116,139 @@ std::vector<std::string> textsPastEdge(const Canvas& c)
 std::vector<std::string> textsPastEdge(const CanvasImage& image, const TextMetrics& metrics)
 {
     return textsPast(image.ops, metrics, image.width, image.height);
+}
+
+LabelsApart::LabelsApart(Canvas& c) : c_(c) { keep(0); }
+
+void LabelsApart::fixed(double x, double y, const std::vector<PrintItem>& items)
+{
+    const std::size_t before = c_.ops().size();
+    printLabel(c_, x, y, items);
+    keep(before);
+}
+
+// Keeps the boxes of the texts drawn from operation `fromOp` on.
+void LabelsApart::keep(std::size_t fromOp)
+{
+    const TextMetrics& m = c_.textMetrics();
+    for (std::size_t i = fromOp; i < c_.ops().size(); ++i) {
+        const DrawOp& op = c_.ops()[i];
+        if (op.type != DrawOp::Type::Text)
+            continue;
+        if (const auto ink = inkAlongRow(m, op.font, op.text))
+            kept_.push_back({op.x1 + ink->first, op.y1, op.x1 + ink->second, op.y1 + m.lineHeight(op.font)});
+    }
+}
+
+bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items, LabelAxis axis, double least,
+                        double most)
+{
+    const std::string text = labelText(items);
+    const TextMetrics& m = c_.textMetrics();
+    const auto ink = inkAlongRow(m, c_.font(), text);
+    if (!ink || c_.surfaceWidth() <= 0 || c_.surfaceHeight() <= 0) {
+        printLabel(c_, x, y, items);
+        return true;
+    }
+    const double width = m.textWidth(c_.font(), withoutTrailingBlanks(text));
+    const double height = m.lineHeight(c_.font());
+    // The rule's place, moved inwards at the edge as printLabel moves it; twips from here on.
+    const double tx = insideRoom(c_.toTwipsX(x), width, c_.surfaceWidth());
+    const double ty = insideRoom(c_.toTwipsY(y), height, c_.surfaceHeight());
+    const bool vertical = axis == LabelAxis::Vertical;
+    // Along the axis of the move: the label's start, the room, its ink from its start; across it, its ink.
+    const double start = vertical ? ty : tx;
+    const double room = vertical ? c_.surfaceHeight() : c_.surfaceWidth();
+    const double inkFrom = vertical ? 0 : ink->first, inkTo = vertical ? height : ink->second;
+    const double extent = vertical ? height : width;
+    const double acrossLo = vertical ? tx + ink->first : ty, acrossHi = vertical ? tx + ink->second : ty + height;
+    // The offsets allowed, in twips (a scale may run either way).
+    double lo = vertical ? c_.toTwipsY(y + least) - c_.toTwipsY(y) : c_.toTwipsX(x + least) - c_.toTwipsX(x);
+    double hi = vertical ? c_.toTwipsY(y + most) - c_.toTwipsY(y) : c_.toTwipsX(x + most) - c_.toTwipsX(x);
+    if (lo > hi)
+        std::swap(lo, hi);
+    lo = std::min(lo, 0.0);
+    hi = std::max(hi, 0.0);
+
+    // Along a row two numbers must keep a blank between them: "-4641.02" ending where "-5006.91"
+    // starts reads as one figure. Lines one above the other need nothing between them (a line's
+    // height holds its leading).
+    const double blank = m.textWidth(c_.font(), " ");
+    std::vector<const Box*> across;
+    for (const Box& b : kept_)
+        if (vertical ? overlap(acrossLo - blank, acrossHi + blank, b.left, b.right)
+                     : overlap(acrossLo, acrossHi, b.top, b.bottom))
+            across.push_back(&b);
+    const double before = vertical ? 0 : blank; // room kept before and after the label along the move
+    auto clear = [&](double s) {
+        for (const Box* b : across)
+            if (vertical ? overlap(s + inkFrom, s + inkTo, b->top, b->bottom)
+                         : overlap(s + inkFrom - before, s + inkTo + before, b->left, b->right))
+                return false;
+        return true;
+    };
+    // The nearest clear place lies at the rule's place or against a kept box.
+    std::vector<double> tries{start};
+    for (const Box* b : across) {
+        tries.push_back((vertical ? b->top : b->left) - inkTo - before);
+        tries.push_back((vertical ? b->bottom : b->right) - inkFrom + before);
+    }
+    std::optional<double> best;
+    for (const double s : tries) {
+        const double shift = s - start;
+        if (shift < lo - kEdgeSlack || shift > hi + kEdgeSlack)
+            continue;
+        if (s != start && (s < -kEdgeSlack || s + extent > room + kEdgeSlack))
+            continue;
+        if (!clear(s))
+            continue;
+        if (!best || std::fabs(shift) < std::fabs(*best - start) - kEdgeSlack)
+            best = s;
+    }
+    if (!best)
+        return false;
+    const double nx = vertical ? tx : *best, ny = vertical ? *best : ty;
+    kept_.push_back({nx + ink->first, ny, nx + ink->second, ny + height});
+    // A label already at its place keeps its coordinates exactly (no round trip through twips).
+    printLabel(c_, nx == c_.toTwipsX(x) ? x : c_.fromTwipsX(nx), ny == c_.toTwipsY(y) ? y : c_.fromTwipsY(ny), items);
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> overlappingTexts(const std::vector<DrawOp>& ops,
+                                                                  const TextMetrics& metrics)
+{
+    struct Ink {
+        const DrawOp* op;
+        double left, top, right, bottom;
+    };
+    std::vector<Ink> inks;
+    for (const DrawOp& op : ops) {
+        if (op.type != DrawOp::Type::Text)
+            continue;
+        if (const auto ink = inkAlongRow(metrics, op.font, op.text))
+            inks.push_back({&op, op.x1 + ink->first, op.y1, op.x1 + ink->second, op.y1 + metrics.lineHeight(op.font)});
+    }
+    // Swept from the top: a text meets only those that start above its bottom (the checks run after
+    // every action of the random user, on drawings of a thousand labels).
+    std::stable_sort(inks.begin(), inks.end(), [](const Ink& a, const Ink& b) { return a.top < b.top; });
+    std::vector<std::pair<std::size_t, std::size_t>> found; // indices of the ops, drawing order
+    for (std::size_t i = 0; i < inks.size(); ++i)
+        for (std::size_t j = i + 1; j < inks.size() && inks[j].top < inks[i].bottom - kEdgeSlack; ++j)
+            if (overlap(inks[i].left, inks[i].right, inks[j].left, inks[j].right)) {
+                const auto a = static_cast<std::size_t>(inks[i].op - ops.data());
+                const auto b = static_cast<std::size_t>(inks[j].op - ops.data());
+                found.emplace_back(std::min(a, b), std::max(a, b));
+            }
+    std::sort(found.begin(), found.end());
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& [a, b] : found)
+        pairs.emplace_back(ops[a].text, ops[b].text);
+    return pairs;
+}
+
+std::vector<std::pair<std::string, std::string>> overlappingTexts(const Canvas& c)
+{
+    return overlappingTexts(c.ops(), c.textMetrics());
 }
 
 std::vector<std::string> placesNotFinite(const Canvas& c) { return placesNotFinite(c.ops()); }

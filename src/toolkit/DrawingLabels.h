@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zirta::ui {
@@ -26,6 +27,47 @@ inline void printLabel(Canvas& c, double x, double y, std::initializer_list<Prin
 {
     printLabel(c, x, y, std::vector<PrintItem>(items));
 }
+
+// The labels of one drawing kept apart: every value a drawing prints must be read, so a label that
+// would lie over one printed before it (two end moments at one floor, two shears at one support)
+// is moved clear of it along the axis its drawing gives, by no more than that drawing allows (a
+// member's end value stays on its own member). Titles, captions and storey numbers are kept at
+// their places (printed before, or through `fixed`) and the values kept clear of them too. The boxes are the labels' inks (the text less its leading
+// and trailing blanks, one line high), in twips, as `overlappingTexts` takes them.
+enum class LabelAxis { Vertical, Horizontal };
+
+class LabelsApart {
+public:
+    // Keeps clear of every text already on the canvas (a caption printed before the values).
+    explicit LabelsApart(Canvas& c);
+    // Prints a label at its place (moved inwards at the edge as printLabel) and keeps its box.
+    void fixed(double x, double y, const std::vector<PrintItem>& items);
+    void fixed(double x, double y, const std::string& text) { fixed(x, y, std::vector<PrintItem>{PrintItem(text)}); }
+    // Prints a label at the place nearest to its rule's place (after the edge's move) whose box lies
+    // clear of every box kept and whole on the surface, moved along `axis` by an offset between
+    // `least` and `most` (the canvas's scale units; the rule's place itself is always tried first).
+    // When no place in that range is clear, prints nothing and returns false: the value is left out
+    // rather than written over another.
+    bool print(double x, double y, const std::vector<PrintItem>& items, LabelAxis axis, double least, double most);
+    bool print(double x, double y, const std::string& text, LabelAxis axis, double least, double most)
+    {
+        return print(x, y, std::vector<PrintItem>{PrintItem(text)}, axis, least, most);
+    }
+
+private:
+    struct Box {
+        double left, top, right, bottom;
+    };
+    void keep(std::size_t fromOp);
+    Canvas& c_;
+    std::vector<Box> kept_;
+};
+
+// The pairs of texts of an image whose inks (each text less its leading and trailing blanks, one
+// line high) overlap, in drawing order: two values printed on one spot cannot be read.
+std::vector<std::pair<std::string, std::string>> overlappingTexts(const std::vector<DrawOp>& ops,
+                                                                  const TextMetrics& metrics);
+std::vector<std::pair<std::string, std::string>> overlappingTexts(const Canvas& c);
 
 // The texts of the canvas's image that do not lie whole on its surface (each text's box as
 // printLabel takes it), in drawing order.

@@ -10,6 +10,7 @@
 #include "scenario/Runner.h"
 #include "scenario/TestForms.h"
 #include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +482,49 @@ TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
         ASSERT_TRUE(found.has_value()) << log.str();
         EXPECT_NE(found->find("TesteDesenho.Picture1 writes \"" + c.finding + "\" past its edge"), std::string::npos)
             << *found;
+    }
+}
+
+// Two values printed on one spot of a drawing (the top moment of one storey and the base moment of
+// the next at their floor) cannot be read: a finding; kept apart, or abutting, they are not.
+TEST(Explorer, FindsTwoValuesOnOneSpotOfADrawing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ui::Canvas&)> draw;
+        std::string finding;
+    };
+    const Case cases[] = {
+        {"two moments at one floor",
+         [](ui::Canvas& c) {
+             ui::printLabel(c, 1000, 500, {"-16.93"});
+             ui::printLabel(c, 1000, 500, {"-36.46"});
+         },
+         "TesteDesenho.Picture1 writes \"-36.46\" over \"-16.93\""},
+        {"the second kept apart",
+         [](ui::Canvas& c) {
+             ui::LabelsApart l(c);
+             l.print(1000, 500, "-16.93", ui::LabelAxis::Vertical, -500, 0);
+             l.print(1000, 500, "-36.46", ui::LabelAxis::Vertical, -500, 0);
+         },
+         ""},
+        {"one after the other on a row", [](ui::Canvas& c) { c.print({"-16.93", "-36.46"}); }, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const DesenhoCase plantado{k.name, "1", [&k](ui::Canvas& c, const std::string&) { k.draw(c); }, ""};
+        desenhoPlantado = &plantado;
+        Options o;
+        o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteDesenho>("TesteDesenho"); };
+        std::ostringstream log;
+        const auto found = replay("start\nshow TesteDesenho\ntype TesteDesenho.Text1 \"1\"\nclick TesteDesenho.Command1\n",
+                                  "desenho.scn", o, log);
+        if (k.finding.empty()) {
+            EXPECT_FALSE(found.has_value()) << *found;
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << log.str();
+        EXPECT_NE(found->find(k.finding), std::string::npos) << *found;
     }
 }
 

@@ -206,3 +206,149 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace zirta::ui
+
+// Two texts on one spot: their inks (the text less its leading and trailing blanks, one line high)
+// overlap. Surface 3000 x 2000 twips, Arial 8 pt; the first text "-16.93" stands at (1000, 1000).
+struct OverlapCase {
+    const char* name;
+    double x, y;       // where the second text stands, twips
+    const char* text;
+    bool overlaps;
+};
+
+class Overlaps : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(Overlaps, InksThatMeetAreFound)
+{
+    const OverlapCase& k = GetParam();
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    printLabel(c, 1000, 1000, {num("-16.93")});
+    printLabel(c, k.x, k.y, {num(k.text)});
+    const auto pairs = overlappingTexts(c);
+    if (k.overlaps) {
+        ASSERT_EQ(pairs.size(), 1u);
+        EXPECT_EQ(pairs[0], (std::pair<std::string, std::string>{"-16.93", k.text}));
+    } else {
+        EXPECT_TRUE(pairs.empty()) << pairs[0].second;
+    }
+}
+
+// "-16.93" is 6 characters: minus 53.28, four digits 355.9, a point 44.45: 453.6 twips.
+constexpr double w1693 = (682 + 4 * 1139 + 569) * 160.0 / 2048;
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, Overlaps,
+    ::testing::Values(OverlapCase{"OneSpot", 1000, 1000, "-36.46", true},
+                      OverlapCase{"HalfALineLower", 1000, 1000 + line8 / 2, "-36.46", true},
+                      OverlapCase{"OneLineLower", 1000, 1000 + line8, "-36.46", false},
+                      OverlapCase{"OneLineHigher", 1000, 1000 - line8, "-36.46", false},
+                      OverlapCase{"RightAfterIt", 1000 + w1693, 1000, "-36.46", false},
+                      OverlapCase{"ATwipIntoIt", 999 + w1693, 1000, "-36.46", true},
+                      // The blank before a positive value draws nothing: only its digits count.
+                      OverlapCase{"ItsLeadingBlankOverIt", 1000 + w1693 - 20, 1000, " 36.46", false},
+                      OverlapCase{"BlanksAlone", 1000, 1000, "   ", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A label that meets one kept before it moves clear along its axis, no further than its range
+// allows, nearest to its rule's place; with no clear place in its range it is left out. Surface
+// 3000 x 2000 twips (scale 0..300 x 0..200: one unit is 10 twips), Arial 8 pt; "-16.93" stands at
+// (100, 100) units and "-36.46" is printed at the same spot.
+struct ApartCase {
+    const char* name;
+    LabelAxis axis;
+    double least, most;  // units
+    bool printed;
+    double x1, y1;       // where it is drawn, twips
+};
+
+class Apart : public ::testing::TestWithParam<ApartCase> {};
+
+TEST_P(Apart, TheSecondLabelMovesClearWithinItsRange)
+{
+    const ApartCase& k = GetParam();
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    c.scale(0, 0, 300, 200);
+    LabelsApart labels(c);
+    EXPECT_TRUE(labels.print(100, 100, {num("-16.93")}, k.axis, k.least, k.most));
+    EXPECT_EQ(labels.print(100, 100, {num("-36.46")}, k.axis, k.least, k.most), k.printed);
+    ASSERT_EQ(c.ops().size(), k.printed ? 2u : 1u);
+    EXPECT_TRUE(overlappingTexts(c).empty());
+    if (!k.printed)
+        return;
+    EXPECT_NEAR(c.ops()[1].x1, k.x1, 1e-9);
+    EXPECT_NEAR(c.ops()[1].y1, k.y1, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, Apart,
+    ::testing::Values(ApartCase{"UpwardsAlongItsMember", LabelAxis::Vertical, -50, 0, true, 1000, 1000 - line8},
+                      ApartCase{"DownwardsAlongItsMember", LabelAxis::Vertical, 0, 50, true, 1000, 1000 + line8},
+                      // Both ways open: the nearer, with ties to the first tried (above).
+                      ApartCase{"EitherWay", LabelAxis::Vertical, -50, 50, true, 1000, 1000 - line8},
+                      // Along the row a blank (569/2048 em) is kept between the two numbers.
+                      ApartCase{"RightwardsAlongTheRow", LabelAxis::Horizontal, 0, 100, true,
+                                1000 + w1693 + 569 * 160.0 / 2048, 1000},
+                      // Less than a line of room: left out rather than written over the other.
+                      ApartCase{"NoRoomInItsRange", LabelAxis::Vertical, -15, 0, false, 0, 0},
+                      ApartCase{"NoRangeAtAll", LabelAxis::Horizontal, 0, 0, false, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Apart, KeptTitlesAndTheEdgeBoundTheMove)
+{
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    LabelsApart labels(c);
+    // A title kept right above the spot: the value moves below the first value, not into the title.
+    labels.fixed(1000, 1000 - line8, "Momentos fletores (kNm)");
+    EXPECT_TRUE(labels.print(1000, 1000, {num("-16.93")}, LabelAxis::Vertical, -500, 500));
+    EXPECT_TRUE(labels.print(1000, 1000, {num("-36.46")}, LabelAxis::Vertical, -500, 500));
+    EXPECT_NEAR(c.ops().back().y1, 1000 + line8, 1e-9);
+    // At the top edge there is no room above: a value that may only move up is left out.
+    EXPECT_TRUE(labels.print(2000, -50, {num("-16.93")}, LabelAxis::Vertical, -500, 0));
+    EXPECT_NEAR(c.ops().back().y1, 0, 1e-9);
+    EXPECT_FALSE(labels.print(2000, 0, {num("-36.46")}, LabelAxis::Vertical, -500, 0));
+    EXPECT_TRUE(overlappingTexts(c).empty());
+    EXPECT_TRUE(textsPastEdge(c).empty());
+}
+
+TEST(Apart, TextsOnTheCanvasBeforeAreKeptToo)
+{
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    c.setCurrentX(1000);
+    c.setCurrentY(1000);
+    c.print({"ex/hx"});  // an axis caption printed before the values
+    LabelsApart labels(c);
+    EXPECT_TRUE(labels.print(1000, 1000, {num(" 1 (R= 347026.92 )")}, LabelAxis::Vertical, -500, 500));
+    EXPECT_NEAR(c.ops().back().y1, 1000 - line8, 1e-9);
+    EXPECT_TRUE(overlappingTexts(c).empty());
+}
+
+// Along a row two numbers keep a blank between them: "-16.93" ending where "-36.46" starts would read
+// "-16.93-36.46", one figure. A label that would abut (or stand closer than a blank to) the one before
+// it moves as if it met it; one a blank away or more stays.
+TEST(Apart, NumbersOnOneRowKeepABlankBetweenThem)
+{
+    const double blank = 569 * 160.0 / 2048;
+    for (const auto& [dx, moves] : {std::pair{w1693, true}, std::pair{w1693 + blank / 2, true},
+                                    std::pair{w1693 + blank, false}, std::pair{w1693 + 2 * blank, false}}) {
+        SCOPED_TRACE(dx);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        EXPECT_TRUE(labels.print(1000, 1000, {num("-16.93")}, LabelAxis::Vertical, -500, 500));
+        EXPECT_TRUE(labels.print(1000 + dx, 1000, {num("-36.46")}, LabelAxis::Vertical, -500, 500));
+        EXPECT_NEAR(c.ops().back().y1, moves ? 1000 - line8 : 1000, 1e-9);
+        // Along the row the blank is kept too.
+        EXPECT_TRUE(labels.print(1000 + dx, 1500, {num("-36.46")}, LabelAxis::Horizontal, -2000, 2000));
+        EXPECT_TRUE(labels.print(1000 + dx, 1500, {num("-16.93")}, LabelAxis::Horizontal, 0, 2000));
+        EXPECT_NEAR(c.ops().back().x1, 1000 + dx + w1693 + blank, 1e-9);
+    }
+}

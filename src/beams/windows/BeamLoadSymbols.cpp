@@ -59,10 +59,11 @@ bool rotuloCabe(double rounded)
     return t.find('E') == std::string::npos && ui::charCount(t) <= 10;
 }
 
-// A label whole inside the picture: one that would pass an edge ends at it (ui::printLabel).
-void rotulo(ui::Canvas& c, double x, double y, const std::string& text)
+// A label whole inside the picture (one that would pass an edge ends at it) and clear of those
+// before it.
+void rotulo(ui::LabelsApart& rotulos, double x, double y, const std::string& text, double acima, double abaixo)
 {
-    ui::printLabel(c, x, y, {text});
+    rotulos.print(x, y, text, ui::LabelAxis::Vertical, -acima, abaixo);
 }
 
 void eixoViga(ui::Canvas& c, double x1, double x2, double y)
@@ -88,32 +89,32 @@ double alturaUniforme(double p, double pmax)
     return h < kShortestUniform ? kShortestUniform : h;
 }
 
-void cargaUniforme(ui::Canvas& c, double x1, double x2, double y, double h, double value)
+void cargaUniforme(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, double y, double h, double value)
 {
     const double xm = x1 + (x2 - x1) / 2;
     for (double x : {x1, xm, x2})
         simbolos::setaVertical(c, x, y, y - h, value > 0, kUniformColour);
     c.line(x1, y - h, x2, y - h, kUniformColour);
     c.setForeColor(kUniformColour);
-    rotulo(c, x1 + 0.25 * (x2 - x1), y - h - kLabelRise, textoRotulo(value));
+    rotulo(rotulos, x1 + 0.25 * (x2 - x1), y - h - kLabelRise, textoRotulo(value), 400, 0);
 }
 
-void forcaConcentrada(ui::Canvas& c, double x, double yTop, double yBottom, double yLabel, double value)
+void forcaConcentrada(ui::Canvas& c, ui::LabelsApart& rotulos, double x, double yTop, double yBottom, double yLabel, double value)
 {
     simbolos::setaVertical(c, x, yBottom, yTop, value > 0, kPointColour);
     c.setForeColor(kPointColour);
-    rotulo(c, x, yLabel, textoRotulo(value));
+    rotulo(rotulos, x, yLabel, textoRotulo(value), 280, 400);
 }
 
-void momentoAplicado(ui::Canvas& c, double x, double yc, double value)
+void momentoAplicado(ui::Canvas& c, ui::LabelsApart& rotulos, double x, double yc, double value)
 {
     simbolos::arcoMomento(c, x, yc, kMomentRadius, value > 0, kPointColour);
     const double end = value > 0 ? x + kMomentRadius : x - kMomentRadius;
     c.setForeColor(kPointColour);
-    rotulo(c, end, yc, textoRotulo(value));
+    rotulo(rotulos, end, yc, textoRotulo(value), 300, 300);
 }
 
-void cotaVao(ui::Canvas& c, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
+void cotaVao(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
              const std::string& text)
 {
     c.line(x1, y, x2, y, kBeamColour);
@@ -125,7 +126,7 @@ void cotaVao(ui::Canvas& c, double x1, double x2, double y, double yExt, double 
     c.line(x2, y, x2, y, kBeamColour);
     c.setDrawWidth(1);
     c.setForeColor(kBeamColour);
-    rotulo(c, xLabel, yLabel, text);
+    rotulos.fixed(xLabel, yLabel, text);
 }
 
 } // namespace zirta::beams::loading

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/DrawingLabels.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::beams::simbolos {
@@ -56,8 +57,10 @@ std::string textoRotulo(double rounded);
 // Whether a rounded label value reads true in its 10 characters: finite, without an exponent and not
 // cut (a 61-digit end moment would show "1.08E+62", an 11-digit one only its first ten digits).
 bool rotuloCabe(double rounded);
-// Prints a label with its top left corner at (x, y) in the current colour.
-void rotulo(ui::Canvas& c, double x, double y, const std::string& text);
+// Prints a label with its top left corner at (x, y) in the current colour, clear of the labels of
+// the drawing before it (`rotulos`): moved up by at most `acima` or down by at most `abaixo` twips,
+// and left out when there is no room there (two forces a few centimetres apart).
+void rotulo(ui::LabelsApart& rotulos, double x, double y, const std::string& text, double acima, double abaixo);
 
 // The beam axis from x1 to x2 at y, 2 pixels wide (the pen is left at 1 pixel).
 void eixoViga(ui::Canvas& c, double x1, double x2, double y);
@@ -67,21 +70,21 @@ void apoioSimples(ui::Canvas& c, double x, double y);
 // A uniform load over [x1, x2] (drawn abscissas) with arrows of length h above the axis at y: three
 // arrows (start, middle, end), the line joining their tails and its label. `value` is the rounded
 // label value (not 0): positive downward, heads on the axis; negative upward, heads at the tails.
-void cargaUniforme(ui::Canvas& c, double x1, double x2, double y, double h, double value);
+void cargaUniforme(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, double y, double h, double value);
 // The arrow length of a uniform load of intensity |p| when the largest |p| drawn is pmax.
 double alturaUniforme(double p, double pmax);
 
 // A concentrated force between yBottom and yTop at x (value rounded, not 0): downward with the head at
 // yBottom, upward with the head at yTop; its label at (x, yLabel).
-void forcaConcentrada(ui::Canvas& c, double x, double yTop, double yBottom, double yLabel, double value);
+void forcaConcentrada(ui::Canvas& c, ui::LabelsApart& rotulos, double x, double yTop, double yBottom, double yLabel, double value);
 
 // An applied moment: the upper half circle centred at (x, yc), the head at its right end for a
 // clockwise (positive) value and at its left end for a counter-clockwise one, the label at that end.
-void momentoAplicado(ui::Canvas& c, double x, double yc, double value);
+void momentoAplicado(ui::Canvas& c, ui::LabelsApart& rotulos, double x, double yc, double value);
 
 // The span dimension at y: the line, extension lines from yExt down to y + 50, the end dots 4 pixels
 // wide and the label at (xLabel, yLabel) in black.
-void cotaVao(ui::Canvas& c, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
+void cotaVao(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
              const std::string& text);
 
 } // namespace zirta::beams::loading

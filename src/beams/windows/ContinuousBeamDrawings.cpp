@@ -60,12 +60,16 @@ void imprime(ui::Canvas& c, double x, double y, const std::string& texto)
     ui::printLabel(c, x, y, {ui::PrintItem(texto)});
 }
 
-void imprimeValor(ui::Canvas& c, double x, double y, double v, FormaValor forma)
+// A value of a sketch kept clear of the values printed before it (two forces at one node, the
+// lengths of spans too short for their figures), moved up and down by no more than `acima` and
+// `abaixo` twips; one with no room left there is left out rather than written over another.
+void imprimeValor(ui::LabelsApart& rotulos, double x, double y, double v, FormaValor forma, double acima,
+                  double abaixo)
 {
     if (forma == FormaValor::Numero)
-        ui::printLabel(c, x, y, {ui::num(ui::reportNumber(v))});
+        rotulos.print(x, y, {ui::num(ui::reportNumber(v))}, ui::LabelAxis::Vertical, -acima, abaixo);
     else
-        ui::printLabel(c, x, y, {ui::PrintItem(textoCurto(ui::plainText(v)))});
+        rotulos.print(x, y, {ui::PrintItem(textoCurto(ui::plainText(v)))}, ui::LabelAxis::Vertical, -acima, abaixo);
 }
 
 } // namespace
@@ -94,8 +98,11 @@ void desenhaVigaApoios(ui::Canvas& c, const ContinuousBeamSnapshot& s)
         }
     }
 
+    // Span lengths between the supports' feet (y = 1807) and the dimension line.
+    ui::LabelsApart rotulos(c);
     for (std::size_t i = 0; i < a.L.size(); ++i)
-        imprime(c, X(a.no[i] + 0.4 * a.L[i]), 2087, textoCurto(ui::plainText(ui::arredondaValor(a.L[i], 100))));
+        imprimeValor(rotulos, X(a.no[i] + 0.4 * a.L[i]), 2087, ui::arredondaValor(a.L[i], 100), FormaValor::Texto,
+                     2087 - 1807, 0);
 
     c.setDrawWidth(1);
     c.line(514, 2287, 6340, 2287);
@@ -118,6 +125,7 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
         return;
     auto X = [&a](double m) { return 874 + 5826 * m / a.total; };
     auto xsNo = [&a](double j) { return a.deNo(inteiroLido(j)); };
+    ui::LabelsApart rotulos(c);
 
     c.line(874, 2400, 6700, 2400, ui::colors::black);
     c.setDrawWidth(1);
@@ -158,7 +166,7 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
             for (double xv : {x1, xm, x2})
                 setaVertical(c, X(xv), 2400, 2400 - h, p > 0, ui::colors::blue);
             c.line(X(x1), 2400 - h, X(x2), 2400 - h, ui::colors::blue);
-            imprimeValor(c, X(x1) + 0.25 * (X(x2) - X(x1)), 2400 - h - 220, p, forma);
+            imprimeValor(rotulos, X(x1) + 0.25 * (X(x2) - X(x1)), 2400 - h - 220, p, forma, 400, 0);
         }
     }
 
@@ -168,14 +176,14 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
         if (f == 0)
             return;
         setaVertical(c, x, 1200, 500, f > 0, ui::colors::red);
-        imprimeValor(c, x, 280, f, forma);
+        imprimeValor(rotulos, x, 280, f, forma, 280, 400);
     };
     auto momento = [&](double x, double valor) {
         const double mo = ui::arredondaValor(valor, 10);
         if (mo == 0)
             return;
         arcoMomento(c, x, 1000, 250, mo > 0, ui::colors::red);
-        imprimeValor(c, mo > 0 ? x + 250 : x - 250, 1000, mo, forma);
+        imprimeValor(rotulos, mo > 0 ? x + 250 : x - 250, 1000, mo, forma, 300, 300);
     };
     const std::size_t nn = linhas(s.nodais, s.nodalLoads.size());
     if (nn > 0) {
@@ -208,7 +216,7 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
     c.setDrawWidth(1);
     c.setForeColor(ui::colors::black);
     for (std::size_t i = 0; i < a.L.size(); ++i)
-        imprimeValor(c, X(a.no[i] + 0.4 * a.L[i]), 2800, ui::arredondaValor(a.L[i], 100), forma);
+        imprimeValor(rotulos, X(a.no[i] + 0.4 * a.L[i]), 2800, ui::arredondaValor(a.L[i], 100), forma, 2800 - 2520, 0);
     c.setForeColor(ui::colors::black);
 }
 
@@ -221,9 +229,14 @@ namespace {
 // A range below this is taken as no range at all (a flat diagram on its axis).
 constexpr double kFaixaMinima = 1e-8;
 
-void rotulo(ui::Canvas& c, double x, double y, double valor)
+// A diagram's value that meets one printed before it (the end shears of many short spans, the peaks
+// of short spans) moves up or down to the nearest clear place, by at most a quarter of the band
+// (2220 twips): it stays beside the point it labels; one with no room there is left out.
+constexpr double kAfastamento = 2220.0 / 4;
+
+void rotulo(ui::LabelsApart& rotulos, double x, double y, double valor)
 {
-    ui::printLabel(c, x, y, {ui::num(ui::reportNumber(valor))});
+    rotulos.print(x, y, {ui::num(ui::reportNumber(valor))}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento);
 }
 
 // Lines joining point b to point b + 1 of a diagram: the first two (the beam axis) black, the rest blue.
@@ -292,15 +305,21 @@ void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const Continu
 
     // Support moments: hogging ends beyond 0.1 kNm; the right end of the last span is written to the
     // left of the node (and, longer than the room left there, moved in to end at the picture's edge).
+    // At an inner support the moment at the end of one span is the moment at the start of the next:
+    // one value, written once (an end moment differing from it, under a moment applied at the node,
+    // is written too, clear of it).
     const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
+    ui::LabelsApart rotulosM(momentos), rotulosV(cortantes);
     double si = 0;
+    double MbAnterior = 0;
     for (int i = 0; i < n; ++i) {
         const double L = modelo.ComprimentoVao[static_cast<std::size_t>(i)];
         const ValoresExtremidadeVao e = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
-        if (e.Ma < -0.1)
-            rotulo(momentos, X(si) + 60, yM(e.Ma) - 60, e.Ma);
+        if (e.Ma < -0.1 && !(i > 0 && ui::reportNumber(e.Ma) == ui::reportNumber(MbAnterior)))
+            rotulo(rotulosM, X(si) + 60, yM(e.Ma) - 60, e.Ma);
         if (e.Mb < -0.1)
-            rotulo(momentos, i == n - 1 ? X(si + L) - 160 : X(si + L) + 60, yM(e.Mb) - 60, e.Mb);
+            rotulo(rotulosM, i == n - 1 ? X(si + L) - 160 : X(si + L) + 60, yM(e.Mb) - 60, e.Mb);
+        MbAnterior = e.Mb < -0.1 ? e.Mb : 0;
         si += L;
     }
     si = 0;
@@ -308,7 +327,7 @@ void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const Continu
         const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i)];
         const double m = ui::arredondaValor(v.MomentoPositivo, 100);
         if (m > 0)
-            rotulo(momentos, X(si + v.AbscissaMomentoMaximo) + 20, yM(m) + 1, m);
+            rotulo(rotulosM, X(si + v.AbscissaMomentoMaximo) + 20, yM(m) + 1, m);
         si += modelo.ComprimentoVao[static_cast<std::size_t>(i)];
     }
 
@@ -321,9 +340,9 @@ void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const Continu
         const ValoresExtremidadeVao e = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
         for (const auto& [x, v] : {std::pair{X(si), e.Va}, std::pair{X(si + L), e.Vb}}) {
             if (v < 0)
-                rotulo(cortantes, x, yV(v) + 1, v);
+                rotulo(rotulosV, x, yV(v) + 1, v);
             else if (v > 0)
-                rotulo(cortantes, x, yV(v) - 60, v);
+                rotulo(rotulosV, x, yV(v) - 60, v);
         }
         si += L;
     }
@@ -363,6 +382,7 @@ ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& 
     for (std::size_t k = 0; k + 1 < D.size(); ++k)
         c.line(X(S[k]), Y(D[k]), X(S[k + 1]), Y(D[k + 1]), ui::colors::blue);
 
+    ui::LabelsApart flechas(c);
     for (int i = 0; i < n; ++i) {
         const std::size_t base = static_cast<std::size_t>(i) * kContinuousPointsPerSpan;
         std::size_t pico = base;
@@ -370,7 +390,7 @@ ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& 
             if (std::abs(D[k]) > std::abs(D[pico]))
                 pico = k;
         if (D[pico] != 0)
-            rotulo(c, X(S[pico]), Y(D[pico]) + 50, ui::arredondaValor(D[pico], 10));
+            rotulo(flechas, X(S[pico]), Y(D[pico]) + 50, ui::arredondaValor(D[pico], 10));
     }
     return d;
 }

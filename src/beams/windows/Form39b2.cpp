@@ -50,6 +50,8 @@ void desenhaCarregamentoServico(ui::Canvas& c, const LoadDrawingData& q)
     const double L = q.l;
     auto X = [L](double s) { return kLeft + s * kLength / L; };
 
+    // The labels of loads close together (two forces a few centimetres apart) kept clear of each other.
+    ui::LabelsApart rotulos(c);
     loading::eixoViga(c, kLeft, kRight, kAxis);
     loading::apoioSimples(c, X(0), kAxis);
     loading::apoioSimples(c, X(L), kAxis);
@@ -62,26 +64,26 @@ void desenhaCarregamentoServico(ui::Canvas& c, const LoadDrawingData& q)
         const double t = loading::valorRotulo(r.c2);
         if (t == 0)
             continue;
-        loading::cargaUniforme(c, X(r.c0), X(r.c0 + r.c1), kAxis, loading::alturaUniforme(r.c2, pmax), t);
+        loading::cargaUniforme(c, rotulos, X(r.c0), X(r.c0 + r.c1), kAxis, loading::alturaUniforme(r.c2, pmax), t);
     }
 
     // Concentrated forces and applied moments, at a fixed size.
     for (const ServiceLoadRow& r : q.concentradas) {
         const double x = X(r.c0);
         if (const double f = loading::valorRotulo(r.c1); f != 0)
-            loading::forcaConcentrada(c, x, kForceTop, kForceBottom, kForceLabel, f);
+            loading::forcaConcentrada(c, rotulos, x, kForceTop, kForceBottom, kForceLabel, f);
         if (const double m = loading::valorRotulo(r.c2); m != 0)
-            loading::momentoAplicado(c, x, kMomentCentre, m);
+            loading::momentoAplicado(c, rotulos, x, kMomentCentre, m);
     }
 
     // End moments at the supports.
     if (const double m = loading::valorRotulo(q.Xa); m != 0)
-        loading::momentoAplicado(c, X(0), kMomentCentre, m);
+        loading::momentoAplicado(c, rotulos, X(0), kMomentCentre, m);
     if (const double m = loading::valorRotulo(q.Xb); m != 0)
-        loading::momentoAplicado(c, X(L), kMomentCentre, m);
+        loading::momentoAplicado(c, rotulos, X(L), kMomentCentre, m);
 
     // The span, two decimals.
-    loading::cotaVao(c, kLeft, kRight, kDimension, 2600, kLeft + 0.4 * kLength, 2800,
+    loading::cotaVao(c, rotulos, kLeft, kRight, kDimension, 2600, kLeft + 0.4 * kLength, 2800,
                      loading::textoRotulo(ui::arredondaValor(L, 100)));
 }
 

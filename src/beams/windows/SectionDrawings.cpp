@@ -25,18 +25,28 @@ constexpr double kLabelRight = 312;     // bar labels, right of the outline
 
 ui::PrintItem numberItem(double x) { return ui::num(ui::reportNumber(x)); }
 
+// How far a label may move up or down, twips, clear of the labels written before it: a section
+// drawn shallow (a flat beam 150 x 20, a T of a 400 cm flange 8 cm thick) brings its depth, its
+// flange's thickness and its bar labels onto one height. A dimension stays by its line; a bar label
+// may go as far as the picture allows, it is the design's answer.
+constexpr double kDimensionMove = 400;
+constexpr double kBarLabelMove = 2400;
+
 // A value written with its top-left corner at (x, y), moved in to end at the picture's edge when it
-// would pass it (a wide section's dimension right of it).
-void writeNumber(ui::Canvas& c, double x, double y, double value)
+// would pass it (a wide section's dimension right of it), and up or down clear of the labels before
+// it.
+void writeNumber(ui::LabelsApart& labels, double x, double y, double value)
 {
-    ui::printLabel(c, x, y, {numberItem(value)});
+    labels.print(x, y, {numberItem(value)}, ui::LabelAxis::Vertical, -kDimensionMove, kDimensionMove);
 }
 
 // "n D phi" of a face: its final bar count, the letter D and the bar diameter in mm; kept whole
-// inside the picture as a value is.
-void writeBarLabel(ui::Canvas& c, double x, double y, const ArranjoFace& face)
+// inside the picture as a value is, and moved away from the section (`up`: the top face's) clear of
+// the labels before it.
+void writeBarLabel(ui::LabelsApart& labels, double x, double y, const ArranjoFace& face, bool up)
 {
-    ui::printLabel(c, x, y, {numberItem(static_cast<double>(face.total)), "D", numberItem(face.diametro)});
+    labels.print(x, y, {numberItem(static_cast<double>(face.total)), "D", numberItem(face.diametro)},
+                 ui::LabelAxis::Vertical, up ? -kBarLabelMove : 0, up ? 0 : kBarLabelMove);
 }
 
 // A dimension line between two points, ended by two small filled discs (the fill style is solid
@@ -130,17 +140,18 @@ void DesenhaSecaoRetangular::barras(const ArranjoFace& inferior, const ArranjoFa
 void DesenhaSecaoRetangular::cotas(double b, double h, const ArranjoFace& inferior, const ArranjoFace& superior)
 {
     c_.setDrawWidth(kPenDimension);
+    ui::LabelsApart labels(c_);
 
     const double yd = y1 + kDimensionGap;
     dimensionLine(c_, x0, yd, x1, yd);
-    writeNumber(c_, (x0 + x1) / 2 - kTextBack, yd - kTextAboveLine, b);
+    writeNumber(labels, (x0 + x1) / 2 - kTextBack, yd - kTextAboveLine, b);
 
     const double xd = x1 + kDimensionGap;
     dimensionLine(c_, xd, y0, xd, y1);
-    writeNumber(c_, xd + kTextRight, (y0 + y1) / 2 - kTextBack, h);
+    writeNumber(labels, xd + kTextRight, (y0 + y1) / 2 - kTextBack, h);
 
-    writeBarLabel(c_, x1 + kLabelRight, y1, inferior);
-    writeBarLabel(c_, x1 + kLabelRight, y0, superior);
+    writeBarLabel(labels, x1 + kLabelRight, y1, inferior, false);
+    writeBarLabel(labels, x1 + kLabelRight, y0, superior, true);
 
     c_.setFillStyle(kFillTransparent);
     c_.setDrawWidth(kPenOutline);
@@ -236,26 +247,27 @@ void DesenhaSecaoT::cotas(double bf, double hf, double bw, double h, const Arran
                           const ArranjoFace& comprimida)
 {
     c_.setDrawWidth(kPenDimension);
+    ui::LabelsApart labels(c_);
 
     // Flange width, above the section.
     const double yd = y0 - 130;
     dimensionLine(c_, x0, yd, x1, yd);
-    writeNumber(c_, (x0 + x1) / 2 - kTextBack, yd - 260, bf);
+    writeNumber(labels, (x0 + x1) / 2 - kTextBack, yd - 260, bf);
 
     // Flange thickness and web height, right of the flange.
     const double xd = x1 + kDimensionGap;
     dimensionLine(c_, xd, y0, xd, yf);
-    writeNumber(c_, xd + kTextRight, (y0 + yf) / 2 - kTextBack, hf);
+    writeNumber(labels, xd + kTextRight, (y0 + yf) / 2 - kTextBack, hf);
     dimensionLine(c_, xd, yf, xd, yb);
-    writeNumber(c_, xd + kTextRight, (yf + yb) / 2 - kTextBack, h - hf);
+    writeNumber(labels, xd + kTextRight, (yf + yb) / 2 - kTextBack, h - hf);
 
     // Web width, under the web.
     const double yw = yb + kDimensionGap;
     dimensionLine(c_, xR, yw, xL, yw);
-    writeNumber(c_, (xL + xR) / 2 - kTextBack, yw - kTextAboveLine, bw);
+    writeNumber(labels, (xL + xR) / 2 - kTextBack, yw - kTextAboveLine, bw);
 
-    writeBarLabel(c_, x1 + kLabelRight, y0 - 260, comprimida);
-    writeBarLabel(c_, x1 + kLabelRight, yb, tracionada);
+    writeBarLabel(labels, x1 + kLabelRight, y0 - 260, comprimida, true);
+    writeBarLabel(labels, x1 + kLabelRight, yb, tracionada, false);
 
     c_.setFillStyle(kFillTransparent);
     c_.setDrawWidth(kPenOutline);

@@ -599,13 +599,18 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     c.setFillStyle(0);
     c.setFillColor(ui::colors::red);
     // Without a non-zero eccentricity there is nothing to scale: the axes and the grid alone.
+    // Situations of (nearly) the same eccentricities share a point: each later label moves up or down
+    // clear of the labels before it, by at most 600 twips (three lines), so that each stays by its
+    // point; one with no room left there is left out rather than written over another.
+    ui::LabelsApart rotulos(c);
     for (std::size_t i = 0; s > 0 && i < n; ++i) {
         const double xi = x0 + L * relX[i] / s;
         const double yi = y0 - L * relY[i] / s;
         c.circle(xi, yi, 35, ui::colors::red);
-        ui::printLabel(c, xi + 50, yi + 50,
-                       {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
-                        ui::num(ui::reportNumber(resultante[i])), ")"});
+        rotulos.print(xi + 50, yi + 50,
+                      {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
+                       ui::num(ui::reportNumber(resultante[i])), ")"},
+                      ui::LabelAxis::Vertical, -600, 600);
         c.line(x0, y0, xi, yi, ui::colors::blue);
     }
 

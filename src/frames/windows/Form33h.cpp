@@ -25,12 +25,13 @@ constexpr double kBanda = 1800, kCentroMomento = 1615, kCentroCortante = 4592.3;
 // Column panels: heights from y = 5360.3 (bottom) to 160.3 (top).
 constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
 
-// A title or value whole inside the picture: one that would pass an edge ends at it
-// (ui::printLabel).
-void escreveDiagrama(ui::Canvas& c, double x, double y, const std::string& texto)
-{
-    ui::printLabel(c, x, y, {texto});
-}
+// Titles and values are printed through ui::LabelsApart: whole inside the picture (one that would
+// pass an edge ends at it) and clear of each other.
+
+// A beam diagram's value that meets one printed before it (the two end moments of the bays at one
+// column, two shears of narrow bays) moves away from the axis, along its own side of it, by at most
+// a quarter of the band: it stays beside the point it labels.
+constexpr double kAfastamentoViga = kBanda / 4;
 
 std::string numero(double x) { return ui::signedNumber(x); }
 
@@ -157,34 +158,36 @@ void Form33h::DesenhaDiagramasViga()
     }
     const FaixaDiagrama fm = faixaDiagrama(M), fv = faixaDiagrama(V);
     auto X = [&](double pos) { return kXViga + kLarguraViga * pos / Lt; };
+    ui::LabelsApart rotulos(cv);
+    constexpr auto vertical = ui::LabelAxis::Vertical;
 
     // Moments: positive (bottom face in tension) below the axis.
     const double y0M = kCentroMomento - kBanda * (fm.max + fm.min) / (2 * fm.R);
     auto YM = [&](double m) { return y0M + kBanda * m / fm.R; };
-    escreveDiagrama(cv, 75, 75, "Momentos fletores (kNm)");
+    rotulos.fixed(75, 75, "Momentos fletores (kNm)");
     cv.line(kXViga, y0M, kXViga + kLarguraViga, y0M, ui::colors::black);
     for (std::size_t i = 0; i + 1 < M.size(); ++i)
         cv.line(X(M[i].pos), YM(M[i].valor), X(M[i + 1].pos), YM(M[i + 1].valor), ui::colors::blue);
     for (const EstacaoDiagrama& s : M) {
         if (s.valor < -0.1)
-            escreveDiagrama(cv, X(s.pos) + 60, YM(s.valor) - 60, numero(s.valor));
+            rotulos.print(X(s.pos) + 60, YM(s.valor) - 60, numero(s.valor), vertical, -kAfastamentoViga, 0);
         else if (s.valor > 0)
-            escreveDiagrama(cv, X(s.pos) + 20, YM(s.valor) + 1, numero(s.valor));
+            rotulos.print(X(s.pos) + 20, YM(s.valor) + 1, numero(s.valor), vertical, 0, kAfastamentoViga);
     }
 
     // Shears: positive above the axis; one value per bay.
     const double y0V = kCentroCortante + kBanda * (fv.max + fv.min) / (2 * fv.R);
     auto YV = [&](double v) { return y0V - kBanda * v / fv.R; };
-    escreveDiagrama(cv, 75, 3015, "Esforços cortantes(kN)");
+    rotulos.fixed(75, 3015, "Esforços cortantes(kN)");
     cv.line(kXViga, y0V, kXViga + kLarguraViga, y0V, ui::colors::black);
     for (std::size_t i = 0; i + 1 < V.size(); ++i)
         cv.line(X(V[i].pos), YV(V[i].valor), X(V[i + 1].pos), YV(V[i + 1].valor), ui::colors::blue);
     for (std::size_t j = 0; j < vj.size(); ++j) {
         const double x = X(a[j] - L.front() / 2);
         if (vj[j] < 0)
-            escreveDiagrama(cv, x, YV(vj[j]) + 60, numero(vj[j]));
+            rotulos.print(x, YV(vj[j]) + 60, numero(vj[j]), vertical, 0, kAfastamentoViga);
         else if (vj[j] > 0)
-            escreveDiagrama(cv, x, YV(vj[j]) - 200, numero(vj[j]));
+            rotulos.print(x, YV(vj[j]) - 200, numero(vj[j]), vertical, -kAfastamentoViga, 0);
     }
 }
 
@@ -252,20 +255,47 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     cv.line(5050, 0, 5050, 6135, ui::colors::red);
     cv.setDrawWidth(1);
 
+    // Floor ticks and storey numbers in each panel, kept before the values so that these stay clear
+    // of them.
+    ui::LabelsApart rotulos(cv);
+    constexpr auto vertical = ui::LabelAxis::Vertical;
+    if (marcas) {
+        for (double x0 : {0.0, 2525.0, 5050.0}) {
+            cv.line(x0 + 100, Y(0), x0, Y(0));
+            for (double zz : z)
+                cv.line(x0 + 100, Y(zz), x0, Y(zz));
+        }
+        cv.setForeColor(ui::colors::red);
+        for (double x0 : {0.0, 2525.0, 5050.0})
+            for (std::size_t m = 0; m < h.size(); ++m)
+                rotulos.fixed(x0 + 10, Y(z[m] - h[m] / 2), numero(primeiro + static_cast<int>(m)));
+        cv.setForeColor(ui::colors::black);
+    }
+    // Half a storey's drawn height: how far a storey's value may move along its own member.
+    auto meioAndar = [&](std::size_t m) { return kAlturaPilar * h[m] / Ht / 2; };
+
     // Moments: the smallest at x = 382.5, the largest 1760 twips to its right.
     const FaixaDiagrama fm = faixaDiagrama(M);
     const double x0M = 382.5 - 1760 * fm.min / fm.R;
     auto XM = [&](double m) { return x0M + 1760 * m / fm.R; };
-    escreveDiagrama(cv, 150, 5660.3, "Momentos fletores (kNm)");
+    rotulos.fixed(150, 5660.3, "Momentos fletores (kNm)");
     cv.line(x0M, kBaseY, x0M, kBaseY - kAlturaPilar, ui::colors::black);
     for (std::size_t i = 0; i + 1 < M.size(); ++i)
         cv.line(XM(M[i].valor), Y(M[i].pos), XM(M[i + 1].valor), Y(M[i + 1].pos), ui::colors::blue);
     const double menor = std::min(std::fabs(fm.min), std::fabs(fm.max));
-    for (const EstacaoDiagrama& s : M) {
+    // At a floor the top of the storey below and the base of the storey above share a height: the
+    // one printed second moves clear along its own member (a base value upwards, a top value
+    // downwards), by at most half the storey; a value with no room there is left out (the full
+    // height of a tall line at 5 points), the bands of ten storeys print every one.
+    for (std::size_t i = 0; i < M.size(); ++i) {
+        const EstacaoDiagrama& s = M[i];
+        const bool base = i % 2 == 1, topo = i > 0 && i % 2 == 0 && i + 1 < M.size();
+        const double folga = base || topo ? meioAndar((i - 1) / 2) : 0;
+        const double menos = base ? -folga : 0, mais = topo ? folga : 0;
         if (s.valor < -0.2 * menor)
-            escreveDiagrama(cv, x0M - 700, Y(s.pos) - 60, numero(s.valor));
+            rotulos.print(x0M - 700, Y(s.pos) - 60, numero(s.valor), vertical, menos, mais);
         else if (s.valor > 0.2 * menor)
-            escreveDiagrama(cv, x0M + 200, Y(s.pos) - 60, numero(s.valor));
+            rotulos.print(x0M + 200, Y(s.pos) - 60, numero(s.valor), vertical, menos, mais);
     }
 
     // Shears and axial forces: one value per storey, at z(m) - h(s)/2.
@@ -274,35 +304,23 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         const FaixaDiagrama f = faixaDiagrama(est);
         const double x0 = esquerda - 1010 * f.min / f.R;
         auto X = [&](double val) { return x0 + 1010 * val / f.R; };
-        escreveDiagrama(cv, tituloX, 5660.3, titulo);
+        rotulos.fixed(tituloX, 5660.3, titulo);
         cv.line(x0, kBaseY, x0, kBaseY - kAlturaPilar, ui::colors::black);
         for (std::size_t i = 0; i + 1 < est.size(); ++i)
             cv.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), ui::colors::blue);
         for (std::size_t m = 0; m < valores.size(); ++m) {
             const double y = Y(z[m] - h.front() / 2);
+            // A storey's value meeting its neighbour's (storeys lower than a line) moves by at
+            // most half its storey either way.
             if (valores[m] < 0)
-                escreveDiagrama(cv, X(valores[m]) + 60, y, numero(valores[m]));
+                rotulos.print(X(valores[m]) + 60, y, numero(valores[m]), vertical, -meioAndar(m), meioAndar(m));
             else if (valores[m] > 0)
-                escreveDiagrama(cv, X(valores[m]), y, numero(valores[m]));
+                rotulos.print(X(valores[m]), y, numero(valores[m]), vertical, -meioAndar(m), meioAndar(m));
         }
     };
     painel(V, vs, 3282.5, 3000, "Esforços cortantes(kN)");
     painel(N, ns, 5807.5, 5525, "Esforços normais(kN)");
 
-    if (!marcas)
-        return;
-    // Floor ticks and storey numbers in each panel.
-    cv.setDrawWidth(1);
-    for (double x0 : {0.0, 2525.0, 5050.0}) {
-        cv.line(x0 + 100, Y(0), x0, Y(0));
-        for (double zz : z)
-            cv.line(x0 + 100, Y(zz), x0, Y(zz));
-    }
-    cv.setForeColor(ui::colors::red);
-    for (double x0 : {0.0, 2525.0, 5050.0})
-        for (std::size_t m = 0; m < h.size(); ++m)
-            escreveDiagrama(cv, x0 + 10, Y(z[m] - h[m] / 2), numero(primeiro + static_cast<int>(m)));
-    cv.setForeColor(ui::colors::black);
 }
 
 void Form33h::Command1_Click()

@@ -75,12 +75,12 @@ DesenhoPortico layoutDesenhoPortico(const std::vector<double>& alturas, const st
     double xj = 0;
     for (double L : vaos) {
         const double w = d.charWidth * (L < 10 ? 4 : L < 100 ? 5 : L < 1000 ? 6 : 7);
-        d.vaos.push_back({d.x0 + S * (xj + L / 2) / d.D - w / 2, d.y0 + 300, textoCota(L)});
+        d.vaos.push_back({d.x0 + S * (xj + L / 2) / d.D - w / 2, d.y0 + 300, textoCota(L), S * L / d.D / 2});
         xj += L;
     }
     double zi = 0;
     for (double h : alturas) {
-        d.andares.push_back({d.x0 + d.W + 400, d.y0 - S * (zi + h / 2) / d.D, textoCota(h)});
+        d.andares.push_back({d.x0 + d.W + 400, d.y0 - S * (zi + h / 2) / d.D, textoCota(h), S * h / d.D / 2});
         zi += h;
     }
     return d;
@@ -365,8 +365,12 @@ void Form30::Command10_Click()
             c.setDrawWidth(2);
         }
         c.setForeColor(ui::colors::black);
+        // A span's figure moves along the dimension line, a storey's up or down, by at most half its
+        // bay or storey, clear of the figures before it; one with no room there is left out (the
+        // storeys of a tall frame drawn lower than a line).
+        ui::LabelsApart cotas(c);
         for (const DesenhoPortico::Texto& t : L.vaos)
-            ui::printLabel(c, t.x, t.y, {t.texto});
+            cotas.print(t.x, t.y, t.texto, ui::LabelAxis::Horizontal, -t.folga, t.folga);
         // Horizontal dimension line with a dot at every column line.
         c.setDrawWidth(1);
         c.line(L.x0, L.y0 + 500, L.x0 + L.W, L.y0 + 500, ui::colors::black);
@@ -374,7 +378,7 @@ void Form30::Command10_Click()
         for (int j = 0; j < p; ++j)
             c.line(L.X(xs[j]), L.y0 + 500, L.X(xs[j]), L.y0 + 500, ui::colors::black);
         for (const DesenhoPortico::Texto& t : L.andares)
-            ui::printLabel(c, t.x, t.y, {t.texto});
+            cotas.print(t.x, t.y, t.texto, ui::LabelAxis::Vertical, -t.folga, t.folga);
         // Vertical dimension line with a dot at every level.
         c.setDrawWidth(1);
         c.line(L.x0 + L.W + 300, L.y0, L.x0 + L.W + 300, L.y0 - L.Hd, ui::colors::black);

@@ -29,6 +29,7 @@ struct DesenhoPortico {
     struct Texto {
         double x, y;
         std::string texto;
+        double folga = 0;  // twips it may move along its dimension line, clear of the labels before it
     };
     std::vector<Texto> vaos;     // span labels under the frame
     std::vector<Texto> andares;  // storey labels beside it

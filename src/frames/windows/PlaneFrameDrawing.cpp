@@ -9,10 +9,13 @@ namespace zirta::frames {
 
 namespace {
 
-// A figure whole inside the picture: one that would pass an edge ends at it (ui::printLabel).
-void escreve(ui::Canvas& canvas, double x, double y, const std::string& texto)
+// A figure whole inside the picture (one that would pass an edge ends at it) and clear of the
+// figures before it: moved along its axis by no more than `folga` twips either way, left out when
+// there is no room there (storeys drawn lower than a line: the full height of a tall frame at 5
+// points, whose bands of ten storeys print every figure).
+void escreve(ui::LabelsApart& figuras, double x, double y, const std::string& texto, ui::LabelAxis eixo, double folga)
 {
-    ui::printLabel(canvas, x, y, {texto});
+    figuras.print(x, y, texto, eixo, -folga, folga);
 }
 
 // A mark of a dimension line: a zero-length line at pen width 4 shows as a dot.
@@ -89,11 +92,13 @@ EscalaDesenho desenhaPortico(ui::Canvas& canvas, const std::vector<double>& altu
             canvas.setDrawWidth(2);
         }
     }
-    // 3. Spans, centred under their bays by the width estimate.
+    // 3. Spans, centred under their bays by the width estimate; a span's figure may move along the
+    // dimension line by half its bay.
+    ui::LabelsApart figuras(canvas);
     for (int j = 0; j < p - 1; ++j) {
         const double L = vaos[static_cast<std::size_t>(j)];
-        escreve(canvas, e.x0 + (xs[static_cast<std::size_t>(j)] + L / 2) * e.S - larguraFigura(L, c) / 2,
-                e.y0 + 300, figura(L));
+        escreve(figuras, e.x0 + (xs[static_cast<std::size_t>(j)] + L / 2) * e.S - larguraFigura(L, c) / 2,
+                e.y0 + 300, figura(L), ui::LabelAxis::Horizontal, L * e.S / 2);
     }
     // 4. Horizontal dimension line with a mark at every column line.
     canvas.setDrawWidth(1);
@@ -105,7 +110,8 @@ EscalaDesenho desenhaPortico(ui::Canvas& canvas, const std::vector<double>& altu
     canvas.setDrawWidth(2);
     for (int i = 1; i <= n; ++i) {
         const double H = alturas[static_cast<std::size_t>(i - 1)];
-        escreve(canvas, e.x0 + e.w + 400, e.y0 - (ys[static_cast<std::size_t>(i - 1)] + H / 2) * e.S, figura(H));
+        escreve(figuras, e.x0 + e.w + 400, e.y0 - (ys[static_cast<std::size_t>(i - 1)] + H / 2) * e.S, figura(H),
+                ui::LabelAxis::Vertical, H * e.S / 2);
     }
     // 6. Vertical dimension line with a mark at the base and at every level.
     canvas.setDrawWidth(1);

@@ -215,13 +215,18 @@ void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& altu
         return;
     const EscalaDesenho e = desenhaPortico(canvas, alturas, vaos, kCentroXCargas, primeiro == 1, c);
     const double S = e.S;
-    // Storey numbers in red, in the first bay.
+    // Storey numbers in red, in the first bay; these and the forces kept clear of the figures
+    // before them, each moved by at most half its storey and left out when there is no room there
+    // (the full height of a tall frame; its bands of ten storeys print every one).
+    ui::LabelsApart rotulos(canvas);
     canvas.setForeColor(ui::colors::red);
     const double L1 = vaos.front();
     const double X = e.x0 + (L1 / 2) * S - larguraFigura(L1, c) / 2;
     double ys = 0;
     for (std::size_t i = 0; i < alturas.size(); ++i) {
-        ui::printLabel(canvas, X, e.y0 - (ys + alturas[i] / 2) * S, {ui::signedNumber(primeiro + static_cast<int>(i))});
+        const double meio = alturas[i] * S / 2;
+        rotulos.print(X, e.y0 - (ys + alturas[i] / 2) * S, ui::signedNumber(primeiro + static_cast<int>(i)),
+                      ui::LabelAxis::Vertical, -meio, meio);
         ys += alturas[i];
     }
     canvas.setForeColor(ui::colors::black);
@@ -243,7 +248,8 @@ void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& altu
             canvas.line(Xa, Y, Xa + 80, Y + 80, ui::colors::red);
             tx = Xa + 80;
         }
-        ui::printLabel(canvas, tx, Y + 50, {figura(F)});
+        const double meio = alturas[i] * S / 2;
+        rotulos.print(tx, Y + 50, figura(F), ui::LabelAxis::Vertical, -meio, meio);
     }
     canvas.setDrawWidth(2);
 }

@@ -77,6 +77,11 @@ void desenhaPoligonal(ui::Canvas& c, const std::vector<VerticePoligonal>& v, con
         return;
     const Escala e = escala(v, 4200, 2560, 2947, 1507, true);
     const std::size_t nv = v.size();
+    // Side numbers at the sides' mid-points; short sides (or sides of a slab drawn small beside a
+    // long one) bring theirs together: each later number moves up or down clear of those before it,
+    // by at most 600 twips (three lines), and one with no room left there is left out rather than
+    // written over another.
+    ui::LabelsApart numeros(c);
     for (std::size_t s = 0; s < nv; ++s) {
         const VerticePoligonal& a = v[s];
         const VerticePoligonal& b = v[(s + 1) % nv];
@@ -84,7 +89,8 @@ void desenhaPoligonal(ui::Canvas& c, const std::vector<VerticePoligonal>& v, con
         c.line(e.X(a.x), e.Y(a.y), e.X(b.x), e.Y(b.y), ui::colors::black);
         if (!malha) {
             c.setForeColor(ui::colors::blue);
-            ui::printLabel(c, (e.X(a.x) + e.X(b.x)) / 2, (e.Y(a.y) + e.Y(b.y)) / 2, {ui::PrintItem(std::to_string(s + 1))});
+            numeros.print((e.X(a.x) + e.X(b.x)) / 2, (e.Y(a.y) + e.Y(b.y)) / 2, std::to_string(s + 1),
+                          ui::LabelAxis::Vertical, -600, 600);
             c.setForeColor(ui::colors::black);
         }
     }

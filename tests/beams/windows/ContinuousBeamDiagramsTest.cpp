@@ -258,6 +258,8 @@ TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
     };
     auto inteiro = [](const ui::Canvas& c) {
         EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
+        // Twenty supports of labels 290 twips apart: each clear of the others, none on one spot.
+        EXPECT_TRUE(ui::overlappingTexts(c).empty()) << ::testing::PrintToString(ui::overlappingTexts(c));
     };
     for (double q : {150.0, 1350.0}) {
         std::vector<std::array<double, 2>> vaos(20, {20, 1e7});
@@ -275,6 +277,10 @@ TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
             DesenhaDiagramas(*m, *v, c.model, c.results);
             inteiro(*m);
             inteiro(*v);
+            // Every value written, each support moment once (the end moment of one span is the start
+            // moment of the next): 19 inner supports and 20 span moments; two end shears a span.
+            EXPECT_EQ(m->printedLines().size(), 39u);
+            EXPECT_EQ(v->printedLines().size(), 40u);
             auto f = canvas(kLarguraDeformada, kAlturaDeformada, s.folga);
             DesenhaDeformada(*f, c.model, c.results);
             inteiro(*f);

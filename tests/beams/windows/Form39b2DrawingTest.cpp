@@ -104,7 +104,7 @@ TEST(DesenhaCarregamentoServico, UniformArrowsScaledWithAMinimum)
 // Loads of the widest realistic text at both ends of a span of 123.45 m (forces, moments and end
 // moments "-53441.18", uniform loads "-5344.18"): every label lies whole inside the picture, on
 // screen (the box less its borders) and on paper.
-TEST(DesenhaCarregamentoServico, LabelsOfRealisticSizeLieWholeInsideThePicture)
+TEST(DesenhaCarregamentoServico, LabelsOfRealisticSizeLieWholeInsideThePictureAndApart)
 {
     ui::Application app;
     for (double sinal : {1.0, -1.0}) {
@@ -119,8 +119,11 @@ TEST(DesenhaCarregamentoServico, LabelsOfRealisticSizeLieWholeInsideThePicture)
             ui::Canvas canvas(&app.textMetrics());
             canvas.setSurfaceSize(7575 - folga, 3375 - folga);
             desenhaCarregamentoServico(canvas, q);
-            EXPECT_GE(canvas.printedLines().size(), 9u);
+            // Every label written (two forces, two moments, two uniform loads, both end moments, the
+            // span), the end moment at each support clear of the applied moment there.
+            EXPECT_EQ(canvas.printedLines().size(), 9u);
             EXPECT_TRUE(ui::textsPastEdge(canvas).empty()) << ::testing::PrintToString(ui::textsPastEdge(canvas));
+            EXPECT_TRUE(ui::overlappingTexts(canvas).empty()) << ::testing::PrintToString(ui::overlappingTexts(canvas));
         }
     }
 }

@@ -70,7 +70,7 @@ ArranjoFace face(double phi, std::vector<long long> layers, double y1, double ah
 // (the box less its 2-pixel borders) and on paper, for sections of realistic size: sides and a
 // flange of 123.45 cm (the widest dimension text), 100 bars of 12.5 mm (the widest bar label),
 // wide, tall and square outlines.
-TEST(SectionDrawings, LabelsOfRealisticSizeLieWholeInsideThePicture)
+TEST(SectionDrawings, LabelsOfRealisticSizeLieWholeInsideThePictureAndApart)
 {
     ui::Application app;
     ArranjoFace face;
@@ -79,8 +79,10 @@ TEST(SectionDrawings, LabelsOfRealisticSizeLieWholeInsideThePicture)
     struct Forma {
         double b, h, bf, hf;
     };
+    // The last two drawn shallow: a flat beam 150 x 20 (its depth and both bar labels on one height),
+    // a T of a 400 cm flange 8 cm thick on a 20 x 40 web (the flange's thickness by the top bars' label).
     const std::vector<Forma> formas = {{123.45, 30, 123.45, 12.5}, {30, 123.45, 30, 12.5}, {123.45, 123.45, 500, 20},
-                                       {12.5, 12.5, 123.45, 10}};
+                                       {12.5, 12.5, 123.45, 10}, {150, 20, 400, 8}, {20, 40, 400, 8}};
     for (double folga : {60.0, 0.0}) {
         for (const Forma& f : formas) {
             SCOPED_TRACE(std::to_string(f.b) + " x " + std::to_string(f.h) + " borders " + std::to_string(folga));
@@ -88,10 +90,14 @@ TEST(SectionDrawings, LabelsOfRealisticSizeLieWholeInsideThePicture)
             r.setSurfaceSize(kLarguraDesenho - folga, kAlturaDesenho - folga);
             DesenhaSecaoRetangular(r, f.b, f.h).cotas(f.b, f.h, face, face);
             EXPECT_TRUE(ui::textsPastEdge(r).empty()) << ::testing::PrintToString(ui::textsPastEdge(r));
+            EXPECT_TRUE(ui::overlappingTexts(r).empty()) << ::testing::PrintToString(ui::overlappingTexts(r));
+            EXPECT_EQ(r.printedLines().size(), 4u);  // b, h and the two bar labels, none left out
             ui::Canvas t(&app.textMetrics());
             t.setSurfaceSize(kLarguraDesenho - folga, kAlturaDesenho - folga);
             DesenhaSecaoT(t, f.bf, f.hf, f.b, f.h).cotas(f.bf, f.hf, f.b, f.h, face, face);
             EXPECT_TRUE(ui::textsPastEdge(t).empty()) << ::testing::PrintToString(ui::textsPastEdge(t));
+            EXPECT_TRUE(ui::overlappingTexts(t).empty()) << ::testing::PrintToString(ui::overlappingTexts(t));
+            EXPECT_EQ(t.printedLines().size(), 6u);  // bf, hf, h - hf, bw and the two bar labels
         }
     }
 }

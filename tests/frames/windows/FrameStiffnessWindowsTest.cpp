@@ -195,12 +195,18 @@ TEST_F(StiffnessProgram, ColumnReportPaging)
 
 // Spans and storey heights of 123.45 m beside ordinary ones, a wide and a tall frame: every figure
 // of "Ver desenho" lies whole inside the picture.
-TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawing)
+TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawingAndApart)
 {
     struct Caso {
         std::vector<const char*> alturas, vaos;
+        bool todas = true;  // every figure printed
     };
-    const std::vector<Caso> casos = {{{"3", "3"}, {"5", "123.45"}}, {{"3", "123.45"}, {"5"}}, {{"123.45"}, {"123.45"}}};
+    // The last a tall frame, 60 storeys of 3 m drawn 87 twips high at 5 points: its storey figures
+    // stand clear of each other, those with no room left out.
+    const std::vector<Caso> casos = {{{"3", "3"}, {"5", "123.45"}},
+                                     {{"3", "123.45"}, {"5"}},
+                                     {{"123.45"}, {"123.45"}},
+                                     {std::vector<const char*>(60, "3"), {"6", "6"}, false}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.alturas.back()) + " / " + k.vaos.back());
         const int v = static_cast<int>(k.alturas.size()), p = static_cast<int>(k.vaos.size()) + 1;
@@ -224,8 +230,11 @@ TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawing)
         ASSERT_TRUE(s) << s.reason();
         EXPECT_EQ(d.uncheckedMessages(), 0);
         const ui::Canvas& desenho = dynamic_cast<Form30d&>(*app.find("Form30d")).Picture1.canvas();
-        EXPECT_EQ(desenho.printedLines().size(), static_cast<std::size_t>(v + p - 1));
+        if (k.todas) {
+            EXPECT_EQ(desenho.printedLines().size(), static_cast<std::size_t>(v + p - 1));
+        }
         EXPECT_TRUE(ui::textsPastEdge(desenho).empty()) << ::testing::PrintToString(ui::textsPastEdge(desenho));
+        EXPECT_TRUE(ui::overlappingTexts(desenho).empty()) << ::testing::PrintToString(ui::overlappingTexts(desenho));
     }
 }
 

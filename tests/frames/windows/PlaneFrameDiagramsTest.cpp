@@ -18,6 +18,9 @@
 #include "frames/windows/Form33.h"
 #include "frames/windows/Form33e.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
+#include "frames/windows/PlaneFrameGrid.h"
+#include "frames/windows/PlaneFrameDrawingWindows.h"
+#include "toolkit/ClassicText.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
@@ -191,6 +194,259 @@ TEST_F(Diagrams, StoreyListAndBandsOfTallLines)
     ok(d.click("Form33e.Command1"));
     for (const ui::DrawOp* t : texts())
         EXPECT_EQ(t->font.size, 8);
+}
+
+// A frame of equal storeys and bays, every column and every beam alike, the same horizontal force
+// and vertical load at every level.
+struct Portico {
+    const char* fck;
+    const char* ecs;
+    int linhas, andares;
+    const char* altura;
+    const char* areaPilar;
+    const char* inerciaPilar;
+    const char* vao;
+    const char* areaViga;
+    const char* inerciaViga;
+    const char* forca;
+    const char* carga;
+};
+
+struct Labels : Diagrams {
+    void portico(const Portico& k)
+    {
+        app.show("Form33");
+        set("Form33.Text1", k.fck);
+        set("Form33.Text2", k.ecs);
+        set("Form33.Text3", std::to_string(k.linhas));
+        set("Form33.Text4", std::to_string(k.andares));
+        ok(d.click("Form33.Command8"));
+        auto& b = app.form<Form33b>();
+        for (int i = 1; i <= k.andares; ++i)
+            b.Grade1.setTextMatrix(i, 1, k.altura);
+        for (int j = 1; j <= k.linhas; ++j) {
+            b.Grade2.setTextMatrix(j, 1, k.areaPilar);
+            b.Grade2.setTextMatrix(j, 2, k.inerciaPilar);
+        }
+        ok(d.click("Form33b.Command2"));
+        ok(d.click("Form33.Command4"));
+        auto& c = app.form<Form33c>();
+        for (int j = 1; j < k.linhas; ++j)
+            c.Grade1.setTextMatrix(j, 1, k.vao);
+        for (int i = 1; i <= k.andares; ++i) {
+            c.Grade2.setTextMatrix(i, 1, k.areaViga);
+            c.Grade2.setTextMatrix(i, 2, k.inerciaViga);
+        }
+        ok(d.click("Form33c.Command2"));
+        ok(d.click("Form33.Command10"));
+        for (int i = 1; i <= k.andares; ++i) {
+            app.form<Form33d>().Grade1.setTextMatrix(i, 1, k.forca);
+            app.form<Form33d>().Grade2.setTextMatrix(i, 1, k.carga);
+        }
+        ok(d.click("Form33d.Command2"));
+        ok(d.click("Form33.Command1"));
+        ok(d.click("Form33i.Command2"));
+        ok(d.click("Form33.Command3"));
+        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+        ASSERT_TRUE(app.form<Form33e>().visible());
+    }
+    const ui::Canvas& canvas() { return app.form<Form33h>().Picture1.canvas(); }
+    // Every text of the picture whole and clear of every other.
+    void readable()
+    {
+        EXPECT_TRUE(ui::overlappingTexts(canvas()).empty()) << ::testing::PrintToString(ui::overlappingTexts(canvas()));
+        EXPECT_TRUE(ui::textsPastEdge(canvas()).empty()) << ::testing::PrintToString(ui::textsPastEdge(canvas()));
+    }
+    // The moments of column line `c`, storeys `primeiro` to `ultimo`, that the moment rule prints
+    // (beyond a fifth of the smaller extreme), as the grid writes them; and the shears and axial
+    // forces that are not zero.
+    std::vector<std::string> valoresImpressos(int linha, int primeiro, int ultimo)
+    {
+        auto& e = app.form<Form33e>();
+        const int v = gridwindow::inteiroDoTexto(dynamic_cast<ui::TextBox*>(app.form<Form33>().control("Text4"))->text());
+        std::vector<double> M;
+        std::vector<std::string> valores;
+        for (int i = primeiro; i <= ultimo; ++i) {
+            const int r = (linha - 1) * v + i;
+            M.push_back(gridwindow::valorCelula(e.Grade2, r, 3));
+            M.push_back(gridwindow::valorCelula(e.Grade2, r, 4));
+            for (int col : {5, 2})
+                if (gridwindow::valorCelula(e.Grade2, r, col) != 0)
+                    valores.push_back(ui::signedNumber(gridwindow::valorCelula(e.Grade2, r, col)));
+        }
+        const double menor = std::min(std::fabs(std::min(0.0, *std::min_element(M.begin(), M.end()))),
+                                      std::max(0.0, *std::max_element(M.begin(), M.end())));
+        for (double m : M)
+            if (m < -0.2 * menor || m > 0.2 * menor)
+                valores.push_back(ui::signedNumber(m));
+        std::sort(valores.begin(), valores.end());
+        return valores;
+    }
+    // The end moments of the bays of beam level `nivel` that the beam rule prints (hogging beyond
+    // 0.1 kNm, any sagging) and the shears that are not zero, as the grid writes them.
+    std::vector<std::string> valoresViga(int nivel, int vaos)
+    {
+        auto& e = app.form<Form33e>();
+        std::vector<std::string> valores;
+        for (int j = 1; j <= vaos; ++j) {
+            const int r = (nivel - 1) * vaos + j;
+            for (int col : {2, 3})
+                if (const double m = gridwindow::valorCelula(e.Grade1, r, col); m < -0.1 || m > 0)
+                    valores.push_back(ui::signedNumber(m));
+            if (const double v = gridwindow::valorCelula(e.Grade1, r, 4); v != 0)
+                valores.push_back(ui::signedNumber(v));
+        }
+        std::sort(valores.begin(), valores.end());
+        return valores;
+    }
+    std::vector<std::string> valoresDesenhados()
+    {
+        std::vector<std::string> t;
+        for (const ui::DrawOp* op : texts())
+            if (op->y1 < 5600)  // the titles stand below the panels
+                t.push_back(op->text);
+        std::sort(t.begin(), t.end());
+        return t;
+    }
+};
+
+// fck 40, Ecs 31876, 4 column lines, 3 storeys of 3.2 m, columns 80 x 80 (6400 cm2, 3413333 cm4),
+// beams of 8.4 m (1200 cm2, 360000 cm4), 45.5 kN and 3500.25 kN at every level. On line 1 the top
+// moment of storey 1, -16.93, and the base moment of storey 2, -36.46, share the first floor's height:
+// they stood on one spot. The base moment of storey 2 now stands above the floor, on its own member.
+TEST_F(Labels, TwoMomentsAtOneFloorStandApartEachOnItsMember)
+{
+    portico({"40", "31876", 4, 3, "3.2", "6400", "3413333", "8.4", "1200", "360000", "45.5", "3500.25"});
+    auto& e = app.form<Form33e>();
+    ASSERT_EQ(e.Grade2.textMatrix(1, 4), "-16.93");
+    ASSERT_EQ(e.Grade2.textMatrix(2, 3), "-36.46");
+    ok(d.click("Form33e.Command3"));
+    readable();
+    EXPECT_EQ(valoresDesenhados(), valoresImpressos(1, 1, 3));
+    const double piso = 5360.3 - 5200.0 / 3;  // the first floor's height in the picture
+    const ui::DrawOp *topo = nullptr, *base = nullptr;
+    for (const ui::DrawOp* t : texts()) {
+        if (t->text == "-16.93")
+            topo = t;
+        if (t->text == "-36.46")
+            base = t;
+    }
+    ASSERT_TRUE(topo && base);
+    const double linha = canvas().textMetrics().lineHeight(canvas().font());
+    EXPECT_NEAR(topo->y1, piso - 60, 1e-6);        // where the rule puts it
+    EXPECT_NEAR(base->y1, piso - 60 - linha, 1e-6);  // one line higher, on storey 2
+    EXPECT_DOUBLE_EQ(base->x1, topo->x1);
+    // The beam levels: at an inner column the end moments of the two bays, both hogging and close,
+    // stand at one point; each is printed clear of the other.
+    for (const char* nivel : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("level ") + nivel);
+        ok(d.select("Form33e.List1", nivel));
+        ok(d.click("Form33e.Command1"));
+        readable();
+        std::vector<std::string> impressos;
+        for (const ui::DrawOp* t : texts())
+            if (t->text.find('(') == std::string::npos)  // the two titles
+                impressos.push_back(t->text);
+        std::sort(impressos.begin(), impressos.end());
+        EXPECT_EQ(impressos, valoresViga(std::stoi(nivel), 3));
+    }
+}
+
+// Twenty column lines of 3 m bays: the beam diagram gives each bay 299 twips, narrower than its
+// values; each value moves away from the axis clear of its neighbours', every one printed.
+TEST_F(Labels, TheValuesOfNarrowBaysStandClearOfEachOther)
+{
+    portico({"40", "31876", 20, 3, "3.2", "6400", "3413333", "3", "1200", "360000", "45.5", "3500.25"});
+    for (const char* nivel : {"1", "3"}) {
+        SCOPED_TRACE(std::string("level ") + nivel);
+        ok(d.select("Form33e.List1", nivel));
+        ok(d.click("Form33e.Command1"));
+        readable();
+        std::vector<std::string> impressos;
+        for (const ui::DrawOp* t : texts())
+            if (t->text.find('(') == std::string::npos)
+                impressos.push_back(t->text);
+        std::sort(impressos.begin(), impressos.end());
+        EXPECT_EQ(impressos, valoresViga(std::stoi(nivel), 19));
+    }
+}
+
+// A realistic tall frame: 60 storeys of 3 m on 8 column lines, columns 80 x 80, beams of 6 m, 45.5 kN
+// and 3500.25 kN at every level. Every band of ten storeys prints every value its rules print, each
+// clear of the others; the full height at 5 points prints what it can hold apart, nothing on one spot.
+TEST_F(Labels, EveryBandOfATallFramePrintsEveryValueClearOfTheOthers)
+{
+    portico({"40", "31876", 8, 60, "3", "6400", "3413333", "6", "1200", "360000", "45.5", "3500.25"});
+    auto& h = app.form<Form33h>();
+    for (const char* linha : {"1", "4", "8"}) {
+        SCOPED_TRACE(std::string("line ") + linha);
+        ok(d.select("Form33e.List2", linha));
+        ok(d.click("Form33e.Command3"));
+        readable();
+        EXPECT_FALSE(valoresDesenhados().empty());
+        ASSERT_EQ(h.List1.items().size(), 7u);
+        for (const std::string& faixa : h.List1.items()) {
+            SCOPED_TRACE("band from " + faixa);
+            ok(d.select("Form33h.List1", faixa));
+            ok(d.click("Form33h.Command1"));
+            readable();
+            const int s = std::stoi(faixa);
+            EXPECT_EQ(valoresDesenhados(), valoresImpressos(std::stoi(linha), s, std::min(s + 9, 60)));
+        }
+    }
+    // The frame's geometry and its horizontal forces over the full height (storeys of 87 twips at 5
+    // points: what cannot stand clear is left out), and every storey number and force of each band
+    // of ten storeys of the forces.
+    auto clear = [](const ui::Canvas& c) {
+        EXPECT_TRUE(ui::overlappingTexts(c).empty()) << ::testing::PrintToString(ui::overlappingTexts(c));
+        EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
+    };
+    app.form<Form33f>().desenha();
+    clear(app.form<Form33f>().Picture1.canvas());
+    auto& g = app.form<Form33g>();
+    g.desenha();
+    clear(g.Picture1.canvas());
+    ASSERT_EQ(g.List1.items().size(), 7u);
+    for (const std::string& faixa : g.List1.items()) {
+        SCOPED_TRACE("forces from storey " + faixa);
+        ok(d.select("Form33g.List1", faixa));
+        ok(d.click("Form33g.Command1"));
+        clear(g.Picture1.canvas());
+        const int s = std::stoi(faixa), n = std::min(s + 9, 60) - s + 1;
+        int numeros = 0, forcas = 0;
+        for (const ui::DrawOp& op : g.Picture1.canvas().ops())
+            if (op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(255, 0, 0))
+                ++numeros;
+            else if (op.type == ui::DrawOp::Type::Text && op.text == " 45.5")
+                ++forcas;
+        EXPECT_EQ(numeros, n);
+        EXPECT_EQ(forcas, n);
+    }
+    // The beam levels of the same frame.
+    for (const char* nivel : {"1", "30", "60"}) {
+        SCOPED_TRACE(std::string("level ") + nivel);
+        ok(d.select("Form33e.List1", nivel));
+        ok(d.click("Form33e.Command1"));
+        readable();
+    }
+}
+
+// 99 storeys of 3 m on 4 lines (within the 500 nodes the program solves), 45.5 kN a level: the
+// full height at 5 points gives a storey 52.5 twips against a line of 112. It holds no two values
+// on one spot, those without room left out; the top band (storeys 90 to 99) prints every one.
+TEST_F(Labels, TheFullHeightOfNinetyNineStoreysHoldsNoTwoValuesOnOneSpot)
+{
+    portico({"40", "31876", 4, 99, "3", "6400", "3413333", "6", "1200", "360000", "45.5", "3500.25"});
+    ok(d.select("Form33e.List2", "1"));
+    ok(d.click("Form33e.Command3"));
+    readable();
+    const std::size_t cheia = valoresDesenhados().size();
+    EXPECT_GT(cheia, 50u);
+    EXPECT_LT(cheia, valoresImpressos(1, 1, 99).size());  // some left out at this font
+    ok(d.select("Form33h.List1", "90"));
+    ok(d.click("Form33h.Command1"));
+    readable();
+    EXPECT_EQ(valoresDesenhados(), valoresImpressos(1, 90, 99));
 }
 
 TEST(DiagramRange, ZeroStationsAndTheSmallestRange)
