@@ -314,13 +314,6 @@ std::unique_ptr<Canvas> trialCanvas(const Canvas& like)
     return t;
 }
 
-bool drawingStandsWhole(const Canvas& like, const std::function<void(Canvas&)>& draw)
-{
-    auto t = trialCanvas(like);
-    draw(*t);
-    return standsWhole(*t);
-}
-
 bool textStandsWhole(const TextMetrics& metrics, const Font& font, std::string_view text, double width,
                      double marginPixels, double twipsPerPixel)
 {

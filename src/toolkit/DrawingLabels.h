@@ -7,7 +7,6 @@
 
 #include "toolkit/Canvas.h"
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -88,12 +87,10 @@ std::vector<std::string> placesNotFinite(const std::vector<DrawOp>& ops);
 bool standsWhole(const Canvas& c);
 
 // A canvas to try a drawing on before it is shown: the surface, scale, text metrics and drawing
-// state of `like`, and an empty image. A drawing button draws on it first and refuses, with its
-// module's "too large" message, values whose drawing does not stand whole.
+// state of `like`, and an empty image. The results staging step draws every staged drawing on one
+// first and refuses, with its module's "too large" message, values whose drawing does not stand
+// whole (app/ResultStaging.h).
 std::unique_ptr<Canvas> trialCanvas(const Canvas& like);
-
-// Draws on a trial canvas like `like` and tells whether the drawing stands whole.
-bool drawingStandsWhole(const Canvas& like, const std::function<void(Canvas&)>& draw);
 
 // Whether a one-row control `width` twips wide, which draws its text `marginPixels` in from each
 // side (a grid cell 3, a one-line box 4: its frame and margins), holds `text` whole in `font`: a

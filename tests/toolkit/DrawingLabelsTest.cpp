@@ -121,11 +121,10 @@ TEST_P(Whole, EveryPlaceFiniteAndEveryTextOnTheSurface)
         c.line(0, 0, k.lineEnd, 500);
         printLabel(c, 100, 100, {num(k.label)});
     };
-    EXPECT_EQ(drawingStandsWhole(like, draw), k.whole);
-    // The trial leaves the canvas it imitates untouched.
-    EXPECT_TRUE(like.ops().empty());
     auto t = trialCanvas(like);
     draw(*t);
+    // The trial leaves the canvas it imitates untouched.
+    EXPECT_TRUE(like.ops().empty());
     EXPECT_EQ(standsWhole(*t), k.whole);
     EXPECT_EQ(placesNotFinite(*t).empty(), std::isfinite(k.lineEnd));
 }
