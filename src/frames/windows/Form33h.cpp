@@ -289,7 +289,10 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     // height of a tall line at 5 points), the bands of ten storeys print every one.
     for (std::size_t i = 0; i < M.size(); ++i) {
         const EstacaoDiagrama& s = M[i];
-        const bool base = i % 2 == 1, topo = i > 0 && i % 2 == 0 && i + 1 < M.size();
+        // M holds the foot {0, 0}, then each storey's base and top, then the closing {Ht, 0}: the
+        // closing point is neither a storey's base nor its top.
+        const bool interior = i > 0 && i + 1 < M.size();
+        const bool base = interior && i % 2 == 1, topo = interior && i % 2 == 0;
         const double folga = base || topo ? meioAndar((i - 1) / 2) : 0;
         const double menos = base ? -folga : 0, mais = topo ? folga : 0;
         if (s.valor < -0.2 * menor)
