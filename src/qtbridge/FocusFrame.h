@@ -16,6 +16,8 @@
 #include <QPen>
 #include <QWidget>
 
+#include <type_traits>
+
 namespace zirta::qt {
 
 // Pixels of the focus frame: wide enough to read at a glance, narrow enough to leave a list's first
@@ -41,44 +43,11 @@ inline void paintFocusFrame(QWidget& on, const QPalette& palette)
     paintFocusFrame(p, on.rect(), palette);
 }
 
-// A list view (any scroll area) that draws the focus frame over the edge of its viewport, above the
-// rows, whether it holds items or none.
-template <class View>
-class FocusFramedView : public View {
-public:
-    using View::View;
-
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        View::paintEvent(e);
-        if (this->hasFocus())
-            paintFocusFrame(*this->viewport(), this->palette());
-    }
-    // A scroll moves the pixels of the viewport, the frame's with them: the whole inside is drawn
-    // again so that the frame stays at the edge.
-    void scrollContentsBy(int dx, int dy) override
-    {
-        View::scrollContentsBy(dx, dy);
-        if (this->hasFocus())
-            this->viewport()->update();
-    }
-    void focusInEvent(QFocusEvent* e) override
-    {
-        View::focusInEvent(e);
-        this->viewport()->update();
-    }
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        View::focusOutEvent(e);
-        this->viewport()->update();
-    }
-};
-
-// A widget without a viewport (the drive list's drop-down) that draws the focus frame over its own
-// edge.
+// A control that draws the focus frame while it holds the keys: a list view (any scroll area) over
+// the edge of its viewport, above the rows, whether it holds items or none; a widget without a
+// viewport (the drive list's drop-down) over its own edge.
 template <class Widget>
-class FocusFramedWidget : public Widget {
+class FocusFramed : public Widget {
 public:
     using Widget::Widget;
 
@@ -87,17 +56,35 @@ protected:
     {
         Widget::paintEvent(e);
         if (this->hasFocus())
-            paintFocusFrame(*this, this->palette());
+            paintFocusFrame(surface(), this->palette());
+    }
+    // A scroll moves the pixels of the viewport, the frame's with them: the whole inside is drawn
+    // again so that the frame stays at the edge. (It overrides the scroll area's; a widget without
+    // a viewport has none, and never instantiates it.)
+    void scrollContentsBy(int dx, int dy)
+    {
+        Widget::scrollContentsBy(dx, dy);
+        if (this->hasFocus())
+            surface().update();
     }
     void focusInEvent(QFocusEvent* e) override
     {
         Widget::focusInEvent(e);
-        this->update();
+        surface().update();
     }
     void focusOutEvent(QFocusEvent* e) override
     {
         Widget::focusOutEvent(e);
-        this->update();
+        surface().update();
+    }
+
+private:
+    QWidget& surface()
+    {
+        if constexpr (std::is_base_of_v<QAbstractScrollArea, Widget>)
+            return *this->viewport();
+        else
+            return *this;
     }
 };
 

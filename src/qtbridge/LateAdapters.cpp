@@ -304,7 +304,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new FocusFramedView<QTextEdit>(parent); // the style marks a read-only view nowhere
+        view_ = new FocusFramed<QTextEdit>(parent); // the style marks a read-only view nowhere
         view_->setReadOnly(true);
         view_->setUndoRedoEnabled(false);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -559,7 +559,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        combo_ = new FocusFramedWidget<QComboBox>(parent);
+        combo_ = new FocusFramed<QComboBox>(parent);
         combo_->setEditable(false);
         watch(combo_);
         QObject::connect(combo_, &QComboBox::activated, [this](int index) {
@@ -612,7 +612,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new FocusFramedView<QListWidget>(parent);
+        view_ = new FocusFramed<QListWidget>(parent);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -25,7 +25,7 @@ protected:
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new FocusFramedView<QListWidget>(parent);
+        view_ = new FocusFramed<QListWidget>(parent);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
         view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view_->setDragEnabled(false);
