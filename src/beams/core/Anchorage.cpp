@@ -6,6 +6,7 @@
 
 #include "beams/core/CheckSteps.h"
 #include "shared/DesignRules.h"
+#include "shared/DisplayRounding.h"
 
 namespace zirta::beams {
 
@@ -41,15 +42,7 @@ AncoragemBasica CalculaAncoragemBasica(double fck, double fyk, double eta1, doub
 }
 
 std::string ArredondaComprimento(double x) {
-  double t;
-  if (std::abs(x) < 32766) {
-    const double lower = std::floor(x);
-    const double diff = x - lower;
-    t = (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0)) ? lower + 1 : lower;
-  } else {
-    t = std::floor(x);
-  }
-  t += 0.0;  // never "-0"
+  const double t = shared::arredondaExibicao(x, 1);
   char buf[400];
   const auto res = std::to_chars(buf, buf + sizeof buf, t, std::chars_format::fixed, 0);
   return std::string(buf, res.ptr);

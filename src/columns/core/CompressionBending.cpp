@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "shared/SteelStress.h"
+#include "shared/DisplayRounding.h"
 
 namespace zirta::columns {
 
@@ -178,19 +179,7 @@ inline constexpr double kAreaMinima = 360;
 
 const ColumnFields& columnFields(ColumnWindow w) { return kFields[static_cast<int>(w)]; }
 
-double areaEscrita(double as) {
-  double t = 100 * as;
-  if (!std::isfinite(t)) return as;
-  if (std::fabs(t) < 32766) {
-    // Half to even, written out rather than left to the floating-point rounding mode.
-    const double abaixo = std::floor(t);
-    const double fracao = t - abaixo;
-    t = fracao < 0.5 ? abaixo : fracao > 0.5 ? abaixo + 1 : std::fmod(abaixo, 2) == 0 ? abaixo : abaixo + 1;
-  } else {
-    t = std::floor(t);
-  }
-  return t / 100;
-}
+double areaEscrita(double as) { return shared::arredondaExibicao(as, 100); }
 
 bool checkLayerGrid(ColumnSteps& s, const CompressionBendingInput& in, EstadoSecao* lidas) {
   if (in.n < 2 || in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))

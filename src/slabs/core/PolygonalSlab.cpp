@@ -6,6 +6,7 @@
 
 #include "shared/BandSolverKit.h"
 #include "shared/ConcreteModulus.h"
+#include "shared/DisplayRounding.h"
 #include "shared/ResultRange.h"
 #include "slabs/core/Rounding.h"
 
@@ -42,11 +43,7 @@ struct Corda {
 
 }  // namespace
 
-double arredondaExibicaoPoligonal(double x) {
-  double t = 100 * x;
-  t = std::fabs(t) < 32766 ? std::nearbyint(t) : std::floor(t);
-  return t / 100;
-}
+double arredondaExibicaoPoligonal(double x) { return shared::arredondaExibicao(x, 100); }
 
 double areaPoligonal(const std::vector<VerticePoligonal>& v) {
   double a = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shared/DesignRules.h"
+#include "shared/DisplayRounding.h"
 
 namespace zirta::slabs {
 namespace {
@@ -118,10 +119,8 @@ std::optional<double> xlimRelatorio(std::string_view criterio, double beta, doub
   if (gammaS == 0 || es == 0) return std::nullopt;
   const double xlim = shared::limiteBalanceado(0.1 * fyk / gammaS, es);
   if (!std::isfinite(xlim)) return std::nullopt;
-  // Three decimals by the display rounding: ties to even within the 16-bit range, down beyond it.
-  double t = 1000 * xlim;
-  t = std::fabs(t) < 32766 ? std::nearbyint(t) : std::floor(t);
-  return t / 1000;
+  // Three decimals, as the display rounds them.
+  return shared::arredondaExibicao(xlim, 1000);
 }
 
 }  // namespace zirta::slabs
