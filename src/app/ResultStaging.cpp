@@ -131,9 +131,7 @@ EscritaDeResultados::~EscritaDeResultados() noexcept(false)
     // than met as a button that does nothing. An exception already on its way out goes on alone.
     if (!pendente_ || std::uncaught_exceptions() > excecoesAoCriar_)
         return;
-    passos_.clear();
-    while (!janelas_.empty())
-        janelas_.pop_back();
+    solta();
     throw std::logic_error("results staged on '" + modulo_.name() +
                            "' were neither written nor refused: a path returns before grava");
 }
@@ -284,11 +282,16 @@ bool EscritaDeResultados::gasta()
             j->mantem();
         escreve();
     }
+    solta();
+    return tudoCabe;
+}
+
+void EscritaDeResultados::solta()
+{
     passos_.clear();
     // The windows loaded for the measure alone go again (before the message), the last first.
     while (!janelas_.empty())
         janelas_.pop_back();
-    return tudoCabe;
 }
 
 } // namespace zirta::app

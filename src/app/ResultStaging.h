@@ -165,6 +165,8 @@ private:
     bool cabem() const;
     void escreve();
     bool gasta();
+    // Drops what is staged and the windows loaded for the measure alone.
+    void solta();
     [[noreturn]] void janelaInvalida(std::string_view nome) const;
 
     ui::Form& modulo_;
