@@ -72,6 +72,12 @@ std::vector<ui::WriteItem> textosDe(std::span<ui::TextBox* const> caixas)
     return campos;
 }
 
+void mostraTextos(std::span<ui::TextBox* const> caixas, const std::vector<std::string>& textos)
+{
+    for (std::size_t k = 0; k < caixas.size() && k < textos.size(); ++k)
+        caixas[k]->setText(textos[k]);
+}
+
 double ModuleDataReader::numero()
 {
     double valor = 0;

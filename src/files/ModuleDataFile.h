@@ -48,6 +48,8 @@ private:
 
 // The texts of `caixas`, in order, as the fields of a record: what ModuleDataReader::caixas reads back.
 std::vector<ui::WriteItem> textosDe(std::span<ui::TextBox* const> caixas);
+// Shows `textos`, read back by ModuleDataReader::caixas, in `caixas`, in order (as many as both hold).
+void mostraTextos(std::span<ui::TextBox* const> caixas, const std::vector<std::string>& textos);
 
 class ModuleDataReader;
 struct LeituraArquivo;

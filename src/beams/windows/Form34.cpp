@@ -584,8 +584,7 @@ void Form34::Abrir()
         return [this, caixas, dados = std::move(dados)] {
             for (const char* janela : {"Form34b2", "Form34c2", "Form34d", "Form34e", "Form34g"})
                 app::fechaJanela(app(), janela);
-            for (std::size_t k = 0; k < caixas.size(); ++k)
-                caixas[k]->setText(dados.caixas[k]);
+            files::mostraTextos(caixas, dados.caixas);
             for (std::size_t k = 0; k < dados.grades.size(); ++k) {
                 ui::Grid& grade = gradeDoArquivo(app(), kGradesArquivoViga[k]);
                 const auto& celulas = dados.grades[k];

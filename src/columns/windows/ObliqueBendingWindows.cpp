@@ -398,8 +398,7 @@ void Form16::Abrir()
         }
 
         return [this, caixas, textos, grades] {
-            for (std::size_t k = 0; k < caixas.size(); ++k)
-                caixas[k]->setText(textos[k]);
+            files::mostraTextos(caixas, textos);
             Form16b& c = coordenadas();
             ui::Grid* alvo[] = {&c.Grade1, &c.Grade2};
             for (std::size_t k = 0; k < 2; ++k) {

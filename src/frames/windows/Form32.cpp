@@ -305,8 +305,7 @@ void Form32::Abrir()
         const CaixasArquivoVento caixas = caixasDoArquivo();
         DadosArquivoVento d = leArquivoVento(in, caixas);
         return [this, caixas, d = std::move(d)] {
-            for (std::size_t k = 0; k < d.caixas.size(); ++k)
-                caixas.modulo[k]->setText(d.caixas[k]);
+            files::mostraTextos(caixas.modulo, d.caixas);
             Form32b& b = app().form<Form32b>();
             const int linhas = static_cast<int>(d.paineis.size());
             app::layOutRows(b.Grade1, linhas, b.Grade1.cols());
@@ -314,10 +313,8 @@ void Form32::Abrir()
                 for (int c = 1; c <= 4; ++c)
                     b.Grade1.setTextMatrix(r, c, d.paineis[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
             }
-            for (std::size_t k = 0; k < d.piso.size(); ++k)
-                caixas.piso[k]->setText(d.piso[k]);
-            for (std::size_t k = 0; k < d.vento.size(); ++k)
-                caixas.vento[k]->setText(d.vento[k]);
+            files::mostraTextos(caixas.piso, d.piso);
+            files::mostraTextos(caixas.vento, d.vento);
             Form32c& c = app().form<Form32c>();
             ui::ListBox* listas[] = {&c.List1, &c.List2, &c.List3, &c.List4};
             for (std::size_t k = 0; k < 4; ++k)

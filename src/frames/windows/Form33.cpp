@@ -432,8 +432,7 @@ void Form33::Abrir()
         return [=, this] {
             ensaio->mantem();
             Form33i& m = *alv;
-            for (std::size_t k = 0; k < campos.size(); ++k)
-                caixas[k]->setText(campos[k]);
+            files::mostraTextos(caixas, campos);
             auto& b = app().form<Form33b>();
             auto& c = app().form<Form33c>();
             auto& d = app().form<Form33d>();

@@ -450,8 +450,7 @@ void Form30::Abrir()
         return [this, caixas, dados = std::move(dados)] {
             app::fechaJanela(app(), "Form30d");
             // Ecs comes back as it was saved, whole when it was the start-up modulus.
-            for (std::size_t k = 0; k < caixas.size(); ++k)
-                caixas[k]->setText(dados.caixas[k]);
+            files::mostraTextos(caixas, dados.caixas);
             if (dados.concentrada)
                 Option1.setValue(true);
             else

@@ -373,8 +373,7 @@ void Form24f::Abrir()
         return [this, caixas, textos, indice, nv, linhas] {
             for (const char* janela : {"Form24h", "Form24j"})
                 app::fechaJanela(app(), janela);
-            for (std::size_t k = 0; k < caixas.size(); ++k)
-                caixas[k]->setText(textos[k]);
+            files::mostraTextos(caixas, textos);
             const int li = static_cast<int>(indice);
             List1.setListIndex(li >= -1 && li < List1.listCount() && li == indice ? li : -1);
             if (Form24g* g = janelaVertices(app())) {

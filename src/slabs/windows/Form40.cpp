@@ -316,8 +316,7 @@ void Form40::Abrir()
                 celula = in.numeroDigitado();
 
         return [this, caixas, textos, n, linhas] {
-            for (std::size_t k = 0; k < caixas.size(); ++k)
-                caixas[k]->setText(textos[k]);
+            files::mostraTextos(caixas, textos);
             // A file without columns leaves an unopened column window unloaded, as a fresh module has it.
             if (n > 0 || app().find<Form40b>()) {
                 auto& dados = app().form<Form40b>();
