@@ -203,9 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"StiffnessInABox", "12345678901.2345", 1695, 4, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace zirta::ui
-
 // Two texts on one spot: their inks (the text less its leading and trailing blanks, one line high)
 // overlap. Surface 3000 x 2000 twips, Arial 8 pt; the first text "-16.93" stands at (1000, 1000).
 struct OverlapCase {
@@ -351,3 +348,6 @@ TEST(Apart, NumbersOnOneRowKeepABlankBetweenThem)
         EXPECT_NEAR(c.ops().back().x1, 1000 + dx + w1693 + blank, 1e-9);
     }
 }
+
+} // namespace
+} // namespace zirta::ui

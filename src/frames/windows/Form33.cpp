@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FormParts.h"
 #include "app/ResultStaging.h"
 #include "files/FileDialogs.h"
 #include "files/ModuleDataFile.h"
