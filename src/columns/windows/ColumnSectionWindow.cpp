@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/FormParts.h"
 #include "app/ResultStaging.h"
 #include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/LayerGridWindow.h"
@@ -124,11 +125,16 @@ ui::TextBox& ColumnSectionWindow::input(ui::Container& parent, const char* name,
     box.setMaxLength(maxLength);
     box.setText(text);
     boxes_[name] = &box;
-    box.KeyPress = [this, integer](int& k) {
-        // Digits only in the counts; digits and the point elsewhere (a comma becomes a point).
-        if (integer ? shared::FiltraInteiro(k) : shared::FiltraDecimal(k))
-            app().beep();
-    };
+    // Digits only in the counts, which say so (a count box); digits and the point elsewhere (a comma
+    // becomes a point).
+    if (integer) {
+        app::caixaDeContagem(box);
+    } else {
+        box.KeyPress = [this](int& k) {
+            if (shared::FiltraDecimal(k))
+                app().beep();
+        };
+    }
     return box;
 }
 
