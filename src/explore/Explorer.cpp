@@ -250,7 +250,7 @@ private:
             if (refused && opening && !refusedChange)
                 if (auto changed = firstDifference(shownBefore, windowTexts(s.app())))
                     refusedChange = "an open that was refused changed the windows: " + *changed;
-            rememberUserText(line);
+            s.rememberUserTexts(words);
             if (outcome.finding || s.app().formCount() == 0)
                 break;
         }
@@ -297,24 +297,6 @@ private:
         return std::nullopt;
     }
 
-
-    // Texts the action typed stay exempt from the number checks wherever they show up.
-    void rememberUserText(const std::string& line)
-    {
-        auto words = scenario::splitWords(line);
-        if (!words || words->size() < 2)
-            return;
-        const std::string& verb = (*words)[0];
-        if (verb == "write-file" && words->size() > 2)
-            for (const std::string& t : fileFieldTexts(bytesOfHex((*words)[2])))
-                session_->user().add(t);
-        if (verb != "type" && verb != "key" && verb != "clear")
-            return;
-        if (verb == "type" && words->size() > 2)
-            session_->user().add((*words)[2]);
-        if (ui::Control* c = session_->driver().control((*words)[1]))
-            session_->user().add(c->shownText());
-    }
 
     // --- choosing the next action ----------------------------------------------------------
     std::vector<ui::Form*> windowsTakingInput() const

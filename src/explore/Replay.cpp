@@ -157,15 +157,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         }
         if (!outcome.status && !outcome.finding)
             log << name << ':' << step.line << ": " << step.text << ": " << outcome.status.reason() << '\n';
-        if (step.words[0] == "write-file" && step.words.size() > 2)
-            for (const std::string& t : fileFieldTexts(bytesOfHex(step.words[2])))
-                session->user().add(t);
-        if (step.words[0] == "type" || step.words[0] == "key" || step.words[0] == "clear") {
-            if (step.words.size() > 2 && step.words[0] == "type")
-                session->user().add(step.words[2]);
-            if (ui::Control* c = session->driver().control(step.words.size() > 1 ? step.words[1] : ""))
-                session->user().add(c->shownText());
-        }
+        session->rememberUserTexts(step.words);
         std::optional<std::string> what = outcome.finding;
         {
             std::vector<std::string> shown;

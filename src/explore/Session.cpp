@@ -1,6 +1,8 @@
 #include "explore/Session.h"
 
+#include "explore/DataFiles.h"
 #include "explore/FrontEnd.h"
+#include "explore/TextChecks.h"
 #include "program/Program.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
@@ -193,6 +195,22 @@ Session::Outcome Session::run(const std::string& line, int number, std::uint64_t
             out.status = Status::fail(errors.front());
     }
     return out;
+}
+
+void Session::rememberUserTexts(const std::vector<std::string>& words)
+{
+    if (words.size() < 2)
+        return;
+    const std::string& verb = words[0];
+    if (verb == "write-file" && words.size() > 2)
+        for (const std::string& t : fileFieldTexts(bytesOfHex(words[2])))
+            user_.add(t);
+    if (verb != "type" && verb != "key" && verb != "clear")
+        return;
+    if (verb == "type" && words.size() > 2)
+        user_.add(words[2]);
+    if (ui::Control* c = driver_.control(words[1]))
+        user_.add(c->shownText());
 }
 
 std::uint64_t stepsStarted() { return stepCounter.load(); }

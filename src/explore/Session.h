@@ -101,6 +101,10 @@ public:
 
     Outcome run(const std::string& line, int number, std::uint64_t dispatchBudget);
 
+    // After a step (its words): the texts it typed, and the fields of a file it wrote, stay exempt
+    // from the number checks wherever they show up.
+    void rememberUserTexts(const std::vector<std::string>& words);
+
 private:
     TempFolder folder_; // first: the working directory exists before the program starts
     const scenario::StepRegistry& steps_;
