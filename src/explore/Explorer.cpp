@@ -45,6 +45,7 @@ std::string expectMsgLine(const ui::MessageBoxRecord& box)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The trace of a run: every action as the scenario lines that replay it.
 struct ActionRecord {
     std::vector<std::string> lines; // answers queued, the action, the message boxes it showed
 };

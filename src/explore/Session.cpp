@@ -108,6 +108,7 @@ int RandomAnswers::show(const std::string& text, int style, const std::string& t
 }
 
 namespace {
+// The steps every session has started (stepsStarted: a watchdog thread sees whether the program moves).
 std::atomic<std::uint64_t> stepCounter{0};
 } // namespace
 
