@@ -8,7 +8,6 @@
 #include "explore/Session.h"
 #include "explore/StepChecks.h"
 #include "explore/StepWatch.h"
-#include "explore/TextChecks.h"
 #include "files/FileDialogs.h"
 #include "scenario/Script.h"
 #include "scenario/Steps.h"
@@ -244,13 +243,12 @@ private:
                 rec.lines.push_back(expectMsgLine(box));
                 failedSave = failedSave || box.text == files::msgNaoGravou;
                 refused = refused || refusedOpen(box.text);
-                if (auto bad = badNumber(box.text); bad && !boxProblem && !s.user().typed(*bad, box.text))
-                    boxProblem = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(box.text);
+                if (!boxProblem)
+                    boxProblem = badMessageBox(box.text, s.user());
             }
             s.answers().clearRecords();
             if (refused && opening && !refusedChange)
-                if (auto changed = firstDifference(shownBefore, windowTexts(s.app())))
-                    refusedChange = "an open that was refused changed the windows: " + *changed;
+                refusedChange = changedByRefusedOpen(shownBefore, s.app());
             s.rememberUserTexts(words);
             if (outcome.finding || s.app().formCount() == 0)
                 break;

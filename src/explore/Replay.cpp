@@ -173,11 +173,9 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
                 what = p.front();
         for (std::size_t i = boxesSeen; i < session->answers().records().size() && !what; ++i) {
             const std::string& text = session->answers().records()[i].text;
-            if (auto bad = badNumber(text); bad && !session->user().typed(*bad, text))
-                what = "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(text);
+            what = badMessageBox(text, session->user());
             if (opening && refusedOpen(text) && !what)
-                if (auto changed = firstDifference(shownBefore, windowTexts(session->app())))
-                    what = "an open that was refused changed the windows: " + *changed;
+                what = changedByRefusedOpen(shownBefore, session->app());
             if (saving && text == files::msgNaoGravou && !what)
                 what = changedByFailedSave(filesBefore, snapshot(session->folder().work()));
         }

@@ -166,6 +166,20 @@ std::optional<std::string> changedByFailedSave(const std::map<fs::path, std::str
     return std::nullopt;
 }
 
+std::optional<std::string> badMessageBox(const std::string& text, const UserTexts& user)
+{
+    if (auto bad = badNumber(text); bad && !user.typed(*bad, text))
+        return "a message box shows " + scenario::inQuotes(*bad) + " in " + scenario::inQuotes(text);
+    return std::nullopt;
+}
+
+std::optional<std::string> changedByRefusedOpen(const WindowTexts& before, ui::Application& app)
+{
+    if (auto changed = firstDifference(before, windowTexts(app)))
+        return "an open that was refused changed the windows: " + *changed;
+    return std::nullopt;
+}
+
 std::optional<std::string> keptAfterStep(Session& s)
 {
     if (auto bad = badTexts(s.app(), s.user()))

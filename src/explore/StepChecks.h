@@ -3,6 +3,7 @@
 // page printed, what the windows and the working folder must keep, a failed save and a refused open
 // judged around the step that made them.
 
+#include "explore/DataFiles.h"
 #include "explore/UserTexts.h"
 #include "toolkit/Printer.h"
 
@@ -59,6 +60,13 @@ std::optional<std::string> changedByFailedSave(const std::map<std::filesystem::p
 // edge, a report's lines within its counted rows, Tab in reading order and the keys held, some window
 // taking input, nothing written outside the working folder.
 std::optional<std::string> keptAfterStep(Session& s);
+
+// A message box's text that shows a bad number (TextChecks) the user did not type, said as a finding.
+std::optional<std::string> badMessageBox(const std::string& text, const UserTexts& user);
+
+// After an open that was refused: the first text of the windows (as `before` held them just before
+// the step) that it changed, said as a finding.
+std::optional<std::string> changedByRefusedOpen(const WindowTexts& before, ui::Application& app);
 
 // The messages of an open refused: the file is another module's, empty, unreadable or damaged.
 bool refusedOpen(const std::string& text);
