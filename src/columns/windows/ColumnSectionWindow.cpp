@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/FormParts.h"
 #include "app/ResultStaging.h"
 #include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/LayerGridWindow.h"
@@ -126,8 +127,7 @@ ui::TextBox& ColumnSectionWindow::input(ui::Container& parent, const char* name,
     boxes_[name] = &box;
     box.KeyPress = [this, integer](int& k) {
         // Digits only in the counts; digits and the point elsewhere (a comma becomes a point).
-        if (integer ? shared::FiltraInteiro(k) : shared::FiltraDecimal(k))
-            app().beep();
+        app::filterKey(app(), k, integer ? shared::FiltraInteiro : shared::FiltraDecimal);
     };
     return box;
 }

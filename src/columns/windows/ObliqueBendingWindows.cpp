@@ -205,10 +205,7 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
     for (ui::TextBox* b : {&Text4, &Text5})
         app::caixaDeContagem(*b);
     for (ui::TextBox* b : {&Text1, &Text2, &Text3, &Text6, &Text7, &Text8, &Text13, &Text14, &Text15})
-        b->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                app().beep();
-        };
+        b->KeyPress = [this](int& k) { app::filterKey(app(), k, shared::FiltraDecimal); };
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Command5_Click(); };

@@ -39,10 +39,7 @@ TieWindow::TieWindow(ui::Application& app) : app::ModuleWindow(app)
     // Digits and the point only in every box (a comma becomes a point); no minus sign anywhere.
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5, &Text6, &Text7,
                              &Text8, &Text9})
-        box->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                this->app().beep();
-        };
+        box->KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
 }
 
 void TieWindow::inputBox(ui::TextBox& box, double left, double top, double width, int maxLength,

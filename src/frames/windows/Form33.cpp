@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FormParts.h"
 #include "app/ResultStaging.h"
 #include "files/FileDialogs.h"
 #include "files/ModuleDataFile.h"
@@ -159,10 +160,7 @@ Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
     setDefaultButton(&Command3);
 
     for (ui::TextBox* t : {&Text1, &Text2, &Text7})
-        t->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                this->app().beep();
-        };
+        t->KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
     for (ui::TextBox* t : {&Text3, &Text4})
         app::caixaDeContagem(*t);
     Command8.Click = [this] { Command8_Click(); };
