@@ -50,7 +50,7 @@ void BM_ObliqueDesign(benchmark::State& state)
         ObliqueResult r = dimensionaFlexaoObliqua(in);
         if (!r.showAs)
             state.SkipWithError("design refused");
-        benchmark::DoNotOptimize(r.as);
+        benchmark::DoNotOptimize(r.asMostrada);
     }
 }
 BENCHMARK(BM_ObliqueDesign)->Unit(benchmark::kMillisecond);
