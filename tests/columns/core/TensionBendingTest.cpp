@@ -387,7 +387,7 @@ TEST(TieSymmetric, SmallMomentNeedsManyFalsePositionRounds) {
 
 TEST(TieSymmetric, CompressionLayerNearMidDepthTakesTheRootInsideTheSection) {
   // d' = d / 2: the ends of [-1000, 1] agree in sign; the root beyond the section has a negative
-  // area. Equilibrium needs 1.7907 cm2 per face: 1.8 written.
+  // area. Equilibrium needs 1.7915 cm2 per face: 1.8 written (1.79 carries 0.694 kNm of Md 0.7).
   TieInput in = defaults(0.5, 100);
   in.b = 100;
   in.h = 8;
