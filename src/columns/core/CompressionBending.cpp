@@ -281,7 +281,7 @@ struct RazaoDoPilar {
 
 // The least ratio up to 8 % of Ac that carries the forces, both ways on unequal layers; none (and
 // the 8 % message) when none does. The one 8 % exit of a design whose ratio a search gives.
-std::optional<RazaoDoPilar> menorRazaoAte8(const Dimensionamento& d, DesignResult& r) {
+std::optional<RazaoDoPilar> menorRazaoOuRecusa(const Dimensionamento& d, DesignResult& r) {
   const std::optional<double> achada = menorRazaoQueResiste(d.e, d.sentido, d.omega8);
   if (!achada) {
     r.omega = d.omega8;
@@ -312,7 +312,7 @@ std::optional<RazaoDoPilar> razaoDoPilar(const Dimensionamento& d, DesignResult&
   razoesForma(d.f, d.in, e);
   // Mk = 0 on layers not symmetric about mid-depth: the least ratio that carries Nd with no moment at
   // mid-depth by the converged equilibrium, as below.
-  if (e.mu == 0) return menorRazaoAte8(d, r);
+  if (e.mu == 0) return menorRazaoOuRecusa(d, r);
   const ResultadoBusca b = BuscaLinhaNeutra([&e](double xi) { return EquilibrioDimensionamento(e, xi); });
   const Avaliacao& a = b.ultima;
   // The larger of the two sums divides: the force and the moment equation agree at the solution.
@@ -322,7 +322,7 @@ std::optional<RazaoDoPilar> razaoDoPilar(const Dimensionamento& d, DesignResult&
   // with ω < 0: the steel is then the least ratio that carries ν and μ by the section's equilibrium
   // solved to convergence (not by the search's stop at |f| <= 0.001, which leaves the moment of a
   // flat residual several per cent off), up to 8 % of Ac.
-  if (!b.ok() || divisor == 0) return menorRazaoAte8(d, r);
+  if (!b.ok() || divisor == 0) return menorRazaoOuRecusa(d, r);
   const double omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
                              : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
   // A root with ω < 0 balances the forces only with bars pulling where they push; it stands for "no
@@ -330,13 +330,13 @@ std::optional<RazaoDoPilar> razaoDoPilar(const Dimensionamento& d, DesignResult&
   // compressed face under a small eccentricity, pure bending of such a section) the depth found is
   // no neutral axis of a real section.
   if (omega < 0) {
-    if (!resiste(e, 0, d.sentido)) return menorRazaoAte8(d, r);
+    if (!resiste(e, 0, d.sentido)) return menorRazaoOuRecusa(d, r);
     return RazaoDoPilar{0, false, false};
   }
   // A root above 8 % of Ac is a reason to look below it: with bars near mid-depth and a heavy layer
   // near the compressed face the moment of failure falls as the steel grows, and the search may find
   // a second crossing far above a ratio that carries.
-  if (omega > d.omega8) return menorRazaoAte8(d, r);
+  if (omega > d.omega8) return menorRazaoOuRecusa(d, r);
   return RazaoDoPilar{omega, false, false};
 }
 
@@ -359,7 +359,7 @@ std::optional<double> areaMostradaDoPilar(const Dimensionamento& d, RazaoDoPilar
   const double escrita = areaEscrita(d.area(razao.omega));
   if (carrega(escrita)) return escrita;
   if (!razao.menor) {
-    const std::optional<RazaoDoPilar> menor = menorRazaoAte8(d, r);
+    const std::optional<RazaoDoPilar> menor = menorRazaoOuRecusa(d, r);
     if (!menor) return std::nullopt;
     razao = *menor;
   }
