@@ -282,7 +282,7 @@ TEST(AreaShownTest, AsymmetricTieAreasAreNeverBelowTheirClosedForms)
 {
     Sorteio s(80);
     const char* criterios[] = {"CEB/90", "NBR-6118", "Balanceada"};
-    int mostradas = 0, acima = 0;
+    int mostradas = 0, acima = 0, confrontadas = 0;
     for (int i = 0; i < 3000; ++i) {
         const TieInput t = tieSorteado(s);
         if (checkTieInputs(t).blocked())
@@ -308,8 +308,20 @@ TEST(AreaShownTest, AsymmetricTieAreasAreNeverBelowTheirClosedForms)
                 EXPECT_LT(mostrada - 0.01, forcas) << caso;
             }
         }
+        // The pair written carries the forces by the strains of the section, where those are the closed
+        // forms' own: the tension layer yielding at the ductility limit (up to fck 50, as the criteria
+        // ask), yield below 10 per mil.
+        const TieDesignValues& v = r.values;
+        if (t.fck <= 50 && v.fyd / v.es < 0.01 && r.asMostrada < 1e10) {
+            ++confrontadas;
+            EXPECT_TRUE(equilibrioTirante(v.delta, v.nu, v.mu, r.asMostrada / paraArea, r.asLinhaMostrada / paraArea,
+                                          v.fyd, v.es, v.block)
+                            .carrega)
+                << caso << ": As " << r.asMostrada << ", A's " << r.asLinhaMostrada;
+        }
     }
-    std::printf("asymmetric ties shown %d, areas above their written digits %d\n", mostradas, acima);
+    std::printf("asymmetric ties shown %d, areas above their written digits %d, pairs by the strains %d\n",
+                mostradas, acima, confrontadas);
     EXPECT_GT(acima, 10);
 }
 
