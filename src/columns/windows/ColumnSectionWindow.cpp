@@ -572,7 +572,7 @@ void ColumnSectionWindow::Calcular()
             barras();
         if (r.showAsEf)
             escreve(f.asEf, ui::ArredondaResultado(r.asEf), Grandeza::Medida);
-        if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+        if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
             return;
         if (r.complete)
             Toolbar1.button("Imprimir").setEnabled(true);
@@ -584,7 +584,7 @@ void ColumnSectionWindow::Calcular()
             escreve(f.md, ui::ArredondaResultado(r.md), Grandeza::Esforco);
             escrita.acao([this] { button("Command6")->setEnabled(true); });
         }
-        escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+        escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge));
     }
 }
 

@@ -330,7 +330,7 @@ void Form35::DeterminaSituacoesCalculo()
     app::EscritaDeResultados escrita(*this);
     escrita.acao([&] { app().show(resultados); });
     resultados.escreveResultados(escrita, run.result);
-    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
         return;
     Toolbar1.button("Imprimir").setEnabled(true);
 }

@@ -305,7 +305,7 @@ void Form16::Command4_Click()
     using app::Grandeza;
     app::EscritaDeResultados escrita(*this);
     auto areas = [&] {
-        escrita.caixa(Text9, ui::ArredondaResultado(r.as), Grandeza::Medida);
+        escrita.caixa(Text9, ui::plainText(r.asMostrada), Grandeza::Medida);
         escrita.caixa(Text10, ui::ArredondaResultado(r.asMin), Grandeza::Medida);
     };
     auto barras = [&] {
@@ -330,7 +330,7 @@ void Form16::Command4_Click()
         barras();
     if (r.showAsEf)
         escrita.caixa(Text19, ui::ArredondaResultado(r.asEf), Grandeza::Medida);
-    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
         return;
     if (r.complete) {
         Toolbar1.button("Salvar").setEnabled(true);

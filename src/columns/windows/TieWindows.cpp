@@ -261,9 +261,9 @@ void Form18::Command6_Click()
     // Areas too wide for their boxes (the report prints the boxes as they stand, past the page's
     // edge) are refused with the columns' too-large message, the boxes left blank.
     app::EscritaDeResultados escrita(*this);
-    escrita.caixa(Text10, ui::ArredondaResultado(r.as), app::Grandeza::Medida);
-    escrita.caixa(Text11, ui::ArredondaResultado(r.asPrime), app::Grandeza::Medida);
-    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+    escrita.caixa(Text10, ui::plainText(r.asMostrada), app::Grandeza::Medida);
+    escrita.caixa(Text11, ui::plainText(r.asLinhaMostrada), app::Grandeza::Medida);
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
         return;
     enablePrint();
 }
@@ -313,8 +313,8 @@ void Form19::Command6_Click()
         return;
     }
     app::EscritaDeResultados escrita(*this);
-    escrita.caixa(Text10, ui::ArredondaResultado(std::get<SymmetricTieResult>(result).as), app::Grandeza::Medida);
-    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+    escrita.caixa(Text10, ui::plainText(std::get<SymmetricTieResult>(result).asMostrada), app::Grandeza::Medida);
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
         return;
     enablePrint();
 }
