@@ -34,7 +34,7 @@ void run(benchmark::State& state, ColumnWindow w, const CompressionBendingInput&
         const DesignResult r = dimensionaPilar(w, in, e);
         if (r.showAreas == refusal)
             state.SkipWithError(refusal ? "the design gave an area" : "the design was refused");
-        benchmark::DoNotOptimize(r.as);
+        benchmark::DoNotOptimize(r.asMostrada);
     }
 }
 

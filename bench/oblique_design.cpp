@@ -1,6 +1,8 @@
 // Oblique compression-bending design of the largest section the window accepts: a 2:1 oval of 299
 // vertices with 149 opposite bar pairs and a central bar, both moments, and Nd just below σcd·Ac so
-// that the area search starts from the fully compressed section. Target: at most 50 ms a design run.
+// that the area search starts from the fully compressed section. Target: at most 50 ms a design run,
+// also where the search's area as written falls short of the moment and the least cent that carries
+// it is looked for by the converged equilibrium (four times the moment).
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,7 @@ using namespace zirta::columns;
 
 namespace {
 
-ObliqueInput oval()
+ObliqueInput oval(double mxk = 200)
 {
     const double pi = 3.141592653589793;
     ObliqueInput in;
@@ -38,22 +40,22 @@ ObliqueInput oval()
     in.yb.push_back(30);
     // σcd Ac = 0.8 (3 / 1.4) π 60 30 ≈ 9694 kN; Nd = 1.4 Nk just below it.
     in.nk = 0.99 * 9694 / 1.4;
-    in.mxk = 200;
-    in.myk = 100;
+    in.mxk = mxk;
+    in.myk = mxk / 2;
     return in;
 }
 
 void BM_ObliqueDesign(benchmark::State& state)
 {
-    const ObliqueInput in = oval();
+    const ObliqueInput in = oval(static_cast<double>(state.range(0)));
     for (auto _ : state) {
         ObliqueResult r = dimensionaFlexaoObliqua(in);
         if (!r.showAs)
             state.SkipWithError("design refused");
-        benchmark::DoNotOptimize(r.as);
+        benchmark::DoNotOptimize(r.showAs);
     }
 }
-BENCHMARK(BM_ObliqueDesign)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObliqueDesign)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

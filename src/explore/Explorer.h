@@ -23,6 +23,12 @@
 // of it, nothing was written outside the temporary folder and a failed save left the old file.
 // The first failure ends the run with a Finding whose replay is a scenario file.
 //
+// The parts, each in a file of its own in this folder: one program run (Session), the texts a user
+// put on the screen (UserTexts), the dice and the actions drawn with them (Dice, Actions), the checks
+// after every step (StepChecks, StepWatch, OkCells, and the text, drawing and keyboard checks), the
+// recorded uses the episodes start from (RecordedUses), the damaged data files and what a saved one
+// stands for (DataFiles, SavedState), the explorer itself (Explorer.cpp) and the replay (Replay.cpp).
+//
 //     explore::Options o;
 //     o.seed = 7;
 //     o.actions = 5000;

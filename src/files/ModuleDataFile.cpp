@@ -5,6 +5,7 @@
 #include "toolkit/Controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <exception>
 
@@ -48,6 +49,20 @@ std::string ModuleDataReader::caixa(const ui::TextBox& caixa)
         ui::charCount(campo) > static_cast<std::size_t>(caixa.maxLength()))
         throw ErroLeitura("texto mais longo que sua caixa");
     return campo;
+}
+
+LinhasDeGrade ModuleDataReader::grade(int minimo, int maximo, const std::vector<std::size_t>& caracteres,
+                                     LinhasContadas contadas)
+{
+    const double linhas = numero() - (contadas == LinhasContadas::ComTitulo ? 1 : 0);
+    if (!(linhas >= minimo && linhas <= maximo) || linhas != std::floor(linhas))
+        throw ErroLeitura("número de linhas de grade que não é um inteiro de " + std::to_string(minimo) + " a " +
+                          std::to_string(maximo));
+    LinhasDeGrade celulas(static_cast<std::size_t>(linhas));
+    for (std::vector<std::string>& linha : celulas)
+        for (const std::size_t comprimento : caracteres)
+            linha.push_back(numeroDigitado(comprimento));
+    return celulas;
 }
 
 void ModuleDataReader::exigeFim()

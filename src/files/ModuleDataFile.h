@@ -54,6 +54,12 @@ void mostraTextos(std::span<ui::TextBox* const> caixas, const std::vector<std::s
 class ModuleDataReader;
 struct LeituraArquivo;
 
+// The data rows of a grid as read from its file, each with one text per column written.
+using LinhasDeGrade = std::vector<std::vector<std::string>>;
+// What the row count a grid's writer wrote counts: its data rows, or the grid's rows with its
+// heading row (the oblique section's coordinates).
+enum class LinhasContadas { Dados, ComTitulo };
+
 // What a module's reader gives back once it has read every field it reads: the step that shows them in
 // its windows (nothing to show: an empty function). The reading framework runs it only when the file
 // holds no field after the module's last one, so a damaged file changes no window.
@@ -88,6 +94,14 @@ public:
     // point (as caixa). A text of more than `maximo` characters (0: any length) is one the window cannot
     // have held (its "&OK" cuts longer texts to that length, changing the number): throws ErroLeitura.
     std::string numeroDigitado(std::size_t maximo = 0);
+    // The next fields as the data rows of a grid: the row count (as `contadas` says it was written),
+    // then row by row one cell per entry of `caracteres`, each read as numeroDigitado reads it with
+    // that length (what a cell of the column keeps at its window's "&OK"; 0: any length). A count
+    // that is not whole, or gives fewer data rows than `minimo` or more than `maximo` (the most the
+    // window lays out), is one no window wrote: throws ErroLeitura before a cell is read (a count of
+    // 1E+308 would read the rest of the file as cells).
+    LinhasDeGrade grade(int minimo, int maximo, const std::vector<std::size_t>& caracteres,
+                        LinhasContadas contadas = LinhasContadas::Dados);
     // The next field as a number (Input # into a number: the leading number of the field, 0 when
     // it holds none). Throws ErroLeitura past the end.
     double numero();

@@ -2,13 +2,13 @@
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
+#include "qtbridge/FocusFrame.h"
 #include "qtbridge/Icons.h"
 
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
 
 #include <QCheckBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -52,12 +52,9 @@ protected:
         FocusMarked<QPushButton>::paintEvent(e);
         if (!hasFocus())
             return;
-        QPainter p(this);
-        p.setPen(QPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText), 1,
-                      Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
         constexpr int inset = 4; // pixels inside the edge, clear of the default button's frame
-        p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+        paintDottedFocusFrame(
+            *this, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText), inset);
     }
 };
 

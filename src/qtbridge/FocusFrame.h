@@ -1,4 +1,6 @@
 #pragma once
+// The focus marks the Qt style leaves out or draws too faintly, each painted here once.
+//
 // The focus mark of the list-like controls (list box, file list, directory list, drive list), of the
 // rich-text reader and of a picture box: a frame in the highlight colour, two pixels wide, just inside
 // the edge, drawn while the control holds the keys (a grid frames its current cell so instead). The
@@ -9,6 +11,7 @@
 // unmarked list.
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -41,6 +44,17 @@ inline void paintFocusFrame(QWidget& on, const QPalette& palette)
 {
     QPainter p(&on);
     paintFocusFrame(p, on.rect(), palette);
+}
+
+// The focus mark of a command button and of a one-line box without a frame, as the classic desktop
+// draws it: a one-pixel dotted frame `inset` pixels inside the edge of `on`, in `color` (the
+// caption's or the text's colour), over what the widget has painted.
+inline void paintDottedFocusFrame(QWidget& on, const QColor& color, int inset)
+{
+    QPainter p(&on);
+    p.setPen(QPen(color, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(on.rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
 // A control that draws the focus frame while it holds the keys: a list view (any scroll area) over

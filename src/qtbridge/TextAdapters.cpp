@@ -2,6 +2,7 @@
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
+#include "qtbridge/FocusFrame.h"
 
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -107,10 +107,7 @@ protected:
         QLineEdit::paintEvent(e);
         if (hasFrame() || !hasFocus())
             return;
-        QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::Active, QPalette::Text), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        paintDottedFocusFrame(*this, palette().color(QPalette::Active, QPalette::Text), 0);
     }
 };
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <stdexcept>
+#include <utility>
 
 namespace zirta::scenario {
 
@@ -23,10 +25,75 @@ constexpr std::string_view kMaterialDialogOk = "&OK";
 constexpr std::string_view kMainWindow = "Form0";
 constexpr std::string_view kMessageTitle = "ZIRTA";
 
-Status usage(const Step& step, std::string_view form)
+// The steps of the language: how each is written (the form its usage failure names) and what it does,
+// in the order of the table of steps (`zirta-scenario --help`).
+struct BuiltinHelp {
+    std::string_view name;
+    std::string_view form;
+    std::string_view meaning;
+};
+constexpr BuiltinHelp kBuiltinHelp[] = {
+    {"start", "start or start dialog",
+     "the program's start: the start-up window, 1800 ms, then \"&OK\" of the material dialog (with "
+     "\"dialog\": the dialog left open)"},
+    {"menu", "menu \"caption\" ...",
+     "clicks the main window's menu entries with these captions, top level first (\"&\" and outer "
+     "blanks aside)"},
+    {"type", "type W.C \"text\"",
+     "focuses the control as a click would (caret at the end of a box's text), then types each character"},
+    {"key", "key W.C NAME",
+     "one named key to the control, focused first: Delete, Backspace, Enter, Escape, Tab, Left, Right, Up, "
+     "Down, Home, End, Space"},
+    {"clear", "clear W.C", "selects the whole text of a box and presses Delete"},
+    {"select", "select W.C \"item\"", "a user's click on the list item with exactly this text"},
+    {"option", "option W.C", "a user's click on this option button"},
+    {"click", "click W.C", "a user's click on a button or other clickable control (not hidden, not disabled)"},
+    {"toolbar", "toolbar W \"Key\"",
+     "a user's click on the toolbar button with this key (\"Novo\", \"Início\", \"Abrir\", \"Salvar\", "
+     "\"Imprimir\", \"Ajuda\", \"Sair\")"},
+    {"cell", "cell W.C ROW COL", "a user's click on that grid cell, making it the current cell"},
+    {"close", "close W", "the user closes the window from its title bar"},
+    {"answer", "answer yes, answer no, answer ok or answer cancel",
+     "queues the answer to the next message box that asks a question"},
+    {"file", "file open PATH or file save PATH",
+     "answers the next open or save dialog of a data file with this path (relative to the working folder)"},
+    {"advance", "advance MS", "lets MS milliseconds pass on the virtual clock; due timers fire"},
+    {"expect", "expect W.C \"text\"",
+     "the control shows exactly this text (a box's text, a caption, a list's item, a grid's current cell); "
+     "with W alone, the window's caption"},
+    {"expect-cell", "expect-cell W.C ROW COL \"text\"",
+     "the grid cell holds exactly this text (the current cell stays)"},
+    {"expect-msg", "expect-msg \"text\" or expect-msg \"text\" \"title\"",
+     "the oldest message box not yet checked showed exactly this text, titled \"ZIRTA\" or the title given"},
+    {"expect-no-msg", "expect-no-msg", "no message box is left unchecked"},
+    {"expect-focus", "expect-focus W.C", "the control has the focus"},
+    {"expect-enabled", "expect-enabled W.C yes or no",
+     "the control and every frame it stands in (with W alone, the window) are enabled, or not"},
+    {"expect-visible", "expect-visible W.C yes or no",
+     "the control and every frame it stands in (with W alone, the window) are visible, or not"},
+    {"expect-loaded", "expect-loaded W yes or no", "the window is loaded, or not"},
+    {"expect-print", "expect-print W.C \"text\"",
+     "a line printed into the picture box equals this text (column jumps as \\t, trailing blanks aside)"},
+    {"expect-beeps", "expect-beeps N", "N beeps since the scenario started"},
+    {"expect-at-msg", "expect-at-msg [\"box text\"] W.C \"text\" or expect-at-msg [\"box text\"] STEP ...",
+     "the check (expect, or expect-cell, -enabled, -visible, -focus written in full) made when the next "
+     "message box (with that text) shows, before it is answered"},
+};
+
+const BuiltinHelp& builtinHelp(std::string_view name)
 {
-    return Status::fail("expected " + std::string(form) + " / found " + std::to_string(step.argc()) +
-                        (step.argc() == 1 ? " word" : " words") + " after \"" + step.words[0] + "\"");
+    for (const BuiltinHelp& h : kBuiltinHelp)
+        if (h.name == name)
+            return h;
+    throw std::logic_error("scenario step without a line in the table of steps: " + std::string(name));
+}
+
+// The step's words after its name are not what its form asks.
+Status usage(const Step& step)
+{
+    return Status::fail("expected " + std::string(builtinHelp(step.words[0]).form) + " / found " +
+                        std::to_string(step.argc()) + (step.argc() == 1 ? " word" : " words") + " after \"" +
+                        step.words[0] + "\"");
 }
 
 // The step takes exactly `n` words after its name.
@@ -79,7 +146,7 @@ Status stepStart(Context& ctx, const Step& step)
     if (arity(step, 1) && step.arg(1) == "dialog")
         stopAtDialog = true;
     else if (!arity(step, 0))
-        return usage(step, "start or start dialog");
+        return usage(step);
 
     ui::Application& app = ctx.app();
     if (!app.isRegistered(kStartWindow))
@@ -111,7 +178,7 @@ Status stepStart(Context& ctx, const Step& step)
 Status stepMenu(Context& ctx, const Step& step)
 {
     if (step.argc() == 0)
-        return usage(step, "menu \"caption\" ...");
+        return usage(step);
     std::vector<std::string> captions(step.words.begin() + 1, step.words.end());
     return ctx.driver().menu(kMainWindow, captions);
 }
@@ -119,49 +186,49 @@ Status stepMenu(Context& ctx, const Step& step)
 Status stepType(Context& ctx, const Step& step)
 {
     if (!arity(step, 2))
-        return usage(step, "type W.C \"text\"");
+        return usage(step);
     return ctx.driver().type(step.arg(1), step.arg(2));
 }
 
 Status stepKey(Context& ctx, const Step& step)
 {
     if (!arity(step, 2))
-        return usage(step, "key W.C NAME");
+        return usage(step);
     return ctx.driver().key(step.arg(1), step.arg(2));
 }
 
 Status stepClear(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
-        return usage(step, "clear W.C");
+        return usage(step);
     return ctx.driver().clear(step.arg(1));
 }
 
 Status stepSelect(Context& ctx, const Step& step)
 {
     if (!arity(step, 2))
-        return usage(step, "select W.C \"item\"");
+        return usage(step);
     return ctx.driver().select(step.arg(1), step.arg(2));
 }
 
 Status stepOption(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
-        return usage(step, "option W.C");
+        return usage(step);
     return ctx.driver().option(step.arg(1));
 }
 
 Status stepClick(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
-        return usage(step, "click W.C");
+        return usage(step);
     return ctx.driver().click(step.arg(1));
 }
 
 Status stepToolbar(Context& ctx, const Step& step)
 {
     if (!arity(step, 2))
-        return usage(step, "toolbar W \"Key\"");
+        return usage(step);
     return ctx.driver().toolbar(step.arg(1), step.arg(2));
 }
 
@@ -188,7 +255,7 @@ Status gridCell(Context& ctx, const Step& step, ui::Grid*& grid, int& row, int& 
 Status stepCell(Context& ctx, const Step& step)
 {
     if (!arity(step, 3))
-        return usage(step, "cell W.C ROW COL");
+        return usage(step);
     ui::Grid* grid = nullptr;
     int row = 0, col = 0;
     if (Status s = gridCell(ctx, step, grid, row, col); !s)
@@ -199,21 +266,21 @@ Status stepCell(Context& ctx, const Step& step)
 Status stepClose(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
-        return usage(step, "close W");
+        return usage(step);
     return ctx.driver().close(step.arg(1));
 }
 
 Status stepAnswer(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
-        return usage(step, "answer yes, answer no, answer ok or answer cancel");
+        return usage(step);
     return ctx.driver().answer(step.arg(1));
 }
 
 Status stepFile(Context& ctx, const Step& step)
 {
     if (!arity(step, 2) || (step.arg(1) != "open" && step.arg(1) != "save"))
-        return usage(step, "file open PATH or file save PATH");
+        return usage(step);
     if (step.arg(2).empty())
         return Status::fail("expected a path / found \"\"");
     FileAnswer a;
@@ -227,7 +294,7 @@ Status stepFile(Context& ctx, const Step& step)
 Status stepAdvance(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
-        return usage(step, "advance MS");
+        return usage(step);
     auto ms = integer<std::int64_t>(step.arg(1));
     if (!ms || *ms < 0)
         return Status::fail("expected a whole number of milliseconds, 0 or more / found " + inQuotes(step.arg(1)));
@@ -238,7 +305,7 @@ Status stepAdvance(Context& ctx, const Step& step)
 Status stepExpect(Context& ctx, const Step& step)
 {
     if (!arity(step, 2))
-        return usage(step, "expect W.C \"text\"");
+        return usage(step);
     std::string why;
     if (isWindowName(step.arg(1))) {
         // A window shows its caption.
@@ -260,7 +327,7 @@ Status stepExpect(Context& ctx, const Step& step)
 Status stepExpectCell(Context& ctx, const Step& step)
 {
     if (!arity(step, 4))
-        return usage(step, "expect-cell W.C ROW COL \"text\"");
+        return usage(step);
     ui::Grid* grid = nullptr;
     int row = 0, col = 0;
     if (Status s = gridCell(ctx, step, grid, row, col); !s)
@@ -279,7 +346,7 @@ Status stepExpectCell(Context& ctx, const Step& step)
 Status stepExpectMsg(Context& ctx, const Step& step)
 {
     if (!arity(step, 1) && !arity(step, 2))
-        return usage(step, "expect-msg \"text\" or expect-msg \"text\" \"title\"");
+        return usage(step);
     const std::string title = arity(step, 2) ? step.arg(2) : std::string(kMessageTitle);
     ui::Driver& d = ctx.driver();
     const ui::MessageBoxRecord* box = d.nextUncheckedMessage();
@@ -297,7 +364,7 @@ Status stepExpectMsg(Context& ctx, const Step& step)
 Status stepExpectNoMsg(Context& ctx, const Step& step)
 {
     if (!arity(step, 0))
-        return usage(step, "expect-no-msg");
+        return usage(step);
     const ui::MessageBoxRecord* box = ctx.driver().nextUncheckedMessage();
     if (box)
         return Status::fail("expected no unchecked message box / found " + inQuotes(box->text) +
@@ -310,7 +377,7 @@ Status stepExpectNoMsg(Context& ctx, const Step& step)
 Status stepExpectFocus(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
-        return usage(step, "expect-focus W.C");
+        return usage(step);
     std::string why;
     ui::Control* c = ctx.driver().control(step.arg(1), &why);
     if (!c)
@@ -332,7 +399,7 @@ Status stepExpectState(Context& ctx, const Step& step, bool visible)
 {
     const char* what = visible ? "visible" : "enabled";
     if (!arity(step, 2))
-        return usage(step, std::string("expect-") + what + " W.C yes or no");
+        return usage(step);
     const auto want = yesNo(step.arg(2));
     if (!want)
         return Status::fail("expected yes or no / found " + inQuotes(step.arg(2)));
@@ -358,7 +425,7 @@ Status stepExpectState(Context& ctx, const Step& step, bool visible)
 Status stepExpectLoaded(Context& ctx, const Step& step)
 {
     if (!arity(step, 2))
-        return usage(step, "expect-loaded W yes or no");
+        return usage(step);
     const auto want = yesNo(step.arg(2));
     if (!want)
         return Status::fail("expected yes or no / found " + inQuotes(step.arg(2)));
@@ -376,7 +443,7 @@ Status stepExpectLoaded(Context& ctx, const Step& step)
 Status stepExpectPrint(Context& ctx, const Step& step)
 {
     if (!arity(step, 2))
-        return usage(step, "expect-print W.C \"text\"");
+        return usage(step);
     std::string why;
     ui::Control* c = ctx.driver().control(step.arg(1), &why);
     if (!c)
@@ -411,7 +478,7 @@ Status stepExpectPrint(Context& ctx, const Step& step)
 Status stepExpectBeeps(Context& ctx, const Step& step)
 {
     if (!arity(step, 1))
-        return usage(step, "expect-beeps N");
+        return usage(step);
     auto n = integer<int>(step.arg(1));
     if (!n || *n < 0)
         return Status::fail("expected a count of beeps, 0 or more / found " + inQuotes(step.arg(1)));
@@ -451,8 +518,6 @@ const CheckAtBox* checkAtBox(std::string_view name)
 // (with exactly that text) is shown, before it is answered. Several checks may wait for one box.
 Status stepExpectAtMsg(Context& ctx, const Step& step)
 {
-    constexpr std::string_view form =
-        "expect-at-msg [\"box text\"] W.C \"text\" or expect-at-msg [\"box text\"] STEP ...";
     MessageCheck c;
     c.line = step.line;
     std::size_t first = 1; // first word of the check
@@ -467,7 +532,7 @@ Status stepExpectAtMsg(Context& ctx, const Step& step)
         words.insert(words.begin(), "expect");
     const CheckAtBox* kind = checkAtBox(words[0]);
     if (words.size() != kind->words + 1)
-        return usage(step, form);
+        return usage(step);
     if (!ctx.messageBoxesWatched())
         return Status::fail("expected message boxes the runner watches / found another answerer of the boxes");
     c.check.file = step.file;
@@ -484,31 +549,37 @@ Status stepExpectAtMsg(Context& ctx, const Step& step)
 
 void registerBuiltinSteps(StepRegistry& steps)
 {
-    steps.add("start", stepStart);
-    steps.add("menu", stepMenu);
-    steps.add("type", stepType);
-    steps.add("key", stepKey);
-    steps.add("clear", stepClear);
-    steps.add("select", stepSelect);
-    steps.add("option", stepOption);
-    steps.add("click", stepClick);
-    steps.add("toolbar", stepToolbar);
-    steps.add("cell", stepCell);
-    steps.add("close", stepClose);
-    steps.add("answer", stepAnswer);
-    steps.add("file", stepFile);
-    steps.add("advance", stepAdvance);
-    steps.add("expect", stepExpect);
-    steps.add("expect-cell", stepExpectCell);
-    steps.add("expect-msg", stepExpectMsg);
-    steps.add("expect-no-msg", stepExpectNoMsg);
-    steps.add("expect-focus", stepExpectFocus);
-    steps.add("expect-enabled", [](Context& c, const Step& s) { return stepExpectState(c, s, false); });
-    steps.add("expect-visible", [](Context& c, const Step& s) { return stepExpectState(c, s, true); });
-    steps.add("expect-loaded", stepExpectLoaded);
-    steps.add("expect-print", stepExpectPrint);
-    steps.add("expect-beeps", stepExpectBeeps);
-    steps.add("expect-at-msg", stepExpectAtMsg);
+    const std::pair<std::string_view, StepHandler> handlers[] = {
+        {"start", stepStart},
+        {"menu", stepMenu},
+        {"type", stepType},
+        {"key", stepKey},
+        {"clear", stepClear},
+        {"select", stepSelect},
+        {"option", stepOption},
+        {"click", stepClick},
+        {"toolbar", stepToolbar},
+        {"cell", stepCell},
+        {"close", stepClose},
+        {"answer", stepAnswer},
+        {"file", stepFile},
+        {"advance", stepAdvance},
+        {"expect", stepExpect},
+        {"expect-cell", stepExpectCell},
+        {"expect-msg", stepExpectMsg},
+        {"expect-no-msg", stepExpectNoMsg},
+        {"expect-focus", stepExpectFocus},
+        {"expect-enabled", [](Context& c, const Step& s) { return stepExpectState(c, s, false); }},
+        {"expect-visible", [](Context& c, const Step& s) { return stepExpectState(c, s, true); }},
+        {"expect-loaded", stepExpectLoaded},
+        {"expect-print", stepExpectPrint},
+        {"expect-beeps", stepExpectBeeps},
+        {"expect-at-msg", stepExpectAtMsg},
+    };
+    for (const auto& [name, handler] : handlers) {
+        const BuiltinHelp& h = builtinHelp(name);
+        steps.add(std::string(name), handler, {std::string(h.form), std::string(h.meaning)});
+    }
 }
 
 } // namespace zirta::scenario

@@ -12,9 +12,26 @@ const std::string& Step::arg(std::size_t i) const
     return i < words.size() ? words[i] : none;
 }
 
-void StepRegistry::add(std::string name, StepHandler handler)
+void StepRegistry::add(std::string name, StepHandler handler, StepHelp help)
 {
+    if (!handlers_.contains(name))
+        order_.push_back(name);
+    help_[name] = std::move(help);
     handlers_[std::move(name)] = std::move(handler);
+}
+
+const StepHelp* StepRegistry::help(std::string_view name) const
+{
+    auto it = help_.find(name);
+    return it == help_.end() ? nullptr : &it->second;
+}
+
+void StepRegistry::writeTable(std::ostream& out) const
+{
+    for (const std::string& name : order_) {
+        const StepHelp& h = help_.at(name);
+        out << "  " << (h.form.empty() ? name : h.form) << "\n      " << h.meaning << "\n";
+    }
 }
 
 const StepHandler* StepRegistry::find(std::string_view name) const

@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,12 +71,25 @@ struct MessageCheck {
 using StepHook = std::function<ui::Status(Context&, const Step&)>;
 using EndHook = std::function<ui::Status(Context&)>;
 
+// What the table of steps (`zirta-scenario --help`) says of a step.
+struct StepHelp {
+    std::string form;    // how it is written: `type W.C "text"`; a usage failure names it
+    std::string meaning; // what it does, in one line
+};
+
 class StepRegistry {
 public:
-    // Adds a handler for steps whose first word is `name` (replacing one already there).
-    void add(std::string name, StepHandler handler);
+    // Adds a handler for steps whose first word is `name` (replacing one already there), with what
+    // the table of steps says of it (a step of a test alone may go without).
+    void add(std::string name, StepHandler handler, StepHelp help = {});
     const StepHandler* find(std::string_view name) const;
+    // The step names, in alphabetical order.
     std::vector<std::string> names() const;
+    // What the table says of the step `name`; nullptr for a name no step has.
+    const StepHelp* help(std::string_view name) const;
+    // The table of steps, in the order they were added: each step's form on a line, its meaning on
+    // the next, indented.
+    void writeTable(std::ostream& out) const;
 
     // Adds a set-up run on every scenario file's fresh Context before its first step.
     void addSetup(std::function<void(Context&)> setup) { setups_.push_back(std::move(setup)); }
@@ -83,6 +97,8 @@ public:
 
 private:
     std::map<std::string, StepHandler, std::less<>> handlers_;
+    std::map<std::string, StepHelp, std::less<>> help_;
+    std::vector<std::string> order_; // the names, as first added
     std::vector<std::function<void(Context&)>> setups_;
 };
 

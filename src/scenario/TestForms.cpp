@@ -342,9 +342,14 @@ void registerTestForms(ui::Application& app)
 
 void registerTestSteps(StepRegistry& steps)
 {
-    steps.add("show", stepShow);
-    steps.add("write-file", stepWriteFile);
-    steps.add("press", stepPress);
+    steps.add("show", stepShow, {"show W", "a test step of the tool: opens one of its test windows (named Teste...)"});
+    steps.add("write-file", stepWriteFile,
+              {"write-file NAME HEX",
+               "a test step of the tool: a file of the working folder holding these bytes (two hex digits "
+               "each, \"-\" for none)"});
+    steps.add("press", stepPress,
+              {"press W.C KEY", "a test step of the tool: a key beyond the named keys of \"key\" to the "
+                                "control: PageUp, PageDown, Ctrl+Home, Ctrl+End, Shift+Tab"});
 }
 
 } // namespace zirta::scenario

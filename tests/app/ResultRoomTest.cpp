@@ -1,6 +1,6 @@
 // Every place a calculation writes a result in holds the widest text its quantity takes in a real
-// structure, and none holds one thirty digits longer (docs/decisions.md, "Texts that cannot stand
-// whole"). The places are not listed here: they are those the windows stage (app::
+// structure, and none holds one thirty digits longer (docs/decisions.md, "Texts that stand whole",
+// "Result widths"). The places are not listed here: they are those the windows stage (app::
 // EscritaDeResultados), gathered by running every scenario file of the program with the staging
 // observed, so that a place a window writes is a place this test holds. Each is measured by the
 // program's own measure against the table of realistic extremes that the layout test holds on

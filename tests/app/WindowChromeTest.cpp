@@ -1,9 +1,8 @@
 // The title-bar close box and the Enter and Esc buttons of every window of the program, in one table,
 // so that a window added or changed later cannot leave the user stranded by its close box or lose a
 // half-typed grid to Enter.
-#include "program/Program.h"
+#include "program/EveryWindow.h"
 #include "scenario/Runner.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -88,13 +87,9 @@ std::string nomeDe(const ui::CommandButton* b) { return b ? b->name() : ""; }
 
 TEST(WindowChrome, CloseBoxAndEnterEscButtonsOfEveryWindow)
 {
-    ui::Application probe;
-    program::registerProgram(probe);
     std::set<std::string> vistas;
-    for (const std::string& name : probe.registeredNames()) {
-        shared::programState().reset();
-        ui::Application app;
-        program::registerProgram(app);
+    for (const std::string& name : program::testing::everyWindow()) {
+        program::testing::FreshProgram app;
         ui::Form& f = app.load(name);
         vistas.insert(name);
         EXPECT_EQ(f.controlBox(), kSemCaixaFechar.count(name) == 0) << name;

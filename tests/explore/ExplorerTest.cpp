@@ -354,11 +354,10 @@ TEST(Explorer, AReplayCountsMessageBoxesStepByStep)
     EXPECT_EQ(log.str(), "") << log.str();
 }
 
-// A module with a data file whose reader shows the first record before it has read the others:
-// a damaged file leaves the window half loaded. The explorer saves, damages, opens and sees it.
-class FalhaDados : public app::ModuleWindow {
+// A module window of two boxes, as the data-file faults planted below have it.
+class DuasCaixas : public app::ModuleWindow {
 public:
-    explicit FalhaDados(ui::Application& app) : ModuleWindow(app)
+    explicit DuasCaixas(ui::Application& app) : ModuleWindow(app)
     {
         setCaption("Dados");
         move(0, 0, 6000, 3000);
@@ -367,6 +366,13 @@ public:
     }
     ui::TextBox Text1{*this, "Text1"};
     ui::TextBox Text2{*this, "Text2"};
+};
+
+// A module with a data file whose reader shows the first record before it has read the others:
+// a damaged file leaves the window half loaded. The explorer saves, damages, opens and sees it.
+class FalhaDados : public DuasCaixas {
+public:
+    using DuasCaixas::DuasCaixas;
 
 protected:
     void Abrir() override
@@ -665,22 +671,37 @@ TEST(Explorer, BoxesWithTheirOwnTitleAreCheckedWithIt)
     }
 }
 
+// A folder of scenario files for the random user's recorded uses: empty when a test makes it, and
+// removed with everything in it when the test ends.
+class ScenarioFolder {
+public:
+    explicit ScenarioFolder(const std::string& name) : path_(std::filesystem::temp_directory_path() / name)
+    {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScenarioFolder() { std::filesystem::remove_all(path_); }
+    ScenarioFolder(const ScenarioFolder&) = delete;
+    ScenarioFolder& operator=(const ScenarioFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 // Episodes start from recorded uses: the steps of the scenario files, without their checks.
 TEST(Explorer, EpisodesStartFromRecordedUses)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "zirta-explore-episodes-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "uso.scn") << "start\nmenu \"Vigas\" \"Esforços\"\nexpect-no-msg\n"
+    const ScenarioFolder folder("zirta-explore-episodes-test");
+    std::ofstream(folder.path() / "uso.scn") << "start\nmenu \"Vigas\" \"Esforços\"\nexpect-no-msg\n"
                                          "clear Form34.Text3\ntype Form34.Text3 \"3\"\n";
     Options o;
     o.seed = 8;
     o.actions = 3000;
-    o.scenarios = folder;
+    o.scenarios = folder.path();
     std::ostringstream log;
     o.log = &log;
     const Result r = run(o);
-    std::filesystem::remove_all(folder);
     EXPECT_FALSE(r.finding.has_value()) << r.finding->what << "\n" << r.finding->replay;
     EXPECT_EQ(r.recordedUses, 1u);
     const std::string trace = log.str();
@@ -711,15 +732,13 @@ public:
 
 TEST(Explorer, FindsAWindowThatGoesAwayOnAKeyAScenarioKeepsItOn)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "zirta-explore-key-rule-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "regra.scn") << "start\nshow TesteGrade\ncell TesteGrade.Grade1 1 1\n"
+    const ScenarioFolder folder("zirta-explore-key-rule-test");
+    std::ofstream(folder.path() / "regra.scn") << "start\nshow TesteGrade\ncell TesteGrade.Grade1 1 1\n"
                                            "key TesteGrade.Grade1 Enter\nexpect-beeps 1\nexpect-visible TesteGrade yes\n";
     Options o;
     o.seed = 5;
     o.actions = 3000;
-    o.scenarios = folder;
+    o.scenarios = folder.path();
     o.registerExtraWindows = [](ui::Application& app) { app.registerForm<TesteGrade>("TesteGrade"); };
     o.afterStart = [](ui::Application& app) { app.show("TesteGrade"); };
     const Result r = run(o);
@@ -728,7 +747,6 @@ TEST(Explorer, FindsAWindowThatGoesAwayOnAKeyAScenarioKeepsItOn)
               std::string::npos)
         << r.finding->what;
     EXPECT_TRUE(r.finding->replays) << r.finding->replay;
-    std::filesystem::remove_all(folder);
 }
 
 // A module that writes its count as the box holds it and refuses a blank count when it reads the
@@ -738,17 +756,9 @@ TEST(Explorer, FindsAWindowThatGoesAwayOnAKeyAScenarioKeepsItOn)
 bool dadosTrocados = false;
 bool gravacaoFalha = false;
 
-class TesteDados : public app::ModuleWindow {
+class TesteDados : public DuasCaixas {
 public:
-    explicit TesteDados(ui::Application& app) : ModuleWindow(app)
-    {
-        setCaption("Dados");
-        move(0, 0, 6000, 3000);
-        Text1.move(200, 600, 1500, 300);
-        Text2.move(200, 1000, 1500, 300);
-    }
-    ui::TextBox Text1{*this, "Text1"};
-    ui::TextBox Text2{*this, "Text2"};
+    using DuasCaixas::DuasCaixas;
 
 protected:
     void Abrir() override
@@ -886,14 +896,12 @@ TEST(Explorer, ChecksTheRoundTripOnTheFileTheDialogWasGiven)
 // file, the refusal is judged against the freshly loaded module, not the windows before "Novo".
 TEST(Explorer, JudgesARefusedOpenAgainstTheWindowsJustBeforeIt)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "zirta-explore-round-trip-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const ScenarioFolder folder("zirta-explore-round-trip-test");
     // The recorded use ends with the damaged file's answer queued after a save.
     {
         std::ifstream in(std::filesystem::path(ZIRTA_SOURCE_DIR) /
                          "tests/scenarios/explore/frame_stiffness_round_trip_given_a_damaged_file.scn");
-        std::ofstream out(folder / "uso.scn");
+        std::ofstream out(folder.path() / "uso.scn");
         std::string line;
         while (std::getline(in, line)) {
             out << line << '\n';
@@ -906,7 +914,7 @@ TEST(Explorer, JudgesARefusedOpenAgainstTheWindowsJustBeforeIt)
         Options o;
         o.seed = seed;
         o.actions = 60;
-        o.scenarios = folder;
+        o.scenarios = folder.path();
         std::ostringstream log;
         o.log = &log;
         const Result r = run(o);
@@ -916,7 +924,6 @@ TEST(Explorer, JudgesARefusedOpenAgainstTheWindowsJustBeforeIt)
             std::string::npos)
             ++roundTrips;
     }
-    std::filesystem::remove_all(folder);
     EXPECT_GE(roundTrips, 1); // some seed replays the whole use, then takes the round trip
 }
 

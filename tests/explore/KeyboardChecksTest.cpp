@@ -3,6 +3,7 @@
 // of the program, as it first opens, against it.
 #include "explore/KeyboardChecks.h"
 
+#include "program/EveryWindow.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Toolkit.h"
@@ -254,14 +255,10 @@ TEST(KeyboardWays, PlaneFrameColumnDiagramsReadTheButtonBeforeTheStoreyList)
 // design gives), no drawing among the Tab stops, and the first focus on a Tab stop.
 TEST(KeyboardWays, EveryWindowAsItOpens)
 {
-    ui::Application probe;
-    program::registerProgram(probe);
     int windows = 0;
-    for (const std::string& name : probe.registeredNames()) {
+    for (const std::string& name : program::testing::everyWindow()) {
         SCOPED_TRACE(name);
-        shared::programState().reset();
-        ui::Application app;
-        program::registerProgram(app);
+        program::testing::FreshProgram app;
         ui::Form& f = app.show(name);
         if (!f.visible())
             continue; // a window that closes itself at once (the exit window's end)

@@ -300,5 +300,42 @@ TEST_F(ModuleDataFileTest, AFieldLeftAfterTheModulesLastFieldIsDamage)
     }
 }
 
+// A grid's records: its row count, whole and within the rows its window lays out, then row by row one
+// cell per column, each no longer than its column keeps. The grid here lays out 1 to 3 data rows of
+// two columns, the first keeping 3 characters, the second any length.
+TEST_F(ModuleDataFileTest, AGridIsItsRowCountThenItsCellsEachNoLongerThanItsColumnKeeps)
+{
+    struct Caso {
+        const char* registros; // after the key line
+        LinhasContadas contadas;
+        bool danificado;
+        LinhasDeGrade linhas;  // as read
+    };
+    using enum LinhasContadas;
+    const Caso casos[] = {
+        {"2\r\n\"1,5\",\"x\"\r\n\"abc\",\"123456789\"\r\n", Dados, false, {{"1.5", "x"}, {"abc", "123456789"}}},
+        {"1\r\n\"\",\"\"\r\n", Dados, false, {{"", ""}}},
+        {"3\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n", ComTitulo, false, {{"a", "b"}, {"c", "d"}}},
+        {"0\r\n", Dados, true, {}},                  // fewer rows than the window lays out
+        {"4\r\n", Dados, true, {}},                  // more
+        {"1.5\r\n\"a\",\"b\"\r\n", Dados, true, {}}, // not whole
+        {"1E+308\r\n", Dados, true, {}},
+        {"1\r\n\"a\",\"b\"\r\n", ComTitulo, true, {}},  // the heading row alone: no data row
+        {"1\r\n\"abcd\",\"b\"\r\n", Dados, true, {}}, // longer than the first column keeps
+    };
+    for (const Caso& c : casos) {
+        writeFile(file("g.zrt"), std::string("\"Form9\"\r\n") + c.registros);
+        LinhasDeGrade lidas;
+        const LeituraArquivo r = leArquivoDados(file("g.zrt"), "Form9", [&](ModuleDataReader& in) {
+            lidas = in.grade(1, 3, {3, 0}, c.contadas);
+            return MostraRegistros();
+        });
+        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.registros;
+        if (!c.danificado) {
+            EXPECT_EQ(lidas, c.linhas) << c.registros;
+        }
+    }
+}
+
 } // namespace
 } // namespace zirta::files::testing

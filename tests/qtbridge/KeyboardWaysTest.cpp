@@ -8,6 +8,7 @@
 #include "QtTestSupport.h"
 
 
+#include "program/EveryWindow.h"
 #include "program/Program.h"
 #include "report/FormImprimir.h"
 #include "shared/ProgramState.h"
@@ -253,13 +254,9 @@ TEST_F(KeyboardWays, TheKindsShownWithTheFocusAreEveryKindThatTakesIt)
     for (const ui::Control* c : app.load("Tipos").controls())
         if (c->canFocus())
             tested.insert(std::string(c->kind()));
-    ui::Application probe;
-    program::registerProgram(probe);
     std::set<std::string> used;
-    for (const std::string& name : probe.registeredNames()) {
-        shared::programState().reset();
-        ui::Application each;
-        program::registerProgram(each);
+    for (const std::string& name : program::testing::everyWindow()) {
+        program::testing::FreshProgram each;
         for (const ui::Control* c : each.load(name).controls())
             if (c->canFocus())
                 used.insert(std::string(c->kind()));
@@ -274,13 +271,9 @@ TEST_F(KeyboardWays, TheKindsShownWithTheFocusAreEveryKindThatTakesIt)
 TEST(KeyboardWaysOfTheProgram, EveryTabStopOfEveryWindowShowsPlainlyThatItHasTheFocus)
 {
     qtApp();
-    ui::Application probe;
-    program::registerProgram(probe);
     int windows = 0, stops = 0;
-    for (const std::string& name : probe.registeredNames()) {
-        shared::programState().reset();
-        ui::Application app;
-        program::registerProgram(app);
+    for (const std::string& name : program::testing::everyWindow()) {
+        program::testing::FreshProgram app;
         qt::Bridge bridge(app);
         ui::Form& f = app.show(name);
         if (!f.visible())

@@ -7,6 +7,7 @@
 #include "QtTestSupport.h"
 
 #include "app/RealisticResults.h"
+#include "program/EveryWindow.h"
 
 #include "program/Program.h"
 #include "qtbridge/Convert.h"
@@ -234,14 +235,10 @@ TEST(Layout, TheWindowsFacesAreTheLiberationFaces)
 TEST(Layout, EveryTextFitsItsControlAndEveryControlItsFrame)
 {
     qtApp();
-    ui::Application probe;
-    program::registerProgram(probe);
     std::vector<std::string> findings;
     int windows = 0, controls = 0;
-    for (const std::string& name : probe.registeredNames()) {
-        ui::Application app;
-        app.setScreen(qt::screenMetrics());
-        program::registerProgram(app);
+    for (const std::string& name : program::testing::everyWindow()) {
+        program::testing::FreshProgram app(qt::screenMetrics());
         qt::Bridge bridge(app);
         try {
             app.show(name);

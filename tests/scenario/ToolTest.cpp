@@ -1,4 +1,7 @@
 // Runs the zirta-scenario tool itself on files kept under tests/scenario/data.
+#include "scenario/Runner.h"
+#include "scenario/TestForms.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -6,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +65,28 @@ TEST(Tool, NoFileIsAUsageError)
     const Result r = runTool("");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("Usage: zirta-scenario FILE..."), std::string::npos);
+}
+
+// `--help` prints the table of steps: every step the tool's runner knows, each with its form on a line
+// and its meaning on the next, from the runner's own table, so that a step added is a step listed.
+TEST(Tool, HelpListsEveryStepTheRunnerKnowsWithItsFormAndMeaning)
+{
+    const Result r = runTool("--help");
+    EXPECT_EQ(r.status, 0);
+    zirta::scenario::RunnerOptions options;
+    options.registerExtraWindows = zirta::scenario::registerTestForms;
+    zirta::scenario::Runner runner(std::move(options));
+    zirta::scenario::registerTestSteps(runner.steps()); // the tool's own steps, as its main adds them
+    const std::vector<std::string> names = runner.steps().names();
+    for (const std::string& name : names) {
+        const zirta::scenario::StepHelp* help = runner.steps().help(name);
+        ASSERT_NE(help, nullptr) << name;
+        EXPECT_EQ(help->form.rfind(name + (help->form.size() > name.size() ? " " : ""), 0), 0u)
+            << name << ": its form begins with its name: " << help->form;
+        EXPECT_FALSE(help->meaning.empty()) << name;
+        EXPECT_NE(r.out.find("\n  " + help->form + "\n      " + help->meaning + "\n"), std::string::npos)
+            << name << " is not listed";
+    }
 }
 
 } // namespace

@@ -530,14 +530,10 @@ DadosArquivoViga leArquivoViga(files::ModuleDataReader& in, const CaixasArquivoV
     DadosArquivoViga dados;
     dados.caixas = in.caixas(caixas);
     for (const GradeArquivoViga& g : kGradesArquivoViga) {
-        const double linhas = in.numero();
-        if (!(linhas >= 0 && linhas <= g.limite) || linhas != std::floor(linhas))
-            throw files::ErroLeitura("row count out of range");
-        std::vector<std::vector<std::string>> celulas(static_cast<std::size_t>(linhas));
-        for (auto& linha : celulas)
-            for (int c = 0; c < g.colunas; ++c)
-                linha.push_back(in.numeroDigitado(static_cast<std::size_t>(g.caracteres[static_cast<std::size_t>(c)])));
-        dados.grades.push_back(std::move(celulas));
+        std::vector<std::size_t> caracteres;
+        for (int c = 0; c < g.colunas; ++c)
+            caracteres.push_back(static_cast<std::size_t>(g.caracteres[static_cast<std::size_t>(c)]));
+        dados.grades.push_back(in.grade(0, g.limite, caracteres));
     }
     return dados;
 }

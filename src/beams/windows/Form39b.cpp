@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/FormParts.h"
 #include "app/GridEditing.h"
 #include "app/ModuleWindow.h"
 #include "beams/windows/Form39.h"
@@ -111,10 +112,7 @@ Form39b::Form39b(ui::Application& app) : ui::Form(app)
     Command2.setToolTipText("Volta para o cálculo");
 
     for (ui::TextBox* box : {&Text1, &Text2})
-        box->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimalComSinal(k))
-                this->app().beep();
-        };
+        box->KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimalComSinal); };
     for (ui::Grid* g : {&Grade1, &Grade2})
         app::editCells(*g, {.filter = shared::FiltraDecimalComSinal});
     Command1.Click = [this] { Command1_Click(); };

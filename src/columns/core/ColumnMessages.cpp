@@ -179,7 +179,7 @@ std::string_view messageText(ColumnCheckId id) {
       return "Erro!   Verifique as coordenadas dos vértices da seção.";
     case ObliqueNotSymmetric:
       return "Falta a dupla simetria. Verifique as coordenadas.";
-    case ObliqueResultsTooLarge:
+    case ResultsTooLarge:
       return "Os dados fornecidos levam a resultados grandes demais para serem mostrados. Verifique os dados "
              "do pilar.";
   }

@@ -106,7 +106,7 @@ enum class ColumnCheckId {
   ObliqueMykNegative,
   ObliqueVerticesInvalid,
   ObliqueNotSymmetric,
-  ObliqueResultsTooLarge,     // no focus
+  ResultsTooLarge,  // every column window: results too large to be shown; no focus
 };
 
 using ColumnMessage = shared::Message<ColumnCheckId>;

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "shared/SteelStress.h"
-#include "shared/DisplayRounding.h"
 
 namespace zirta::columns {
 
@@ -179,8 +178,6 @@ inline constexpr double kAreaMinima = 360;
 
 const ColumnFields& columnFields(ColumnWindow w) { return kFields[static_cast<int>(w)]; }
 
-double areaEscrita(double as) { return shared::arredondaExibicao(as, 100); }
-
 bool checkLayerGrid(ColumnSteps& s, const CompressionBendingInput& in, EstadoSecao* lidas) {
   if (in.n < 2 || in.gridRows != in.n + 1 || in.layerBars.size() < static_cast<std::size_t>(in.n))
     return s.stop(LayerGridOutdated, kLayerButton);
@@ -254,6 +251,151 @@ ColumnCheckList checkCompressionBending(ColumnWindow w, const CompressionBending
   return s.list;
 }
 
+namespace {
+
+// What the three steps of a design share: the state of the section, the design forces, the sense
+// of the carrying test and the ratio of 8 % of Ac.
+struct Dimensionamento {
+  const ColumnFields& f;
+  const CompressionBendingInput& in;
+  EstadoSecao& e;
+  double nd = 0;  // kN
+  double ac = 0;  // cm2
+  // Bars not symmetric about mid-depth (rectangle and box): M−(Nd) may be positive, and a ratio
+  // carries the forces only with M−(Nd) ≤ Md ≤ M+(Nd).
+  Sentido sentido = Sentido::UmLado;
+  // The ratio of 8 % of Ac, the largest the design admits.
+  double omega8 = 0;
+  double area(double w) const { return w * ac * e.sigmaCd / e.fyd; }
+  double razao(double as) const { return as * e.fyd / (ac * e.sigmaCd); }
+};
+
+// The design's ratio and how it was found: the least that carries the forces by the converged
+// equilibrium (a search's answer, or the closed formula of pure compression), or the design
+// search's root.
+struct RazaoDoPilar {
+  double omega = 0;
+  bool menor = false;
+  bool formula = false;
+};
+
+// The least ratio up to 8 % of Ac that carries the forces, both ways on unequal layers; none (and
+// the 8 % message) when none does. The one 8 % exit of a design whose ratio a search gives.
+std::optional<RazaoDoPilar> menorRazaoOuRecusa(const Dimensionamento& d, DesignResult& r) {
+  const std::optional<double> achada = menorRazaoQueResiste(d.e, d.sentido, d.omega8);
+  if (!achada) {
+    r.omega = d.omega8;
+    r.rho = kTaxaMaxima;
+    avisa(r, RatioAbove8);
+    return std::nullopt;
+  }
+  return RazaoDoPilar{*achada, true, false};
+}
+
+// The design's ratio; none when the design ends with the 8 % message.
+std::optional<RazaoDoPilar> razaoDoPilar(const Dimensionamento& d, DesignResult& r) {
+  EstadoSecao& e = d.e;
+  // Pure compression by the closed formula only where the bars stand symmetric about mid-depth (the
+  // circles always): then the section uniformly strained carries Nd at mid-depth, and no smaller
+  // ratio reaches Nd. Unequal layers put the steel's resultant off mid-depth, so that area carries
+  // Nd only eccentrically. Above 8 % nothing smaller carries.
+  if (e.mu == 0 && (circular(d.f.shape) || camadasSimetricas(e))) {
+    const RazaoDoPilar formula{razaoDoLimite(e), true, true};
+    if (100 * d.area(formula.omega) / d.ac > kTaxaMaxima) {
+      r.omega = formula.omega;
+      r.rho = 100 * d.area(formula.omega) / d.ac;
+      avisa(r, RatioAbove8);
+      return std::nullopt;
+    }
+    return formula;
+  }
+  razoesForma(d.f, d.in, e);
+  // Mk = 0 on layers not symmetric about mid-depth: the least ratio that carries Nd with no moment at
+  // mid-depth by the converged equilibrium, as below.
+  if (e.mu == 0) return menorRazaoOuRecusa(d, r);
+  const ResultadoBusca b = BuscaLinhaNeutra([&e](double xi) { return EquilibrioDimensionamento(e, xi); });
+  const Avaliacao& a = b.ultima;
+  // The larger of the two sums divides: the force and the moment equation agree at the solution.
+  const bool forca = std::abs(a.S2) <= std::abs(a.S1);
+  const double divisor = forca ? a.S1 : a.S2;
+  // Unequal layers may leave the design residual one sign from ξ = 0 to 10^13, or give only roots
+  // with ω < 0: the steel is then the least ratio that carries ν and μ by the section's equilibrium
+  // solved to convergence (not by the search's stop at |f| <= 0.001, which leaves the moment of a
+  // flat residual several per cent off), up to 8 % of Ac.
+  if (!b.ok() || divisor == 0) return menorRazaoOuRecusa(d, r);
+  const double omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
+                             : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
+  // A root with ω < 0 balances the forces only with bars pulling where they push; it stands for "no
+  // steel needed" only when the concrete alone carries ν and μ. Otherwise (a heavy layer near the
+  // compressed face under a small eccentricity, pure bending of such a section) the depth found is
+  // no neutral axis of a real section.
+  if (omega < 0) {
+    if (!resiste(e, 0, d.sentido)) return menorRazaoOuRecusa(d, r);
+    return RazaoDoPilar{0, false, false};
+  }
+  // A root above 8 % of Ac is a reason to look below it: with bars near mid-depth and a heavy layer
+  // near the compressed face the moment of failure falls as the steel grows, and the search may find
+  // a second crossing far above a ratio that carries.
+  if (omega > d.omega8) return menorRazaoOuRecusa(d, r);
+  return RazaoDoPilar{omega, false, false};
+}
+
+// The area shown, cm2: the ratio's own digits where the area as written carries the forces by the
+// converged equilibrium (both ways on unequal layers) and leaves Nd within the bound of the check
+// window that reads it back; otherwise the least ratio that carries, rounded up to the cent. A
+// required area is never rounded down: a root of the search with its stop rule may carry only a few
+// per cent above the root, and the display's cent may fall below the pure-compression bound. None
+// when the design ends with the 8 % message.
+std::optional<double> areaMostradaDoPilar(const Dimensionamento& d, RazaoDoPilar& razao, DesignResult& r) {
+  // Nd = γf Nk typed back into the check window to the cent may stand up to half a cent above the
+  // design's: the area shown keeps that force too within the pure-compression bound.
+  EstadoSecao digitado = d.e;
+  digitado.nu = (d.nd + kMeioCentavoDeForca) / (d.ac * d.e.sigmaCd);
+  const double razaoDoLimiteDigitado = razaoDoLimite(digitado);
+  auto carrega = [&](double as) {
+    const double w = d.razao(as);
+    return w >= razaoDoLimiteDigitado && resiste(d.e, w, d.sentido);
+  };
+  const double escrita = areaEscrita(d.area(razao.omega));
+  if (carrega(escrita)) return escrita;
+  if (!razao.menor) {
+    const std::optional<RazaoDoPilar> menor = menorRazaoOuRecusa(d, r);
+    if (!menor) return std::nullopt;
+    razao = *menor;
+  }
+  return menorAreaAoCentavo(d.area(razao.omega), carrega);
+}
+
+// The bars: as many as the section holds, of the least diameter whose area covers the area shown
+// and the minimum steel.
+void barrasDoPilar(const Dimensionamento& d, DesignResult& r) {
+  const double cobrir = std::max(r.asMostrada, r.asMin);
+  const double phi = 10 * std::sqrt(4 * cobrir / (d.e.ntot * kPiBar));  // mm
+  double escolhido = 0;
+  for (double diametro : kDiametros)
+    if (phi <= diametro) {
+      escolhido = diametro;
+      break;
+    }
+  if (escolhido == 0) {
+    avisa(r, DiameterAbove25);
+    return;
+  }
+  r.bars = d.e.ntot;
+  r.diameter = escolhido;
+  r.showBars = true;
+  // Longitudinal bars of columns no thicker than one eighth of the smallest dimension.
+  if (escolhido > 10 * menorDimensao(d.f.shape, d.in) / 8) {
+    avisa(r, rectangular(d.f.shape) ? DiameterAboveBmin8 : DiameterAboveH8);
+    return;
+  }
+  r.asEf = d.e.ntot * kPiBar * (escolhido / 10) * (escolhido / 10) / 4;
+  r.showAsEf = true;
+  r.complete = true;
+}
+
+}  // namespace
+
 DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& e) {
   const ColumnFields& f = columnFields(w);
   DesignResult r;
@@ -270,143 +412,23 @@ DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, 
   e.nu = nd / (ac * e.sigmaCd);
   e.mu = md / (in.h * ac * e.sigmaCd);
   camadas(f, in, e);
-
-  // Bars not symmetric about mid-depth (rectangle and box): M−(Nd) may be positive, and a ratio
-  // carries the forces only with M−(Nd) ≤ Md ≤ M+(Nd).
   const bool desiguais = rectangular(f.shape) && !camadasSimetricas(e);
-  const Sentido sentido = desiguais ? Sentido::DosDoisLados : Sentido::UmLado;
-  // The ratio of 8 % of Ac, the largest the design admits.
-  const double omega8 = kTaxaMaxima / 100 * e.fyd / e.sigmaCd;
-  auto area = [ac, &e](double w) { return w * ac * e.sigmaCd / e.fyd; };
-  auto razao = [ac, &e](double as) { return as * e.fyd / (ac * e.sigmaCd); };
-  // The ratio of the design, and whether it is the least that carries the forces by the converged
-  // equilibrium (a search's answer, or the closed formula of pure compression).
-  double omega = 0;
-  bool menor = false;
-  // The least ratio up to 8 % of Ac that carries the forces, both ways on unequal layers; false (and
-  // the 8 % message) when none does.
-  auto menorAte8 = [&] {
-    const std::optional<double> achada = menorRazaoQueResiste(e, sentido, omega8);
-    if (!achada) {
-      r.omega = omega8;
-      r.rho = kTaxaMaxima;
-      avisa(r, RatioAbove8);
-      return false;
-    }
-    omega = *achada;
-    menor = true;
-    return true;
-  };
-  // Pure compression by the closed formula only where the bars stand symmetric about mid-depth (the
-  // circles always): then the section uniformly strained carries Nd at mid-depth, and no smaller
-  // ratio reaches Nd. Unequal layers put the steel's resultant off mid-depth, so that area carries
-  // Nd only eccentrically.
-  const bool formula = e.mu == 0 && (circular(f.shape) || camadasSimetricas(e));
-  if (formula) {
-    // Pure compression: the whole section at εc2, every bar at the stress of that strain.
-    omega = razaoDoLimite(e);
-    menor = true;
-  } else {
-    razoesForma(f, in, e);
-    // Mk = 0 on layers not symmetric about mid-depth: the least ratio that carries Nd with no moment
-    // at mid-depth by the converged equilibrium, as below.
-    bool semRaiz = e.mu == 0;
-    if (!semRaiz) {
-      const ResultadoBusca b =
-          BuscaLinhaNeutra([&e](double xi) { return EquilibrioDimensionamento(e, xi); });
-      const Avaliacao& a = b.ultima;
-      r.xi = b.xi;
-      // The larger of the two sums divides: the force and the moment equation agree at the solution.
-      const bool forca = std::abs(a.S2) <= std::abs(a.S1);
-      const double divisor = forca ? a.S1 : a.S2;
-      semRaiz = !b.ok() || divisor == 0;
-      if (!semRaiz) {
-        omega = forca ? e.ntot * e.fyd * (e.nu - a.A) / a.S1
-                      : e.ntot * e.fyd * (0.5 * e.nu - e.mu - a.A * a.B) / a.S2;
-        // A root with ω < 0 balances the forces only with bars pulling where they push; it stands
-        // for "no steel needed" only when the concrete alone carries ν and μ. Otherwise (a heavy
-        // layer near the compressed face under a small eccentricity, pure bending of such a section)
-        // the depth found is no neutral axis of a real section.
-        semRaiz = omega < 0 && !resiste(e, 0, sentido);
-      }
-    }
-    // Unequal layers may leave the design residual one sign from ξ = 0 to 10^13, or give only roots
-    // with ω < 0: the steel is then the least ratio that carries ν and μ by the section's equilibrium
-    // solved to convergence (not by the search's stop at |f| <= 0.001, which leaves the moment of a
-    // flat residual several per cent off), up to 8 % of Ac. No steel when the concrete alone carries
-    // the forces.
-    if (semRaiz && !menorAte8()) return r;
-  }
-  if (omega < 0) omega = 0;
-  // A root above 8 % of Ac is a reason to look below it: with bars near mid-depth and a heavy layer
-  // near the compressed face the moment of failure falls as the steel grows, and the search may find
-  // a second crossing far above a ratio that carries.
-  if (!menor && omega > omega8 && !menorAte8()) return r;
-  // The closed formula of pure compression is the least ratio that reaches Nd: above 8 % nothing
-  // smaller carries.
-  if (formula && 100 * area(omega) / ac > kTaxaMaxima) {
-    r.omega = omega;
-    r.as = area(omega);
-    r.rho = 100 * r.as / ac;
-    avisa(r, RatioAbove8);
-    return r;
-  }
-  // The area shown: the ratio's own digits where the area as written carries the forces by the
-  // converged equilibrium (both ways on unequal layers) and leaves Nd within the bound of the check
-  // window that reads it back; otherwise the least ratio that carries, rounded up to the cent. A
-  // required area is never rounded down: a root of the search with its stop rule may carry only a
-  // few per cent above the root, and the display's cent may fall below the pure-compression bound.
-  // Nd = γf Nk typed back into the check window to the cent may stand up to half a cent above the
-  // design's: the area shown keeps that force too within the pure-compression bound.
-  EstadoSecao digitado = e;
-  digitado.nu = (nd + kMeioCentavoDeForca) / (ac * e.sigmaCd);
-  const double razaoDoLimiteDigitado = razaoDoLimite(digitado);
-  auto carrega = [&](double as) {
-    const double w = razao(as);
-    return w >= razaoDoLimiteDigitado && resiste(e, w, sentido);
-  };
-  double mostrada = areaEscrita(area(omega));
-  const bool escritaResiste = carrega(mostrada);
-  if (!escritaResiste) {
-    if (!menor && !menorAte8()) return r;
-    mostrada = menorAreaAoCentavo(area(omega), carrega);
-  }
-  r.pelaBusca = menor && !formula;
-  // The bars cover the area shown; the design procedure's own root or closed formula, where its
-  // digits are shown, keeps its area to the last bit.
-  const bool propria = escritaResiste && !r.pelaBusca;
-  r.omega = propria ? omega : razao(mostrada);
-  r.as = propria ? area(omega) : mostrada;
-  r.asMostrada = mostrada;
-  r.rho = 100 * r.as / ac;
+  const Dimensionamento d{f, in, e, nd, ac, desiguais ? Sentido::DosDoisLados : Sentido::UmLado,
+                          kTaxaMaxima / 100 * e.fyd / e.sigmaCd};
+
+  std::optional<RazaoDoPilar> razao = razaoDoPilar(d, r);
+  if (!razao) return r;
+  const std::optional<double> mostrada = areaMostradaDoPilar(d, *razao, r);
+  if (!mostrada) return r;
+  r.omega = razao->omega;
+  r.pelaBusca = razao->menor && !razao->formula;
+  r.asMostrada = *mostrada;
+  r.rho = 100 * r.asMostrada / ac;
   if (r.rho > 4) avisa(r, RatioAbove4);
   // Minimum steel of NBR-6118: 0.15 Nd/fyd, and not less than 0.4 % of the concrete area.
   r.asMin = ac * std::max(0.15 * nd / (ac * e.fyd), 0.004);
   r.showAreas = true;
-
-  const double ase = r.as >= r.asMin ? r.as : r.asMin;
-  const double phi = 10 * std::sqrt(4 * ase / (e.ntot * kPiBar));  // mm
-  double escolhido = 0;
-  for (double d : kDiametros)
-    if (phi <= d) {
-      escolhido = d;
-      break;
-    }
-  if (escolhido == 0) {
-    avisa(r, DiameterAbove25);
-    return r;
-  }
-  r.bars = e.ntot;
-  r.diameter = escolhido;
-  r.showBars = true;
-  // Longitudinal bars of columns no thicker than one eighth of the smallest dimension.
-  if (escolhido > 10 * menorDimensao(f.shape, in) / 8) {
-    avisa(r, rectangular(f.shape) ? DiameterAboveBmin8 : DiameterAboveH8);
-    return r;
-  }
-  r.asEf = e.ntot * kPiBar * (escolhido / 10) * (escolhido / 10) / 4;
-  r.showAsEf = true;
-  r.complete = true;
+  barrasDoPilar(d, r);
   return r;
 }
 

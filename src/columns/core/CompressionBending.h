@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/core/AreaMostrada.h"
 #include "columns/core/ColumnMessages.h"
 #include "columns/core/ColumnSection.h"
 #include "columns/core/SectionCapacity.h"
@@ -96,34 +97,25 @@ struct DesignResult {
   bool showBars = false;      // number of bars and diameter
   bool showAsEf = false;
   bool complete = false;      // every step ran: "Imprimir" is enabled
-  // The ratio is the least that carries the forces by the converged equilibrium, found by its search:
-  // the design's search has no usable root, or its root as written does not carry the forces.
+  // The design's ratio is the least that carries the forces by the converged equilibrium, found by
+  // its search: the design's search has no usable root, or its root as written does not carry them.
   bool pelaBusca = false;
-  // The area the bars cover, cm2: the area shown, or where the design procedure's own root or closed
-  // formula is shown with its digits, its area to the last bit.
-  double as = 0;
-  // The area the window writes and the report prints, cm2, to the cent: the ratio's own digits where
-  // they carry the forces by the converged equilibrium (both ways on unequal layers) with Nd inside the
-  // pure-compression bound, so that the check window of the same section accepts it and shows a
-  // moment of failure not below Md (but for its own 0.5 % allowance); otherwise the least area that
-  // carries them, rounded up to the cent.
+  // The area the window writes, the report prints and the bars cover, cm2, to the cent: the digits of
+  // the design's ratio where they carry the forces by the converged equilibrium (both ways on unequal
+  // layers) with Nd inside the pure-compression bound, so that the check window of the same section
+  // accepts it and shows a moment of failure not below Md (but for its own 0.5 % allowance);
+  // otherwise the least area that carries them, rounded up to the cent.
   double asMostrada = 0;
   double asMin = 0;  // cm2
   int bars = 0;
   double diameter = 0;  // mm
   double asEf = 0;      // cm2
-  double omega = 0;
-  double rho = 0;  // %
-  double xi = 0;   // depth of the neutral axis of the design's root, where it has one
+  double omega = 0;  // the design's ratio: its root, its closed formula or the least that carries
+  double rho = 0;    // %, of the area shown
   double nd = 0;  // kN
   double md = 0;  // kNcm
   double ac = 0;  // cm2
 };
-// An area as a window writes a result to the cent: half to even, and cut down to the cent from
-// 327.66 cm2 on, where the display's integer arithmetic runs out. The design compares the digits
-// its ratio would show with the forces; a window test holds this to the window's own rounding.
-double areaEscrita(double as);
-
 // The design of a section whose checks have passed; rewrites `estado` from the input.
 DesignResult dimensionaPilar(ColumnWindow w, const CompressionBendingInput& in, EstadoSecao& estado);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+
+#include "columns/core/AreaMostrada.h"
 
 #include "shared/DesignRules.h"
 #include "shared/MaterialChecks.h"
@@ -267,6 +270,103 @@ double CalculaErroMomento(SecaoObliqua& s, double as) {
   return (mr - md) / md;
 }
 
+namespace {
+// Rounds of a bracketed search: far more than the false position with halved stale ends needs to
+// part two neighbouring doubles.
+constexpr int kRodadasConvergidas = 400;
+
+// The root of a function falling through zero in [a, b] (f(a) > 0 > f(b)), by false position whose
+// stale end is halved (the Illinois rule), to neighbouring doubles; the end that leaves f <= 0.
+template <class F>
+double raizDecrescente(F&& f, double a, double fa, double b, double fb) {
+  int lado = 0;
+  for (int k = 0; k < kRodadasConvergidas; ++k) {
+    double c = (a * fb - b * fa) / (fb - fa);
+    if (!(c > a && c < b)) c = 0.5 * (a + b);
+    if (!(c > a && c < b)) break;
+    const double fc = f(c);
+    if (fc == 0) return c;
+    if (fc > 0) {
+      a = c;
+      fa = fc;
+      if (lado == 1) fb /= 2;
+      lado = 1;
+    } else if (fc < 0) {
+      b = c;
+      fb = fc;
+      if (lado == -1) fa /= 2;
+      lado = -1;
+    } else {
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+  }
+  return b;
+}
+
+// The depth of axial equilibrium of `as` at `angulo` to the last bit, its evaluation left in `s`;
+// false where none balances Nd.
+bool profundidadeConvergida(SecaoObliqua& s, double as, double angulo) {
+  GiraCoordenadas(s, angulo);
+  CalculaExtremosSecao(s);
+  auto residuo = [&](double x) { return CalculaEsforcosInternos(s, as, angulo, x); };
+  const double fa = residuo(0);
+  if (fa == 0) return true;
+  if (!(fa > 0)) return false;
+  double xa = 0;
+  double xb = s.alturaGirada;
+  double fb = residuo(xb);
+  // The same bound as the design's depth search: beyond it the strains no longer change.
+  for (int k = 0; !(fb <= 0); ++k) {
+    if (k > kObliqueDepthWidenings + 3 || !(fb == fb)) return false;
+    xa = xb;
+    xb = 10 * xb;
+    fb = residuo(xb);
+  }
+  if (fb == 0) return true;
+  const double x = raizDecrescente(residuo, xa, residuo(xa), xb, fb);
+  if (!(x == x)) return false;
+  residuo(x);
+  return true;
+}
+}  // namespace
+
+double momentoResistenteConvergido(SecaoObliqua& s, double as) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double md = comprimento(s.mxd, s.myd);
+  if (!(md > 0) || std::isinf(md)) return md == 0 ? 0 : nan;
+  auto projetado = [&] { return (s.momentoXResistente * s.mxd + s.momentoYResistente * s.myd) / md; };
+  if (s.myd == 0 || s.mxd == 0) {
+    if (!profundidadeConvergida(s, as, s.myd == 0 ? -kPi / 2 : 0)) return nan;
+    return projetado();
+  }
+  // The direction of the resisting moment turns from the x axis (compression towards +x, the
+  // inclination −π/2) to the y axis (towards +y, the inclination 0): the inclination whose moment
+  // lies along the design moment is bracketed between them.
+  const double betaD = ArcoCosseno(s.mxd / md);
+  bool achou = true;
+  auto desvio = [&](double angulo) {
+    if (!profundidadeConvergida(s, as, angulo)) {
+      achou = false;
+      return 0.0;
+    }
+    const double mr = comprimento(s.momentoYResistente, s.momentoXResistente);
+    return (mr == 0 ? 0 : ArcoCosseno(s.momentoXResistente / mr)) - betaD;
+  };
+  // The deviation rises with the inclination: its negative is the falling function of the search.
+  const double angulo = raizDecrescente([&](double a) { return -desvio(a); }, -kPi / 2, betaD, 0, betaD - kPi / 2);
+  if (!achou || !(angulo == angulo) || !profundidadeConvergida(s, as, angulo)) return nan;
+  return projetado();
+}
+
+bool resisteObliqua(SecaoObliqua& s, double as) {
+  const double sigmaCd = s.fatorBloco * s.fcd;
+  const double sigmaS2 = shared::tensaoAco(s.es, s.epsC2 / 1000, s.fyd);
+  if (!(s.nd <= sigmaCd * s.area + as * sigmaS2)) return false;
+  const double md = comprimento(s.mxd, s.myd);
+  if (md == 0) return true;
+  return momentoResistenteConvergido(s, as) >= md;
+}
+
 int contagemObliqua(double typed) {
   if (!(typed == typed)) return 0;
   if (typed > 32767) return 32768;    // beyond a 16-bit count: fails the upper limit
@@ -416,7 +516,18 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
   }
 
   if (md != 0) aguarde = false;
-  r.rho = 100 * as / ac;
+  r.asCalculada = as;
+  // The area written: the search's digits where they carry the forces by the converged equilibrium,
+  // otherwise the least cent that does, looked for up to twice 8 % of Ac (or of the search's area).
+  double mostrada = as;
+  if (std::isfinite(as)) {
+    SecaoObliqua prova = s;
+    const double teto = 2 * std::max(as, kObliqueMaxRatio * ac);
+    const auto achada =
+        areaMostrada(as, areaEscrita(as), teto, [&prova](double a) { return resisteObliqua(prova, a); });
+    mostrada = achada ? *achada : teto;
+  }
+  r.rho = 100 * mostrada / ac;
   if (r.rho > 8) {
     avisa(RatioAbove8);
     return r;
@@ -427,16 +538,16 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
   // Sections of absurd size (coordinates near 1E+150 cm read from a file) overflow the internal
   // forces or the relative moment error of the area search: what is not a number is never written.
   // Finite areas of any size are written in full.
-  if (!shared::FaixaResultados().add({as, asMin}).mostravel()) {
-    avisa(ObliqueResultsTooLarge);
+  if (!shared::FaixaResultados().add({mostrada, asMin}).mostravel()) {
+    avisa(ResultsTooLarge);
     return r;
   }
   if (r.rho > 4) avisa(RatioAbove4);
-  r.as = as;
+  r.asMostrada = mostrada;
   r.asMin = asMin;
   r.showAs = true;
 
-  const double ase = std::max(as, r.asMin);
+  const double ase = std::max(mostrada, r.asMin);
   const double phi = 10 * std::sqrt(4 * ase / (nb * kPiBar));
   double diameter = 0;
   for (double dn : {10.0, 12.5, 16.0, 20.0, 25.0}) {

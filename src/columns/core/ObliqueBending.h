@@ -89,6 +89,17 @@ void ProcuraLinhaNeutra(SecaoObliqua& s, double as, double angulo);
 // design moment; Md must not be zero.
 double CalculaErroMomento(SecaoObliqua& s, double as);
 
+// The converged equilibrium of the section: the moment it resists with the total area `as` under Nd,
+// in the direction of the design moment (Mxd, Myd) and projected on it, kNcm. The depth of axial
+// equilibrium and the inclination at which the resisting moment takes the design moment's direction
+// are each found in a bracket to the last bit, not by the stop rules of the design's searches. Not a
+// number where no depth balances Nd (beyond the pure-compression bound of `as`). Works on `s` and
+// leaves its last evaluation there.
+double momentoResistenteConvergido(SecaoObliqua& s, double as);
+// Whether the total area `as` carries Nd and the design moment by the converged equilibrium: Nd
+// within the pure-compression bound σcd Ac + As σs2, and the converged resisting moment not below Md.
+bool resisteObliqua(SecaoObliqua& s, double as);
+
 // The window's boxes and grids, read as numbers (a text reads as the number it begins with).
 struct ObliqueInput {
   double fck = 25;   // MPa
@@ -125,13 +136,18 @@ struct ObliqueResult {
   bool showBars = false;   // number of bars and diameter
   bool showAsEf = false;
   bool complete = false;   // "Salvar" and "Imprimir" are enabled
-  double as = 0;      // cm2
+  // The area found by the search, cm2, with its stop rule, and the area the window writes and the
+  // report prints, to the cent: the search's digits where they carry Nd and the design moment by the
+  // converged equilibrium, otherwise the least cent that does (a required area is never rounded
+  // down). The bars cover the area written.
+  double asCalculada = 0;
+  double asMostrada = 0;
   double asMin = 0;   // cm2
   int bars = 0;
   double diameter = 0;  // mm
   double asEf = 0;      // cm2
   double ac = 0;        // cm2
-  double rho = 0;       // %
+  double rho = 0;       // %, of the area written
   double bmin = 0;      // cm
   SecaoObliqua secao;   // the section in centroidal axes, last evaluation included
 };

@@ -1,8 +1,11 @@
 #include "columns/core/TensionBending.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "columns/core/AreaMostrada.h"
 #include "shared/DesignRules.h"
 #include "shared/MaterialChecks.h"
 #include "shared/SteelStress.h"
@@ -233,6 +236,80 @@ std::optional<SymmetricRatio> CalculaArmaduraSimetrica(double delta, double nu, 
   return std::nullopt;
 }
 
+ResultantesTirante resultantesTirante(double delta, double omega, double omegaLinha, double fyd, double es,
+                                      double xi, const shared::StressBlock& block) {
+  const TieEquilibrium q = FuncaoEquilibrio(delta, 0, 0, fyd, es, xi, block);
+  const double braco = 0.5 * (1 - delta);  // each layer from the mid-point between them, over d
+  ResultantesTirante r;
+  r.n = q.a + (omegaLinha * q.sigmaS2 - omega * q.sigmaS1) / fyd;
+  r.m = q.a * (q.bArm - braco) + (omegaLinha * q.sigmaS2 + omega * q.sigmaS1) / fyd * braco;
+  return r;
+}
+
+namespace {
+// Depths tried: from 10^15 d above the compressed face (both layers stretched alike to the last bit)
+// to 10^15 d below it.
+constexpr double kProfundidadeExtrema = 1e15;
+// Rounds of a bisection: enough to part two neighbouring doubles anywhere in the range.
+constexpr int kRodadasBissecao = 2200;
+}  // namespace
+
+EquilibrioTirante equilibrioTirante(double delta, double nu, double mu, double omega, double omegaLinha,
+                                    double fyd, double es, const shared::StressBlock& block) {
+  auto forca = [&](double xi) { return resultantesTirante(delta, omega, omegaLinha, fyd, es, xi, block).n; };
+  EquilibrioTirante e;
+  double baixo = -kProfundidadeExtrema;
+  const double nBaixo = forca(baixo);
+  if (!std::isfinite(nBaixo) || nBaixo > -nu) return e;  // the layers cannot pull nu
+  double alto = 1;
+  while (!(forca(alto) >= -nu)) {
+    if (alto >= kProfundidadeExtrema) return e;
+    alto *= 10;
+  }
+  // The least depth whose force reaches -nu: the force never falls as the depth grows.
+  for (int k = 0; k < kRodadasBissecao; ++k) {
+    const double meio = 0.5 * (baixo + alto);
+    if (!(meio > baixo && meio < alto)) break;
+    if (forca(meio) >= -nu)
+      alto = meio;
+    else
+      baixo = meio;
+  }
+  const double xi = nBaixo == -nu ? baixo : alto;
+  const double m = resultantesTirante(delta, omega, omegaLinha, fyd, es, xi, block).m;
+  e.xi = xi == -kProfundidadeExtrema ? -std::numeric_limits<double>::infinity() : xi;
+  e.carrega = m >= mu;
+  return e;
+}
+
+std::optional<RazaoSimetricaConvergida> menorRazaoSimetricaQueResiste(double delta, double nu, double mu,
+                                                                      double fyd, double es,
+                                                                      const shared::StressBlock& block) {
+  auto carrega = [&](double omega) { return equilibrioTirante(delta, nu, mu, omega, omega, fyd, es, block); };
+  // No steel pulls nothing: nu > 0 is never carried by the concrete alone.
+  double baixo = 0;
+  double alto = std::max(0.5 * nu, std::numeric_limits<double>::min());
+  EquilibrioTirante e = carrega(alto);
+  while (!e.carrega) {
+    baixo = alto;
+    alto *= 2;
+    if (!std::isfinite(alto)) return std::nullopt;
+    e = carrega(alto);
+  }
+  for (int k = 0; k < kRodadasBissecao; ++k) {
+    const double meio = 0.5 * (baixo + alto);
+    if (!(meio > baixo && meio < alto)) break;
+    const EquilibrioTirante m = carrega(meio);
+    if (m.carrega) {
+      alto = meio;
+      e = m;
+    } else {
+      baixo = meio;
+    }
+  }
+  return RazaoSimetricaConvergida{alto, e.xi};
+}
+
 std::variant<AsymmetricTieResult, ColumnMessage> designAsymmetricTie(const AsymmetricTieInput& in) {
   AsymmetricTieResult r;
   // The ductility limit comes first (fyd and Es in kN/cm2).
@@ -245,25 +322,30 @@ std::variant<AsymmetricTieResult, ColumnMessage> designAsymmetricTie(const Asymm
   if (auto* refusal = std::get_if<ColumnMessage>(&ratios)) return *refusal;
   r.ratios = std::get<AsymmetricRatios>(ratios);
   const double toArea = in.b * in.d * v.sigmaCd / v.fyd;
-  r.as = r.ratios.omega * toArea;
-  r.asPrime = r.ratios.omegaPrime * toArea;
+  const double as = r.ratios.omega * toArea;
+  const double asLinha = r.ratios.omegaPrime * toArea;
+  r.asCalculada = as;
+  r.asLinhaCalculada = asLinha;
 
   // Minimum reinforcement on the gross section b h (fck and fyd in MPa).
   const TieMinimumRatios rho = taxasMinimasTirante(in.fck, v.fyd * 10);
   if (!r.ratios.tracaoTotal) {
     r.asMin = rho.rhoF * in.b * in.h;
-    if (r.as < r.asMin) r.as = r.asMin;  // A's stays as computed
+    if (r.asCalculada < r.asMin) r.asCalculada = r.asMin;  // A's stays as computed
   } else {
     const double e0 = 0.5 * (1 - v.delta) * v.nu;
     r.asMin = taxaMinimaTracaoTotal(rho, v.mu, e0) * in.b * in.h;
-    const double total = r.as + r.asPrime;  // = nu b d sigma_cd / fyd > 0
+    const double total = as + asLinha;  // = nu b d sigma_cd / fyd > 0
     if (total < r.asMin) {
       // The minimum holds for the sum; the share of each face is kept.
       const double k = r.asMin / total;
-      r.as *= k;
-      r.asPrime *= k;
+      r.asCalculada *= k;
+      r.asLinhaCalculada *= k;
     }
   }
+  // The areas the forces require, never written below; a minimum that governs, as written.
+  r.asMostrada = std::max(areaFechadaMostrada(as), areaEscrita(r.asCalculada));
+  r.asLinhaMostrada = std::max(areaFechadaMostrada(asLinha), areaEscrita(r.asLinhaCalculada));
   return r;
 }
 
@@ -274,17 +356,30 @@ std::variant<SymmetricTieResult, ColumnMessage> designSymmetricTie(const TieInpu
   const auto ratio = CalculaArmaduraSimetrica(v.delta, v.nu, v.mu, v.fyd, v.es, v.block);
   if (!ratio) return makeColumnMessage(ColumnCheckId::NeutralAxisNotFound);
   r.ratio = *ratio;
-  r.as = r.ratio.omega * in.b * in.d * v.sigmaCd / v.fyd;
+  const auto convergida = menorRazaoSimetricaQueResiste(v.delta, v.nu, v.mu, v.fyd, v.es, v.block);
+  if (!convergida) return makeColumnMessage(ColumnCheckId::NeutralAxisNotFound);
+  r.convergida = *convergida;
+  const double toArea = in.b * in.d * v.sigmaCd / v.fyd;
+  r.asNecessaria = r.convergida.omega * toArea;
+  auto carrega = [&](double as) {
+    const double omega = as / toArea;
+    return equilibrioTirante(v.delta, v.nu, v.mu, omega, omega, v.fyd, v.es, v.block).carrega;
+  };
+  // The search's root as written where it carries; otherwise the least cent that does.
+  const auto forcas = areaMostrada(r.ratio.omega * toArea, r.asNecessaria, kAreaMaximaTentada, carrega);
+  if (!forcas) return makeColumnMessage(ColumnCheckId::NeutralAxisNotFound);
 
   const TieMinimumRatios rho = taxasMinimasTirante(in.fck, v.fyd * 10);
-  if (!r.ratio.tracaoTotal) {
+  double minimoDaFace = 0;
+  if (!r.convergida.tracaoTotal()) {
     r.asMin = rho.rhoF * in.b * in.h;  // each face
-    if (r.as < r.asMin) r.as = r.asMin;
+    minimoDaFace = r.asMin;
   } else {
     const double e0 = 0.5 * (1 - v.delta) * v.nu;
     r.asMin = taxaMinimaTracaoTotal(rho, v.mu, e0) * in.b * in.h;  // both faces together
-    if (2 * r.as < r.asMin) r.as = r.asMin / 2;
+    minimoDaFace = r.asMin / 2;
   }
+  r.asMostrada = std::max(*forcas, areaEscrita(minimoDaFace));
   return r;
 }
 

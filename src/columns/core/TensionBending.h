@@ -110,26 +110,73 @@ struct SymmetricRatio {
 std::optional<SymmetricRatio> CalculaArmaduraSimetrica(double delta, double nu, double mu, double fyd,
                                                        double es, const shared::StressBlock& block);
 
+// --- The converged equilibrium ---------------------------------------------------------------
+
+// The resultants of the section at the relative depth xi with the mechanical ratio `omega` in the
+// layer at d and `omegaLinha` in the layer at d', over b d sigma_cd, by the strains and stresses of
+// `FuncaoEquilibrio`: the force (compression positive) and the moment about the mid-point between the
+// layers (positive where it compresses the face of d').
+struct ResultantesTirante {
+  double n = 0;
+  double m = 0;
+};
+ResultantesTirante resultantesTirante(double delta, double omega, double omegaLinha, double fyd, double es,
+                                      double xi, const shared::StressBlock& block);
+
+// Whether the two ratios carry the tension nu with the moment mu: the depth where the section's force
+// equals -nu, found by bisection on xi to the last bit (the force never falls as the depth grows),
+// and the moment there not below mu. `xi` is that depth (-inf where the force is reached only with
+// both layers stretched alike).
+struct EquilibrioTirante {
+  bool carrega = false;
+  double xi = 0;
+};
+EquilibrioTirante equilibrioTirante(double delta, double nu, double mu, double omega, double omegaLinha,
+                                    double fyd, double es, const shared::StressBlock& block);
+
+// The least ratio of each face that carries nu and mu with equal faces by the converged equilibrium
+// (bisection on the ratio), with the depth of its equilibrium; none when no ratio of the number range
+// does.
+struct RazaoSimetricaConvergida {
+  double omega = 0;
+  double xi = 0;
+  bool tracaoTotal() const { return xi < 0; }
+};
+std::optional<RazaoSimetricaConvergida> menorRazaoSimetricaQueResiste(double delta, double nu, double mu,
+                                                                      double fyd, double es,
+                                                                      const shared::StressBlock& block);
+
 // --- The calculate runs ---------------------------------------------------------------------
 
+// Areas are kept twice: as computed, to the last bit, and as the window writes them and the report
+// prints them, to the cent. A required area is never rounded down: the written area keeps the
+// design's own digits where they are not below the area its equilibrium requires, otherwise it is the
+// cent above; a minimum steel that governs keeps its display rounding.
 struct AsymmetricTieResult {
   TieDesignValues values;
   double xlim = 0;
   AsymmetricRatios ratios;
-  double as = 0;        // cm2, after the minimum
-  double asPrime = 0;   // cm2, after the minimum
-  double asMin = 0;     // cm2, the minimum that applied (rho_min b h)
+  double asCalculada = 0;       // cm2, As after the minimum
+  double asLinhaCalculada = 0;  // cm2, A's after the minimum
+  double asMostrada = 0;        // cm2, As as written
+  double asLinhaMostrada = 0;   // cm2, A's as written
+  double asMin = 0;             // cm2, the minimum that applied (rho_min b h)
 };
 // The run after the checks: the ductility limit (the balanced criterion refuses beta < 1, focus on
-// the criterion list "List2"), the ratios and the minimum reinforcement.
+// the criterion list "List2"), the ratios and the minimum reinforcement. The ratios are closed forms
+// of the section's equilibrium: they are the areas required.
 std::variant<AsymmetricTieResult, ColumnMessage> designAsymmetricTie(const AsymmetricTieInput& in);
 
 struct SymmetricTieResult {
   TieDesignValues values;
-  SymmetricRatio ratio;
-  double as = 0;      // cm2 per face, after the minimum
-  double asMin = 0;   // cm2
+  SymmetricRatio ratio;                // the search's root, stopped by its residual tolerance
+  RazaoSimetricaConvergida convergida; // the least ratio that carries, and its neutral axis
+  double asNecessaria = 0;  // cm2 per face, the least that carries the forces by the converged equilibrium
+  double asMostrada = 0;    // cm2 per face, as written, the minimum included
+  double asMin = 0;         // cm2: per face, or both faces together where the whole section is in tension
 };
+// The minimum steel follows the converged neutral axis (wholly in tension or not), not the root
+// accepted by the search's stop rule.
 std::variant<SymmetricTieResult, ColumnMessage> designSymmetricTie(const TieInput& in);
 
 }  // namespace zirta::columns

@@ -127,14 +127,10 @@ ui::TextBox& ColumnSectionWindow::input(ui::Container& parent, const char* name,
     boxes_[name] = &box;
     // Digits only in the counts, which say so (a count box); digits and the point elsewhere (a comma
     // becomes a point).
-    if (integer) {
+    if (integer)
         app::caixaDeContagem(box);
-    } else {
-        box.KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                app().beep();
-        };
-    }
+    else
+        box.KeyPress = [this](int& k) { app::filterKey(app(), k, shared::FiltraDecimal); };
     return box;
 }
 
@@ -578,7 +574,7 @@ void ColumnSectionWindow::Calcular()
             barras();
         if (r.showAsEf)
             escreve(f.asEf, ui::ArredondaResultado(r.asEf), Grandeza::Medida);
-        if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+        if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
             return;
         if (r.complete)
             Toolbar1.button("Imprimir").setEnabled(true);
@@ -590,7 +586,7 @@ void ColumnSectionWindow::Calcular()
             escreve(f.md, ui::ArredondaResultado(r.md), Grandeza::Esforco);
             escrita.acao([this] { button("Command6")->setEnabled(true); });
         }
-        escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge));
+        escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge));
     }
 }
 

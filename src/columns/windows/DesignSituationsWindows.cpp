@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/FormParts.h"
 #include "app/GridEditing.h"
 #include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
@@ -198,16 +199,10 @@ Form35::Form35(ui::Application& a) : app::ModuleWindow(a)
     Command3.Click = [this] { DeterminaSituacoesCalculo(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text17, &Text3, &Text4, &Text5, &Text6, &Text15, &Text16, &Text7,
                              &Text8, &Text9, &Text14})
-        box->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                app().beep();
-        };
+        box->KeyPress = [this](int& k) { app::filterKey(app(), k, shared::FiltraDecimal); };
     // The initial moments carry their sign.
     for (ui::TextBox* box : {&Text10, &Text11, &Text12, &Text13})
-        box->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimalComSinal(k))
-                app().beep();
-        };
+        box->KeyPress = [this](int& k) { app::filterKey(app(), k, shared::FiltraDecimalComSinal); };
 
     // Tab goes in reading order: the left column (concrete, the section type, coefficients, buckling
     // lengths), the middle one (section, its two buttons), then the forces on the right.
@@ -335,7 +330,7 @@ void Form35::DeterminaSituacoesCalculo()
     app::EscritaDeResultados escrita(*this);
     escrita.acao([&] { app().show(resultados); });
     resultados.escreveResultados(escrita, run.result);
-    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
         return;
     Toolbar1.button("Imprimir").setEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/FormParts.h"
 #include "app/GridEditing.h"
 #include "shared/KeyFilters.h"
 
@@ -76,8 +77,7 @@ void LayerGridWindow::abreCamadas(int n)
 
 void LayerGridWindow::Text1_KeyPress(int& keyAscii)
 {
-    if (shared::FiltraDecimal(keyAscii))
-        app().beep();
+    app::filterKey(app(), keyAscii, shared::FiltraDecimal);
 }
 
 void LayerGridWindow::Command2_Click()

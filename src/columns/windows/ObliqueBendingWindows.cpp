@@ -205,10 +205,7 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
     for (ui::TextBox* b : {&Text4, &Text5})
         app::caixaDeContagem(*b);
     for (ui::TextBox* b : {&Text1, &Text2, &Text3, &Text6, &Text7, &Text8, &Text13, &Text14, &Text15})
-        b->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                app().beep();
-        };
+        b->KeyPress = [this](int& k) { app::filterKey(app(), k, shared::FiltraDecimal); };
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Command5_Click(); };
@@ -308,7 +305,7 @@ void Form16::Command4_Click()
     using app::Grandeza;
     app::EscritaDeResultados escrita(*this);
     auto areas = [&] {
-        escrita.caixa(Text9, ui::ArredondaResultado(r.as), Grandeza::Medida);
+        escrita.caixa(Text9, ui::plainText(r.asMostrada), Grandeza::Medida);
         escrita.caixa(Text10, ui::ArredondaResultado(r.asMin), Grandeza::Medida);
     };
     auto barras = [&] {
@@ -333,7 +330,7 @@ void Form16::Command4_Click()
         barras();
     if (r.showAsEf)
         escrita.caixa(Text19, ui::ArredondaResultado(r.asEf), Grandeza::Medida);
-    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
         return;
     if (r.complete) {
         Toolbar1.button("Salvar").setEnabled(true);
@@ -384,18 +381,13 @@ void Form16::Abrir()
     files::abrirArquivo(app(), kChaveArquivo, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
         const auto caixas = caixasDoArquivo();
         const std::vector<std::string> textos = in.caixas(caixas);
-        std::vector<std::vector<std::pair<std::string, std::string>>> grades(2);
-        for (auto& g : grades) {
-            const double linhas = in.numero();
-            if (!(linhas >= 1 && linhas <= kMaxLinhasArquivo) || linhas != std::floor(linhas))
-                throw files::ErroLeitura("row count out of range");
-            for (int r = 1; r < static_cast<int>(linhas); ++r) {
-                // A coordinate keeps at most kMaxCellChars characters at "&OK": a longer one is damage.
-                std::string x = in.numeroDigitado(static_cast<std::size_t>(Form16b::kMaxCellChars));
-                std::string y = in.numeroDigitado(static_cast<std::size_t>(Form16b::kMaxCellChars));
-                g.emplace_back(std::move(x), std::move(y));
-            }
-        }
+        // The count is the grid's rows with its heading row; a coordinate keeps at most kMaxCellChars
+        // characters at "&OK".
+        constexpr std::size_t coordenada = Form16b::kMaxCellChars;
+        std::vector<files::LinhasDeGrade> grades;
+        for (int k = 0; k < 2; ++k)
+            grades.push_back(
+                in.grade(0, kMaxLinhasArquivo - 1, {coordenada, coordenada}, files::LinhasContadas::ComTitulo));
 
         return [this, caixas, textos, grades] {
             files::mostraTextos(caixas, textos);
@@ -404,8 +396,8 @@ void Form16::Abrir()
             for (std::size_t k = 0; k < 2; ++k) {
                 Form16b::numera(*alvo[k], static_cast<int>(grades[k].size()));
                 for (std::size_t r = 0; r < grades[k].size(); ++r) {
-                    alvo[k]->setTextMatrix(static_cast<int>(r) + 1, 1, grades[k][r].first);
-                    alvo[k]->setTextMatrix(static_cast<int>(r) + 1, 2, grades[k][r].second);
+                    alvo[k]->setTextMatrix(static_cast<int>(r) + 1, 1, grades[k][r][0]);
+                    alvo[k]->setTextMatrix(static_cast<int>(r) + 1, 2, grades[k][r][1]);
                 }
             }
             for (ui::TextBox* b : {&Text9, &Text10, &Text11, &Text12, &Text19})

@@ -39,10 +39,7 @@ TieWindow::TieWindow(ui::Application& app) : app::ModuleWindow(app)
     // Digits and the point only in every box (a comma becomes a point); no minus sign anywhere.
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text13, &Text14, &Text15, &Text4, &Text5, &Text6, &Text7,
                              &Text8, &Text9})
-        box->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                this->app().beep();
-        };
+        box->KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
 }
 
 void TieWindow::inputBox(ui::TextBox& box, double left, double top, double width, int maxLength,
@@ -264,9 +261,9 @@ void Form18::Command6_Click()
     // Areas too wide for their boxes (the report prints the boxes as they stand, past the page's
     // edge) are refused with the columns' too-large message, the boxes left blank.
     app::EscritaDeResultados escrita(*this);
-    escrita.caixa(Text10, ui::ArredondaResultado(r.as), app::Grandeza::Medida);
-    escrita.caixa(Text11, ui::ArredondaResultado(r.asPrime), app::Grandeza::Medida);
-    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+    escrita.caixa(Text10, ui::plainText(r.asMostrada), app::Grandeza::Medida);
+    escrita.caixa(Text11, ui::plainText(r.asLinhaMostrada), app::Grandeza::Medida);
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
         return;
     enablePrint();
 }
@@ -316,8 +313,8 @@ void Form19::Command6_Click()
         return;
     }
     app::EscritaDeResultados escrita(*this);
-    escrita.caixa(Text10, ui::ArredondaResultado(std::get<SymmetricTieResult>(result).as), app::Grandeza::Medida);
-    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ObliqueResultsTooLarge)))
+    escrita.caixa(Text10, ui::plainText(std::get<SymmetricTieResult>(result).asMostrada), app::Grandeza::Medida);
+    if (!escrita.grava(makeColumnMessage(ColumnCheckId::ResultsTooLarge)))
         return;
     enablePrint();
 }

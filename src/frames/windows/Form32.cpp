@@ -241,13 +241,8 @@ DadosArquivoVento leArquivoVento(files::ModuleDataReader& in, const CaixasArquiv
 {
     DadosArquivoVento d;
     d.caixas = in.caixas(caixas.modulo);
-    const double linhas = in.numero();
-    if (!(linhas >= 0 && linhas <= kMaxWindPanels) || linhas != std::floor(linhas))
-        throw files::ErroLeitura("panel row count out of range");
-    d.paineis.resize(static_cast<std::size_t>(linhas));
-    for (auto& linha : d.paineis)
-        for (std::string& celula : linha)
-            celula = in.numeroDigitado(Form32b::kMaxCellChars);
+    constexpr std::size_t celula = Form32b::kMaxCellChars;
+    d.paineis = in.grade(0, kMaxWindPanels, {celula, celula, celula, celula});
     d.piso = in.caixas(caixas.piso);
     d.vento = in.caixas(caixas.vento);
     const int itens[4] = {5, 3, 7, 7};

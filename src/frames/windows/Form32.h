@@ -24,7 +24,7 @@ namespace zirta::frames {
 // ends early throws files::ErroLeitura (a damaged file).
 struct DadosArquivoVento {
     std::vector<std::string> caixas; // as CaixasArquivoVento::modulo
-    std::vector<std::array<std::string, 4>> paineis;
+    std::vector<std::vector<std::string>> paineis; // K, x, y, alpha of each row (files::LinhasDeGrade)
     std::vector<std::string> piso;
     std::vector<std::string> vento;
     std::array<int, 4> listas{-1, -1, -1, -1};

@@ -58,26 +58,6 @@ constexpr int kMaxLevelRows = kMaxPlaneFrameLevels;
 constexpr int kMaxTypedCount = 99;  // two characters in the p and v boxes
 constexpr int kMaxPanelRows = (kMaxTypedCount - 1) * kMaxTypedCount;
 
-struct GradeLida {
-    std::vector<std::vector<std::string>> linhas;  // per data row, the texts of columns first..last
-};
-
-// `caracteres`: what a cell keeps at its window's "&OK" (0: any length); a longer text is damage.
-GradeLida leGrade(files::ModuleDataReader& in, int primeira, int colunas, int maxLinhas, int caracteres)
-{
-    GradeLida g;
-    const double n = in.numero();
-    if (!(n >= 0 && n <= maxLinhas) || n != static_cast<int>(n))
-        throw files::ErroLeitura("Número de linhas de grade fora dos limites.");
-    for (int r = 0; r < static_cast<int>(n); ++r) {
-        std::vector<std::string> linha;
-        for (int c = primeira; c < colunas; ++c)
-            linha.push_back(in.numeroDigitado(static_cast<std::size_t>(caracteres)));
-        g.linhas.push_back(std::move(linha));
-    }
-    return g;
-}
-
 void gravaGrade(files::ModuleDataWriter& out, const ui::Grid& g, int primeira)
 {
     out.registro({static_cast<double>(g.rows() - 1)});
@@ -89,17 +69,18 @@ void gravaGrade(files::ModuleDataWriter& out, const ui::Grid& g, int primeira)
     }
 }
 
-void escreveGrade(ui::Grid& g, const GradeLida& lida, int primeira, bool numera)
+// `lida`: per data row, the texts of columns `primeira` to the last.
+void escreveGrade(ui::Grid& g, const files::LinhasDeGrade& lida, int primeira, bool numera)
 {
-    g.setRows(static_cast<int>(lida.linhas.size()) + 1);
+    g.setRows(static_cast<int>(lida.size()) + 1);
     for (int c = 0; c < g.cols(); ++c)
         g.setColAlignment(c, ui::GridAlignment::Center);
-    for (std::size_t r = 0; r < lida.linhas.size(); ++r) {
+    for (std::size_t r = 0; r < lida.size(); ++r) {
         const int row = static_cast<int>(r) + 1;
         if (numera)
             g.setTextMatrix(row, 0, std::to_string(row));
-        for (std::size_t c = 0; c < lida.linhas[r].size(); ++c)
-            g.setTextMatrix(row, primeira + static_cast<int>(c), lida.linhas[r][c]);
+        for (std::size_t c = 0; c < lida[r].size(); ++c)
+            g.setTextMatrix(row, primeira + static_cast<int>(c), lida[r][c]);
     }
     celulaInicial(g);
 }
@@ -160,10 +141,7 @@ Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
     setDefaultButton(&Command3);
 
     for (ui::TextBox* t : {&Text1, &Text2, &Text7})
-        t->KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                this->app().beep();
-        };
+        t->KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
     for (ui::TextBox* t : {&Text3, &Text4})
         app::caixaDeContagem(*t);
     Command8.Click = [this] { Command8_Click(); };
@@ -410,21 +388,26 @@ void Form33::Abrir()
         // fck, Ecs, p and v (digits only), Ptot,d.
         const auto caixas = caixasDoArquivo();
         const std::vector<std::string> campos = in.caixas(caixas);
-        constexpr int celula = Form33c::kMaxCellChars;
-        const GradeLida alturas = leGrade(in, 1, 2, kMaxLevelRows, celula);
-        const GradeLida secoesPilares = leGrade(in, 1, 3, kMaxPlaneFrameColumnLines, celula);
-        const GradeLida vaos = leGrade(in, 1, 2, kMaxPlaneFrameColumnLines - 1, celula);
-        const GradeLida secoesVigas = leGrade(in, 1, 3, kMaxLevelRows, celula);
-        const GradeLida rotacoes = leGrade(in, 1, 2, kMaxLevelRows, Form33c::kMaxPercentChars);
-        const GradeLida forcas = leGrade(in, 1, 2, kMaxLevelRows, celula);
-        const GradeLida cargas = leGrade(in, 1, 2, kMaxLevelRows, celula);
-        const GradeLida paineis = leGrade(in, 0, 3, kMaxPanelRows, 0); // not cut at "&OK"
+        // The grids' value columns (the level and line numbers are not written); a cell keeps what its
+        // window's "&OK" leaves.
+        constexpr std::size_t celula = Form33c::kMaxCellChars;
+        constexpr std::size_t percentual = Form33c::kMaxPercentChars;
+        const auto alturas = in.grade(0, kMaxLevelRows, {celula});
+        const auto secoesPilares = in.grade(0, kMaxPlaneFrameColumnLines, {celula, celula});
+        const auto vaos = in.grade(0, kMaxPlaneFrameColumnLines - 1, {celula});
+        const auto secoesVigas = in.grade(0, kMaxLevelRows, {celula, celula});
+        const auto rotacoes = in.grade(0, kMaxLevelRows, {percentual});
+        const auto forcas = in.grade(0, kMaxLevelRows, {celula});
+        const auto cargas = in.grade(0, kMaxLevelRows, {celula});
+        const auto paineis = in.grade(0, kMaxPanelRows, {0, 0, 0}); // not cut at "&OK"
         const double pDelta = in.numero();
         const double alvenaria = in.numero();
         const double selecionar = in.numero();
         // The masonry window is loaded to read its boxes, and unloaded again when the file is refused.
-        auto ensaio = std::make_shared<app::JanelaEmEnsaio>(app(), "Form33i");
-        auto* alv = dynamic_cast<Form33i*>(ensaio->janela());
+        // Named by its type, and found as that type: a window registered under another name or type is
+        // a fault of the program (std::logic_error), not a window to read into.
+        auto ensaio = std::make_shared<app::JanelaEmEnsaio>(app(), app().nameOf<Form33i>());
+        Form33i* alv = &app().form<Form33i>();
         const std::string espessura = in.caixa(alv->Text4);
         const std::string ea = in.caixa(alv->Text1);
         const std::string fk = in.caixa(alv->Text2);

@@ -91,20 +91,11 @@ DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in, const CaixasAr
     DadosArquivoPortico d;
     d.caixas = in.caixas(caixas);
     d.concentrada = in.numero() != 0;
-    const int colunasDados[4] = {1, 2, 1, 2};
-    d.grades.resize(4);
-    for (int g = 0; g < 4; ++g) {
-        const double n = in.numero();
-        if (!(n >= 0 && n <= kMaxLinhasArquivo) || n != static_cast<int>(n))
-            throw files::ErroLeitura("contagem de linhas fora dos limites");
-        for (int r = 0; r < static_cast<int>(n); ++r) {
-            std::vector<std::string> linha;
-            // A cell keeps 10 characters at its window's "&OK": a longer text is damage.
-            for (int c = 0; c < colunasDados[g]; ++c)
-                linha.push_back(in.numeroDigitado(static_cast<std::size_t>(stiffnesswindow::kMaxCaracteresCelula)));
-            d.grades[static_cast<std::size_t>(g)].push_back(std::move(linha));
-        }
-    }
+    // A cell keeps 10 characters at its window's "&OK": a longer text is damage.
+    constexpr std::size_t celula = stiffnesswindow::kMaxCaracteresCelula;
+    const std::vector<std::size_t> umaColuna = {celula}, duasColunas = {celula, celula};
+    for (const auto* caracteres : {&umaColuna, &duasColunas, &umaColuna, &duasColunas})
+        d.grades.push_back(in.grade(0, kMaxLinhasArquivo, *caracteres));
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "frames/windows/PlaneFrameDataWindows.h"
 
+#include "app/FormParts.h"
 #include "app/GridEditing.h"
 #include "frames/core/PlaneFrameModel.h"
 #include "frames/windows/PlaneFrameDrawingWindows.h"
@@ -242,10 +243,7 @@ Form33i::Form33i(ui::Application& app) : PlaneFrameDataWindow(app)
         t.setMaxLength(5);
         t.setAlignment(ui::Alignment::Center);
         t.setText(text);
-        t.KeyPress = [this](int& k) {
-            if (shared::FiltraDecimal(k))
-                this->app().beep();
-        };
+        t.KeyPress = [this](int& k) { app::filterKey(this->app(), k, shared::FiltraDecimal); };
     };
     campo(Label4, Text4, 360, "Espessura das paredes (cm) = ", "12");
     campo(Label5, Text1, 840, "Módulo de elasticidade Ea (MPa) =", "");

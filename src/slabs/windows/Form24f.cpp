@@ -359,16 +359,12 @@ void Form24f::Abrir()
         const auto caixas = caixasDoArquivo();
         const std::vector<std::string> textos = in.caixas(caixas);
         const double indice = in.numero();
-        const double nvLido = in.numero();
-        if (!(nvLido >= 3 && nvLido <= kPoligonalMaxVertices) || nvLido != std::floor(nvLido))
-            throw files::ErroLeitura("número de vértices fora de 3 a 29");
-        const int nv = static_cast<int>(nvLido);
         // The coordinates were cut to eight characters by the vertex window; a side type is typed
-        // with no limit (only "0", "1" and "2" pass) and is read as any text.
-        std::vector<std::array<std::string, 3>> linhas(static_cast<std::size_t>(nv));
-        for (auto& l : linhas)
-            for (std::size_t k = 0; k < l.size(); ++k)
-                l[k] = in.numeroDigitado(k < 2 ? static_cast<std::size_t>(kMaxCelula) : 0);
+        // with no limit (only "0", "1" and "2" pass) and is read as any text. A polygon has three
+        // vertices at least.
+        constexpr std::size_t coordenada = kMaxCelula;
+        const files::LinhasDeGrade linhas = in.grade(3, kPoligonalMaxVertices, {coordenada, coordenada, 0});
+        const int nv = static_cast<int>(linhas.size());
 
         return [this, caixas, textos, indice, nv, linhas] {
             for (const char* janela : {"Form24h", "Form24j"})

@@ -304,16 +304,10 @@ void Form40::Abrir()
     files::abrirArquivo(app(), kChaveLajeLisa, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
         const auto caixas = caixasDoArquivo();
         const std::vector<std::string> textos = in.caixas(caixas);
-        const double nLido = in.numero();
-        if (!(nLido >= 0 && nLido <= kLajeLisaMaxPilares) || nLido != std::floor(nLido))
-            throw files::ErroLeitura("número de pilares fora de 0 a 40");
-        const int n = static_cast<int>(nLido);
         // A cell is read as any text: five typed characters, or what the copy button wrote from a
         // value of any length read from a file before.
-        std::vector<std::array<std::string, 4>> linhas(static_cast<std::size_t>(n));
-        for (auto& l : linhas)
-            for (auto& celula : l)
-                celula = in.numeroDigitado();
+        const files::LinhasDeGrade linhas = in.grade(0, kLajeLisaMaxPilares, {0, 0, 0, 0});
+        const int n = static_cast<int>(linhas.size());
 
         return [this, caixas, textos, n, linhas] {
             files::mostraTextos(caixas, textos);

@@ -123,7 +123,7 @@ TEST(CompressionBendingTest, DesignMatchesTheCheckOfItsOwnSteel) {
   EstadoSecao e;
   CompressionBendingInput in = rect(800, 60);
   const DesignResult d = dimensionaPilar(ColumnWindow::Form12, in, e);
-  in.as = d.as;
+  in.as = d.asMostrada;
   in.nd = 1120;
   const CheckResult c = verificaPilar(ColumnWindow::Form13, in, e);
   ASSERT_TRUE(c.complete);
@@ -469,9 +469,9 @@ TEST(CompressionBendingTest, DesignWithoutAUsableRootIsTheLeastSteelThatCarries)
     EXPECT_EQ(r.diameter, c.diameter);
     EXPECT_EQ(shown(r.asEf), c.asEf);
     // The steel found carries Md, and 0.1 % less does not (unless none is needed).
-    EXPECT_TRUE(carrega(r.as));
-    if (r.as > 0) {
-      EXPECT_FALSE(carrega(abaixoDoMenor(r.as)));
+    EXPECT_TRUE(carrega(r.asMostrada));
+    if (r.asMostrada > 0) {
+      EXPECT_FALSE(carrega(abaixoDoMenor(r.asMostrada)));
     }
   }
 }
@@ -493,7 +493,7 @@ TEST(CompressionBendingTest, TheSameLoadsWithEqualLayersOrTheHeavyLayerOnTop) {
     EstadoSecao e;
     const DesignResult r = dimensionaPilar(ColumnWindow::Form12, in, e);
     EXPECT_TRUE(r.complete);
-    EXPECT_EQ(r.as, 0);
+    EXPECT_EQ(r.asMostrada, 0);
     EXPECT_EQ(shown(r.asMin), 12.8);
   }
 }
@@ -721,8 +721,8 @@ TEST(CompressionBendingTest, WithoutAUsableRootTheSteelCarriesByTheConvergedEqui
     EXPECT_EQ(shown(r.asMin), c.asMin);
     // The area carries by the converged equilibrium and 0.1 % less does not.
     auto carrega = [&](double as) { return carregaPorEquilibrio(c.check, c.in, r.ac, as, r.md); };
-    EXPECT_TRUE(carrega(r.as));
-    EXPECT_FALSE(carrega(abaixoDoMenor(r.as)));
+    EXPECT_TRUE(carrega(r.asMostrada));
+    EXPECT_FALSE(carrega(abaixoDoMenor(r.asMostrada)));
   }
 }
 
@@ -792,10 +792,10 @@ void confereMenorAco(const MenorAcoCase& c) {
   }
   ASSERT_TRUE(r.showAreas);
   EXPECT_EQ(shown(r.asMostrada), c.as);
-  EXPECT_TRUE(carrega(r.as));
-  EXPECT_FALSE(carrega(abaixoDoMenor(r.as)));
-  EXPECT_GE(aParte(r.as), r.md * (1 - 1e-7));
-  EXPECT_LT(aParte(abaixoDoMenor(r.as)), r.md);
+  EXPECT_TRUE(carrega(r.asMostrada));
+  EXPECT_FALSE(carrega(abaixoDoMenor(r.asMostrada)));
+  EXPECT_GE(aParte(r.asMostrada), r.md * (1 - 1e-7));
+  EXPECT_LT(aParte(abaixoDoMenor(r.asMostrada)), r.md);
 }
 
 // With the layer at the far face far heavier than the rest and Nd near the concrete's, the moment of
@@ -1045,9 +1045,9 @@ TEST(CompressionBendingTest, UnequalLayersTakeTheLeastSteelThatCarriesBothWays) 
       // Under Mk 0 the two orders are the same column: the same area to the last bit, so the same
       // text whatever the rounding of the window.
       if (invertida && c.in.mk == 0) {
-        EXPECT_EQ(r.as, primeira);
+        EXPECT_EQ(r.omega, primeira);
       }
-      primeira = r.as;
+      primeira = r.omega;
       EXPECT_GE(margem(r.asMostrada), -tolerancia);
       if (r.asMostrada > 0) {
         EXPECT_LT(margem(abaixoDoMenor(r.asMostrada)), 0);

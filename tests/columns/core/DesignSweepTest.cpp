@@ -144,7 +144,7 @@ Caso examina(const Shape& sh, const CompressionBendingInput& in, Contagens& n) {
   Caso c;
   EstadoSecao e;
   const DesignResult d = dimensionaPilar(sh.design, in, e);
-  if (d.pelaBusca) ++(d.showAreas ? (d.as > 0 ? n.menorAceita : n.semAco) : n.recusaSemRaiz);
+  if (d.pelaBusca) ++(d.showAreas ? (d.asMostrada > 0 ? n.menorAceita : n.semAco) : n.recusaSemRaiz);
   if (!d.showAreas) {
     if (d.messages.empty()) return c.razao = "no steel and no message", c;
     const ColumnCheckId last = d.messages.back().id;
@@ -349,7 +349,7 @@ TEST(ColumnDesignSweepTest, WithoutAUsableRootTheAreaIsTheLeastThatCarries) {
       const std::string falha = confronta(sh, in, d, porMao, semRaiz);
       if (!falha.empty())
         ADD_FAILURE() << "case " << i << " (" << columnFields(sh.design).name << ", Nk " << in.nk
-                      << ", Mk " << in.mk << ", As " << d.as << "): " << falha;
+                      << ", Mk " << in.mk << ", As " << d.asMostrada << "): " << falha;
     } else if (porMao && in.mk != 0) {
       confronta(sh, in, d, porMao, comum);
     }
@@ -421,23 +421,23 @@ TEST(ColumnDesignSweepTest, UnequalLayersNearTheConcretesForceTakeTheLeastSteelT
         if (carregaConvergido(sh, in, 0.08 * d.ac * k / 200))
           falha = "refused by the 8 % rule though " + std::to_string(0.04 * k) + " % of Ac carries";
       if (falha.empty()) ++recusas;
-    } else if (!carregaConvergido(sh, in, d.as)) {
+    } else if (!carregaConvergido(sh, in, d.asMostrada)) {
       falha = "the area does not carry the forces";
-    } else if (d.as > 0 && carregaConvergido(sh, in, abaixoDoMenor(d.as))) {
+    } else if (d.asMostrada > 0 && carregaConvergido(sh, in, abaixoDoMenor(d.asMostrada))) {
       falha = "0.1 % less steel carries the forces as well";
     } else {
-      if (d.as > 0 && in.mk > 0 && !carregaConvergido(sh, in, 0.08 * d.ac)) ++abaixoDe8;
-      for (int k = 0; k < 50 && falha.empty() && d.as > 0; ++k)
-        if (carregaConvergido(sh, in, abaixoDoMenor(d.as) * k / 50)) falha = "a lighter area carries the forces as well";
+      if (d.asMostrada > 0 && in.mk > 0 && !carregaConvergido(sh, in, 0.08 * d.ac)) ++abaixoDe8;
+      for (int k = 0; k < 50 && falha.empty() && d.asMostrada > 0; ++k)
+        if (carregaConvergido(sh, in, abaixoDoMenor(d.asMostrada) * k / 50)) falha = "a lighter area carries the forces as well";
       if (falha.empty()) {
-        ++(d.as > 0 ? confirmados : semAco);
+        ++(d.asMostrada > 0 ? confirmados : semAco);
         if (puraDesigual) ++compressaoPura;
       }
     }
     if (!falha.empty()) {
       ++falhas;
       ADD_FAILURE() << "case " << i << " (" << columnFields(sh.design).name << ", Nk " << in.nk
-                    << ", Mk " << in.mk << ", As " << d.as << "): " << falha;
+                    << ", Mk " << in.mk << ", As " << d.asMostrada << "): " << falha;
     }
   }
   std::printf("cases %d: least steel confirmed %d (Mk = 0 on unequal layers %d, Mk > 0 where 8 %% "
@@ -550,7 +550,7 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
   const DesignResult d = dimensionaPilar(w, in, e);
   ++n.desenhos;
   // The rule of one side would have taken less.
-  if (d.showAreas && d.as > 0) {
+  if (d.showAreas && d.asMostrada > 0) {
     const std::optional<double> umLado = menorRazaoQueResiste(e, Sentido::UmLado, 0.08 * e.fyd / e.sigmaCd);
     if (!umLado || *umLado < d.omega * (1 - 1e-5)) ++n.pelosDoisLados;
   }
@@ -579,7 +579,7 @@ std::string confrontaDoisLados(const CompressionBendingInput& in, ColumnWindow w
     return "the area does not carry the forces both ways (M+ − Md " + std::to_string(m.mais) +
            ", Md − M− " + std::to_string(m.menos) + " kNcm)";
   }
-  ++(d.as > 0 ? n.comAco : n.semAco);
+  ++(d.asMostrada > 0 ? n.comAco : n.semAco);
   if (menor && d.asMostrada > *menor) {
     const double excesso = d.asMostrada / *menor - 1;
     n.maiorExcesso = std::max(n.maiorExcesso, *menor > 0 ? excesso : 1.0);

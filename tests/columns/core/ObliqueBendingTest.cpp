@@ -61,7 +61,7 @@ TEST(ObliqueBendingTest, RecomputedDesignsOfTheSampleColumn) {
     EXPECT_TRUE(r.messages.empty());
     ASSERT_TRUE(r.complete);
     EXPECT_DOUBLE_EQ(r.ac, 1000);
-    EXPECT_DOUBLE_EQ(round2(r.as), c.as);
+    EXPECT_DOUBLE_EQ(r.asMostrada, c.as);
     EXPECT_DOUBLE_EQ(round2(r.asMin), c.asMin);
     EXPECT_EQ(r.bars, 6);
     EXPECT_DOUBLE_EQ(r.diameter, c.diameter);
@@ -387,7 +387,7 @@ TEST(ObliqueBendingTest, DesignAgreesWithAnIndependentRectangleDesign) {
     const ObliqueResult r = dimensionaFlexaoObliqua(in);
     ASSERT_TRUE(r.showAs);
     const double ref = independentRectangleDesign(mat, 1.4 * myk * 100);
-    EXPECT_NEAR(r.as, ref, 0.01 * ref);
+    EXPECT_NEAR(r.asCalculada, ref, 0.01 * ref);
   }
 }
 
@@ -402,8 +402,8 @@ TEST(ObliqueBendingTest, SameSteelWhateverTheOutlineStartsFrom) {
     b.yv = {50, 50, 25, 0, 0, 0, 25, 50};
     b.nv = 8;
     b.vertexGridRows = 9;
-    const double asA = dimensionaFlexaoObliqua(a).as;
-    const double asB = dimensionaFlexaoObliqua(b).as;
+    const double asA = dimensionaFlexaoObliqua(a).asCalculada;
+    const double asB = dimensionaFlexaoObliqua(b).asCalculada;
     EXPECT_NEAR(asA, asB, 1e-6 * asA);
   }
 }
@@ -415,7 +415,7 @@ TEST(ObliqueBendingTest, ResultsAndRefusalsOfTheRun) {
   in.nk = 0;
   ObliqueResult r = dimensionaFlexaoObliqua(in);
   EXPECT_TRUE(r.complete);
-  EXPECT_EQ(r.as, 0);
+  EXPECT_EQ(r.asMostrada, 0);
   EXPECT_DOUBLE_EQ(r.asMin, 4);
   EXPECT_EQ(r.diameter, 10);
 
@@ -424,7 +424,7 @@ TEST(ObliqueBendingTest, ResultsAndRefusalsOfTheRun) {
   in.nk = 2000;
   r = dimensionaFlexaoObliqua(in);
   const double sigmaS2 = shared::tensaoAco(21000, 0.002, 50 / 1.15);
-  EXPECT_DOUBLE_EQ(r.as, (2800 - 0.8 * 2.5 / 1.4 * 1000) / sigmaS2);
+  EXPECT_DOUBLE_EQ(r.asCalculada, (2800 - 0.8 * 2.5 / 1.4 * 1000) / sigmaS2);
 
   // A lone central bar adds no moment: the doubling stops at 8 % of Ac.
   in = sample();

@@ -169,22 +169,24 @@ TEST(TieDesign, DoubleSteelInDomain2IsRefused) {
 // ---- Asymmetric results ----------------------------------------------------------------------
 
 TEST(TieDesign, AsymmetricAndSymmetricResultsOfTheDefaults) {
+  // The areas as the windows write them: never below the area the forces require (A's 0.6004 of
+  // Mk 10 shows 0.61, the symmetric 2.5709 per face shows 2.58).
   struct Case {
     double mk, nk, as, asPrime, perFace;
   } cases[] = {
-      {10, 100, 2.62, 0.60, 2.57},
-      {50, 100, 6.53, 0.00, 6.50},
+      {10, 100, 2.62, 0.61, 2.58},
+      {50, 100, 6.54, 0.00, 6.51},
       {100, 50, 11.43, 2.58, 10.76},
       {0, 100, 2.64, 2.64, 2.64},
   };
   for (const Case& c : cases) {
     const auto a = designAsymmetricTie(asymmetric(c.mk, c.nk));
     ASSERT_TRUE(std::holds_alternative<AsymmetricTieResult>(a));
-    EXPECT_NEAR(std::get<AsymmetricTieResult>(a).as, c.as, 0.005) << c.mk << " " << c.nk;
-    EXPECT_NEAR(std::get<AsymmetricTieResult>(a).asPrime, c.asPrime, 0.005) << c.mk << " " << c.nk;
+    EXPECT_EQ(std::get<AsymmetricTieResult>(a).asMostrada, c.as) << c.mk << " " << c.nk;
+    EXPECT_EQ(std::get<AsymmetricTieResult>(a).asLinhaMostrada, c.asPrime) << c.mk << " " << c.nk;
     const auto s = designSymmetricTie(defaults(c.mk, c.nk));
     ASSERT_TRUE(std::holds_alternative<SymmetricTieResult>(s));
-    EXPECT_NEAR(std::get<SymmetricTieResult>(s).as, c.perFace, 0.005) << c.mk << " " << c.nk;
+    EXPECT_EQ(std::get<SymmetricTieResult>(s).asMostrada, c.perFace) << c.mk << " " << c.nk;
   }
 }
 
@@ -195,8 +197,8 @@ TEST(TieDesign, CentredTensionSharesRhoTEqually) {
   EXPECT_NEAR(a.ratios.omega, a.values.nu / 2, 1e-15);
   EXPECT_NEAR(a.ratios.omegaPrime, a.values.nu / 2, 1e-15);
   const double rhoT = 0.39 * std::pow(20.0, 2.0 / 3.0) / (500 / 1.15);
-  EXPECT_NEAR(a.as + a.asPrime, rhoT * 20 * 40, 1e-12);
-  EXPECT_DOUBLE_EQ(a.as, a.asPrime);
+  EXPECT_NEAR(a.asCalculada + a.asLinhaCalculada, rhoT * 20 * 40, 1e-12);
+  EXPECT_DOUBLE_EQ(a.asCalculada, a.asLinhaCalculada);
 }
 
 TEST(TieDesign, ForceOnASteelLayerIsStillSmallEccentricity) {
@@ -218,8 +220,8 @@ TEST(TieDesign, LargeEccentricityRaisesAsToRhoFAndKeepsAsPrime) {
   const auto a = std::get<AsymmetricTieResult>(designAsymmetricTie(asymmetric(5, 2)));
   EXPECT_FALSE(a.ratios.tracaoTotal);
   // 0.078 x 20^(2/3) / 434.78 = 0.00132, raised to the floor 0.0015.
-  EXPECT_DOUBLE_EQ(a.as, 0.0015 * 20 * 40);
-  EXPECT_DOUBLE_EQ(a.asPrime, 0);
+  EXPECT_DOUBLE_EQ(a.asCalculada, 0.0015 * 20 * 40);
+  EXPECT_DOUBLE_EQ(a.asLinhaCalculada, 0);
   // Minimum ratios above C50: the logarithmic forms; rho_f floored at 0.0015.
   const TieMinimumRatios hi = taxasMinimasTirante(60, 434.78);
   EXPECT_NEAR(hi.rhoT, 2.756 * std::log(1 + 6.6) / 434.78, 1e-15);
@@ -363,7 +365,7 @@ TEST(TieSymmetric, CentredTensionEndsAtTheLowerEndWithoutHanging) {
   EXPECT_EQ(r.ratio.xi, -1000);
   EXPECT_TRUE(r.ratio.tracaoTotal);
   EXPECT_NEAR(r.ratio.omega, r.values.nu / 2, 1e-12);
-  EXPECT_NEAR(r.as, 6.9, 0.005);
+  EXPECT_EQ(r.asMostrada, 6.9);
 }
 
 TEST(TieSymmetric, SmallMomentNeedsManyFalsePositionRounds) {
@@ -379,13 +381,13 @@ TEST(TieSymmetric, SmallMomentNeedsManyFalsePositionRounds) {
   const TieDesignValues& v = r.values;
   EXPECT_LE(std::abs(FuncaoEquilibrio(v.delta, v.nu, v.mu, v.fyd, v.es, r.ratio.xi, v.block).f),
             kTieResidualTolerance);
-  EXPECT_GE(2 * r.as, r.asMin);
+  EXPECT_GE(2 * r.asMostrada, r.asMin);
   expectSymmetricEquilibrium(in, r.ratio);
 }
 
 TEST(TieSymmetric, CompressionLayerNearMidDepthTakesTheRootInsideTheSection) {
   // d' = d / 2: the ends of [-1000, 1] agree in sign; the root beyond the section has a negative
-  // area. Equilibrium needs 1.79 cm2 per face.
+  // area. Equilibrium needs 1.7915 cm2 per face: 1.8 written (1.79 carries 0.694 kNm of Md 0.7).
   TieInput in = defaults(0.5, 100);
   in.b = 100;
   in.h = 8;
@@ -394,7 +396,7 @@ TEST(TieSymmetric, CompressionLayerNearMidDepthTakesTheRootInsideTheSection) {
   const auto r = std::get<SymmetricTieResult>(designSymmetricTie(in));
   EXPECT_GT(r.ratio.xi, 0);
   EXPECT_LT(r.ratio.xi, 1);
-  EXPECT_NEAR(r.as, 1.79, 0.005);
+  EXPECT_EQ(r.asMostrada, 1.8);
   expectSymmetricEquilibrium(in, r.ratio);
 }
 

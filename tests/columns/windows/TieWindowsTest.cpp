@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "columns/SweepSupport.h"
+#include "columns/core/TensionBending.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
@@ -102,6 +108,84 @@ TEST_F(TieWindows, ClosingShowsTheMainWindowAgain)
         EXPECT_FALSE(app.find("Form0b") && app.find("Form0b")->visible());
         EXPECT_TRUE(app.find("Form0")->visible());
     }
+}
+
+// The areas the two tie windows write, typed as a user types them (within each box's length), against
+// the converged equilibrium of the section: never below the area the forces require.
+TEST_F(TieWindows, AreasWrittenCarryTheForcesByTheConvergedEquilibrium)
+{
+    varredura::Sorteio s(83);
+    auto decimal = [&](double v, int casas) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.*f", casas, v);
+        return std::string(b);
+    };
+    int simetricas = 0, assimetricas = 0;
+    for (const char* nome : {"Form18", "Form19"}) {
+        app.show(nome);
+        const std::string f = nome;
+        for (int i = 0; i < 150; ++i) {
+            TieInput in;
+            const std::string texto[] = {std::to_string(s.inteiro(20, 90)), s.inteiro(0, 1) ? "500" : "600",
+                                         s.inteiro(0, 1) ? "200" : "210", decimal(s.real(1, 1.5), 2),
+                                         decimal(s.real(1, 1.2), 2), decimal(s.real(1, 1.5), 2)};
+            const char* caixas[] = {"Text1", "Text2", "Text3", "Text13", "Text14", "Text15"};
+            for (int k = 0; k < 6; ++k)
+                set(f + "." + caixas[k], texto[k]);
+            const double h = s.real(20, 300);
+            const double dp = s.real(0.03, 0.4) * h;
+            const double util = h - s.real(0.02, 0.2) * h;
+            set(f + ".Text4", decimal(s.real(12, 300), 1));
+            set(f + ".Text5", decimal(h, 1));
+            set(f + ".Text6", decimal(util, 1));
+            set(f + ".Text7", decimal(std::min(dp, 99.9), 1));
+            set(f + ".Text8", decimal(std::exp(s.real(std::log(0.1), std::log(5000.0))), 2));
+            set(f + ".Text9", decimal(std::exp(s.real(std::log(0.1), std::log(20000.0))), 2));
+            const auto le = [&](const char* caixa) { return ui::val(*d.shown(f + "." + caixa)); };
+            in.fck = le("Text1");
+            in.fyk = le("Text2");
+            in.es = le("Text3");
+            in.gammaC = le("Text13");
+            in.gammaS = le("Text14");
+            in.gammaF = le("Text15");
+            in.b = le("Text4");
+            in.h = le("Text5");
+            in.d = le("Text6");
+            in.dPrime = le("Text7");
+            in.mk = le("Text8");
+            in.nk = le("Text9");
+            ok(d.click(f + ".Command6"));
+            if (d.uncheckedMessages() > 0) {
+                while (d.uncheckedMessages() > 0)
+                    d.markMessageChecked();
+                continue;
+            }
+            const TieDesignValues v = tieDesignValues(in);
+            const double paraArea = in.b * in.d * v.sigmaCd / v.fyd;
+            const double as = le("Text10");
+            const std::string caso = f + " case " + std::to_string(i) + ": b " + std::to_string(in.b) + ", h " +
+                                     std::to_string(in.h) + ", Mk " + std::to_string(in.mk) + ", Nk " +
+                                     std::to_string(in.nk) + ", As " + *d.shown(f + ".Text10");
+            if (f == "Form19") {
+                ++simetricas;
+                const double omega = as / paraArea;
+                EXPECT_TRUE(equilibrioTirante(v.delta, v.nu, v.mu, omega, omega, v.fyd, v.es, v.block).carrega) << caso;
+            } else {
+                ++assimetricas;
+                AsymmetricTieInput a;
+                static_cast<TieInput&>(a) = in;
+                a.criterio = "CEB/90";
+                a.beta = 1;
+                const auto r = std::get<AsymmetricTieResult>(designAsymmetricTie(a));
+                EXPECT_GE(as, r.ratios.omega * paraArea) << caso;
+                EXPECT_GE(le("Text11"), r.ratios.omegaPrime * paraArea) << caso;
+            }
+        }
+        ok(d.close(f));
+    }
+    std::printf("tie windows: symmetric %d, asymmetric %d\n", simetricas, assimetricas);
+    EXPECT_GT(simetricas, 50);
+    EXPECT_GT(assimetricas, 50);
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,6 +103,37 @@ TEST_F(PlaneFrameWindows, SaveAndPrintWaitForTheWayBackFromTheResults)
     EXPECT_FALSE(toolbarEnabled("Imprimir"));
     EXPECT_FALSE(app.form<Form33>().Command4.enabled());
     EXPECT_EQ(app.form<Form33b>().Grade1.rows(), 1);
+}
+
+// "Abrir" reads the masonry window's boxes through a window loaded for the trial, found by its type:
+// a window of another type under its name is a fault of the program that says so, not a null
+// reference read into.
+TEST_F(PlaneFrameWindows, OpeningAFileFindsTheMasonryWindowByItsType)
+{
+    struct OutraJanela : ui::Form {
+        using ui::Form::Form;
+    };
+    app.registerForm("Form33i", [](ui::Application& a) { return std::unique_ptr<ui::Form>(new OutraJanela(a)); });
+    namespace fs = std::filesystem;
+    const fs::path pasta = fs::temp_directory_path() / ("zirta-form33-" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const fs::path antes = fs::current_path();
+    fs::current_path(pasta);
+    // The frame's boxes, its eight grids without rows and its three options: the masonry boxes follow.
+    std::ofstream(pasta / "p.zrt", std::ios::binary)
+        << "\"Form33\"\r\n\"20\",\"25000\",\"2\",\"1\",\"0\"\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+           "0,0,0\r\n\"10\",\"1\",\"1\",\"3,5 a 7,0\"\r\n";
+    app.show("Form33");
+    ok(d.toolbar("Form33", "Abrir"));
+    ok(d.select("FormAbrir.File1", "p.zrt"));
+    try {
+        (void)d.click("FormAbrir.Command1");
+        ADD_FAILURE() << "no fault";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("'Form33i' is not of the requested type"), std::string::npos) << e.what();
+    }
+    fs::current_path(antes);
+    fs::remove_all(pasta);
 }
 
 TEST_F(PlaneFrameWindows, ClosingUnloadsTheModuleWindowsInOrder)

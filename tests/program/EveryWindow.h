@@ -1,0 +1,43 @@
+#pragma once
+// The set-up of the tests that go over every window of the program: the name of every window the
+// program registers, and for each an application of its own with the program started afresh (its
+// state cleared, every window registered), as when that window is the first one a user opens.
+//
+//     for (const std::string& name : program::testing::everyWindow()) {
+//         program::testing::FreshProgram app;
+//         ui::Form& f = app.show(name);
+//         ...
+//     }
+
+#include "program/Program.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Application.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zirta::program::testing {
+
+// The name of every window the program registers.
+inline std::vector<std::string> everyWindow()
+{
+    ui::Application probe;
+    registerProgram(probe);
+    return probe.registeredNames();
+}
+
+// An application with the program started afresh; `screen`: the screen its windows are laid out
+// for (the Qt front end's), when not the application's own.
+class FreshProgram : public ui::Application {
+public:
+    explicit FreshProgram(const std::optional<ui::ScreenMetrics>& screen = std::nullopt)
+    {
+        shared::programState().reset();
+        if (screen)
+            setScreen(*screen);
+        registerProgram(*this);
+    }
+};
+
+} // namespace zirta::program::testing
