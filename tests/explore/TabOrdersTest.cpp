@@ -6,8 +6,7 @@
 // takes them from the first; a window with none (drawings, banners) stands with an empty order.
 #include "explore/KeyboardChecks.h"
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/EveryWindow.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -161,14 +160,10 @@ std::string tabStopNames(const std::vector<ui::Control*>& controls)
 
 TEST(TabOrders, EveryWindowAsItOpensKeepsTheOrderWrittenHere)
 {
-    ui::Application probe;
-    program::registerProgram(probe);
     std::vector<std::string> opened;
-    for (const std::string& name : probe.registeredNames()) {
+    for (const std::string& name : program::testing::everyWindow()) {
         SCOPED_TRACE(name);
-        shared::programState().reset();
-        ui::Application app;
-        program::registerProgram(app);
+        program::testing::FreshProgram app;
         ui::Form& f = app.show(name);
         if (!f.visible())
             continue; // a window that closes itself at once (the exit window's end)

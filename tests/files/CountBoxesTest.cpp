@@ -6,8 +6,7 @@
 // (app::caixaDeContagem, ui::TextBox::digitsOnly) would leave both blind. Every text box of every
 // window as it opens is checked: one listed here declares itself a count and its key filter lets
 // digits only through; one not listed does neither.
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/EveryWindow.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -64,13 +63,9 @@ const std::set<std::string> kForaDosModulos{"FormImprimir.Text1"};
 
 TEST(CountBoxes, EveryModuleDeclaresTheCountsWrittenHereAndNoOther)
 {
-    ui::Application probe;
-    program::registerProgram(probe);
     std::set<std::string> vistas;
-    for (const std::string& nome : probe.registeredNames()) {
-        shared::programState().reset();
-        ui::Application app;
-        program::registerProgram(app);
+    for (const std::string& nome : program::testing::everyWindow()) {
+        program::testing::FreshProgram app;
         ui::Form& f = app.load(nome);
         const auto lista = contagens().find(nome);
         for (ui::Control* c : f.controls()) {
