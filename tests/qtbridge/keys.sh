@@ -202,7 +202,13 @@ click 494 418
 xdotool type 20
 click 601 418
 xdotool type 200
+# The toolbar's "Imprimir" (x 138-165, y 0-27 of the window) is enabled by the first calculation: the
+# click waits for it.
+blank=(--crop 138,0,28,28)
+check "Imprimir disabled before a calculation" "steady printDisabled"
 xdotool key Return
+check "Enter: the calculation enables Imprimir" "steady printEnabled differs printDisabled"
+blank=()
 click 321 191 # "Imprimir" of the toolbar
 check "Imprimir: the report window" "activeIs FormImprimir"
 xdotool mousemove 5 5
