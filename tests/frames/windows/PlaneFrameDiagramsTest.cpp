@@ -135,15 +135,17 @@ TEST_F(Diagrams, ColumnValuesAndStoreyNumbersStandWhereTheRulesPutThem)
     frame();
     ok(d.click("Form33e.Command3"));
     auto Y = [](double z) { return 5360.3 - 5200 * z / 10; };
-    // Shear and axial values of storeys 2 and 3 at 7 - 2 = 5 m and 8 m; storey numbers at 2, 5.5, 8.5 m.
+    // Storeys of 4, 3 and 3 m: the shear and axial values of each storey, as its number, at the middle
+    // of its own storey, 2, 5.5 and 8.5 m (at the top of the storey less half the lowest one, storey
+    // 2's stood at 5 m, half a metre from its floor, and storey 3's at 8 m).
     std::vector<double> shearYs;
     for (const ui::DrawOp* t : texts())
         if (t->x1 > 2525 && t->x1 < 5050 && t->y1 < 5600)
             shearYs.push_back(t->y1);
     std::sort(shearYs.begin(), shearYs.end());
     ASSERT_EQ(shearYs.size(), 3u);
-    EXPECT_NEAR(shearYs[0], Y(8), 1e-6);
-    EXPECT_NEAR(shearYs[1], Y(5), 1e-6);
+    EXPECT_NEAR(shearYs[0], Y(8.5), 1e-6);
+    EXPECT_NEAR(shearYs[1], Y(5.5), 1e-6);
     EXPECT_NEAR(shearYs[2], Y(2), 1e-6);
     std::vector<double> numberYs;
     for (const ui::DrawOp* t : texts(ui::rgb(255, 0, 0)))
