@@ -191,16 +191,13 @@ void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTar
         return;
     const ui::TextMetrics& metrics = t.metrics ? *t.metrics : ui::defaultTextMetrics();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const ui::DrawOp* op : knockedOut)
-        if (const auto box = ui::inkBox(*op, metrics)) {
-            // Whole device pixels, outwards: a stroke's pixel that touches the figures goes too.
-            const QRectF r(QPointF(box->left * t.scale, box->top * t.scale),
-                           QPointF(box->right * t.scale, box->bottom * t.scale));
-            const QRect cells(QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
-                              QPoint(static_cast<int>(std::ceil(r.right())) - 1,
-                                     static_cast<int>(std::ceil(r.bottom())) - 1));
-            p.fillRect(cells, qcolor(*op->knockOut));
-        }
+    for (const auto& [op, box] : ui::knockOutPatches(ops, metrics)) {
+        // Whole device pixels, outwards: a stroke's pixel that touches the figures goes too.
+        const QRectF r(QPointF(box.left * t.scale, box.top * t.scale), QPointF(box.right * t.scale, box.bottom * t.scale));
+        const QRect cells(QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
+                          QPoint(static_cast<int>(std::ceil(r.right())) - 1, static_cast<int>(std::ceil(r.bottom())) - 1));
+        p.fillRect(cells, qcolor(*op->knockOut));
+    }
     for (const ui::DrawOp* op : knockedOut)
         paintOp(p, *op, t);
 }

@@ -266,6 +266,34 @@ std::optional<InkBox> inkBox(const DrawOp& text, const TextMetrics& metrics)
     return InkBox{text.x1 + ink->first, text.y1, text.x1 + ink->second, text.y1 + metrics.lineHeight(text.font)};
 }
 
+std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<DrawOp>& ops,
+                                                             const TextMetrics& metrics)
+{
+    std::vector<std::pair<const DrawOp*, InkBox>> patches;
+    const DrawOp* before = nullptr; // the knocked-out text drawn just before, with its ink's end
+    double inkEnd = 0;
+    for (const DrawOp& op : ops) {
+        if (op.type != DrawOp::Type::Text || !op.knockOut) {
+            before = nullptr;
+            continue;
+        }
+        // A text continues the one before when it starts where that one's advance ends, on its row.
+        const bool continues = before && before->y1 == op.y1 && before->font == op.font &&
+                               std::fabs(before->x1 + metrics.textWidth(before->font, before->text) - op.x1) <= kEdgeSlack;
+        if (auto box = inkBox(op, metrics)) {
+            if (continues)
+                box->left = inkEnd;
+            patches.emplace_back(&op, *box);
+            inkEnd = box->right;
+        } else if (!continues) {
+            before = nullptr; // blanks that lead a label: nothing to join
+            continue;
+        }
+        before = &op;
+    }
+    return patches;
+}
+
 namespace {
 
 // The figures of an Arial-compatible face stand 1466 units of its 2288 (ascent and descent), from

@@ -81,6 +81,13 @@ struct InkBox {
 };
 std::optional<InkBox> inkBox(const DrawOp& text, const TextMetrics& metrics);
 
+// The patches of an image's knock-outs, in drawing order: each knocked-out text with ink and its
+// patch, its ink box widened to the left over the blanks between it and the knocked-out text it
+// continues on its row (the items of one label: " 4 ", "(R=", " 10.06 ", ")"), so that no line shows
+// between the items of a label either.
+std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<DrawOp>& ops,
+                                                             const TextMetrics& metrics);
+
 // The values of an image struck through by its own lines: each text that holds a digit and stands
 // on no knock-out, with the first operation drawn through its figures (a "line" of the drawing,
 // an arrow's stroke, a "box" edge, a "circle" or an "arc"), as (text, operation), in drawing

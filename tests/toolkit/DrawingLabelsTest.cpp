@@ -414,3 +414,27 @@ TEST(Strikes, ALineThroughTheFiguresOfAValueIsFound)
         EXPECT_EQ(linesThroughValues(page), expected);
     }
 }
+
+// A label of several items stands on one patch: each item's patch reaches back over the blanks
+// between it and the item before it on its row (" 4 ", "(R=", " 10.06 ", ")"), from the first item's
+// ink (its leading blank, which keeps it clear of its point, stays bare); a label elsewhere, or a
+// plain text between, starts its own.
+TEST(Strikes, TheItemsOfALabelStandOnOnePatch)
+{
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    printLabel(c, 1000, 500, {num(" 4 "), "(R=", num(" 10.06 "), ")"});
+    printLabel(c, 1000, 500 + line8, {num(" 3 "), "(R=", num(" 10.02 "), ")"});
+    const auto patches = knockOutPatches(c.ops(), c.textMetrics());
+    ASSERT_EQ(patches.size(), 8u);
+    const double blank = 569 * 160.0 / 2048;
+    for (std::size_t label : {0u, 4u}) {
+        EXPECT_NEAR(patches[label].second.left, 1000 + blank, 1e-9);
+        for (std::size_t i = label + 1; i < label + 4; ++i)
+            EXPECT_NEAR(patches[i].second.left, patches[i - 1].second.right, 1e-9) << i;
+        EXPECT_NEAR(patches[label + 3].second.right, patches[label + 3].first->x1 + c.textMetrics().textWidth(c.font(), ")"),
+                    1e-9);
+    }
+    EXPECT_GT(patches[4].second.top, patches[3].second.top);
+}
