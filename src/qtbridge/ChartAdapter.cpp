@@ -3,14 +3,15 @@
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
+#include "qtbridge/CanvasPainter.h"
 
+#include "toolkit/Application.h"
 #include "toolkit/Chart.h"
-#include "toolkit/ClassicText.h"
+#include "toolkit/Form.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
 #include <cmath>
 
 namespace zirta::qt {
@@ -57,94 +58,52 @@ protected:
     }
 
 public:
+    // Draws what the toolkit laid out (ui::Chart::layout): the grid, the plot's frame, the axes through
+    // zero, the series, and the texts where the layout put them, each as wide as the toolkit's metrics
+    // measured it, so that the labels kept apart there stand apart here.
     void paint(QPainter& p, const QRect& area)
     {
         const ui::Chart& ch = chart();
-        p.setRenderHint(QPainter::Antialiasing, true);
-        QFont font = widget()->font();
-        const QFontMetrics fm(font);
-        const int line = fm.height();
-
-        auto range = [&](ui::ChartAxisId id) { return ch.shownRange(id); };
-        auto xr = range(ui::ChartAxisId::X);
-        auto yr = range(ui::ChartAxisId::Y);
-        std::vector<double> xt = ch.ticks(ui::ChartAxisId::X);
-        std::vector<double> yt = ch.ticks(ui::ChartAxisId::Y);
-        if (ch.uniformAxis()) {
-            // Both axes on one scale: the range that holds both.
-            const double lo = std::min(xr.first, yr.first), hi = std::max(xr.second, yr.second);
-            xr = yr = {lo, hi};
-            const double step = ui::niceStep(hi - lo);
-            xt.clear();
-            for (double v = std::ceil(lo / step) * step; v <= hi + step * 1e-9 && xt.size() < 101; v += step)
-                xt.push_back(std::fabs(v) < step * 1e-9 ? 0.0 : v);
-            yt = xt;
-        }
-        auto label = [](double v) { return QString::fromStdString(ui::plainText(v)); };
-
-        // Title at the top, axis titles below and at the left, each in its own font.
-        QRect plot = area.adjusted(8, 6, -12, -6);
-        p.setPen(qcolor(ch.foreColor()));
-        const double dpi = widget()->logicalDpiY();
-        if (!ch.title().empty()) {
-            p.setFont(qfont(ch.titleFont(), dpi));
-            const int h = QFontMetrics(p.font()).height();
-            p.drawText(QRect(plot.left(), plot.top(), plot.width(), h + 4), Qt::AlignCenter, qstr(ch.title()));
-            plot.setTop(plot.top() + h + 8);
-        }
-        const ui::ChartAxis& xAxis = ch.axis(ui::ChartAxisId::X);
-        const ui::ChartAxis& yAxis = ch.axis(ui::ChartAxisId::Y);
-        if (!xAxis.title.empty()) {
-            p.setFont(qfont(xAxis.titleFont, dpi));
-            const int h = QFontMetrics(p.font()).height();
-            p.drawText(QRect(plot.left(), plot.bottom() - h, plot.width(), h), Qt::AlignCenter, qstr(xAxis.title));
-            plot.setBottom(plot.bottom() - h - 4);
-        }
-        if (!yAxis.title.empty()) {
-            p.setFont(qfont(yAxis.titleFont, dpi));
-            const int h = QFontMetrics(p.font()).height();
+        const ui::TextMetrics& metrics = ch.form().app().textMetrics();
+        const ui::ChartLayout l = ch.layout(metrics, twipsPerPixel);
+        const double s = 1.0 / twipsPerPixel;
+        p.save();
+        p.translate(area.topLeft());
+        PaintTarget target;
+        target.dpi = widget()->logicalDpiY();
+        target.metrics = &metrics;
+        paintOps(p, l.texts, target);
+        if (!l.yTitle.text.empty()) {
+            // The vertical axis's title, a quarter turn anticlockwise about its middle.
+            ui::DrawOp title = l.yTitle;
+            const double tw = metrics.textWidth(title.font, title.text), th = metrics.lineHeight(title.font);
             p.save();
-            p.translate(plot.left() + h, plot.center().y());
+            p.translate(title.x1 * s, title.y1 * s);
             p.rotate(-90);
-            p.drawText(QRect(-plot.height() / 2, -h, plot.height(), h), Qt::AlignCenter, qstr(yAxis.title));
+            title.x1 = -tw / 2;
+            title.y1 = -th / 2;
+            paintOps(p, {title}, target);
             p.restore();
-            plot.setLeft(plot.left() + h + 4);
         }
-        // Tick labels in the control's font.
-        p.setFont(font);
-        int labelWidth = 0;
-        for (double v : yt)
-            labelWidth = std::max(labelWidth, fm.horizontalAdvance(label(v)));
-        plot.setLeft(plot.left() + labelWidth + 6);
-        plot.setBottom(plot.bottom() - line - 4);
-        if (plot.width() < 10 || plot.height() < 10)
+        if (!l.plotted) {
+            p.restore();
             return;
-
-        auto X = [&](double x) { return plot.left() + (x - xr.first) / (xr.second - xr.first) * plot.width(); };
-        auto Y = [&](double y) { return plot.bottom() - (y - yr.first) / (yr.second - yr.first) * plot.height(); };
-
-        // Grid lines and labels.
+        }
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QRectF plot(QPointF(l.plotLeft * s, l.plotTop * s), QPointF(l.plotRight * s, l.plotBottom * s));
+        auto X = [&](double v) { return l.x(v) * s; };
+        auto Y = [&](double v) { return l.y(v) * s; };
         p.setPen(QPen(QColor(200, 200, 200), 1));
-        for (double v : xt)
+        for (double v : l.xTicks)
             p.drawLine(QPointF(X(v), plot.top()), QPointF(X(v), plot.bottom()));
-        for (double v : yt)
+        for (double v : l.yTicks)
             p.drawLine(QPointF(plot.left(), Y(v)), QPointF(plot.right(), Y(v)));
         p.setPen(qcolor(ch.foreColor()));
         p.drawRect(plot);
-        // An x label is centred under its tick, moved in to end at the chart's edge when the last
-        // tick's text is wider than the margin beside the plot (a normal force of "60000" kN).
-        for (double v : xt) {
-            const double w = fm.horizontalAdvance(label(v));
-            const double left = std::max<double>(area.left(), std::min<double>(X(v) - w / 2, area.right() + 1 - w));
-            p.drawText(QRectF(left, plot.bottom() + 2, w, line), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label(v));
-        }
-        for (double v : yt)
-            p.drawText(QRectF(plot.left() - labelWidth - 6, Y(v) - line / 2.0, labelWidth + 2, line),
-                       Qt::AlignRight | Qt::AlignVCenter, label(v));
         // Axes through zero when it lies inside.
-        if (xr.first < 0 && xr.second > 0)
+        if (l.xRange.first < 0 && l.xRange.second > 0)
             p.drawLine(QPointF(X(0), plot.top()), QPointF(X(0), plot.bottom()));
-        if (yr.first < 0 && yr.second > 0)
+        if (l.yRange.first < 0 && l.yRange.second > 0)
             p.drawLine(QPointF(plot.left(), Y(0)), QPointF(plot.right(), Y(0)));
 
         // The series.
@@ -165,6 +124,7 @@ public:
         p.setClipRect(plot.adjusted(-1, -1, 1, 1));
         p.setPen(QPen(QColor(0, 0, 160), 2));
         p.drawPath(path);
+        p.restore();
     }
 };
 
