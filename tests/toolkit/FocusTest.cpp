@@ -181,6 +181,34 @@ TEST_P(FirstFocus, GoesWhereAKeyHasSomewhereToGo)
     EXPECT_EQ(f.activeControl()->name(), t.expected);
 }
 
+// A window whose grids get their rows just after it is shown (the plane frame's data windows, the
+// polygonal slab's vertices) opened on the button the showing's first focus found: the grid that comes
+// to take typing takes that focus, in its first data cell; not once a user has moved the focus.
+TEST(Focus, AGridLaidOutJustAfterTheShowingTakesTheFirstFocus)
+{
+    for (const bool userMoved : {false, true}) {
+        Application app;
+        app.registerForm<LoadsForm>("Cargas");
+        auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+        f.Text1.setVisible(false);
+        f.Grade1.setFixedCols(1);
+        f.Grade1.setRows(1); // captions only, as the data windows load
+        f.Grade2.setRows(1);
+        app.show("Cargas");
+        ASSERT_EQ(f.activeControl(), &f.Command1);
+        if (userMoved) {
+            ASSERT_TRUE(f.Grade2.setFocus());
+            ASSERT_TRUE(f.Command1.setFocus());
+        }
+        f.Grade1.setRows(4); // the opener lays the rows out once the window is on show
+        EXPECT_EQ(f.activeControl(), userMoved ? static_cast<Control*>(&f.Command1) : &f.Grade1) << userMoved;
+        if (!userMoved) {
+            EXPECT_EQ(f.Grade1.row(), 1);
+            EXPECT_EQ(f.Grade1.col(), 1);
+        }
+    }
+}
+
 // A grid laid out while its window was hidden keeps its current cell on the caption row; the window's
 // showing moves it to the first data cell, so that the first key typed goes into a cell (both a first
 // showing and a later one, and only off a caption: a current data cell stays).
