@@ -40,15 +40,26 @@ bool onlyTheUserPasses(const ui::DrawOp& op, const ui::TextMetrics& m, double wi
     return op.x1 + m.textWidth(op.font, std::string_view(t).substr(0, end)) <= width + kEdgeSlack;
 }
 
+// A value of the image with a line of its own drawing through its figures: "-173.81" with a jump
+// line over its sign reads as a positive shear, "-1157.62" with an axis through it "-1|57.62".
+std::optional<std::string> struck(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
+                                  const std::string& where)
+{
+    const auto found = ui::linesThroughValues(image.ops, metrics);
+    if (found.empty())
+        return std::nullopt;
+    return where + " draws a " + found.front().second + " through " + scenario::inQuotes(found.front().first);
+}
+
 // Two texts of the image on one spot: neither can be read.
 std::optional<std::string> overlapping(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
                                        const std::string& where)
 {
     const auto pairs = ui::overlappingTexts(image.ops, metrics);
-    if (pairs.empty())
-        return std::nullopt;
-    return where + " writes " + scenario::inQuotes(pairs.front().second) + " over " +
-           scenario::inQuotes(pairs.front().first);
+    if (!pairs.empty())
+        return where + " writes " + scenario::inQuotes(pairs.front().second) + " over " +
+               scenario::inQuotes(pairs.front().first);
+    return struck(image, metrics, where);
 }
 
 } // namespace

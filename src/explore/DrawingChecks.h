@@ -8,6 +8,8 @@
 // past its box): the program prints the user's text as it stands, but nothing of its own may go
 // past the edge beside it. Nor may two texts lie on one spot (two end moments printed at one
 // floor): drawings keep their labels apart (ui::LabelsApart), and a report's lines follow one another.
+// Nor may a line of a drawing run through the figures of a value (a shear's jump line over its minus
+// sign): a drawing's values stand on knock-outs (ui::printLabel), which hide the lines beneath them.
 
 #include <cstddef>
 #include <functional>

@@ -2,12 +2,14 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/FileLists.h"
 #include "toolkit/Form.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <typeinfo>
 
 namespace zirta::explore {
@@ -151,7 +153,64 @@ const std::vector<ui::Control*>& expectedTabOrderNow(const ui::Form& form)
     return r.expected;
 }
 
+// The entries a list's keys reach from `from`, each key applied again from every entry reached.
+template <class List>
+std::set<int> reachedByKeys(const List& list, int from)
+{
+    static constexpr int moves[] = {ui::keys::Up,   ui::keys::Down, ui::keys::Left,   ui::keys::Right,
+                                    ui::keys::Home, ui::keys::End,  ui::keys::PageUp, ui::keys::PageDown};
+    std::set<int> reached{from};
+    std::vector<int> todo{from};
+    while (!todo.empty()) {
+        const int at = todo.back();
+        todo.pop_back();
+        for (int key : moves)
+            if (const int next = list.indexAfterKey(at, key); reached.insert(next).second)
+                todo.push_back(next);
+    }
+    return reached;
+}
+
 } // namespace
+
+std::optional<std::string> badFirstFocus(const ui::Form& form)
+{
+    const ui::Control* first = form.firstTabStop();
+    if (!first || first->takesTyping())
+        return std::nullopt;
+    for (ui::Control* c : form.tabOrder())
+        if (form.isTabStop(*c) && c->takesTyping())
+            return "the first focus of " + form.name() + " goes to " + first->name() + ", though " + c->name() +
+                   " takes typing";
+    return std::nullopt;
+}
+
+std::optional<std::string> badFolderKeys(const ui::Control& c)
+{
+    if (const auto* dirs = dynamic_cast<const ui::DirListBox*>(&c)) {
+        const std::set<int> reached = reachedByKeys(*dirs, dirs->listIndex());
+        for (int i = -(dirs->depth() + 1); i < dirs->listCount(); ++i) {
+            if (!reached.contains(i))
+                return "the keys of " + c.path() + " cannot reach " + dirs->list(i);
+            if (i != -1 && dirs->folderOpenedBy(i, ui::chars::Enter) != dirs->list(i))
+                return "the keys of " + c.path() + " cannot open " + dirs->list(i);
+        }
+        if (dirs->depth() > 0 && dirs->folderOpenedBy(dirs->listIndex(), ui::chars::Backspace) != dirs->list(-2))
+            return "the keys of " + c.path() + " cannot go up to " + dirs->list(-2);
+    } else if (const auto* drives = dynamic_cast<const ui::DriveListBox*>(&c)) {
+        const std::set<int> reached = reachedByKeys(*drives, drives->listIndex());
+        const std::string here = ui::normalFolderPath(".");
+        bool home = false;
+        for (int i = 0; i < drives->listCount(); ++i) {
+            if (!reached.contains(i))
+                return "the keys of " + c.path() + " cannot reach " + drives->list(i);
+            home = home || drives->folder(i) == here;
+        }
+        if (!home)
+            return "no drive of " + c.path() + " leads back to the working folder " + here;
+    }
+    return std::nullopt;
+}
 
 std::vector<ui::Control*> readingOrder(const ui::Form& form) { return readInside(form, form); }
 
@@ -187,6 +246,12 @@ std::optional<std::string> badKeyboardWays(ui::Application& app)
         const std::vector<ui::Control*>& expected = expectedTabOrderNow(*f);
         if (now != expected)
             return "Tab goes through " + f->name() + " as " + names(now) + ", not in reading order " + names(expected);
+        if (auto first = badFirstFocus(*f))
+            return first;
+        for (const ui::Control* c : f->controls())
+            if (c->effectiveVisible())
+                if (auto folders = badFolderKeys(*c))
+                    return folders;
     }
     if (ui::Form* front = app.activeForm(); front && front->enabled() && !front->activeControl())
         if (ui::Control* could = front->firstTabStop())

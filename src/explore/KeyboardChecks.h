@@ -1,7 +1,8 @@
 #pragma once
 // What a keyboard user relies on in every window on show: Tab goes through the controls in reading
-// order (unless the window's design gives its own order), and the window in front that takes input
-// has a control holding the keys whenever one can hold them.
+// order (unless the window's design gives its own order), a window's first focus is where typing
+// goes, the folder lists take a keyboard user wherever a mouse user goes, and the window in front
+// that takes input has a control holding the keys whenever one can hold them.
 
 #include <optional>
 #include <string>
@@ -33,9 +34,20 @@ std::vector<ui::Control*> tabStopsInTabOrder(const ui::Form& form);
 // the design's order.
 std::vector<ui::Control*> expectedTabOrder(const ui::Form& form);
 
-// The first window on show whose Tab order differs from the expected one, said as a finding; or
-// the front window taking input without a control holding the keys while one could; nullopt when
-// all is well.
+// A window's first showing puts the focus where typing goes: the first-focus rule's choice
+// (`Form::firstTabStop`) takes typing whenever a Tab stop does, said as a finding otherwise.
+std::optional<std::string> badFirstFocus(const ui::Form& form);
+
+// A list of folders or drives reaches by keys every folder that a click or a double click reaches:
+// its keys move the choice to every entry from the one chosen, Enter opens each entry but the open
+// folder (a folder above it too), Backspace goes up; the drive list reaches every drive, and one of
+// them leads back to the working folder (the program's current directory). The first fault said as a
+// finding; nullopt for any other control.
+std::optional<std::string> badFolderKeys(const ui::Control& c);
+
+// The first window on show whose Tab order differs from the expected one, whose first focus misses
+// typing, or whose folder lists keys cannot take through, said as a finding; or the front window
+// taking input without a control holding the keys while one could; nullopt when all is well.
 std::optional<std::string> badKeyboardWays(ui::Application& app);
 
 } // namespace zirta::explore

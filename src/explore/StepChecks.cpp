@@ -186,6 +186,8 @@ std::optional<std::string> keptAfterStep(Session& s)
         return bad;
     if (auto drawn = badPictures(s.app(), [&s](const std::string& t) { return s.user().spans(t); }))
         return drawn;
+    if (auto chart = badChartLabels(s.app()))
+        return chart;
     if (auto below = belowCountedLines(s.app()))
         return below;
     if (auto keys = badKeyboardWays(s.app()))

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "scenario/Text.h"
+#include "toolkit/Application.h"
+#include "toolkit/Chart.h"
+#include "toolkit/DrawingLabels.h"
+#include "toolkit/Form.h"
 #include "toolkit/SequentialFile.h"
 #include "toolkit/TextDecoding.h"
 
@@ -141,6 +146,22 @@ std::optional<std::string> sameValueLonger(std::string_view text, std::size_t le
     if (!wholeToo)
         return std::nullopt;
     return std::string(text.substr(0, sign)) + std::string(more, '0') + std::string(body);
+}
+
+std::optional<std::string> badChartLabels(ui::Application& app)
+{
+    for (ui::Form* f : app.zOrder())
+        for (ui::Control* c : f->controls()) {
+            const auto* chart = dynamic_cast<const ui::Chart*>(c);
+            if (!chart || !c->effectiveVisible())
+                continue;
+            const ui::ChartLayout l = chart->layout(app.textMetrics(), app.screen().twipsPerPixelY);
+            const auto pairs = ui::overlappingTexts(l.texts, app.textMetrics());
+            if (!pairs.empty())
+                return c->path() + " writes " + scenario::inQuotes(pairs.front().second) + " over " +
+                       scenario::inQuotes(pairs.front().first);
+        }
+    return std::nullopt;
 }
 
 } // namespace zirta::explore

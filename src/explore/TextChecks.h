@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace zirta::ui {
+class Application;
+}
+
 namespace zirta::explore {
 
 // The first piece of `text` that shows such a number (e.g. "NaN", "-inf", "1.#INF", "1E+20"), or
@@ -35,5 +39,10 @@ std::vector<std::string> fileFieldTexts(std::string_view bytes);
 // them through, unlike a point), for a control known to keep them all. Nullopt for a text that is
 // no such number, a whole number without `wholeToo`, or a text already as long.
 std::optional<std::string> sameValueLonger(std::string_view text, std::size_t length, bool wholeToo);
+
+// The first chart on show whose texts, as the toolkit lays them out (ui::Chart::layout, drawn so by
+// the Qt front end), lie two on one spot: tick labels run into one figure, a label over a title.
+// Said as a finding ("Form13c.MSChart1 writes \"10000\" over \"5000\""), or nullopt.
+std::optional<std::string> badChartLabels(ui::Application& app);
 
 } // namespace zirta::explore

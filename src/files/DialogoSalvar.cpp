@@ -26,7 +26,7 @@ void DialogoSalvar::recomeca()
 void DialogoSalvar::Drive1_Change()
 {
     NomeDigitado = 0;
-    Dir1.setPath(Drive1.drive());
+    Dir1.setPath(Drive1.folder());
     Command1.setEnabled(false);
     Text1.setText(" ");
 }

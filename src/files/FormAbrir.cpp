@@ -26,7 +26,7 @@ void FormAbrir::acaoConformeSelecao()
 
 void FormAbrir::Drive1_Change()
 {
-    Dir1.setPath(Drive1.drive());
+    Dir1.setPath(Drive1.folder());
     acaoConformeSelecao();
 }
 

@@ -19,8 +19,11 @@ std::unique_ptr<ControlAdapter> makeImageAdapter(Bridge& bridge, ui::Control& c)
 std::unique_ptr<ControlAdapter> makeLineAdapter(Bridge& bridge, ui::Control& c);
 std::unique_ptr<ControlAdapter> makeShapeAdapter(Bridge& bridge, ui::Control& c);
 std::unique_ptr<ControlAdapter> makeToolbarAdapter(Bridge& bridge, ui::Control& c);
-// Grid, rich-text box, chart and the drive, directory and file lists; nullptr for other kinds.
-std::unique_ptr<ControlAdapter> makeLateAdapter(Bridge& bridge, ui::Control& c);
+std::unique_ptr<ControlAdapter> makeDriveAdapter(Bridge& bridge, ui::Control& c);
+std::unique_ptr<ControlAdapter> makeDirAdapter(Bridge& bridge, ui::Control& c);
+std::unique_ptr<ControlAdapter> makeGridAdapter(Bridge& bridge, ui::Control& c);
+std::unique_ptr<ControlAdapter> makeRichTextAdapter(Bridge& bridge, ui::Control& c);
+std::unique_ptr<ControlAdapter> makeChartAdapter(Bridge& bridge, ui::Control& c);
 // A control kind the bridge does not know: its shown text in a box.
 std::unique_ptr<ControlAdapter> makePlaceholderAdapter(Bridge& bridge, ui::Control& c);
 

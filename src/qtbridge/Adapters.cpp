@@ -227,8 +227,12 @@ std::unique_ptr<ControlAdapter> makeAdapter(Bridge& bridge, ui::Control& c)
         return makeOptionAdapter(bridge, c);
     if (kind == "CheckBox")
         return makeCheckAdapter(bridge, c);
-    if (kind == "ListBox")
+    if (kind == "ListBox" || kind == "FileListBox")
         return makeListAdapter(bridge, c);
+    if (kind == "DriveListBox")
+        return makeDriveAdapter(bridge, c);
+    if (kind == "DirListBox")
+        return makeDirAdapter(bridge, c);
     if (kind == "Frame")
         return makeFrameAdapter(bridge, c);
     if (kind == "PictureBox")
@@ -241,8 +245,12 @@ std::unique_ptr<ControlAdapter> makeAdapter(Bridge& bridge, ui::Control& c)
         return makeShapeAdapter(bridge, c);
     if (kind == "Toolbar")
         return makeToolbarAdapter(bridge, c);
-    if (auto a = makeLateAdapter(bridge, c))
-        return a;
+    if (kind == "Grid")
+        return makeGridAdapter(bridge, c);
+    if (kind == "RichTextBox")
+        return makeRichTextAdapter(bridge, c);
+    if (kind == "Chart")
+        return makeChartAdapter(bridge, c);
     return makePlaceholderAdapter(bridge, c);
 }
 

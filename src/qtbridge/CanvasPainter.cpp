@@ -1,6 +1,7 @@
 #include "qtbridge/CanvasPainter.h"
 
 #include "qtbridge/Convert.h"
+#include "toolkit/DrawingLabels.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -174,10 +175,31 @@ void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
     }
 }
 
+// The operations in their order, the knocked-out texts (a drawing's values) left for last: first
+// every patch, so that none hides a part of another value, then the values on them. So no line,
+// arrow or separator of the image runs through a value, whether drawn before it or after.
 void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTarget& t)
 {
-    for (const ui::DrawOp& op : ops)
-        paintOp(p, op, t);
+    std::vector<const ui::DrawOp*> knockedOut;
+    for (const ui::DrawOp& op : ops) {
+        if (op.type == ui::DrawOp::Type::Text && op.knockOut)
+            knockedOut.push_back(&op);
+        else
+            paintOp(p, op, t);
+    }
+    if (knockedOut.empty())
+        return;
+    const ui::TextMetrics& metrics = t.metrics ? *t.metrics : ui::defaultTextMetrics();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& [op, box] : ui::knockOutPatches(ops, metrics)) {
+        // Whole device pixels, outwards: a stroke's pixel that touches the figures goes too.
+        const QRectF r(QPointF(box.left * t.scale, box.top * t.scale), QPointF(box.right * t.scale, box.bottom * t.scale));
+        const QRect cells(QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
+                          QPoint(static_cast<int>(std::ceil(r.right())) - 1, static_cast<int>(std::ceil(r.bottom())) - 1));
+        p.fillRect(cells, qcolor(*op->knockOut));
+    }
+    for (const ui::DrawOp* op : knockedOut)
+        paintOp(p, *op, t);
 }
 
 } // namespace

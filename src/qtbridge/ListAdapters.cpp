@@ -1,6 +1,8 @@
-// Adapter of the list box (and of the file list, a list box of file names): the widget mirrors the
-// items, the selected item and the top item; a click on an item and the arrow keys go to the model,
-// which selects. While the list holds the keys it draws the focus frame (qtbridge/FocusFrame.h).
+// Adapters of the lists: the list box (and the file list, a list box of file names), the drive list
+// and the directory list. While a list holds the keys it draws the focus frame (qtbridge/FocusFrame.h).
+//
+// The list box: the widget mirrors the items, the selected item and the top item; a click on an item
+// and the arrow keys go to the model, which selects.
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
@@ -8,7 +10,9 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/FileLists.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -124,8 +128,136 @@ private:
     QListWidget* view_ = nullptr;
 };
 
+class DriveAdapter : public ControlAdapter {
+public:
+    using ControlAdapter::ControlAdapter;
+
+protected:
+    ui::DriveListBox& drives() const { return static_cast<ui::DriveListBox&>(*control_); }
+
+    QWidget* create(QWidget* parent) override
+    {
+        combo_ = new FocusFramed<QComboBox>(parent);
+        combo_->setEditable(false);
+        watch(combo_);
+        QObject::connect(combo_, &QComboBox::activated, [this](int index) {
+            if (!control_)
+                return;
+            ui::DriveListBox& d = drives();
+            bridge().guard([&] { d.userSelect(index); });
+            if (control_)
+                sync(ui::prop::ListIndex);
+        });
+        return combo_;
+    }
+
+    void apply(std::string_view p) override
+    {
+        ControlAdapter::apply(p);
+        const ui::DriveListBox& d = drives();
+        QStringList items;
+        for (const std::string& s : d.items())
+            items << qstr(s);
+        QStringList shown;
+        for (int i = 0; i < combo_->count(); ++i)
+            shown << combo_->itemText(i);
+        if (shown != items) {
+            combo_->clear();
+            combo_->addItems(items);
+        }
+        combo_->setCurrentIndex(d.listIndex());
+    }
+
+    bool mousePress(QObject*, QMouseEvent*) override
+    {
+        ui::Control& c = *control_;
+        bridge().guard([&] { app().userFocus(c); });
+        return !control_; // the drop-down opens
+    }
+
+private:
+    QComboBox* combo_ = nullptr;
+};
+
+// Directory list: the folders down to the open one, then the folders inside it; the focus frame while
+// it holds the keys.
+class DirAdapter : public ControlAdapter {
+public:
+    using ControlAdapter::ControlAdapter;
+
+protected:
+    ui::DirListBox& dirs() const { return static_cast<ui::DirListBox&>(*control_); }
+
+    QWidget* create(QWidget* parent) override
+    {
+        view_ = new FocusFramed<QListWidget>(parent);
+        view_->setSelectionMode(QAbstractItemView::SingleSelection);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        watch(view_);
+        watch(view_->viewport());
+        return view_;
+    }
+
+    void apply(std::string_view p) override
+    {
+        ControlAdapter::apply(p);
+        const ui::DirListBox& d = dirs();
+        entries_ = d.entries();
+        view_->clear();
+        int current = -1;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const auto& e = entries_[i];
+            const QString mark = e.open ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ");
+            view_->addItem(QString(e.level * 2, QLatin1Char(' ')) + mark + qstr(e.label));
+            if (e.index == d.listIndex())
+                current = static_cast<int>(i);
+        }
+        if (current >= 0)
+            view_->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
+    }
+
+    bool mousePress(QObject* watched, QMouseEvent* e) override
+    {
+        if (watched != view_->viewport())
+            return false;
+        const int row = view_->indexAt(e->position().toPoint()).row();
+        ui::DirListBox& d = dirs();
+        bridge().guard([&] {
+            if (e->button() == Qt::LeftButton && row >= 0 && row < static_cast<int>(entries_.size()))
+                d.userSelect(entries_[static_cast<std::size_t>(row)].index);
+            else
+                app().userFocus(d);
+        });
+        return true;
+    }
+    bool mouseRelease(QObject* watched, QMouseEvent*) override { return watched == view_->viewport(); }
+    bool mouseMove(QObject* watched, QMouseEvent* e) override
+    {
+        return watched == view_->viewport() && e->buttons() != Qt::NoButton;
+    }
+    bool mouseDoubleClick(QObject* watched, QMouseEvent* e) override
+    {
+        if (watched != view_->viewport())
+            return false;
+        const int row = view_->indexAt(e->position().toPoint()).row();
+        if (e->button() == Qt::LeftButton && row >= 0 && row < static_cast<int>(entries_.size())) {
+            ui::DirListBox& d = dirs();
+            const int index = entries_[static_cast<std::size_t>(row)].index;
+            bridge().guard([&] { d.userOpen(index); });
+        }
+        return true;
+    }
+
+private:
+    QListWidget* view_ = nullptr;
+    std::vector<ui::DirListBox::Entry> entries_;
+};
+
 } // namespace
 
 std::unique_ptr<ControlAdapter> makeListAdapter(Bridge& b, ui::Control& c) { return std::make_unique<ListAdapter>(b, c); }
+std::unique_ptr<ControlAdapter> makeDriveAdapter(Bridge& b, ui::Control& c) { return std::make_unique<DriveAdapter>(b, c); }
+std::unique_ptr<ControlAdapter> makeDirAdapter(Bridge& b, ui::Control& c) { return std::make_unique<DirAdapter>(b, c); }
 
 } // namespace zirta::qt

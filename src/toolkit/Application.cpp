@@ -163,6 +163,8 @@ void Application::show(Form& f)
     Control* focus = f.activeControl();
     if (!focus || !f.canHoldFocus(*focus) || !focus->offersInput())
         firstFocus(f);
+    else
+        focus->shownWithFocus();
 }
 
 void Application::bringToFront(Form& f)
@@ -174,7 +176,15 @@ void Application::bringToFront(Form& f)
     zOrder_.push_back(&f);
 }
 
-void Application::firstFocus(Form& f) { f.setActiveControl(f.firstTabStop()); }
+void Application::firstFocus(Form& f)
+{
+    Control* c = f.firstTabStop();
+    f.setActiveControl(c);
+    if (c && f.activeControl() == c) {
+        f.focusByFirstRule_ = true;
+        c->shownWithFocus();
+    }
+}
 
 void Application::hide(std::string_view name)
 {

@@ -287,6 +287,8 @@ void Canvas::print(const std::vector<PrintItem>& items, bool continues)
         op.text = text;
         op.font = font_;
         op.color = foreColor_;
+        if (knockOutTexts_)
+            op.knockOut = backColor_;
         ops_.push_back(std::move(op));
         currentX_ += textWidth(text);
     };
@@ -431,6 +433,8 @@ void dumpOps(const std::vector<DrawOp>& ops, const std::string& indent, std::str
             if (op.font.underline)
                 out += " underline";
             out += " color=" + hex(op.color);
+            if (op.knockOut)
+                out += " knockout=" + hex(*op.knockOut);
             break;
         case DrawOp::Type::Picture:
             out += "picture " + fmt(op.x1) + "," + fmt(op.y1) + " " + fmt(op.x2) + "x" + fmt(op.y2) + " {\n";

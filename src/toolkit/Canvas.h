@@ -77,6 +77,11 @@ struct DrawOp {
     int fillStyle = 1;                     // 0 solid, 1 transparent, 2.. hatches (as set when drawn)
     std::string text;                      // Text
     Font font;                             // Text
+    // Text: a knock-out, the colour of the patch the text stands on. The patch (the text's ink
+    // box, ui::knockOutBox) hides whatever of the image lies beneath it, and the renderer draws
+    // it and the text above every other operation of the image, those drawn after included, so
+    // that no line of the drawing runs through the value.
+    std::optional<Color> knockOut;
     std::shared_ptr<const CanvasImage> picture; // Picture, painted at x1, y1, size x2 by y2 twips
 };
 
@@ -175,6 +180,10 @@ public:
     void setFontBold(bool v) { font_.bold = v; }
     void setFontItalic(bool v) { font_.italic = v; }
     void setFontUnderline(bool v) { font_.underline = v; }
+    // Texts printed while this is on stand on a knock-out of the background colour (DrawOp::
+    // knockOut): the values of a drawing, which its lines must not strike through.
+    bool knockOutTexts() const { return knockOutTexts_; }
+    void setKnockOutTexts(bool v) { knockOutTexts_ = v; }
     bool autoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool v) { autoRedraw_ = v; }
 
@@ -256,6 +265,7 @@ private:
     int drawStyle_ = 0;
     Font font_;
     bool autoRedraw_ = false;
+    bool knockOutTexts_ = false;
     double currentX_ = 0, currentY_ = 0;
     std::vector<DrawOp> ops_;
     std::vector<PrintedLine> lines_;

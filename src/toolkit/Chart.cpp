@@ -1,5 +1,8 @@
 #include "toolkit/Chart.h"
 
+#include "toolkit/ClassicText.h"
+#include "toolkit/TextMetrics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -184,6 +187,159 @@ std::vector<double> Chart::ticks(ChartAxisId id) const
             v = 0;
         out.push_back(v);
     }
+    return out;
+}
+
+namespace {
+
+// The values of `step` inside [lo, hi] (at most 101), as Chart::ticks takes them.
+std::vector<double> ticksOf(double lo, double hi, double step)
+{
+    std::vector<double> out;
+    if (!(step > 0) || !std::isfinite(step))
+        return out;
+    const double tolerance = step * 1e-9;
+    const double first = std::ceil((lo - tolerance) / step);
+    for (int k = 0; k <= 100; ++k) {
+        double v = (first + k) * step;
+        if (v > hi + tolerance)
+            break;
+        if (std::abs(v) < tolerance)
+            v = 0;
+        out.push_back(v);
+    }
+    return out;
+}
+
+// The widening factors of a step: 1, 2, 5, 10, 20, 50 ...
+double widening(int k)
+{
+    static constexpr double f[] = {1, 2, 5};
+    return f[k % 3] * std::pow(10.0, k / 3);
+}
+
+DrawOp textOp(std::string text, const Font& font, Color color, double x, double y)
+{
+    DrawOp op;
+    op.type = DrawOp::Type::Text;
+    op.text = std::move(text);
+    op.font = font;
+    op.color = color;
+    op.x1 = x;
+    op.y1 = y;
+    return op;
+}
+
+} // namespace
+
+ChartLayout Chart::layout(const TextMetrics& m, double tpp) const
+{
+    ChartLayout out;
+    const double w = width(), h = height();
+    const Font& labelFont = font();
+    const double line = m.lineHeight(labelFont);
+    const double blank = m.textWidth(labelFont, " ");
+    auto label = [](double v) { return plainText(v); };
+
+    out.xRange = shownRange(ChartAxisId::X);
+    out.yRange = shownRange(ChartAxisId::Y);
+    double xStep = shownMajorStep(ChartAxisId::X), yStep = shownMajorStep(ChartAxisId::Y);
+    if (uniformAxis_) {
+        // Both axes on one scale: the range that holds both.
+        const double lo = std::min(out.xRange.first, out.yRange.first);
+        const double hi = std::max(out.xRange.second, out.yRange.second);
+        out.xRange = out.yRange = {lo, hi};
+        xStep = yStep = niceStep(hi - lo);
+    }
+
+    // Margins: 8 pixels left, 12 right, 6 above and below.
+    double left = 8 * tpp, right = w - 12 * tpp, top = 6 * tpp, bottom = h - 6 * tpp;
+    if (!title_.empty()) {
+        const double th = m.lineHeight(titleFont_);
+        const double tw = m.textWidth(titleFont_, title_);
+        out.texts.push_back(textOp(title_, titleFont_, foreColor(), std::max(left, (left + right - tw) / 2), top + 2 * tpp));
+        top += th + 8 * tpp;
+    }
+    const ChartAxis& xAxis = axis(ChartAxisId::X);
+    const ChartAxis& yAxis = axis(ChartAxisId::Y);
+    if (!xAxis.title.empty()) {
+        const double th = m.lineHeight(xAxis.titleFont);
+        const double tw = m.textWidth(xAxis.titleFont, xAxis.title);
+        out.texts.push_back(textOp(xAxis.title, xAxis.titleFont, foreColor(), std::max(left, (left + right - tw) / 2), bottom - th));
+        bottom -= th + 4 * tpp;
+    }
+    if (!yAxis.title.empty()) {
+        const double th = m.lineHeight(yAxis.titleFont);
+        out.yTitle = textOp(yAxis.title, yAxis.titleFont, foreColor(), left + th / 2, (top + bottom) / 2);
+        left += th + 4 * tpp;
+    }
+    // The tick labels of the vertical axis stand centred on their ticks: the plot starts half a line
+    // below the top and ends a line and a half above the row of the horizontal axis's labels.
+    out.plotTop = top + line / 2;
+    out.plotBottom = bottom - line - line / 2 - tpp;
+    out.plotRight = right;
+    const double plotHeight = out.plotBottom - out.plotTop;
+
+    // Whether the labels of a step keep apart: on the vertical axis a line apart, on the horizontal
+    // one a blank apart once placed.
+    auto yFits = [&](double step) {
+        const auto t = ticksOf(out.yRange.first, out.yRange.second, step);
+        return t.size() < 2 || (step / (out.yRange.second - out.yRange.first)) * plotHeight >= line;
+    };
+    auto yLabelWidth = [&](const std::vector<double>& t) {
+        double lw = 0;
+        for (double v : t)
+            lw = std::max(lw, m.textWidth(labelFont, label(v)));
+        return lw;
+    };
+    auto xPlaced = [&](const std::vector<double>& t, double plotLeft) {
+        std::vector<std::pair<double, double>> spans;
+        for (double v : t) {
+            const double lw = m.textWidth(labelFont, label(v));
+            const double at = plotLeft + (v - out.xRange.first) / (out.xRange.second - out.xRange.first) * (right - plotLeft);
+            const double l = std::max(0.0, std::min(at - lw / 2, w - lw));
+            spans.push_back({l, l + lw});
+        }
+        return spans;
+    };
+    auto xFits = [&](double step, double plotLeft) {
+        const auto spans = xPlaced(ticksOf(out.xRange.first, out.xRange.second, step), plotLeft);
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            if (spans[i].first - spans[i - 1].second < blank)
+                return false;
+        return true;
+    };
+    auto plotLeftFor = [&](double step) { return left + yLabelWidth(ticksOf(out.yRange.first, out.yRange.second, step)) + 6 * tpp; };
+
+    // The narrowest widening of each step (one for both on one scale) whose labels keep apart.
+    double xs = xStep, ys = yStep;
+    for (int k = 0; k < 60; ++k) {
+        ys = yStep * widening(k);
+        if (uniformAxis_)
+            xs = ys;
+        if (yFits(ys) && (!uniformAxis_ || xFits(xs, plotLeftFor(ys))))
+            break;
+    }
+    out.plotLeft = plotLeftFor(ys);
+    if (!uniformAxis_)
+        for (int k = 0; k < 60; ++k) {
+            xs = xStep * widening(k);
+            if (xFits(xs, out.plotLeft))
+                break;
+        }
+    out.yTicks = ticksOf(out.yRange.first, out.yRange.second, ys);
+    out.xTicks = ticksOf(out.xRange.first, out.xRange.second, xs);
+    out.plotted = out.plotRight - out.plotLeft >= 10 * tpp && plotHeight >= 10 * tpp;
+    if (!out.plotted)
+        return out;
+
+    for (double v : out.yTicks) {
+        const std::string t = label(v);
+        out.texts.push_back(textOp(t, labelFont, foreColor(), out.plotLeft - 4 * tpp - m.textWidth(labelFont, t), out.y(v) - line / 2));
+    }
+    const auto spans = xPlaced(out.xTicks, out.plotLeft);
+    for (std::size_t i = 0; i < out.xTicks.size(); ++i)
+        out.texts.push_back(textOp(label(out.xTicks[i]), labelFont, foreColor(), spans[i].first, out.plotBottom + line / 2 + tpp));
     return out;
 }
 

@@ -10,6 +10,7 @@
 //     MSChart1.setUniformAxis(false);
 //     MSChart1.setData(points);   // rows of (x, y)
 
+#include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
 #include "toolkit/Types.h"
 
@@ -42,6 +43,26 @@ struct ChartAxis {
     // Major step between labelled ticks; 0 chooses one from the range.
     double majorStep = 0;
     ChartScale scale = ChartScale::Linear;
+};
+
+// What a renderer draws of a chart, laid out by the toolkit with its text metrics, in twips from the
+// chart's top-left corner. Every text but the vertical axis's title is a Text operation at its
+// top-left corner (the title, the horizontal axis's title, the tick labels), so that the check of two
+// texts on one spot (`overlappingTexts`) reads them as it reads a picture's.
+struct ChartLayout {
+    double plotLeft = 0, plotTop = 0, plotRight = 0, plotBottom = 0;
+    // The ranges shown and the labelled tick values, one grid line each.
+    std::pair<double, double> xRange{0, 1}, yRange{0, 1};
+    std::vector<double> xTicks, yTicks;
+    std::vector<DrawOp> texts;
+    // The vertical axis's title, turned a quarter turn anticlockwise: its text and font, and the
+    // point its middle stands on (x1, y1); no text when it has none.
+    DrawOp yTitle;
+    // Whether the plot has room to be drawn (false: a chart too small, only its titles are drawn).
+    bool plotted = false;
+
+    double x(double v) const { return plotLeft + (v - xRange.first) / (xRange.second - xRange.first) * (plotRight - plotLeft); }
+    double y(double v) const { return plotBottom - (v - yRange.first) / (yRange.second - yRange.first) * (plotBottom - plotTop); }
 };
 
 // Properties a chart reports to observers, besides the common ones.
@@ -94,6 +115,16 @@ public:
     double shownMajorStep(ChartAxisId id) const;
     // The labelled tick values inside the shown range (at most 101).
     std::vector<double> ticks(ChartAxisId id) const;
+
+    // The chart laid out for its size with `metrics` (`twipsPerPixel` twips to a screen pixel): the
+    // title at the top, the horizontal axis's title at the bottom, the vertical one's at the left, the
+    // tick labels in the control's font beside the plot. The labels of an axis keep a blank between
+    // them: when those of the major step do not, the step is widened to 2, 5, 10, 20 ... times it
+    // (on both axes alike when they share one scale), so that fewer labels stand apart rather than
+    // run into one figure ("5000100001500020000"). A label under the horizontal axis is centred on
+    // its tick, moved in to end at the chart's edge; that row stands half a line below the plot, clear
+    // of the lowest label of the vertical axis at the corner.
+    ChartLayout layout(const TextMetrics& metrics, double twipsPerPixel = 15) const;
 
 private:
     ChartAxis& axisRef(ChartAxisId id) { return axes_[static_cast<std::size_t>(id)]; }

@@ -85,6 +85,12 @@ void Control::setEnabled(bool v)
         form_->controlShownOrEnabled();
 }
 
+void Control::mayTakeTypingNow()
+{
+    if (takesTyping())
+        form_->controlCameToTakeTyping(*this);
+}
+
 void Control::setVisible(bool v)
 {
     if (visible_ == v)

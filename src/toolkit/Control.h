@@ -86,6 +86,14 @@ public:
     // its captions has none: a key typed there is dropped). A window's first focus goes to such a
     // control.
     virtual bool offersInput() const { return true; }
+    // Whether a typed character goes into the control now: a box that is not locked; a grid whose
+    // window writes typed keys into its cells (it handles KeyPress) and that has a cell outside its
+    // captions. A window's first focus goes to the first Tab stop that takes typing, so that what a
+    // user types at once is not lost on a button before it.
+    virtual bool takesTyping() const { return false; }
+    // The window shows with this control holding its focus (a first showing, or shown again): a grid
+    // whose current cell rests on a caption moves it to its first data cell, where typing goes.
+    virtual void shownWithFocus() {}
     // Gives the focus to the control. Refused (false, nothing happens) when the control cannot
     // take the focus, is hidden or disabled, or its form is not visible.
     bool setFocus();
@@ -132,6 +140,9 @@ public:
 protected:
     // Tells the observers that a property changed.
     void changed(std::string_view property);
+    // The control may have come to take typing (a grid given its first data row): it takes the
+    // focus that the window's first showing put on a control taking none (Form::controlCameToTakeTyping).
+    void mayTakeTypingNow();
     // Controls that never appear in the tab order (menus, timers, lines ...) call this.
     void excludeFromTabOrder();
     // Hook run after a base property (enabled, visible, geometry, font, colours) changed, before

@@ -57,6 +57,7 @@ public:
     TextBox(Container& parent, std::string name);
     std::string_view kind() const override { return "TextBox"; }
     bool canFocus() const override { return true; }
+    bool takesTyping() const override { return !locked(); }
 
     const std::string& text() const { return text_; }
     // Sets the text (cut to MaxLength when one is set); the caret goes to the start. Fires Change

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,7 +84,11 @@ void printLabel(Canvas& c, double x, double y, const std::vector<PrintItem>& ite
     }
     c.setCurrentX(x);
     c.setCurrentY(y);
+    // On a knock-out: no line of the drawing, before or after, runs through the value.
+    const bool knockOut = c.knockOutTexts();
+    c.setKnockOutTexts(true);
     c.print(items);
+    c.setKnockOutTexts(knockOut);
 }
 
 namespace {
@@ -249,6 +254,199 @@ std::vector<std::pair<std::string, std::string>> overlappingTexts(const std::vec
 std::vector<std::pair<std::string, std::string>> overlappingTexts(const Canvas& c)
 {
     return overlappingTexts(c.ops(), c.textMetrics());
+}
+
+std::optional<InkBox> inkBox(const DrawOp& text, const TextMetrics& metrics)
+{
+    if (text.type != DrawOp::Type::Text)
+        return std::nullopt;
+    const auto ink = inkAlongRow(metrics, text.font, text.text);
+    if (!ink)
+        return std::nullopt;
+    return InkBox{text.x1 + ink->first, text.y1, text.x1 + ink->second, text.y1 + metrics.lineHeight(text.font)};
+}
+
+std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<DrawOp>& ops,
+                                                             const TextMetrics& metrics)
+{
+    std::vector<std::pair<const DrawOp*, InkBox>> patches;
+    const DrawOp* before = nullptr; // the knocked-out text drawn just before, with its ink's end
+    double inkEnd = 0;
+    for (const DrawOp& op : ops) {
+        if (op.type != DrawOp::Type::Text || !op.knockOut) {
+            before = nullptr;
+            continue;
+        }
+        // A text continues the one before when it starts where that one's advance ends, on its row.
+        const bool continues = before && before->y1 == op.y1 && before->font == op.font &&
+                               std::fabs(before->x1 + metrics.textWidth(before->font, before->text) - op.x1) <= kEdgeSlack;
+        if (auto box = inkBox(op, metrics)) {
+            if (continues)
+                box->left = inkEnd;
+            patches.emplace_back(&op, *box);
+            inkEnd = box->right;
+        } else if (!continues) {
+            before = nullptr; // blanks that lead a label: nothing to join
+            continue;
+        }
+        before = &op;
+    }
+    return patches;
+}
+
+namespace {
+
+// The figures of an Arial-compatible face stand 1466 units of its 2288 (ascent and descent), from
+// the baseline at 1854 units below the top of the line up to the height of a capital.
+constexpr double kFiguresTop = (ArialMetrics::ascent - 1466.0) / (ArialMetrics::ascent + ArialMetrics::descent);
+constexpr double kBaseline = double(ArialMetrics::ascent) / (ArialMetrics::ascent + ArialMetrics::descent);
+constexpr double kTwipsPerScreenPixel = 15;
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+// Whether a segment passes through the inside of a box (Liang and Barsky's clipping: the part of
+// the segment within each pair of the box's sides, narrowed in turn).
+bool crosses(const Segment& s, double left, double top, double right, double bottom)
+{
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] <= 0)
+                return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// The strokes an operation draws, as straight segments (a circle or an arc as chords no further
+// than 2 twips from the curve), and what it is.
+const char* strokes(const DrawOp& op, std::vector<Segment>& out)
+{
+    out.clear();
+    if (op.style == 5)
+        return nullptr; // a transparent pen draws no stroke
+    switch (op.type) {
+    case DrawOp::Type::Line: out.push_back({op.x1, op.y1, op.x2, op.y2}); return "line";
+    case DrawOp::Type::Box:
+        out.push_back({op.x1, op.y1, op.x2, op.y1});
+        out.push_back({op.x2, op.y1, op.x2, op.y2});
+        out.push_back({op.x2, op.y2, op.x1, op.y2});
+        out.push_back({op.x1, op.y2, op.x1, op.y1});
+        return "box";
+    case DrawOp::Type::Circle: {
+        // As the renderer: the radius along the longer axis; angles counter-clockwise from three
+        // o'clock, a negative one drawing its radius too.
+        double rx = op.radius, ry = op.radius;
+        if (op.aspect < 1.0)
+            ry = op.radius * op.aspect;
+        else if (op.aspect > 1.0)
+            rx = op.radius / op.aspect;
+        const bool arc = op.arcStart || op.arcEnd;
+        const double a = std::fabs(op.arcStart.value_or(0.0));
+        const double b = std::fabs(op.arcEnd.value_or(2 * std::numbers::pi));
+        double span = arc ? b - a : 2 * std::numbers::pi;
+        if (span <= 0)
+            span += 2 * std::numbers::pi;
+        const double r = std::max({std::fabs(rx), std::fabs(ry), 2.0});
+        const double step = 2 * std::acos(std::max(-1.0, 1 - 2 / r));
+        const int n = std::clamp(static_cast<int>(std::ceil(span / step)), 8, 4096);
+        auto at = [&](double t) { return std::pair{op.x1 + rx * std::cos(t), op.y1 - ry * std::sin(t)}; };
+        auto prev = at(a);
+        for (int i = 1; i <= n; ++i) {
+            const auto next = at(a + span * i / n);
+            out.push_back({prev.first, prev.second, next.first, next.second});
+            prev = next;
+        }
+        if (op.arcStart && *op.arcStart < 0) {
+            const auto e = at(a);
+            out.push_back({op.x1, op.y1, e.first, e.second});
+        }
+        if (op.arcEnd && *op.arcEnd < 0) {
+            const auto e = at(b);
+            out.push_back({op.x1, op.y1, e.first, e.second});
+        }
+        return arc ? "arc" : "circle";
+    }
+    default: return nullptr;
+    }
+}
+
+void strikes(const std::vector<DrawOp>& ops, const TextMetrics& m,
+             std::vector<std::pair<std::string, std::string>>& found)
+{
+    struct Figures {
+        std::size_t op;
+        double left, top, right, bottom;
+    };
+    std::vector<Figures> values;
+    double tallest = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        if (op.type != DrawOp::Type::Text || op.knockOut ||
+            op.text.find_first_of("0123456789") == std::string::npos)
+            continue;
+        if (const auto box = inkBox(op, m)) {
+            const double h = box->bottom - box->top;
+            values.push_back({i, box->left, box->top + h * kFiguresTop, box->right, box->top + h * kBaseline});
+            tallest = std::max(tallest, values.back().bottom - values.back().top);
+        }
+    }
+    std::vector<const char*> struck(ops.size(), nullptr);
+    if (!values.empty()) {
+        std::stable_sort(values.begin(), values.end(), [](const Figures& a, const Figures& b) { return a.top < b.top; });
+        std::vector<Segment> segments;
+        for (const DrawOp& op : ops) {
+            const char* what = strokes(op, segments);
+            if (!what)
+                continue;
+            // The pen's half width around the stroke's centre, less the rounding of the scale.
+            const double pen = std::max(1, op.width) * kTwipsPerScreenPixel / 2 - kEdgeSlack;
+            for (const Segment& s : segments) {
+                const double lo = std::min(s.y1, s.y2) - pen, hi = std::max(s.y1, s.y2) + pen;
+                const double xlo = std::min(s.x1, s.x2) - pen, xhi = std::max(s.x1, s.x2) + pen;
+                auto v = std::lower_bound(values.begin(), values.end(), lo - tallest,
+                                          [](const Figures& f, double y) { return f.top < y; });
+                for (; v != values.end() && v->top < hi; ++v)
+                    if (!struck[v->op] && v->bottom > lo && v->right > xlo && v->left < xhi &&
+                        crosses(s, v->left - pen, v->top - pen, v->right + pen, v->bottom + pen))
+                        struck[v->op] = what;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (struck[i])
+            found.emplace_back(ops[i].text, struck[i]);
+        if (ops[i].type == DrawOp::Type::Picture && ops[i].picture)
+            strikes(ops[i].picture->ops, m, found);
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> linesThroughValues(const std::vector<DrawOp>& ops,
+                                                                    const TextMetrics& metrics)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    strikes(ops, metrics, found);
+    return found;
+}
+
+std::vector<std::pair<std::string, std::string>> linesThroughValues(const Canvas& c)
+{
+    return linesThroughValues(c.ops(), c.textMetrics());
 }
 
 std::vector<std::string> placesNotFinite(const Canvas& c) { return placesNotFinite(c.ops()); }

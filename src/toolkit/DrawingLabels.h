@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,7 +21,10 @@ namespace zirta::ui {
 // scale, moved inwards just enough to lie whole on the surface: a label that would pass the right
 // or the bottom edge ends at it, one that would start before the left or the top edge starts at it
 // (a label wider than the surface starts at the left edge). Its box is its text less the trailing
-// blanks, which draw nothing, one line high. A surface of no size moves nothing.
+// blanks, which draw nothing, one line high. A surface of no size moves nothing. The label stands
+// on a knock-out (DrawOp::knockOut): the diagram line, jump, arrow or separator at its place is
+// hidden beneath it rather than drawn through its digits, so that it keeps the place its drawing
+// gives it, on screen, in the preview and on paper alike (the renderer draws knock-outs last).
 void printLabel(Canvas& c, double x, double y, const std::vector<PrintItem>& items);
 inline void printLabel(Canvas& c, double x, double y, std::initializer_list<PrintItem> items)
 {
@@ -68,6 +72,32 @@ private:
 std::vector<std::pair<std::string, std::string>> overlappingTexts(const std::vector<DrawOp>& ops,
                                                                   const TextMetrics& metrics);
 std::vector<std::pair<std::string, std::string>> overlappingTexts(const Canvas& c);
+
+// A text's ink box, twips from the surface's corner: after its leading blanks to its last character
+// that draws, one line high (the box `LabelsApart` keeps and `overlappingTexts` compares), or nullopt
+// for a text of blanks alone. A knocked-out text's patch covers it.
+struct InkBox {
+    double left, top, right, bottom;
+};
+std::optional<InkBox> inkBox(const DrawOp& text, const TextMetrics& metrics);
+
+// The patches of an image's knock-outs, in drawing order: each knocked-out text with ink and its
+// patch, its ink box widened to the left over the blanks between it and the knocked-out text it
+// continues on its row (the items of one label: " 4 ", "(R=", " 10.06 ", ")"), so that no line shows
+// between the items of a label either.
+std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<DrawOp>& ops,
+                                                             const TextMetrics& metrics);
+
+// The values of an image struck through by its own lines: each text that holds a digit and stands
+// on no knock-out, with the first operation drawn through its figures (a "line" of the drawing,
+// an arrow's stroke, a "box" edge, a "circle" or an "arc"), as (text, operation), in drawing
+// order. The figures lie along the text's ink, from the height of a capital down to the baseline;
+// a pen is as wide as its pixels on screen. Lines through the blanks of the line above or below a
+// value, through its leading or past its ends, strike nothing. Pictures painted on the image
+// (a drawing on a report page) are searched on their own.
+std::vector<std::pair<std::string, std::string>> linesThroughValues(const std::vector<DrawOp>& ops,
+                                                                    const TextMetrics& metrics);
+std::vector<std::pair<std::string, std::string>> linesThroughValues(const Canvas& c);
 
 // The texts of the canvas's image that do not lie whole on its surface (each text's box as
 // printLabel takes it), in drawing order.

@@ -243,12 +243,40 @@ Status DriveListBox::userSelect(int index)
     return Status::done();
 }
 
-void DriveListBox::nativeKeyDown(int keyCode, int)
+std::string DriveListBox::folder(int index) const
 {
-    if (keyCode == keys::Up && listIndex_ > 0)
-        setListIndex(listIndex_ - 1);
-    else if (keyCode == keys::Down && listIndex_ + 1 < listCount())
-        setListIndex(listIndex_ + 1);
+    const std::string here = currentFolder();
+    int holding = -1;
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < drives_.size(); ++i)
+        if (holds(drives_[i], here) && (holding < 0 || drives_[i].size() > best)) {
+            best = drives_[i].size();
+            holding = static_cast<int>(i);
+        }
+    return index == holding ? here : list(index);
+}
+
+int DriveListBox::indexAfterKey(int from, int keyCode) const
+{
+    const int last = listCount() - 1;
+    switch (keyCode) {
+    case keys::Up:
+    case keys::Left: return std::max(from - 1, 0);
+    case keys::Down:
+    case keys::Right: return std::min(from + 1, last);
+    case keys::Home: return 0;
+    case keys::End: return last;
+    default: return from;
+    }
+}
+
+void DriveListBox::nativeKeyDown(int keyCode, int shift)
+{
+    if (shift & keys::AltMask)
+        return;
+    const int target = indexAfterKey(listIndex_, keyCode);
+    if (target != listIndex_ && target >= 0 && target < listCount())
+        setListIndex(target);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -373,17 +401,53 @@ Status DirListBox::userOpen(int index)
     return Status::done();
 }
 
-void DirListBox::nativeKeyDown(int keyCode, int)
+int DirListBox::indexAfterKey(int from, int keyCode) const
 {
-    int target = listIndex_;
-    if (keyCode == keys::Up)
-        target = listIndex_ - 1;
-    else if (keyCode == keys::Down)
-        target = listIndex_ + 1;
-    else
+    const int first = -(depth() + 1);
+    const int last = listCount() - 1;
+    const double line = app().textMetrics().lineHeight(font());
+    const double border = 2 * app().screen().twipsPerPixelY;
+    const int page = line > 0 ? std::max(1, static_cast<int>((height() - 2 * border) / line) - 1) : 1;
+    int target = from;
+    switch (keyCode) {
+    case keys::Up:
+    case keys::Left: target = from - 1; break;
+    case keys::Down:
+    case keys::Right: target = from + 1; break;
+    case keys::Home: target = first; break;
+    case keys::End: target = last; break;
+    case keys::PageUp: target = from - page; break;
+    case keys::PageDown: target = from + page; break;
+    default: return from;
+    }
+    return std::clamp(target, first, last);
+}
+
+std::string DirListBox::folderOpenedBy(int from, int keyAscii) const
+{
+    if (keyAscii == chars::Backspace)
+        return depth() > 0 ? list(-2) : std::string();
+    if ((keyAscii == chars::Enter || keyAscii == chars::Space) && validIndex(from) && from != -1)
+        return list(from);
+    return {};
+}
+
+void DirListBox::nativeKeyDown(int keyCode, int shift)
+{
+    if (shift & keys::AltMask)
         return;
-    if (validIndex(target))
+    const int target = indexAfterKey(listIndex_, keyCode);
+    if (target != listIndex_ && validIndex(target))
         setListIndex(target);
+}
+
+void DirListBox::nativeKeyPress(int keyAscii)
+{
+    const std::string target = folderOpenedBy(listIndex_, keyAscii);
+    if (target.empty())
+        return;
+    if (!setPath(target))
+        refresh(); // the folder went away since it was listed: show what is there now
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -67,6 +67,16 @@ public:
     // directory is chosen, without Change.
     void setDrives(std::vector<std::string> roots);
 
+    // The folder a drive opens in, its current folder: the program's current directory on the drive
+    // that holds it (the longest listed root that does), the root on any other. Choosing another
+    // drive and coming back so returns to the working folder, by mouse or by keys alike.
+    std::string folder(int index) const;
+    std::string folder() const { return folder(listIndex_); }
+
+    // The drive a key moves the choice to from the drive at `from`: Up and Left the one above, Down
+    // and Right the one below, Home the first, End the last; `from` for any other key.
+    int indexAfterKey(int from, int keyCode) const;
+
     // A user's choice of the drive at `index`.
     Status userSelect(int index);
     void nativeKeyDown(int keyCode, int shift) override;
@@ -122,7 +132,18 @@ public:
     Status userSelect(int index);
     // A user's double click on an entry: opens it.
     Status userOpen(int index);
+
+    // The keys reach every folder a click or a double click reaches. The entry a key moves the
+    // choice to from the entry `from` (entries in the order shown, the root first): Up and Left the
+    // one above, Down and Right the one below, Home the root, End the last, Page Up and Page Down a
+    // list's height less one row; `from` for any other key.
+    int indexAfterKey(int from, int keyCode) const;
+    // The folder a typed key opens with the entry `from` chosen: Enter and Space that entry, as a
+    // double click does (a folder above the open one too); Backspace the folder holding the open
+    // one. "" when the key opens nothing (another key, the open folder itself, Backspace at the root).
+    std::string folderOpenedBy(int from, int keyAscii) const;
     void nativeKeyDown(int keyCode, int shift) override;
+    void nativeKeyPress(int keyAscii) override;
     std::string shownText() const override { return list(listIndex_); }
 
 private:

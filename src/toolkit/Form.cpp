@@ -307,20 +307,24 @@ Control* Form::nextInTabOrder(Control* from, bool backwards) const
 
 Control* Form::firstTabStop() const
 {
+    Control* offering = nullptr;
     Control* first = nullptr;
     for (Control* c : tabOrder_) {
         if (!isTabStop(*c))
             continue;
-        if (c->offersInput())
+        if (c->takesTyping())
             return c;
+        if (!offering && c->offersInput())
+            offering = c;
         if (!first)
             first = c;
     }
-    return first;
+    return offering ? offering : first;
 }
 
 void Form::setActiveControl(Control* c)
 {
+    focusByFirstRule_ = false;
     if (activeControl_ == c)
         return;
     Control* old = activeControl_;
@@ -373,8 +377,26 @@ void Form::controlShownOrEnabled()
 {
     if (activeControl_ || !loaded_ || !visible_ || !enabled_ || !everShown_ || inLoad_)
         return;
-    if (Control* c = firstTabStop())
+    if (Control* c = firstTabStop()) {
         setActiveControl(c);
+        if (activeControl_ == c)
+            c->shownWithFocus();
+    }
+}
+
+// The focus of a window laid out just after it is shown (the plane frame's data grids get their rows
+// from the module window once on show, the polygonal slab's vertices likewise) rests where the
+// first-focus rule put it, on a control that takes no typing; a grid that comes to take typing while
+// no one has moved the focus since takes it, so that what a user types at once goes into a cell.
+void Form::controlCameToTakeTyping(Control& c)
+{
+    if (!focusByFirstRule_ || !activeControl_ || activeControl_->takesTyping() || &c != firstTabStop())
+        return;
+    setActiveControl(&c);
+    if (activeControl_ == &c) {
+        focusByFirstRule_ = true;
+        c.shownWithFocus();
+    }
 }
 
 } // namespace zirta::ui

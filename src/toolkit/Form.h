@@ -159,9 +159,9 @@ public:
     // The next Tab stop after `from` in tab order (wrapping), or nullptr. From an option button
     // Tab leaves its group: the other options of the group are reached with the arrows.
     Control* nextInTabOrder(Control* from, bool backwards = false) const;
-    // The control a window's first showing focuses: the first Tab stop that offers the keys
-    // something to act on (a grid with no cell below its captions does not), else the first Tab
-    // stop, else nullptr.
+    // The control a window's first showing focuses: the first Tab stop that takes typing (a box, a
+    // data grid with a cell below its captions), else the first that offers the keys something to
+    // act on (a grid with no cell below its captions does not), else the first Tab stop, else nullptr.
     Control* firstTabStop() const;
 
     // Container
@@ -179,6 +179,7 @@ private:
     void resized();
     void controlHiddenOrDisabled(Control& c);
     void controlShownOrEnabled();
+    void controlCameToTakeTyping(Control& c);
 
     Application* app_;
     std::string name_;
@@ -205,6 +206,8 @@ private:
     bool unloading_ = false;
     bool everShown_ = false;
     bool inLoad_ = false;
+    // The focus rests where the window's first-focus rule put it; no one moved it since.
+    bool focusByFirstRule_ = false;
     bool announced_ = false; // observers know the form (formCreated sent)
 };
 

@@ -117,6 +117,7 @@ void Grid::setRows(int n)
     changed(gridprop::Cells);
     if (moved)
         changed(gridprop::CurrentCell);
+    mayTakeTypingNow();
 }
 
 void Grid::setCols(int n)
@@ -136,6 +137,7 @@ void Grid::setCols(int n)
     changed(gridprop::Cells);
     if (moved)
         changed(gridprop::CurrentCell);
+    mayTakeTypingNow();
 }
 
 void Grid::setFixedRows(int n)
@@ -146,6 +148,7 @@ void Grid::setFixedRows(int n)
     fixedRows_ = n;
     clampTopRow();
     changed(gridprop::Layout);
+    mayTakeTypingNow();
 }
 
 void Grid::setFixedCols(int n)
@@ -155,6 +158,7 @@ void Grid::setFixedCols(int n)
         return;
     fixedCols_ = n;
     changed(gridprop::Layout);
+    mayTakeTypingNow();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -180,6 +184,12 @@ void Grid::setCol(int c)
 {
     checkCell(row_, c, "Col");
     moveCurrent(row_, c);
+}
+
+void Grid::shownWithFocus()
+{
+    if (offersInput() && (row_ < fixedRows() || col_ < fixedCols()))
+        moveCurrent(std::max(row_, fixedRows()), std::max(col_, fixedCols()));
 }
 
 void Grid::moveCurrent(int r, int c)

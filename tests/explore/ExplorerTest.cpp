@@ -492,8 +492,10 @@ TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
 }
 
 // Two values printed on one spot of a drawing (the top moment of one storey and the base moment of
-// the next at their floor) cannot be read: a finding; kept apart, or abutting, they are not.
-TEST(Explorer, FindsTwoValuesOnOneSpotOfADrawing)
+// the next at their floor) cannot be read: a finding; kept apart, or abutting, they are not. Nor can
+// a value with a line of its drawing through its figures (a shear's jump over its minus sign): a
+// finding, unless the value stands on its knock-out, as a drawing's labels do.
+TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
 {
     struct Case {
         const char* name;
@@ -515,6 +517,20 @@ TEST(Explorer, FindsTwoValuesOnOneSpotOfADrawing)
          },
          ""},
         {"one after the other on a row", [](ui::Canvas& c) { c.print({"-16.93", "-36.46"}); }, ""},
+        {"a jump over a value's minus sign",
+         [](ui::Canvas& c) {
+             c.setCurrentX(1000);
+             c.setCurrentY(500);
+             c.print({"-173.81"});
+             c.line(1010, 300, 1010, 900);
+         },
+         "TesteDesenho.Picture1 draws a line through \"-173.81\""},
+        {"the jump over a label",
+         [](ui::Canvas& c) {
+             ui::printLabel(c, 1000, 500, {"-173.81"});
+             c.line(1010, 300, 1010, 900);
+         },
+         ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

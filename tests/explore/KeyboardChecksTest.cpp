@@ -6,10 +6,13 @@
 #include "program/EveryWindow.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
+#include "toolkit/FileLists.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -251,6 +254,32 @@ TEST(KeyboardWays, PlaneFrameColumnDiagramsReadTheButtonBeforeTheStoreyList)
     EXPECT_EQ(explore::badKeyboardWays(app), std::nullopt);
 }
 
+// The file dialogs take a keyboard user to every folder a mouse user reaches, and back to the working
+// folder: the check passes the open dialog as it opens in a folder with folders inside, and finds a
+// drive list none of whose drives leads back to the working folder.
+TEST(KeyboardWays, FileDialogsTakeTheKeysToEveryFolderAndBack)
+{
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / ("zirta-folder-keys-" + std::to_string(::getpid()));
+    fs::create_directories(work / "pasta" / "dentro");
+    const fs::path before = fs::current_path();
+    fs::current_path(work);
+    {
+        shared::programState().reset();
+        ui::Application app;
+        program::registerProgram(app);
+        ui::Form& f = app.show("FormAbrir");
+        EXPECT_EQ(explore::badKeyboardWays(app), std::nullopt);
+        auto* drives = dynamic_cast<ui::DriveListBox*>(named(f, "Drive1"));
+        ASSERT_NE(drives, nullptr);
+        drives->setDrives({(work / "pasta").string()});
+        EXPECT_EQ(explore::badFolderKeys(*drives).value_or("nothing"),
+                  "no drive of FormAbrir.Drive1 leads back to the working folder " + work.string());
+    }
+    fs::current_path(before);
+    fs::remove_all(work);
+}
+
 // Every window of the program as it first opens, alone: Tab in reading order (or the order its
 // design gives), no drawing among the Tab stops, and the first focus on a Tab stop.
 TEST(KeyboardWays, EveryWindowAsItOpens)
@@ -272,6 +301,11 @@ TEST(KeyboardWays, EveryWindowAsItOpens)
         if (f.firstTabStop()) {
             ASSERT_NE(f.activeControl(), nullptr);
             EXPECT_TRUE(f.isTabStop(*f.activeControl())) << f.activeControl()->path();
+            // A grid that takes the first keys has its current cell where they go.
+            if (const auto* g = dynamic_cast<const ui::Grid*>(f.activeControl()); g && g->takesTyping()) {
+                EXPECT_GE(g->row(), g->fixedRows()) << g->path();
+                EXPECT_GE(g->col(), g->fixedCols()) << g->path();
+            }
         }
     }
     EXPECT_GT(windows, 90);

@@ -424,6 +424,39 @@ TEST_F(AcceptanceDialogs, OpenFollowsTheSelectionThroughFolderAndDriveChanges)
     EXPECT_FALSE(abrir().Command1.enabled());
 }
 
+// A keyboard user goes where a mouse user goes, in both data-file dialogs: into a folder and up
+// again by the folder list's keys (the file list and the action button follow as on a double click),
+// to another drive and back to the working folder by the drive list's.
+TEST_F(AcceptanceDialogs, KeysOpenFoldersAndLeadBackToTheWorkingFolder)
+{
+    fs::create_directories(folder.path() / "pasta");
+    writeFile(folder.path() / "pasta" / "b.zrt", keyLine);
+    for (const char* dialog : {"FormAbrir", "FormSalvar"}) {
+        SCOPED_TRACE(dialog);
+        if (std::string(dialog) == "FormAbrir")
+            showOpen();
+        else
+            showSave();
+        auto& f = static_cast<DialogoArquivo&>(*app.find(dialog));
+        const std::string dir1 = std::string(dialog) + ".Dir1";
+        const std::string drive1 = std::string(dialog) + ".Drive1";
+        ASSERT_TRUE(d.key(dir1, "End"));
+        ASSERT_TRUE(d.key(dir1, "Enter"));
+        EXPECT_EQ(f.File1.path(), inDir("pasta"));
+        EXPECT_EQ(f.File1.items(), std::vector<std::string>{"b.zrt"});
+        EXPECT_FALSE(f.Command1.enabled());
+        ASSERT_TRUE(d.key(dir1, "Backspace"));
+        EXPECT_EQ(f.File1.path(), dir());
+        f.Drive1.setDrives({"/", inDir("pasta")});
+        ASSERT_TRUE(d.key(drive1, "Down"));
+        EXPECT_EQ(f.Dir1.path(), inDir("pasta"));
+        ASSERT_TRUE(d.key(drive1, "Up"));
+        EXPECT_EQ(f.Dir1.path(), dir()) << "the drive holding the working folder opens in it";
+        EXPECT_EQ(f.File1.path(), dir());
+        ASSERT_TRUE(d.click(std::string(dialog) + ".Command2"));
+    }
+}
+
 // --- giving up, starting again, failing --------------------------------------------------------
 
 TEST_F(AcceptanceDialogs, CancelLeavesTheModulesDataAndFilesUntouched)

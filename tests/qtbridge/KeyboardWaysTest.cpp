@@ -307,6 +307,43 @@ TEST(KeyboardWaysOfTheProgram, EveryTabStopOfEveryWindowShowsPlainlyThatItHasThe
     EXPECT_GT(stops, 500);
 }
 
+// The folder list takes the keys on the real widget as the model does: End and Enter open the folder
+// inside, Backspace goes up, Home and Enter open the root; the list shows each folder opened, its
+// chosen entry the open folder.
+TEST_F(KeyboardWays, TheFolderListOpensFoldersByKeys)
+{
+    app.registerForm<KindsForm>("Tipos");
+    auto& f = static_cast<KindsForm&>(app.show("Tipos"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir(folder.path()).mkdir(QStringLiteral("vigas"));
+    QFile(QDir(folder.path()).filePath(QStringLiteral("laje.zrt"))).open(QIODevice::WriteOnly);
+    const std::string path = ui::normalFolderPath(folder.path().toStdString());
+    f.showFolder(path);
+    ASSERT_TRUE(f.Dir1.setFocus());
+    auto* view = qobject_cast<QListWidget*>(bridge.widget(f.Dir1));
+    ASSERT_NE(view, nullptr);
+    auto current = [&] { return view->currentItem() ? view->currentItem()->text().trimmed() : QString(); };
+    struct Step {
+        int key;
+        QString text;
+        std::string opened;
+        QString shown; // the chosen entry's label, after its mark
+    };
+    const std::vector<Step> steps = {{Qt::Key_End, {}, path, QStringLiteral("vigas")},
+                                     {Qt::Key_Return, QStringLiteral("\r"), path + "/vigas", QStringLiteral("vigas")},
+                                     {Qt::Key_Backspace, QStringLiteral("\b"), path, folder.path().section('/', -1)},
+                                     {Qt::Key_Home, {}, path, QStringLiteral("/")},
+                                     {Qt::Key_Return, QStringLiteral("\r"), "/", QStringLiteral("/")}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.key);
+        sendKey(view, st.key, Qt::NoModifier, st.text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.Dir1.path(), st.opened);
+        EXPECT_TRUE(current().endsWith(st.shown)) << current().toStdString();
+    }
+}
+
 // Tab from one grid to the other changes both: the grid that holds the keys shows it.
 TEST_F(KeyboardWays, TheGridThatHoldsTheKeysShowsIt)
 {

@@ -145,6 +145,47 @@ TEST_F(LateControls, TheChartDrawsEachTitleInItsOwnFont)
     EXPECT_GT(a.left, t.left + 8);
 }
 
+// The chart draws the labels where the toolkit laid them out: on the normal force of the large
+// circular column, each label's ink lies inside its laid-out box (give or take a pixel of
+// antialiasing), and the blank between two neighbours stays white, so that they read as separate
+// figures as the random user's check reads them.
+TEST_F(LateControls, TheChartDrawsItsLabelsWhereTheToolkitLaidThemOut)
+{
+    auto& v = static_cast<Viewer&>(app.show("Viewer"));
+    ui::Chart& c = v.MSChart1;
+    c.move(0, 2400, 4815, 4815);
+    c.setTitle("Diagrama de interação na flexo-compressão normal");
+    c.setAxisTitle(ui::ChartAxisId::X, "Esforço normal de cálculo (kN)");
+    c.setUniformAxis(false);
+    c.setAxisRange(ui::ChartAxisId::X, -2318.6, 43950.5);
+    c.setAxisRange(ui::ChartAxisId::Y, -10, 16820.4);
+    const ui::ChartLayout l = c.layout(app.textMetrics());
+    const QImage img = bridge.widget(c)->grab().toImage();
+    const ui::TextMetrics& m = app.textMetrics();
+    auto darkIn = [&](double x0, double x1, double y0, double y1) {
+        for (int y = std::max(0, int(y0 / 15)); y < std::min(img.height(), int(y1 / 15)); ++y)
+            for (int x = std::max(0, int(x0 / 15)); x < std::min(img.width(), int(x1 / 15)); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    std::vector<const ui::DrawOp*> row;
+    for (const ui::DrawOp& op : l.texts)
+        if (op.y1 > l.plotBottom && op.text != c.axis(ui::ChartAxisId::X).title)
+            row.push_back(&op);
+    ASSERT_GE(row.size(), 3u);
+    const double line = m.lineHeight(c.font());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const ui::DrawOp& op = *row[i];
+        const double right = op.x1 + m.textWidth(op.font, op.text);
+        EXPECT_TRUE(darkIn(op.x1, right, op.y1, op.y1 + line)) << op.text << " is drawn";
+        if (i + 1 < row.size()) {
+            EXPECT_FALSE(darkIn(right + 15, row[i + 1]->x1 - 15, op.y1, op.y1 + line))
+                << "ink between " << op.text << " and " << row[i + 1]->text;
+        }
+    }
+}
+
 // The labels of the x axis stand centred under their ticks, the last one moved in to end at the
 // chart's edge: "60000" (a normal force of realistic size) centred under the plot's right end
 // passed the edge and lost a part of its last digit.

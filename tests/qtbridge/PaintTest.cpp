@@ -5,14 +5,19 @@
 #include "qtbridge/CanvasPainter.h"
 #include "qtbridge/Convert.h"
 #include "qtbridge/Services.h"
+#include "toolkit/DrawingLabels.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -223,3 +228,67 @@ TEST_F(Painting, ACancelledPrintDialogPrintsNothing)
 }
 
 } // namespace
+
+// A value on its knock-out: the lines of its drawing, drawn before it or after it, stop at its ink
+// box on screen (and in a bitmap file), on paper's resolution and on a report page that paints the
+// drawing; the same value without its knock-out is struck through.
+TEST(KnockOuts, NoLineRunsThroughAValueOnItsKnockOut)
+{
+    qtApp();
+    ui::Canvas c;
+    c.setSurfaceSize(3000, 1500);
+    c.setFont(ui::Font{"Arial", 8});
+    c.line(300, 450, 2000, 450, ui::colors::red); // a diagram line before the value
+    ui::printLabel(c, 600, 300, {ui::num("-173.81")});
+    const ui::InkBox ink = *ui::inkBox(c.ops().back(), c.textMetrics());
+    c.line(620, 0, 620, 1500, ui::colors::red);    // a jump after it, over its minus sign
+    c.line(300, 360, 2000, 440, ui::colors::blue); // a curve across its figures
+    ui::CanvasImage bare = *c.image();
+    for (ui::DrawOp& op : bare.ops)
+        op.knockOut.reset();
+    ui::Canvas page;
+    page.setSurfaceSize(4000, 2000);
+    page.paintPicture(c, 500, 200);
+    ui::Canvas barePage;
+    barePage.setSurfaceSize(4000, 2000);
+    barePage.paintPicture(std::make_shared<ui::CanvasImage>(bare), 500, 200);
+
+    // Pixels of a line's colour inside the ink box (at `dx`, `dy` twips of the image), and of the text.
+    auto inside = [&](const QImage& img, double scale, double dx, double dy) {
+        int lines = 0, text = 0;
+        for (int y = static_cast<int>(std::ceil((ink.top + dy) * scale)); y < (ink.bottom + dy) * scale - 1; ++y)
+            for (int x = static_cast<int>(std::ceil((ink.left + dx) * scale)); x < (ink.right + dx) * scale - 1; ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (p.red() > 150 && p.green() < 100)
+                    ++lines;
+                else if (p.blue() > 150 && p.green() < 100)
+                    ++lines;
+                else if (p.lightness() < 100)
+                    ++text;
+            }
+        return std::pair{lines, text};
+    };
+    auto paper = [](const ui::CanvasImage& image) {
+        const double scale = 600.0 / 1440; // 600 dots per inch
+        QImage img(static_cast<int>(image.width * scale), static_cast<int>(image.height * scale), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        qt::PaintTarget t;
+        t.scale = scale;
+        t.dpi = 600;
+        t.penPixel = 15 * scale;
+        qt::paintCanvas(p, image, t);
+        return img;
+    };
+    for (const auto& [name, img, bareImg, scale, dx, dy] :
+         {std::tuple{"screen", qt::renderCanvas(*c.image()), qt::renderCanvas(bare), 1.0 / 15, 0.0, 0.0},
+          std::tuple{"paper", paper(*c.image()), paper(bare), 600.0 / 1440, 0.0, 0.0},
+          std::tuple{"report page", qt::renderCanvas(*page.image()), qt::renderCanvas(*barePage.image()), 1.0 / 15,
+                     500.0, 200.0}}) {
+        SCOPED_TRACE(name);
+        const auto [lines, text] = inside(img, scale, dx, dy);
+        EXPECT_EQ(lines, 0);
+        EXPECT_GT(text, 0);
+        EXPECT_GT(inside(bareImg, scale, dx, dy).first, 0);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "toolkit/Chart.h"
 
+#include "toolkit/DrawingLabels.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,94 @@ TEST(ChartTest, ManualBoundsAndStep)
     EXPECT_EQ(niceStep(15), 2);
     EXPECT_EQ(niceStep(275), 50);
     EXPECT_EQ(niceStep(0), 1);
+}
+
+// The labels of a chart laid out for its size stand apart: no two texts on one spot (the check the
+// random user runs), the labels under the horizontal axis a blank apart, every text inside the chart.
+// Every chart of the program is the interaction diagram (Form13c, 4815 twips square); it is laid out
+// here at its size, smaller and larger, on realistic ranges (the normal force of a column of 1.86 m
+// that printed "5000100001500020000250003000035000 40000", moments of a small section, forces of
+// 60000 kN) and absurd ones (a span of 1E-7, spans of 1E+300, a manual step of 1 over 60000), each
+// axis independent and on one scale.
+struct ChartRangeCase {
+    const char* what;
+    std::pair<double, double> x, y;
+    double xStep = 0; // a manual major step, 0 for the automatic one
+};
+
+TEST(ChartLayoutTest, LabelsStandABlankApartOnEveryRangeAndSize)
+{
+    const std::vector<ChartRangeCase> ranges = {
+        {"the large circular column's normal force", {-2318.6, 43950.5}, {-10, 16820.4}},
+        {"a small section", {-86.0403, 1684.2}, {-7.2, 151.1638}},
+        {"sixty thousand kN", {0, 60000}, {0, 10}},
+        {"negative thousands", {-61234.5, -1234.5}, {-99999, 99999}},
+        {"a span of 1E-7", {1e-7, 2e-7}, {0.1234567, 0.1234568}},
+        {"a long figure near a whole one", {123456789, 123456790}, {0, 1}},
+        {"spans of 1E+300", {-1e300, 1e300}, {-1e300, 1e300}},
+        {"a manual step of 1 over 60000", {0, 60000}, {0, 100}, 1},
+    };
+    const std::vector<std::pair<double, double>> sizes = {{4815, 4815}, {2400, 2400}, {1500, 4815}, {15000, 9000}};
+    Application app;
+    app.registerForm<DiagramForm>("Form13c");
+    Chart& chart = app.form<DiagramForm>().MSChart1;
+    chart.setFont({.name = "MS Sans Serif", .size = 8.25});
+    chart.setTitleFont({.name = "MS Sans Serif", .size = 8.25, .bold = true});
+    const TextMetrics& m = app.textMetrics();
+    const double blank = m.textWidth(chart.font(), " ");
+    for (const bool uniform : {false, true})
+        for (const auto& [w, h] : sizes)
+            for (const ChartRangeCase& r : ranges) {
+                SCOPED_TRACE(std::string(r.what) + (uniform ? ", one scale, " : ", ") + std::to_string(int(w)) + " x " +
+                             std::to_string(int(h)));
+                chart.move(0, 0, w, h);
+                chart.setUniformAxis(uniform);
+                chart.setAxisRange(ChartAxisId::X, r.x.first, r.x.second);
+                chart.setAxisRange(ChartAxisId::Y, r.y.first, r.y.second);
+                chart.setAxisMajorStep(ChartAxisId::X, r.xStep);
+                const ChartLayout l = chart.layout(m);
+                const auto pairs = overlappingTexts(l.texts, m);
+                EXPECT_TRUE(pairs.empty()) << pairs.front().second << " over " << pairs.front().first;
+                CanvasImage image;
+                image.width = w;
+                image.height = h;
+                image.ops = l.texts;
+                // The titles, wider than the narrow charts, start at their left edge and are cut at
+                // the right one; no label passes an edge.
+                for (const std::string& past : textsPastEdge(image, m))
+                    EXPECT_TRUE(past == chart.title() || past == chart.axis(ChartAxisId::X).title) << past;
+                if (!l.plotted)
+                    continue;
+                EXPECT_FALSE(l.xTicks.empty());
+                EXPECT_FALSE(l.yTicks.empty());
+                // The row under the plot, left to right.
+                std::vector<const DrawOp*> row;
+                for (const DrawOp& op : l.texts)
+                    if (op.y1 > l.plotBottom && op.text != chart.axis(ChartAxisId::X).title)
+                        row.push_back(&op);
+                ASSERT_EQ(row.size(), l.xTicks.size());
+                for (std::size_t i = 1; i < row.size(); ++i)
+                    EXPECT_GE(row[i]->x1 - (row[i - 1]->x1 + m.textWidth(chart.font(), row[i - 1]->text)), blank - 1e-9)
+                        << row[i - 1]->text << " then " << row[i]->text;
+            }
+}
+
+// The step is widened only as far as the labels need: on the interaction diagram's own size the normal
+// force of the large column is labelled every 10000 kN, where 5000 ran the labels together, and a
+// chart twice as wide keeps the 5000.
+TEST(ChartLayoutTest, TheStepWidensOnlyAsFarAsTheLabelsNeed)
+{
+    Application app;
+    app.registerForm<DiagramForm>("Form13c");
+    Chart& chart = app.form<DiagramForm>().MSChart1;
+    chart.setFont({.name = "MS Sans Serif", .size = 8.25});
+    chart.setUniformAxis(false);
+    chart.setAxisRange(ChartAxisId::X, -2318.6, 43950.5);
+    chart.setAxisRange(ChartAxisId::Y, -10, 16820.4);
+    EXPECT_EQ(chart.shownMajorStep(ChartAxisId::X), 5000);
+    EXPECT_EQ(chart.layout(app.textMetrics()).xTicks, (std::vector<double>{0, 10000, 20000, 30000, 40000}));
+    chart.move(0, 0, 9630, 4815);
+    EXPECT_EQ(chart.layout(app.textMetrics()).xTicks.size(), 9u);
 }
 
 } // namespace

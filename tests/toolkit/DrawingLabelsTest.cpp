@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,92 @@ TEST(Apart, NumbersOnOneRowKeepABlankBetweenThem)
         EXPECT_TRUE(labels.print(1000 + dx, 1500, {num("-16.93")}, LabelAxis::Horizontal, 0, 2000));
         EXPECT_NEAR(c.ops().back().x1, 1000 + dx + w1693 + blank, 1e-9);
     }
+}
+
+// A line of a drawing through the figures of a value: "-173.81" printed plainly (no knock-out) at
+// (1000, 500) twips, Arial 8 pt, its figures from 30.3 twips below the top of its line (a capital's
+// height above the baseline) to its baseline at 144.8; each case draws one stroke after it, a pen
+// one pixel (15 twips) wide.
+struct StrikeCase {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    const char* found; // what strikes the value, or "" for nothing
+    bool label = false; // printed as a drawing's label, on its knock-out
+};
+
+TEST(Strikes, ALineThroughTheFiguresOfAValueIsFound)
+{
+    const double w = (682 + 5 * 1139 + 569) * 160.0 / 2048; // "-173.81": 578.75 twips
+    const StrikeCase cases[] = {
+        {"a jump over its minus sign", [](Canvas& c) { c.line(1010, 300, 1010, 900); }, "line"},
+        {"the axis through its figures", [](Canvas& c) { c.line(500, 600, 2500, 600); }, "line"},
+        {"a dashed curve across it", [](Canvas& c) { c.setDrawStyle(1); c.line(900, 520, 1700, 650); }, "line"},
+        {"a line along the leading above", [](Canvas& c) { c.line(500, 515, 2500, 515); }, ""},
+        {"a line below its baseline", [](Canvas& c) { c.line(500, 655, 2500, 655); }, ""},
+        {"a thick line below its baseline", [](Canvas& c) { c.setDrawWidth(3); c.line(500, 660, 2500, 660); }, "line"},
+        {"a line ending before it", [](Canvas& c) { c.line(500, 600, 990, 600); }, ""},
+        {"a line starting after it", [w](Canvas& c) { c.line(1010 + w, 600, 2500, 600); }, ""},
+        {"a transparent pen", [](Canvas& c) { c.setDrawStyle(5); c.line(500, 600, 2500, 600); }, ""},
+        {"a box whose edge runs through it", [](Canvas& c) { c.line(900, 560, 2000, 800, std::nullopt, LineKind::Box); },
+         "box"},
+        {"a box around it", [](Canvas& c) { c.line(900, 400, 2500, 900, std::nullopt, LineKind::Box); }, ""},
+        {"a circle through it", [](Canvas& c) { c.circle(1200, 1000, 420); }, "circle"},
+        {"the upper half of that circle", [](Canvas& c) { c.circle(1200, 1000, 420, std::nullopt, 0.0, 3.14159); }, "arc"},
+        {"its lower half", [](Canvas& c) { c.circle(1200, 1000, 420, std::nullopt, 3.14159, 6.28318); }, ""},
+        {"a circle around it", [](Canvas& c) { c.circle(1300, 560, 900); }, ""},
+        {"the jump over a label", [](Canvas& c) { c.line(1010, 300, 1010, 900); }, "", true},
+    };
+    for (const StrikeCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        c.setCurrentX(1000);
+        c.setCurrentY(500);
+        if (k.label)
+            printLabel(c, 1000, 500, {num("-173.81")});
+        else
+            c.print({num("-173.81")});
+        // A line through a caption on the next line, which holds no digit.
+        c.setCurrentX(1000);
+        c.setCurrentY(500 + line8);
+        c.print({"Momentos fletores (kNm)"});
+        c.line(500, 760, 2500, 760);
+        k.draw(c);
+        std::vector<std::pair<std::string, std::string>> expected;
+        if (*k.found)
+            expected.emplace_back("-173.81", k.found);
+        EXPECT_EQ(linesThroughValues(c), expected);
+        // The same drawing painted on a page is searched as well.
+        Canvas page;
+        page.setSurfaceSize(5000, 5000);
+        page.paintPicture(c, 300, 300);
+        EXPECT_EQ(linesThroughValues(page), expected);
+    }
+}
+
+// A label of several items stands on one patch: each item's patch reaches back over the blanks
+// between it and the item before it on its row (" 4 ", "(R=", " 10.06 ", ")"), from the first item's
+// ink (its leading blank, which keeps it clear of its point, stays bare); a label elsewhere, or a
+// plain text between, starts its own.
+TEST(Strikes, TheItemsOfALabelStandOnOnePatch)
+{
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    printLabel(c, 1000, 500, {num(" 4 "), "(R=", num(" 10.06 "), ")"});
+    printLabel(c, 1000, 500 + line8, {num(" 3 "), "(R=", num(" 10.02 "), ")"});
+    const auto patches = knockOutPatches(c.ops(), c.textMetrics());
+    ASSERT_EQ(patches.size(), 8u);
+    const double blank = 569 * 160.0 / 2048;
+    for (std::size_t label : {0u, 4u}) {
+        EXPECT_NEAR(patches[label].second.left, 1000 + blank, 1e-9);
+        for (std::size_t i = label + 1; i < label + 4; ++i)
+            EXPECT_NEAR(patches[i].second.left, patches[i - 1].second.right, 1e-9) << i;
+        EXPECT_NEAR(patches[label + 3].second.right, patches[label + 3].first->x1 + c.textMetrics().textWidth(c.font(), ")"),
+                    1e-9);
+    }
+    EXPECT_GT(patches[4].second.top, patches[3].second.top);
 }
 
 } // namespace

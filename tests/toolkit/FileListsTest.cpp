@@ -60,7 +60,7 @@ public:
         File1.setPattern("*.zrt");
         Drive1.Change = [this] {
             log.push_back("Drive1.Change " + Drive1.drive());
-            Dir1.setPath(Drive1.drive());
+            Dir1.setPath(Drive1.folder());
         };
         Dir1.Change = [this] {
             log.push_back("Dir1.Change " + Dir1.path());
@@ -249,6 +249,80 @@ TEST_F(FileListsTest, ListsStartInTheCurrentDirectory)
     EXPECT_EQ(f.Dir1.path(), (root / "projetos").string());
     EXPECT_EQ(f.File1.items(), (std::vector<std::string>{"p1.zrt"}));
     EXPECT_EQ(f.Drive1.drive(), root.string()); // the drive that holds the current directory
+}
+
+// The keys of the folder list reach what its clicks and double clicks reach: from "projetos", with
+// the folder holding it above and "vigas" inside, each row's keys (pressed in the list) leave the
+// folder named open. Enter and Space open the chosen entry, a folder above included; Backspace goes
+// up; the arrows, Home and End move the choice.
+struct FolderKeysCase {
+    const char* what;
+    std::vector<const char*> keys;
+    const char* opened; // below the test's folder; "/" the root
+};
+
+class FolderKeys : public FileListsTest, public ::testing::WithParamInterface<FolderKeysCase> {};
+
+TEST_P(FolderKeys, OpenWhatADoubleClickOpens)
+{
+    const FolderKeysCase& k = GetParam();
+    OpenForm& f = *form;
+    ASSERT_TRUE(f.Dir1.setPath((root / "projetos").string()));
+    for (const char* key : k.keys)
+        ASSERT_TRUE(d.key("FormAbrir.Dir1", key)) << key;
+    const std::string want = std::string(k.opened) == "/" ? "/" : normalFolderPath((root / k.opened).string());
+    EXPECT_EQ(f.Dir1.path(), want) << k.what;
+    EXPECT_EQ(f.File1.path(), f.Dir1.path()) << "the file list follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FolderKeys,
+    ::testing::Values(FolderKeysCase{"Down, Enter: the folder inside", {"Down", "Enter"}, "projetos/vigas"},
+                      FolderKeysCase{"Space opens as Enter", {"Down", "Space"}, "projetos/vigas"},
+                      FolderKeysCase{"Up, Enter: the folder above", {"Up", "Enter"}, "."},
+                      FolderKeysCase{"Backspace goes up", {"Backspace"}, "."},
+                      FolderKeysCase{"Backspace twice", {"Backspace", "Backspace"}, ".."},
+                      FolderKeysCase{"Home, Enter: the root", {"Home", "Enter"}, "/"},
+                      FolderKeysCase{"End, Enter: the last folder", {"Home", "End", "Enter"}, "projetos/vigas"},
+                      FolderKeysCase{"Left and Right as Up and Down", {"Left", "Left", "Right", "Enter"}, "."},
+                      FolderKeysCase{"Enter on the open folder", {"Enter"}, "projetos"},
+                      FolderKeysCase{"at the root Backspace stays", {"Home", "Enter", "Backspace"}, "/"},
+                      FolderKeysCase{"at the root Up and Enter stay", {"Home", "Enter", "Up", "Enter"}, "/"}),
+    [](const ::testing::TestParamInfo<FolderKeysCase>& i) { return "case" + std::to_string(i.index); });
+
+// Page Up and Page Down move the choice a list's height less one row, and stop at the ends.
+TEST_F(FileListsTest, PageKeysMoveTheFolderChoiceByAPage)
+{
+    OpenForm& f = *form;
+    f.Dir1.move(0, 0, 2000, 2055);
+    ASSERT_TRUE(f.Dir1.setPath((root / "projetos" / "vigas").string()));
+    const int first = -(f.Dir1.depth() + 1);
+    ASSERT_TRUE(d.press("FormAbrir.Dir1", "PageUp"));
+    const int page = -1 - f.Dir1.listIndex();
+    EXPECT_GT(page, 1);
+    EXPECT_EQ(f.Dir1.listIndex(), std::max(first, -1 - page));
+    ASSERT_TRUE(d.press("FormAbrir.Dir1", "PageDown"));
+    EXPECT_EQ(f.Dir1.listIndex(), -1);
+}
+
+// A drive opens in its current folder: the working folder on the drive that holds it, the root on any
+// other; so the drive list's keys lead away from the working folder and back to it.
+TEST_F(FileListsTest, TheDriveListLeadsBackToTheWorkingFolder)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(root / "projetos");
+    OpenForm& f = *form;
+    f.Drive1.setDrives({root.string(), (root / "Arquivo").string()});
+    EXPECT_EQ(f.Drive1.folder(0), (root / "projetos").string());
+    EXPECT_EQ(f.Drive1.folder(1), (root / "Arquivo").string());
+    ASSERT_TRUE(d.key("FormAbrir.Drive1", "Down"));
+    EXPECT_EQ(f.Dir1.path(), (root / "Arquivo").string());
+    ASSERT_TRUE(d.key("FormAbrir.Drive1", "Home"));
+    EXPECT_EQ(f.Dir1.path(), (root / "projetos").string());
+    ASSERT_TRUE(d.key("FormAbrir.Drive1", "End"));
+    ASSERT_TRUE(d.key("FormAbrir.Drive1", "Up"));
+    EXPECT_EQ(f.Dir1.path(), (root / "projetos").string());
+    fs::current_path(before);
 }
 
 } // namespace

@@ -136,6 +136,9 @@ public:
         Grade2.setFormatString("Vão|Carga");
         Grade1.setFixedCols(0);
         Grade2.setFixedCols(0);
+        // Typed keys go into the cells, as the data windows wire their grids.
+        for (Grid* g : {&Grade1, &Grade2})
+            g->KeyPress = [g](int& k) { g->setText(g->text() + static_cast<char>(k)); };
     }
     PictureBox Picture1{*this, "Picture1"};
     Grid Grade1{*this, "Grade1"};
@@ -144,14 +147,17 @@ public:
     CommandButton Command1{*this, "Command1"};
 };
 
-// The first focus goes to the first Tab stop where a key has somewhere to go: a drawing takes no
-// Tab stop, and a grid of captions only (no row below them, or no column beside the fixed ones) is
-// passed by; when nothing else can take it, such a grid still gets it.
+// The first focus goes to the first Tab stop that takes typing, else to the first where a key has
+// somewhere to go: a drawing takes no Tab stop, a grid of captions only (no row below them, or no
+// column beside the fixed ones) is passed by, and so is a grid whose window writes no typed key into
+// it (a grid of results) when a box after it takes typing; when nothing else can take it, such a
+// grid still gets it.
 struct FirstFocusCase {
     int rows1, fixedCols1; // nodal-load grid: rows (caption included) and fixed columns
     int rows2;             // span-load grid rows
     bool others;           // the box and the button on show
     const char* expected;
+    bool typedInto = true; // the grids take typed keys into their cells
 };
 
 class FirstFocus : public ::testing::TestWithParam<FirstFocusCase> {};
@@ -167,9 +173,69 @@ TEST_P(FirstFocus, GoesWhereAKeyHasSomewhereToGo)
     f.Grade2.setRows(t.rows2);
     f.Text1.setVisible(t.others);
     f.Command1.setVisible(t.others);
+    if (!t.typedInto)
+        for (Grid* g : {&f.Grade1, &f.Grade2})
+            g->KeyPress = nullptr;
     app.show("Cargas");
     ASSERT_NE(f.activeControl(), nullptr);
     EXPECT_EQ(f.activeControl()->name(), t.expected);
+}
+
+// A window whose grids get their rows just after it is shown (the plane frame's data windows, the
+// polygonal slab's vertices) opened on the button the showing's first focus found: the grid that comes
+// to take typing takes that focus, in its first data cell; not once a user has moved the focus.
+TEST(Focus, AGridLaidOutJustAfterTheShowingTakesTheFirstFocus)
+{
+    for (const bool userMoved : {false, true}) {
+        Application app;
+        app.registerForm<LoadsForm>("Cargas");
+        auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+        f.Text1.setVisible(false);
+        f.Grade1.setFixedCols(1);
+        f.Grade1.setRows(1); // captions only, as the data windows load
+        f.Grade2.setRows(1);
+        app.show("Cargas");
+        ASSERT_EQ(f.activeControl(), &f.Command1);
+        if (userMoved) {
+            ASSERT_TRUE(f.Grade2.setFocus());
+            ASSERT_TRUE(f.Command1.setFocus());
+        }
+        f.Grade1.setRows(4); // the opener lays the rows out once the window is on show
+        EXPECT_EQ(f.activeControl(), userMoved ? static_cast<Control*>(&f.Command1) : &f.Grade1) << userMoved;
+        if (!userMoved) {
+            EXPECT_EQ(f.Grade1.row(), 1);
+            EXPECT_EQ(f.Grade1.col(), 1);
+        }
+    }
+}
+
+// A grid laid out while its window was hidden keeps its current cell on the caption row; the window's
+// showing moves it to the first data cell, so that the first key typed goes into a cell (both a first
+// showing and a later one, and only off a caption: a current data cell stays).
+TEST(Focus, AGridShownWithTheFocusTakesTheFirstKeyInADataCell)
+{
+    Application app;
+    app.registerForm<LoadsForm>("Cargas");
+    Driver d(app);
+    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    f.Grade1.setFixedCols(1);
+    f.Grade1.setRows(3);
+    app.show("Cargas");
+    ASSERT_EQ(f.activeControl(), &f.Grade1);
+    EXPECT_EQ(f.Grade1.row(), 1);
+    EXPECT_EQ(f.Grade1.col(), 1);
+    ASSERT_TRUE(d.type("Cargas.Grade1", "2.5"));
+    EXPECT_EQ(f.Grade1.textMatrix(1, 1), "2.5");
+    f.Grade1.setRow(2);
+    f.hide();
+    app.show("Cargas");
+    EXPECT_EQ(f.Grade1.row(), 2) << "a data cell stays current";
+    f.hide();
+    f.Grade1.setRows(1);
+    f.Grade1.setRows(4);
+    app.show("Cargas");
+    EXPECT_EQ(f.Grade1.row(), 1);
+    EXPECT_EQ(f.Grade1.col(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FirstFocus,
@@ -177,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstFocus,
                                            FirstFocusCase{1, 0, 3, true, "Grade2"},  // none: captions only
                                            FirstFocusCase{3, 2, 3, true, "Grade2"},  // no column to type in
                                            FirstFocusCase{1, 0, 1, true, "Text1"},   // neither grid has a row
-                                           FirstFocusCase{1, 0, 1, false, "Grade1"})); // nothing else
+                                           FirstFocusCase{1, 0, 1, false, "Grade1"},   // nothing else
+                                           FirstFocusCase{3, 0, 3, true, "Text1", false},  // grids of results
+                                           FirstFocusCase{3, 0, 3, false, "Grade1", false})); // none takes typing
 
 TEST(Focus, ADrawingTakesNoTabStopButAClickFocusesIt)
 {

@@ -301,7 +301,9 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
             rotulos.print(x0M + 200, Y(s.pos) - 60, numero(s.valor), vertical, menos, mais);
     }
 
-    // Shears and axial forces: one value per storey, at z(m) - h(s)/2.
+    // Shears and axial forces: one value per storey, at the middle of its own storey (unequal
+    // storeys too: a value at the top of its storey less half another storey's height stood in
+    // the storey below a short one).
     auto painel = [&](const std::vector<EstacaoDiagrama>& est, const std::vector<double>& valores, double esquerda,
                       double tituloX, const char* titulo) {
         const FaixaDiagrama f = faixaDiagrama(est);
@@ -312,7 +314,7 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         for (std::size_t i = 0; i + 1 < est.size(); ++i)
             cv.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), ui::colors::blue);
         for (std::size_t m = 0; m < valores.size(); ++m) {
-            const double y = Y(z[m] - h.front() / 2);
+            const double y = Y(z[m] - h[m] / 2);
             // A storey's value meeting its neighbour's (storeys lower than a line) moves by at
             // most half its storey either way.
             if (valores[m] < 0)

@@ -22,6 +22,7 @@
 #include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "toolkit/ClassicText.h"
 #include "program/Program.h"
+#include "scenario/Runner.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
@@ -135,15 +136,17 @@ TEST_F(Diagrams, ColumnValuesAndStoreyNumbersStandWhereTheRulesPutThem)
     frame();
     ok(d.click("Form33e.Command3"));
     auto Y = [](double z) { return 5360.3 - 5200 * z / 10; };
-    // Shear and axial values of storeys 2 and 3 at 7 - 2 = 5 m and 8 m; storey numbers at 2, 5.5, 8.5 m.
+    // Storeys of 4, 3 and 3 m: the shear and axial values of each storey, as its number, at the middle
+    // of its own storey, 2, 5.5 and 8.5 m (at the top of the storey less half the lowest one, storey
+    // 2's stood at 5 m, half a metre from its floor, and storey 3's at 8 m).
     std::vector<double> shearYs;
     for (const ui::DrawOp* t : texts())
         if (t->x1 > 2525 && t->x1 < 5050 && t->y1 < 5600)
             shearYs.push_back(t->y1);
     std::sort(shearYs.begin(), shearYs.end());
     ASSERT_EQ(shearYs.size(), 3u);
-    EXPECT_NEAR(shearYs[0], Y(8), 1e-6);
-    EXPECT_NEAR(shearYs[1], Y(5), 1e-6);
+    EXPECT_NEAR(shearYs[0], Y(8.5), 1e-6);
+    EXPECT_NEAR(shearYs[1], Y(5.5), 1e-6);
     EXPECT_NEAR(shearYs[2], Y(2), 1e-6);
     std::vector<double> numberYs;
     for (const ui::DrawOp* t : texts(ui::rgb(255, 0, 0)))
@@ -447,6 +450,52 @@ TEST_F(Labels, TheFullHeightOfNinetyNineStoreysHoldsNoTwoValuesOnOneSpot)
     ok(d.click("Form33h.Command1"));
     readable();
     EXPECT_EQ(valoresDesenhados(), valoresImpressos(1, 90, 99));
+}
+
+// The 60 unequal storeys of the examples (6.5, 5.4, 2.4, 5.4, 5.4 m, then 3.06 m), read through
+// "Abrir": in band 1 of line 1, storey 3's shear 179.02 and axial force -4095.57 stand at the middle
+// of storey 3, 13.1 m, beside its number (at the top of the storey less half the lowest one, 11.05 m,
+// they stood in storey 2, which then showed two of each).
+TEST(UnequalStoreys, EachStoreysValuesStandInsideItsOwnStorey)
+{
+    std::vector<ui::DrawOp> ops;
+    scenario::Runner runner;
+    runner.steps().add("take", [&ops](scenario::Context& ctx, const scenario::Step&) {
+        ops = ctx.app().form<Form33h>().Picture1.canvas().ops();
+        return ui::Status{};
+    });
+    std::ostringstream out;
+    ASSERT_TRUE(runner.runText(R"(start
+menu "Pilares" "Esforços devidos ao vento"
+file open ")" + std::string(ZIRTA_SOURCE_DIR) + R"(/tests/data/plane_frame_60_storeys_unequal.zrt"
+toolbar Form33 "Abrir"
+expect-no-msg
+click Form33.Command1
+click Form33i.Command2
+click Form33.Command3
+select Form33e.List2 "1"
+click Form33e.Command3
+select Form33h.List1 "1"
+click Form33h.Command1
+take
+)",
+                               "unequal.scn", out))
+        << out.str();
+    const double alturas[] = {6.5, 5.4, 2.4, 5.4, 5.4, 3.06, 3.06, 3.06, 3.06, 3.06};
+    double Ht = 0;
+    for (double h : alturas)
+        Ht += h;
+    auto Y = [Ht](double z) { return 5360.3 - 5200 * z / Ht; };
+    std::vector<std::string> found;
+    for (const ui::DrawOp& op : ops)
+        if (op.type == ui::DrawOp::Type::Text &&
+            (op.text.find("179.02") != std::string::npos || op.text.find("-4095.57") != std::string::npos)) {
+            found.push_back(op.text);
+            EXPECT_NEAR(op.y1, Y(11.9 + 2.4 / 2), 1e-6) << op.text;
+            EXPECT_LT(op.y1, Y(11.9)) << op.text; // above storey 3's floor
+            EXPECT_GT(op.y1, Y(14.3)) << op.text; // below its top
+        }
+    EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
 }
 
 TEST(DiagramRange, ZeroStationsAndTheSmallestRange)
