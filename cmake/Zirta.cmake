@@ -1,3 +1,31 @@
+# A folder named in ZIRTA_UNITY_CHECK is compiled a second time, as one file, into objects that
+# nothing links: in a plain build this catches two of its files that define one internal name, as a
+# unity build does. The target's sources, include folders, definitions, options and libraries (for
+# their usage requirements) are the same.
+function(zirta_unity_check target folder)
+  if(ZIRTA_UNITY_BUILD OR NOT folder IN_LIST ZIRTA_UNITY_CHECK)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  set(check ${target}_as_one_file)
+  get_target_property(sources ${target} SOURCES)
+  add_library(${check} OBJECT ${sources})
+  set_target_properties(${check} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    get_target_property(values ${target} ${property})
+    if(values)
+      set_property(TARGET ${check} PROPERTY ${property} ${values})
+    endif()
+  endforeach()
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  if(libraries)
+    target_link_libraries(${check} PRIVATE ${libraries})
+  endif()
+endfunction()
+
 # One static library per source folder. Sources are picked up by glob so that a new window or
 # routine needs no edit here; CONFIGURE_DEPENDS re-runs the glob when files are added.
 function(zirta_library target folder)
@@ -15,6 +43,7 @@ function(zirta_library target folder)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     target_compile_definitions(${target} INTERFACE ${ARG_DEFS})
   endif()
+  zirta_unity_check(${target} src/${folder})
 endfunction()
 
 # One GoogleTest executable per test folder, linked against the given libraries.
@@ -49,4 +78,5 @@ function(zirta_test_folder folder)
   else()
     gtest_discover_tests(${target} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST)
   endif()
+  zirta_unity_check(${target} tests/${folder})
 endfunction()

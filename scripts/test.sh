@@ -8,10 +8,15 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 
-# Both builds treat a compiler warning as an error, so that a new warning fails here, and compile each
-# folder as one file (a full build in about a third of the time; any two files of a folder that define
-# the same internal name fail here).
-scripts/build.sh build -DZIRTA_WERROR=ON -DZIRTA_UNITY_BUILD=ON
+# Both builds treat a compiler warning as an error, so that a new warning fails here. The full build
+# is the plain one a user gets (every option at its default but the warnings): each file compiled on
+# its own, so that a file that leans on another file's include or declaration fails here. The
+# sanitizer build compiles each folder as one file, so that two files of a folder that define one
+# internal name fail here; the Qt front end's folders, which the headless build has not, are compiled
+# as one file a second time in the full build (ZIRTA_UNITY_CHECK). The pictures' tool (the target
+# `screens`, built on demand) is built too.
+scripts/build.sh build -DZIRTA_WERROR=ON -DZIRTA_UNITY_BUILD=OFF "-DZIRTA_UNITY_CHECK=src/qtbridge;tests/qtbridge"
+cmake --build build --parallel "$jobs" --target zirta-screens
 echo "== testes (build)"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 

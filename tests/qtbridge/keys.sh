@@ -44,15 +44,25 @@ win() {
     done
     return 1
 }
-# steady NAME: the active window shows the same picture twice in a row (drawn and settled); its
-# digest is kept in OUT_DIR/NAME.sum and the picture in OUT_DIR/NAME.png.
+# steady NAME [same|differs OTHER]: the active window shows the same picture twice in a row (drawn
+# and settled) and, when asked, the same picture as OTHER or another one; its digest is kept in
+# OUT_DIR/NAME.sum and the picture in OUT_DIR/NAME.png. Polled by `check`, so that a picture taken
+# before the program has answered the last key is taken again until the answer shows. The
+# rectangles in `blank` (--blank X,Y,W,H of the picture tool; --crop keeps one alone) are left out of
+# the picture: the text box holding the focus, whose caret blinks, where the step does not judge it.
+blank=()
 steady() {
     local w a b
     w=$(ids _NET_ACTIVE_WINDOW)
-    a=$("$picture" "$w" "$out/$1.png" 2>/dev/null) || return 1
+    a=$("$picture" "$w" "${blank[@]}" "$out/$1.png" 2>/dev/null) || return 1
     sleep 0.2
-    b=$("$picture" "$w" 2>/dev/null) || return 1
-    [ "$a" = "$b" ] && echo "$a" >"$out/$1.sum"
+    b=$("$picture" "$w" "${blank[@]}" 2>/dev/null) || return 1
+    [ "$a" = "$b" ] || return 1
+    echo "$a" >"$out/$1.sum"
+    case "${2:-}" in
+        same) [ "$a" = "$(cat "$out/$3.sum")" ] ;;
+        differs) [ "$a" != "$(cat "$out/$3.sum")" ] ;;
+    esac
 }
 # The top edge of a form's frame (the window manager's title bar) on the screen, y >= 0.
 frameTop() {
@@ -67,12 +77,20 @@ frameTopOnScreen() { local t; t=$(frameTop "$1") && [ "$t" -ge 0 ]; }
 
 # What a failed check prints of the screen.
 seen() { echo "active $(active); help viewer's frame at y=$(frameTop FormAjuda)"; }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
+click() { xdotool mousemove "$1" "$2" click 1; }
+# menu X Y X2 Y2: a title of the main window's menu bar clicked, then, once its drop-down is on
+# screen, its entry.
+menu() {
+    click "$1" "$2"
+    check "the menu at $1,$2 open" dropDownOpen
+    click "$3" "$4"
+}
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.sum
 startWindowManager
-"$exe" --quit-after 120000 >/dev/null 2>&1 &
+# The program ends itself only after an hour, a bound for one left behind: the test ends it.
+"$exe" --quit-after 3600000 >/dev/null 2>&1 &
 pids+=($!)
 
 check "start: the material dialog" "activeIs FormAviso"
@@ -80,8 +98,7 @@ xdotool key alt+o
 check "its OK: the main window" "activeIs Form0"
 
 # Circular slab: g 6, q 3, R 3, h 14, Enter; "Voltar"; Enter.
-click 67 27   # "Lajes maciças"
-click 95 114  # "Lajes circulares"
+menu 67 27 95 114 # "Lajes maciças" > "Lajes circulares"
 check "the circular slab" "activeIs Form24d"
 for box in "434 384 6" "434 412 3" "706 268 3" "706 324 14"; do
     set -- $box
@@ -106,22 +123,25 @@ xdotool mousemove 5 5 key Return
 check "Engastada clicked, Enter: the result window" "activeIs Form24e"
 check "its picture" "steady clamped"
 click 410 552
+check "Voltar: the data window" "activeIs Form24d"
 click 566 386 # "Simplesmente apoiada"
 xdotool mousemove 5 5 key Return
 check "Simplesmente apoiada clicked, Enter: the result window" "activeIs Form24e"
-check "its picture" "steady supported"
-check "the two cases look different" '[ "$(cat "$out/clamped.sum")" != "$(cat "$out/supported.sum")" ]'
+check "its picture, another than the clamped case's" "steady supported differs clamped"
 click 410 552
+check "Voltar: the data window" "activeIs Form24d"
 click 434 412  # the variable load
 xdotool mousemove 5 5
+# The pictures of the button "&CALCULAR" (x 80-201, y 312-345 of the window) alone: the step judges
+# its focus mark, and the variable load's box holds the focus and its blinking caret.
+blank=(--crop 76,308,130,42)
 check "the data window, the focus in a box" "steady unfocusedDefault"
 xdotool key Tab
-check "Tab onto CALCULAR: its picture" "steady focusedDefault"
-check "the default button shows the focus" '[ "$(cat "$out/unfocusedDefault.sum")" != "$(cat "$out/focusedDefault.sum")" ]'
+check "Tab onto CALCULAR: the default button shows the focus" "steady focusedDefault differs unfocusedDefault"
+blank=()
 xdotool key Tab Down Return
 check "Tab, Tab into the options, Down to Engastada, Enter: the result window" "activeIs Form24e"
-check "its picture" "steady keyboard"
-check "Space on Engastada: the clamped case" '[ "$(cat "$out/keyboard.sum")" = "$(cat "$out/clamped.sum")" ]'
+check "its picture, the clamped case's" "steady keyboard same clamped"
 click 410 552
 check "Voltar: the data window" "activeIs Form24d"
 
@@ -139,20 +159,16 @@ check "the data window closed: the main window" "activeIs Form0"
 xdotool mousemove 5 5
 check "the main window, its menu bar unlit" "steady menuUnlit"
 xdotool key F10
-check "F10: a picture" "steady menuF10"
-check "F10 lights a title" '[ "$(cat "$out/menuUnlit.sum")" != "$(cat "$out/menuF10.sum")" ]'
+check "F10 lights a title" "steady menuF10 differs menuUnlit"
 xdotool key Escape
-check "Escape: the menu bar unlit again" "steady menuAfterF10"
-check "as before" '[ "$(cat "$out/menuUnlit.sum")" = "$(cat "$out/menuAfterF10.sum")" ]'
+check "Escape: the menu bar unlit again, as before" "steady menuAfterF10 same menuUnlit"
 xdotool key alt
-check "a lone Alt: a picture" "steady menuAlt"
-check "a lone Alt lights the same title" '[ "$(cat "$out/menuAlt.sum")" = "$(cat "$out/menuF10.sum")" ]'
+check "a lone Alt lights the same title" "steady menuAlt same menuF10"
 xdotool key Escape
 check "Escape after Alt: the main window" "activeIs Form0"
 
 # The same from the help index: "Ajuda" > "Ajuda do ZIRTA", "Exibir".
-click 367 27  # "Ajuda"
-click 420 70  # "Ajuda do ZIRTA"
+menu 367 27 420 70 # "Ajuda" > "Ajuda do ZIRTA"
 check "the help index" "activeIs Form0Help"
 click 596 544 # "Exibir"
 check "Exibir: the help viewer" "activeIs FormAjuda"
@@ -167,44 +183,46 @@ check "the wind topic: the help viewer" "activeIs FormAjuda"
 xdotool mousemove 5 5
 check "its first page" "steady helpTop"
 xdotool key Next
-check "Page Down: a picture" "steady helpPage2"
-check "Page Down scrolls the text" '[ "$(cat "$out/helpTop.sum")" != "$(cat "$out/helpPage2.sum")" ]'
+check "Page Down scrolls the text" "steady helpPage2 differs helpTop"
 xdotool key Home
-check "Home: a picture" "steady helpHome"
-check "Home goes back to the start" '[ "$(cat "$out/helpHome.sum")" = "$(cat "$out/helpTop.sum")" ]'
+check "Home goes back to the start" "steady helpHome same helpTop"
 xdotool key Down
-check "Down: a picture" "steady helpLine"
-check "Down scrolls a line" '[ "$(cat "$out/helpLine.sum")" != "$(cat "$out/helpTop.sum")" ]'
+check "Down scrolls a line" "steady helpLine differs helpTop"
 xdotool key ctrl+End
-check "Ctrl+End: a picture" "steady helpEnd"
-check "Ctrl+End goes to the end, where Page Down went" '[ "$(cat "$out/helpEnd.sum")" = "$(cat "$out/helpPage2.sum")" ]'
+check "Ctrl+End goes to the end, where Page Down went" "steady helpEnd same helpPage2"
 xdotool key alt+F4
 check "the help viewer closed: the help index" "activeIs Form0Help"
 xdotool key alt+F4
 check "the help index closed: the main window" "activeIs Form0"
 
 # Tension member: Mk 20, Nk 200, Enter; "Imprimir"; "&Cancelar"; Home, Delete x3, Enter.
-click 249 27  # "Tirantes"
-click 315 70  # "Armaduras simétricas"
+menu 249 27 315 70 # "Tirantes" > "Armaduras simétricas"
 check "the tension member" "activeIs Form19"
 click 494 418
 xdotool type 20
 click 601 418
 xdotool type 200
+# The toolbar's "Imprimir" (x 138-165, y 0-27 of the window) is enabled by the first calculation: the
+# click waits for it.
+blank=(--crop 138,0,28,28)
+check "Imprimir disabled before a calculation" "steady printDisabled"
 xdotool key Return
-sleep 0.5
+check "Enter: the calculation enables Imprimir" "steady printEnabled differs printDisabled"
+blank=()
 click 321 191 # "Imprimir" of the toolbar
 check "Imprimir: the report window" "activeIs FormImprimir"
 xdotool mousemove 5 5
+# The title box (x 24-438, y 34-54 of the setup) holds the focus and its caret: left out of the
+# pictures of the report window.
+blank=(--blank 20,30,423,28)
 check "its setup" "steady reportSetup"
 # Enter in the title box: "Visualizar"; Enter again presses the preview's "Imprimir", which has the
 # focus: the setup again, with the focus on "Im&primir".
 xdotool key Return
-check "Enter: the preview" "steady reportPreview"
-check "the preview covers the screen" '[ "$(cat "$out/reportPreview.sum")" != "$(cat "$out/reportSetup.sum")" ]'
+check "Enter: the preview covers the screen" "steady reportPreview differs reportSetup"
 xdotool key Tab Return
-check "Tab, Enter: the setup again" "steady reportSetupAgain"
-check "the setup with the focus on Im&primir" '[ "$(cat "$out/reportSetupAgain.sum")" != "$(cat "$out/reportPreview.sum")" ]'
+check "Tab, Enter: the setup again, with the focus on Im&primir" "steady reportSetupAgain differs reportPreview"
+blank=()
 xdotool key Tab Return
 check "Tab to Cancelar, Enter: the module window" "activeIs Form19"
 click 321 191 # "Imprimir" of the toolbar again

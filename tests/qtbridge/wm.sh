@@ -144,13 +144,6 @@ act() {
     rm -f "$log"
 }
 altTab() { xdotool key alt+Tab; }
-dropDownOpen() {
-    local w
-    for w in $(xdotool search --onlyvisible --class zirta 2>/dev/null); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DROPDOWN_MENU && return 0
-    done
-    return 1
-}
 # The first entry of the main window's menu bar opened by a click, then keys. Keys that reach the
 # menu before it holds the keyboard are lost, and it stays open: it is closed and opened again.
 menu() {
@@ -170,7 +163,8 @@ menu() {
 startWindowManager
 start() {
     : >"$roles" # a new run of the program may get the window numbers of the one before
-    "$exe" --quit-after 300000 >/dev/null 2>>"$out/zirta.err" &
+    # The program ends itself only after an hour, a bound for one left behind: the test ends it.
+    "$exe" --quit-after 3600000 >/dev/null 2>>"$out/zirta.err" &
     program=$!
     pids+=("$program")
 }

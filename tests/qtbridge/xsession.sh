@@ -31,9 +31,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls CONDITION (a shell command) every 0.05 s for at most 10 s.
+# Polls CONDITION (a shell command) every 0.05 s until it holds. The bound, 30 s, only ends a wait
+# for what never comes: a passing check waits for its condition however slow the machine, and no
+# check is judged by how long it took.
 poll() {
-    local end=$((SECONDS + 10))
+    local end=$((SECONDS + 30))
     while [ "$SECONDS" -le "$end" ]; do
         eval "$1" && return 0
         sleep 0.05
@@ -51,6 +53,15 @@ check() {
         echo "FAILED: $1 [$(seen)]"
         failures=$((failures + 1))
     fi
+}
+
+# A drop-down menu of the program is on screen.
+dropDownOpen() {
+    local w
+    for w in $(xdotool search --onlyvisible --class zirta 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DROPDOWN_MENU && return 0
+    done
+    return 1
 }
 
 # Starts openbox and waits until it manages the screen.

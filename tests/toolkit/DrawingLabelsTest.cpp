@@ -204,9 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"StiffnessInABox", "12345678901.2345", 1695, 4, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace zirta::ui
-
 // Two texts on one spot: their inks (the text less its leading and trailing blanks, one line high)
 // overlap. Surface 3000 x 2000 twips, Arial 8 pt; the first text "-16.93" stands at (1000, 1000).
 struct OverlapCase {
@@ -438,3 +435,6 @@ TEST(Strikes, TheItemsOfALabelStandOnOnePatch)
     }
     EXPECT_GT(patches[4].second.top, patches[3].second.top);
 }
+
+} // namespace
+} // namespace zirta::ui

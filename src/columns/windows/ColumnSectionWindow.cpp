@@ -125,10 +125,12 @@ ui::TextBox& ColumnSectionWindow::input(ui::Container& parent, const char* name,
     box.setMaxLength(maxLength);
     box.setText(text);
     boxes_[name] = &box;
-    box.KeyPress = [this, integer](int& k) {
-        // Digits only in the counts; digits and the point elsewhere (a comma becomes a point).
-        app::filterKey(app(), k, integer ? shared::FiltraInteiro : shared::FiltraDecimal);
-    };
+    // Digits only in the counts, which say so (a count box); digits and the point elsewhere (a comma
+    // becomes a point).
+    if (integer)
+        app::caixaDeContagem(box);
+    else
+        box.KeyPress = [this](int& k) { app::filterKey(app(), k, shared::FiltraDecimal); };
     return box;
 }
 

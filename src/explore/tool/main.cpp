@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
@@ -187,16 +188,32 @@ int main(int argc, char** argv)
         for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS})
             std::signal(sig, onSignal);
 
-    // A step that runs for ever without events (an endless calculation) is stopped from outside.
+    // A step that runs for ever without events (an endless calculation) is stopped from outside:
+    // when it has used S seconds of the processor (--hang-seconds) without the next step starting,
+    // counted on the process's own clock, so that a machine loaded by other work, which slows every
+    // step alike, never makes a slow step an endless one. A step that waits for ever without using
+    // the processor (a read that never returns) is stopped after four times S of the wall clock.
     std::thread([hangSeconds] {
+        const auto cpuSeconds = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+        };
         std::uint64_t last = zirta::explore::stepsStarted();
+        double cpuAtLast = cpuSeconds();
         std::uint64_t still = 0;
         for (;;) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             const std::uint64_t now = zirta::explore::stepsStarted();
-            still = now == last ? still + 1 : 0;
-            last = now;
-            if (hangSeconds > 0 && still >= hangSeconds) {
+            const double cpu = cpuSeconds();
+            if (now != last) {
+                last = now;
+                cpuAtLast = cpu;
+                still = 0;
+                continue;
+            }
+            ++still;
+            if (hangSeconds > 0 && (cpu - cpuAtLast >= static_cast<double>(hangSeconds) || still >= 4 * hangSeconds)) {
                 printLiveReplay("an action did not finish (the program stopped answering)");
                 ::_exit(3);
             }
