@@ -52,14 +52,21 @@ std::optional<double> menorCentavoQueCarrega(double desde, double ate, Carrega&&
     double acima = baixo;
     for (double passo = 1;; passo *= 2) {
         acima = std::min(baixo + passo, teto);
-        if (acima <= abaixo)
-            return std::nullopt;
+        if (acima <= abaixo) {
+            if (acima >= teto)
+                return std::nullopt;
+            continue; // a step finer than the spacing of the doubles here
+        }
         if (carrega(acima / 100))
             break;
         abaixo = acima;
     }
     while (acima - abaixo > 1) {
         const double meio = std::floor((abaixo + acima) / 2);
+        // Past 2^53 cents (some 9E+13 cm2) neighbouring doubles lie more than a cent apart: where
+        // none stands between the two ends, the one that carries is the least that can be written.
+        if (!(meio > abaixo && meio < acima))
+            break;
         if (carrega(meio / 100))
             acima = meio;
         else

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -113,6 +114,36 @@ double raizSimetrica(double mk)
     const SymmetricTieResult r = simetrico(mk);
     const TieInput in = tiranteSimetrico(mk);
     return r.ratio.omega * in.b * in.d * r.values.sigmaCd / r.values.fyd;
+}
+
+// The search for the least carrying cent ends on every range a section can give, up to areas whose
+// neighbouring doubles lie far more than a cent apart (a section of 1E+150 cm read from a file), with
+// the least area that carries or, where no double stands between, the next one above.
+TEST(AreaShownTest, TheLeastCarryingCentIsFoundAcrossTheWholeRangeOfAreas)
+{
+    struct Caso {
+        double desde, ate, limiar;
+    };
+    const Caso casos[] = {
+        {0, 100, 3.004},            // worked scale: the cent above the threshold
+        {1.73, 1e300, 1.932},
+        {1e13, 1e15, 5.5e13 + 0.004},
+        {1e14, 1e16, 3e15},          // past 2^53 cents
+        {1.44e15, 6.4e150, 3.3e150}, // the finding's section of 1E+150 cm
+        {1e-3, 1e300, 1e299},
+    };
+    for (const Caso& c : casos) {
+        int tentativas = 0;
+        const auto achada = menorCentavoQueCarrega(c.desde, c.ate, [&](double a) {
+            if (++tentativas > 2200)
+                throw std::runtime_error("the search for the least carrying cent does not end");
+            return a >= c.limiar;
+        });
+        ASSERT_TRUE(achada.has_value()) << c.limiar;
+        EXPECT_GE(*achada, c.limiar) << c.limiar;
+        const double anterior = std::nextafter(*achada * 100, 0.0) / 100;
+        EXPECT_TRUE(*achada - 0.01 < c.limiar || anterior < c.limiar) << c.limiar << " shows " << *achada;
+    }
 }
 
 TEST(AreaShownTest, TheWorkedRowsShowTheLeastCentThatCarries)
