@@ -11,8 +11,7 @@
 #include "beams/windows/Form11.h"
 #include "beams/windows/Form11b.h"
 #include "beams/windows/Form9b.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Observer.h"
 
@@ -24,18 +23,7 @@ struct UnloadLog : ui::Observer {
     void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
 };
 
-struct CheckWindows : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    CheckWindows()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~CheckWindows() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
+struct CheckWindows : program::testing::ProgramTest {
     // The text of the oldest message box not yet checked, marked checked.
     std::string message()
     {

@@ -8,30 +8,13 @@
 
 #include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/SectionDrawingWindow.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
 namespace {
 
-struct DrawingAndDiagram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    DrawingAndDiagram()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~DrawingAndDiagram() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct DrawingAndDiagram : program::testing::ProgramTest {
     // The 20 x 40 rectangle of the examples, two layers of 3 bars, As 12.06 in the check window.
     void rectangle(const std::string& w, const std::string& grid)
     {

@@ -12,31 +12,14 @@
 
 #include "columns/SweepSupport.h"
 #include "columns/core/TensionBending.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
 namespace {
 
-struct TieWindows : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    TieWindows()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~TieWindows() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct TieWindows : program::testing::ProgramTest {
 };
 
 TEST_F(TieWindows, ImprimirDisabledAtLoadEnabledBySuccessOnly)
