@@ -11,24 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::beams::testing {
 
-struct ArrangementProgram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    ArrangementProgram()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ArrangementProgram() override { shared::programState().reset(); }
-
+struct ArrangementProgram : program::testing::ProgramTest {
     std::string shown(const std::string& target) const { return d.shown(target).value_or("<none>"); }
 
     void retype(const std::string& target, const std::string& text)
