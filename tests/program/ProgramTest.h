@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the tests that drive the program's windows as a user does: the program started
 // afresh (its state cleared, every window registered) and a driver on it, the state cleared again
-// when the test ends. `ok` stops the test on a refused step; `set` writes a box's text anew.
+// when the test ends. `ok` stops the test on a refused step; `set` writes a box's text anew;
+// `nextMessage` reads the message boxes shown one by one.
 //
 //     struct MyWindows : program::testing::ProgramTest { ... };
 //
@@ -40,6 +41,16 @@ struct ProgramTest : ::testing::Test {
     {
         ok(d.clear(target));
         ok(d.type(target, text));
+    }
+    // The text of the oldest message box not yet checked, marked checked; `none` when there is none.
+    std::string nextMessage(const std::string& none = "")
+    {
+        const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
+        if (!m)
+            return none;
+        std::string text = m->text;
+        d.markMessageChecked();
+        return text;
     }
 };
 

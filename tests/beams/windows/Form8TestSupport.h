@@ -40,16 +40,6 @@ struct ArrangementProgram : program::testing::ProgramTest {
         const auto s = d.click(target);
         ASSERT_TRUE(s) << s.reason();
     }
-    // The text of the next unchecked message box ("" when none), marked checked.
-    std::string nextMessage()
-    {
-        const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
-        if (!m)
-            return "";
-        std::string text = m->text;
-        d.markMessageChecked();
-        return text;
-    }
 };
 
 // The circles of a display list (bars and dimension end marks), in drawing order.

@@ -25,15 +25,7 @@ struct UnloadLog : ui::Observer {
 
 struct CheckWindows : program::testing::ProgramTest {
     // The text of the oldest message box not yet checked, marked checked.
-    std::string message()
-    {
-        const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
-        if (!m)
-            return "<none>";
-        std::string text = m->text;
-        d.markMessageChecked();
-        return text;
-    }
+    std::string message() { return nextMessage("<none>"); }
 
     // Types the layers (area, depth) into the layer window of `window` for a count of their number.
     void layers(const std::string& window, const std::string& count, const std::string& open,
