@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the tests that drive the program's windows as a user does: the program started
 // afresh (its state cleared, every window registered) and a driver on it, the state cleared again
-// when the test ends. `ok` stops the test on a refused step; `set` writes a box's text anew;
-// `nextMessage` reads the message boxes shown one by one.
+// when the test ends. `ok` stops the test on a refused step; `set` (or `retype`) writes a box's
+// text anew; `nextMessage` reads the message boxes shown one by one.
 //
 //     struct MyWindows : program::testing::ProgramTest { ... };
 //
@@ -41,6 +41,13 @@ struct ProgramTest : ::testing::Test {
     {
         ok(d.clear(target));
         ok(d.type(target, text));
+    }
+    // As `set`, but an empty text only clears the box: nothing is typed into it.
+    void retype(const std::string& target, const std::string& text)
+    {
+        ok(d.clear(target));
+        if (!text.empty())
+            ok(d.type(target, text));
     }
     // The text of the oldest message box not yet checked, marked checked; `none` when there is none.
     std::string nextMessage(const std::string& none = "")

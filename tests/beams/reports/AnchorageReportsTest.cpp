@@ -41,13 +41,6 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 }
 
 struct AnchorageReport : program::testing::ProgramTest {
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
     // Fills the common inputs: fck 25, fyk 500, the surface and the diameter ("" leaves a list empty).
     void common(const std::string& w, const std::string& surface, const std::string& diameter)
     {

@@ -24,13 +24,6 @@ public:
 struct DesignProgram : program::testing::ProgramTest {
     std::string shown(const std::string& target) const { return d.shown(target).value_or("<none>"); }
     // Replaces a box's text as a user does.
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
 };
 
 } // namespace zirta::beams::testing

@@ -20,13 +20,6 @@ namespace zirta::beams::testing {
 struct ArrangementProgram : program::testing::ProgramTest {
     std::string shown(const std::string& target) const { return d.shown(target).value_or("<none>"); }
 
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
     // Chooses the six lists of an arrangement window ("Form8" or "Form10b"), List1 to List6.
     void choose(const std::string& window, const std::vector<std::string>& items)
     {

@@ -29,13 +29,6 @@ void expectGolden(const std::string& name, const std::string& actual)
 }
 
 struct RectangularSlabReport : program::testing::ProgramTest {
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
     // 3 m x 4.5 m, g 5, q 2, h 10 cm, Ecs 25000 MPa, phi 2.
     void data()
     {

@@ -17,13 +17,6 @@ namespace {
 using zirta::report::testing::joinedLines;
 
 struct SlabLoadsReport : program::testing::ProgramTest {
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
     report::FormImprimir& preview(const std::string& window)
     {
         EXPECT_EQ(d.uncheckedMessages(), 0);

@@ -32,13 +32,6 @@ std::vector<std::string> header(const std::string& modulo, const std::string& de
 }
 
 struct SlabReport : program::testing::ProgramTest {
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
     report::FormImprimir& preview(const std::string& window, const std::string& title)
     {
         EXPECT_TRUE(d.toolbar(window, "Imprimir"));

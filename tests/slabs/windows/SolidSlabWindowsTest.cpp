@@ -16,13 +16,6 @@ namespace zirta::slabs {
 namespace {
 
 struct SlabProgram : program::testing::ProgramTest {
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
     // Reads every message box shown so far.
     std::vector<std::string> messages()
     {
