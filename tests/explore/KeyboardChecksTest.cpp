@@ -284,14 +284,7 @@ TEST(KeyboardWays, FileDialogsTakeTheKeysToEveryFolderAndBack)
 // design gives), no drawing among the Tab stops, and the first focus on a Tab stop.
 TEST(KeyboardWays, EveryWindowAsItOpens)
 {
-    int windows = 0;
-    for (const std::string& name : program::testing::everyWindow()) {
-        SCOPED_TRACE(name);
-        program::testing::FreshProgram app;
-        ui::Form& f = app.show(name);
-        if (!f.visible())
-            continue; // a window that closes itself at once (the exit window's end)
-        ++windows;
+    const auto opened = program::testing::everyWindowAsItOpens([](ui::Application& app, ui::Form& f) {
         EXPECT_EQ(explore::badKeyboardWays(app), std::nullopt);
         for (ui::Control* c : f.controls()) {
             if (c->kind() == "PictureBox") {
@@ -307,8 +300,8 @@ TEST(KeyboardWays, EveryWindowAsItOpens)
                 EXPECT_GE(g->col(), g->fixedCols()) << g->path();
             }
         }
-    }
-    EXPECT_GT(windows, 90);
+    });
+    EXPECT_GT(opened.size(), 90u);
 }
 
 } // namespace

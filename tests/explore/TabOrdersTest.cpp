@@ -160,19 +160,12 @@ std::string tabStopNames(const std::vector<ui::Control*>& controls)
 
 TEST(TabOrders, EveryWindowAsItOpensKeepsTheOrderWrittenHere)
 {
-    std::vector<std::string> opened;
-    for (const std::string& name : program::testing::everyWindow()) {
-        SCOPED_TRACE(name);
-        program::testing::FreshProgram app;
-        ui::Form& f = app.show(name);
-        if (!f.visible())
-            continue; // a window that closes itself at once (the exit window's end)
-        opened.push_back(name);
-        const auto it = tabOrders().find(name);
-        ASSERT_NE(it, tabOrders().end()) << name << " has no Tab order written here: "
+    const std::vector<std::string> opened = program::testing::everyWindowAsItOpens([](ui::Application&, ui::Form& f) {
+        const auto it = tabOrders().find(f.name());
+        ASSERT_NE(it, tabOrders().end()) << f.name() << " has no Tab order written here: "
                                          << tabStopNames(explore::tabStopsInTabOrder(f));
         EXPECT_EQ(tabStopNames(explore::tabStopsInTabOrder(f)), it->second);
-    }
+    });
     for (const auto& [name, order] : tabOrders()) {
         EXPECT_NE(std::find(opened.begin(), opened.end(), name), opened.end()) << name << " no longer opens";
     }

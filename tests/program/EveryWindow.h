@@ -8,6 +8,12 @@
 //         ui::Form& f = app.show(name);
 //         ...
 //     }
+//
+// or, for what each window must be as it first opens:
+//
+//     program::testing::everyWindowAsItOpens([](ui::Application& app, ui::Form& f) { ... });
+
+#include <gtest/gtest.h>
 
 #include "program/Program.h"
 #include "shared/ProgramState.h"
@@ -39,5 +45,24 @@ public:
         registerProgram(*this);
     }
 };
+
+// Opens each window of the program, each in a program started afresh, and hands it to `check`
+// (`check(app, form)`); a window that closes itself at once (the exit window's end) is passed over.
+// The names of the windows opened, in the order opened.
+template <class Check>
+std::vector<std::string> everyWindowAsItOpens(Check check)
+{
+    std::vector<std::string> opened;
+    for (const std::string& name : everyWindow()) {
+        SCOPED_TRACE(name);
+        FreshProgram app;
+        ui::Form& f = app.show(name);
+        if (!f.visible())
+            continue;
+        opened.push_back(name);
+        check(app, f);
+    }
+    return opened;
+}
 
 } // namespace zirta::program::testing

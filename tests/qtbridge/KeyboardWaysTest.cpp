@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,6 +191,18 @@ public:
     ui::FileListBox File2{*this, "File2"};
 };
 
+// The form of every kind, registered and shown in `app`; and in `folder` a folder "vigas" and the
+// empty files named, for its drive, directory and file lists to show.
+KindsForm& showKinds(ui::Application& app, const QTemporaryDir& folder, std::initializer_list<const char*> files)
+{
+    app.registerForm<KindsForm>("Tipos");
+    auto& f = static_cast<KindsForm&>(app.show("Tipos"));
+    QDir(folder.path()).mkdir(QStringLiteral("vigas"));
+    for (const char* name : files)
+        QFile(QDir(folder.path()).filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    return f;
+}
+
 // How many pixels of a control's picture change plainly between two states: by at least a quarter
 // of the full range in some colour channel (the style's own focus frame of a list, a blend of the
 // highlight into the grey of the frame a pixel wide, stays below that).
@@ -216,13 +229,9 @@ int plainlyChanged(const QImage& a, const QImage& b)
 // too). Plainly: at least as many pixels change as make a dotted line along the control's longer side.
 TEST_F(KeyboardWays, EveryControlShowsPlainlyThatItHasTheFocus)
 {
-    app.registerForm<KindsForm>("Tipos");
-    auto& f = static_cast<KindsForm&>(app.show("Tipos"));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QDir(folder.path()).mkdir(QStringLiteral("vigas"));
-    for (const char* name : {"laje.zrt", "viga.zrt"})
-        QFile(QDir(folder.path()).filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    auto& f = showKinds(app, folder, {"laje.zrt", "viga.zrt"});
     f.showFolder(folder.path().toStdString());
     ASSERT_EQ(f.File1.listCount(), 2);
     ASSERT_EQ(f.File2.listCount(), 0);
@@ -312,12 +321,9 @@ TEST(KeyboardWaysOfTheProgram, EveryTabStopOfEveryWindowShowsPlainlyThatItHasThe
 // chosen entry the open folder.
 TEST_F(KeyboardWays, TheFolderListOpensFoldersByKeys)
 {
-    app.registerForm<KindsForm>("Tipos");
-    auto& f = static_cast<KindsForm&>(app.show("Tipos"));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QDir(folder.path()).mkdir(QStringLiteral("vigas"));
-    QFile(QDir(folder.path()).filePath(QStringLiteral("laje.zrt"))).open(QIODevice::WriteOnly);
+    auto& f = showKinds(app, folder, {"laje.zrt"});
     const std::string path = ui::normalFolderPath(folder.path().toStdString());
     f.showFolder(path);
     ASSERT_TRUE(f.Dir1.setFocus());

@@ -147,6 +147,13 @@ public:
     CommandButton Command1{*this, "Command1"};
 };
 
+// The loads window registered in `app` and loaded, not yet shown.
+LoadsForm& loadedLoads(Application& app)
+{
+    app.registerForm<LoadsForm>("Cargas");
+    return static_cast<LoadsForm&>(app.load("Cargas"));
+}
+
 // The first focus goes to the first Tab stop that takes typing, else to the first where a key has
 // somewhere to go: a drawing takes no Tab stop, a grid of captions only (no row below them, or no
 // column beside the fixed ones) is passed by, and so is a grid whose window writes no typed key into
@@ -166,8 +173,7 @@ TEST_P(FirstFocus, GoesWhereAKeyHasSomewhereToGo)
 {
     const FirstFocusCase& t = GetParam();
     Application app;
-    app.registerForm<LoadsForm>("Cargas");
-    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    auto& f = loadedLoads(app);
     f.Grade1.setRows(t.rows1);
     f.Grade1.setFixedCols(t.fixedCols1);
     f.Grade2.setRows(t.rows2);
@@ -188,8 +194,7 @@ TEST(Focus, AGridLaidOutJustAfterTheShowingTakesTheFirstFocus)
 {
     for (const bool userMoved : {false, true}) {
         Application app;
-        app.registerForm<LoadsForm>("Cargas");
-        auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+        auto& f = loadedLoads(app);
         f.Text1.setVisible(false);
         f.Grade1.setFixedCols(1);
         f.Grade1.setRows(1); // captions only, as the data windows load
@@ -215,9 +220,8 @@ TEST(Focus, AGridLaidOutJustAfterTheShowingTakesTheFirstFocus)
 TEST(Focus, AGridShownWithTheFocusTakesTheFirstKeyInADataCell)
 {
     Application app;
-    app.registerForm<LoadsForm>("Cargas");
     Driver d(app);
-    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    auto& f = loadedLoads(app);
     f.Grade1.setFixedCols(1);
     f.Grade1.setRows(3);
     app.show("Cargas");
@@ -250,9 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstFocus,
 TEST(Focus, ADrawingTakesNoTabStopButAClickFocusesIt)
 {
     Application app;
-    app.registerForm<LoadsForm>("Cargas");
     Driver d(app);
-    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    auto& f = loadedLoads(app);
     f.Grade1.setRows(2);
     f.Grade2.setRows(2);
     app.show("Cargas");
@@ -271,8 +274,7 @@ TEST(Focus, ADrawingTakesNoTabStopButAClickFocusesIt)
 TEST(Focus, AWindowShownAgainLeavesAGridEmptiedMeanwhile)
 {
     Application app;
-    app.registerForm<LoadsForm>("Cargas");
-    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    auto& f = loadedLoads(app);
     f.Grade1.setRows(3);
     f.Grade2.setRows(3);
     app.show("Cargas");
@@ -294,8 +296,7 @@ TEST(Focus, AWindowShownAgainLeavesAGridEmptiedMeanwhile)
 TEST(Focus, AWindowLeftWithoutFocusGetsItBackWhenAControlCanTakeIt)
 {
     Application app;
-    app.registerForm<LoadsForm>("Cargas");
-    auto& f = static_cast<LoadsForm&>(app.load("Cargas"));
+    auto& f = loadedLoads(app);
     f.Grade1.setRows(2);
     f.Grade2.setRows(2);
     f.Text1.setVisible(false);

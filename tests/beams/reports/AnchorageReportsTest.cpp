@@ -1,5 +1,6 @@
 #include "beams/reports/AnchorageReports.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 
 #include "beams/windows/Form36.h"
 #include "beams/windows/Form38.h"
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::beams {
@@ -41,24 +40,7 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
     return a;
 }
 
-struct AnchorageReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    AnchorageReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~AnchorageReport() override { shared::programState().reset(); }
-
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
+struct AnchorageReport : program::testing::ProgramTest {
     // Fills the common inputs: fck 25, fyk 500, the surface and the diameter ("" leaves a list empty).
     void common(const std::string& w, const std::string& surface, const std::string& diameter)
     {

@@ -1,5 +1,6 @@
 #include "beams/reports/CortanteReport.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,7 @@
 #include <vector>
 
 #include "beams/windows/Form5.h"
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::beams {
@@ -24,17 +23,11 @@ using zirta::report::testing::expectGoldenIn;
 using zirta::report::testing::joinedLines;
 
 // Golden files of tests/golden/beams.
-struct ShearReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
+struct ShearReport : program::testing::ProgramTest {
     ShearReport()
     {
-        shared::programState().reset();
-        program::registerProgram(app);
         app.show("Form5");
     }
-    ~ShearReport() override { shared::programState().reset(); }
 
     report::FormImprimir& preview()
     {

@@ -12,9 +12,8 @@
 
 #include "beams/windows/Form10.h"
 #include "beams/windows/Form7.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 #include "report/ReportTestSupport.h"
@@ -34,17 +33,7 @@ std::string lineStarting(const ui::Canvas& c, const std::string& start)
     return "<none>";
 }
 
-struct DesignReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    DesignReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~DesignReport() override { shared::programState().reset(); }
-
+struct DesignReport : program::testing::ProgramTest {
     // Designs with the boxes as they open, class 1 and the given moment, then opens the preview.
     report::FormImprimir& preview(const std::string& window, const std::string& mkBox, const std::string& mk,
                                   const std::string& calculate)

@@ -2,6 +2,7 @@
 // the load window and the results window's boxes, paged every 38 counted lines from the loads on.
 #include "beams/reports/ServiceabilityReport.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,7 @@
 #include "beams/windows/Form39.h"
 #include "beams/windows/Form39b.h"
 #include "beams/windows/Form39c.h"
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 
@@ -28,17 +27,7 @@ namespace {
 using zirta::report::testing::expectGoldenIn;
 
 // Golden files of tests/golden/beams.
-struct ServiceReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    ServiceReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ServiceReport() override { shared::programState().reset(); }
-
+struct ServiceReport : program::testing::ProgramTest {
     Form39& window() { return app.form<Form39>(); }
 
     // The worked beam, rectangular or T, with nu segments and nc concentrated loads and end moments.

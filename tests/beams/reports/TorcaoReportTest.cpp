@@ -1,5 +1,6 @@
 #include "beams/reports/TorcaoReport.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 
 #include "beams/windows/Form6.h"
 #include "beams/windows/Form6b.h"
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::beams {
@@ -25,14 +24,9 @@ using zirta::report::testing::expectGoldenIn;
 using zirta::report::testing::joinedLines;
 
 // Golden files of tests/golden/beams.
-struct TorsionReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
+struct TorsionReport : program::testing::ProgramTest {
     TorsionReport()
     {
-        shared::programState().reset();
-        program::registerProgram(app);
         app.show("Form6");
         // Defaults with h 50 (d = 46 cm), loads 50 / 80 / 10 and a 6.3 mm stirrup.
         EXPECT_TRUE(d.clear("Form6.Text8"));
@@ -44,7 +38,6 @@ struct TorsionReport : ::testing::Test {
         EXPECT_TRUE(d.click("Form6.Command1"));
         EXPECT_EQ(d.uncheckedMessages(), 0);
     }
-    ~TorsionReport() override { shared::programState().reset(); }
 
     Form6& w() { return app.form<Form6>(); }
 

@@ -17,9 +17,8 @@
 #include "beams/windows/Form11b.h"
 #include "beams/windows/Form9.h"
 #include "beams/windows/Form9b.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 #include "report/ReportTestSupport.h"
@@ -47,17 +46,7 @@ std::string layerLine(int i, const std::string& area, const std::string& depth)
            "  cm";
 }
 
-struct CheckReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    CheckReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~CheckReport() override { shared::programState().reset(); }
-
+struct CheckReport : program::testing::ProgramTest {
     std::string target(const Window& w, const char* control) { return std::string(w.name) + "." + control; }
 
     // n layers of 0.1 cm2, the first at d 60 cm and each next one 0.15 cm higher, typed into the

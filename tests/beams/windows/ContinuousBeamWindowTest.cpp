@@ -16,6 +16,8 @@
 #include "beams/windows/Form34c2.h"
 #include "beams/windows/Form34d.h"
 #include "beams/windows/Form34f.h"
+#include "program/Program.h"
+#include "shared/ProgramState.h"
 
 namespace zirta::beams {
 namespace {

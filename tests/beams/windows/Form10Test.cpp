@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Form7TestSupport.h"
+#include "shared/ProgramState.h"
 
 namespace zirta::beams {
 namespace {

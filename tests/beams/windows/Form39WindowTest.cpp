@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "beams/windows/Form39b.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::beams {
 namespace {
 
-struct ServiceWindow : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-    ServiceWindow()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ServiceWindow() override { shared::programState().reset(); }
+struct ServiceWindow : program::testing::ProgramTest {
 };
 
 TEST_F(ServiceWindow, TabOrdersOfBothSections)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Form7TestSupport.h"
+#include "shared/ProgramState.h"
 
 namespace zirta::beams {
 namespace {

@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Toolkit.h"
 
@@ -22,26 +21,9 @@ public:
     std::string text1AtLoad = "not loaded";
 };
 
-struct DesignProgram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    DesignProgram()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~DesignProgram() override { shared::programState().reset(); }
-
+struct DesignProgram : program::testing::ProgramTest {
     std::string shown(const std::string& target) const { return d.shown(target).value_or("<none>"); }
     // Replaces a box's text as a user does.
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
 };
 
 } // namespace zirta::beams::testing

@@ -11,33 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::beams::testing {
 
-struct ArrangementProgram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    ArrangementProgram()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ArrangementProgram() override { shared::programState().reset(); }
-
+struct ArrangementProgram : program::testing::ProgramTest {
     std::string shown(const std::string& target) const { return d.shown(target).value_or("<none>"); }
 
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
     // Chooses the six lists of an arrangement window ("Form8" or "Form10b"), List1 to List6.
     void choose(const std::string& window, const std::vector<std::string>& items)
     {
@@ -50,16 +32,6 @@ struct ArrangementProgram : ::testing::Test {
     {
         const auto s = d.click(target);
         ASSERT_TRUE(s) << s.reason();
-    }
-    // The text of the next unchecked message box ("" when none), marked checked.
-    std::string nextMessage()
-    {
-        const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
-        if (!m)
-            return "";
-        std::string text = m->text;
-        d.markMessageChecked();
-        return text;
     }
 };
 

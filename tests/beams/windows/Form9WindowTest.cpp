@@ -11,8 +11,7 @@
 #include "beams/windows/Form11.h"
 #include "beams/windows/Form11b.h"
 #include "beams/windows/Form9b.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Observer.h"
 
@@ -24,28 +23,9 @@ struct UnloadLog : ui::Observer {
     void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
 };
 
-struct CheckWindows : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    CheckWindows()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~CheckWindows() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
+struct CheckWindows : program::testing::ProgramTest {
     // The text of the oldest message box not yet checked, marked checked.
-    std::string message()
-    {
-        const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
-        if (!m)
-            return "<none>";
-        std::string text = m->text;
-        d.markMessageChecked();
-        return text;
-    }
+    std::string message() { return nextMessage("<none>"); }
 
     // Types the layers (area, depth) into the layer window of `window` for a count of their number.
     void layers(const std::string& window, const std::string& count, const std::string& open,

@@ -23,17 +23,25 @@ namespace {
 
 using varredura::Sorteio;
 
-ObliqueInput obliqua(double fck, double fyk, double es, double gc, double gs, double gf, std::vector<double> xv,
-                     std::vector<double> yv, std::vector<double> xb, std::vector<double> yb, double nk, double mxk,
-                     double myk)
+// An input of the oblique section or of a tie with its materials and partial factors.
+template <class Input>
+Input materiais(double fck, double fyk, double es, double gc, double gs, double gf)
 {
-    ObliqueInput in;
+    Input in;
     in.fck = fck;
     in.fyk = fyk;
     in.es = es;
     in.gammaC = gc;
     in.gammaS = gs;
     in.gammaF = gf;
+    return in;
+}
+
+ObliqueInput obliqua(double fck, double fyk, double es, double gc, double gs, double gf, std::vector<double> xv,
+                     std::vector<double> yv, std::vector<double> xb, std::vector<double> yb, double nk, double mxk,
+                     double myk)
+{
+    auto in = materiais<ObliqueInput>(fck, fyk, es, gc, gs, gf);
     in.nv = static_cast<double>(xv.size());
     in.nb = static_cast<double>(xb.size());
     in.vertexGridRows = static_cast<int>(xv.size()) + 1;
@@ -51,13 +59,7 @@ ObliqueInput obliqua(double fck, double fyk, double es, double gc, double gs, do
 TieInput tirante(double fck, double fyk, double es, double gc, double gs, double gf, double b, double h, double d,
                  double dp, double mk, double nk)
 {
-    TieInput in;
-    in.fck = fck;
-    in.fyk = fyk;
-    in.es = es;
-    in.gammaC = gc;
-    in.gammaS = gs;
-    in.gammaF = gf;
+    auto in = materiais<TieInput>(fck, fyk, es, gc, gs, gf);
     in.b = b;
     in.h = h;
     in.d = d;

@@ -3,6 +3,7 @@
 // counted from line 7).
 #include "columns/reports/ColumnReports.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,7 @@
 #include "app/ModuleWindow.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/LayerGridWindow.h"
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
@@ -32,17 +31,7 @@ void expectGolden(const std::string& name, const std::string& actual)
     zirta::report::testing::expectGoldenIn("columns", name, actual);
 }
 
-struct ColumnReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    ColumnReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ColumnReport() override { shared::programState().reset(); }
-
+struct ColumnReport : program::testing::ProgramTest {
     ColumnSectionWindow& open(const std::string& name)
     {
         app.show(name);

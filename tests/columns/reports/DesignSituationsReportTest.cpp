@@ -8,32 +8,19 @@
 #include <vector>
 
 #include "columns/windows/DesignSituationsWindows.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
 namespace {
 
-struct SituationsReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
+struct SituationsReport : program::testing::ProgramTest {
     SituationsReport()
     {
-        shared::programState().reset();
-        program::registerProgram(app);
         app.show("Form35");
     }
-    ~SituationsReport() override { shared::programState().reset(); }
 
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
 
     // The report lines of one page: the page's printed lines after the header (page 1: from
     // "Propriedades do concreto:"; later pages: after the blank line that opens them), without the

@@ -10,25 +10,14 @@
 
 #include "app/ModuleWindow.h"
 #include "columns/windows/ObliqueBendingWindows.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
 namespace {
 
-struct ObliqueReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    ObliqueReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ObliqueReport() override { shared::programState().reset(); }
-
+struct ObliqueReport : program::testing::ProgramTest {
     std::vector<std::string> lines()
     {
         std::vector<std::string> out;

@@ -2,6 +2,7 @@
 // prints every line), and a golden dump of the page.
 #include "columns/reports/TieReports.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
@@ -49,17 +48,7 @@ const std::vector<std::string> kHeadAndData = {
     "",
 };
 
-struct TieReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    TieReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~TieReport() override { shared::programState().reset(); }
-
+struct TieReport : program::testing::ProgramTest {
     report::FormImprimir& preview(const std::string& window)
     {
         app.show(window);

@@ -26,8 +26,7 @@
 #include "columns/SweepSupport.h"
 #include "columns/windows/ColumnSectionWindow.h"
 #include "columns/windows/LayerGridWindow.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 
@@ -71,16 +70,7 @@ std::string cabendo(double x, int largura) {
   return "";
 }
 
-struct CheckWindowSweep : ::testing::Test {
-  ui::Application app;
-  ui::Driver d{app};
-
-  CheckWindowSweep() {
-    shared::programState().reset();
-    program::registerProgram(app);
-  }
-  ~CheckWindowSweep() override { shared::programState().reset(); }
-
+struct CheckWindowSweep : program::testing::ProgramTest {
   ColumnSectionWindow& janela(ColumnWindow w) {
     const char* nome = columnFields(w).name;
     if (!app.find(nome)) app.show(nome);

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "columns/windows/LayerGridWindow.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Observer.h"
@@ -23,23 +22,7 @@ struct UnloadLog : ui::Observer {
     void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
 };
 
-struct ColumnWindows : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    ColumnWindows()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ColumnWindows() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct ColumnWindows : program::testing::ProgramTest {
 };
 
 TEST_F(ColumnWindows, EveryWindowOpensWithItsDefaultsAndDisabledButtons)

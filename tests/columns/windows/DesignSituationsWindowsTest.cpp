@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
 #include "toolkit/Observer.h"
@@ -31,24 +30,12 @@ std::vector<const ui::DrawOp*> opsOf(const ui::Canvas& c, ui::DrawOp::Type t)
     return out;
 }
 
-struct SituationsWindows : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
+struct SituationsWindows : program::testing::ProgramTest {
     SituationsWindows()
     {
-        shared::programState().reset();
-        program::registerProgram(app);
         app.show("Form35");
     }
-    ~SituationsWindows() override { shared::programState().reset(); }
 
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
     bool imprimir() { return app.form<Form35>().Toolbar1.button("Imprimir").enabled(); }
 };
 

@@ -8,30 +8,13 @@
 
 #include "columns/windows/InteractionDiagramWindow.h"
 #include "columns/windows/SectionDrawingWindow.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
 namespace {
 
-struct DrawingAndDiagram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    DrawingAndDiagram()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~DrawingAndDiagram() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct DrawingAndDiagram : program::testing::ProgramTest {
     // The 20 x 40 rectangle of the examples, two layers of 3 bars, As 12.06 in the check window.
     void rectangle(const std::string& w, const std::string& grid)
     {
@@ -49,15 +32,6 @@ struct DrawingAndDiagram : ::testing::Test {
         if (grid == "Form13b")
             ok(d.type(grid + ".Text1", "12,06"));
         ok(d.click(grid + ".Command2"));
-    }
-    std::string lastMessage()
-    {
-        const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
-        if (!m)
-            return "";
-        std::string text = m->text;
-        d.markMessageChecked();
-        return text;
     }
 };
 
@@ -89,7 +63,7 @@ TEST_F(DrawingAndDiagram, VerSecaoDrawsOutlineThenFilledBars)
     // A refused section: the picture is cleared, the message shown, the focus on the field.
     set("Form12.Text6", "20");
     ok(d.click("Form12.Command5"));
-    EXPECT_EQ(lastMessage(), "O parâmetro d' deve ser menor que a metade da altura h.");
+    EXPECT_EQ(nextMessage(), "O parâmetro d' deve ser menor que a metade da altura h.");
     EXPECT_TRUE(d.hasFocus("Form12.Text6"));
     EXPECT_TRUE(w->Picture1.canvas().ops().empty());
 }
@@ -102,7 +76,7 @@ TEST_F(DrawingAndDiagram, VerSecaoWithoutLayersLeavesTheWindowHidden)
     set("Form13.Text6", "4");
     set("Form13.Text7", "2");
     ok(d.click("Form13.Command5"));
-    EXPECT_EQ(lastMessage(), "Atualize os dados das camadas.");
+    EXPECT_EQ(nextMessage(), "Atualize os dados das camadas.");
     EXPECT_TRUE(d.hasFocus("Form13.Command3"));
     auto* w = app.find<Form12c>();
     ASSERT_NE(w, nullptr);  // loaded hidden by the clearing
@@ -156,7 +130,7 @@ TEST_F(DrawingAndDiagram, DiagramChartsTheCheckedSectionAndEnablesImprimir)
     // A refused press leaves the chart as it was.
     set("Form13.Text1", "0");
     ok(d.click("Form13.Command6"));
-    EXPECT_EQ(lastMessage(), "Forneça um valor positivo para fck.");
+    EXPECT_EQ(nextMessage(), "Forneça um valor positivo para fck.");
     EXPECT_TRUE(d.hasFocus("Form13.Text1"));
     EXPECT_EQ(c->MSChart1.data().size(), 100u);
     // Closing the check window closes the chart.
@@ -179,7 +153,7 @@ TEST_F(DrawingAndDiagram, CircleDiagramRefusesAForceBeyondItsLimit)
     // A force typed after the calculation, beyond the diagram's own pure-compression limit.
     set("Form15.Text7", "3000");
     ok(d.click("Form15.Command6"));
-    EXPECT_EQ(lastMessage(), "A seção não suporta o esforço normal dado.");
+    EXPECT_EQ(nextMessage(), "A seção não suporta o esforço normal dado.");
     EXPECT_EQ(app.find<Form13c>(), nullptr);
     set("Form15.Text7", "1410,93");
     ok(d.click("Form15.Command6"));

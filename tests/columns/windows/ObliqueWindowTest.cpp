@@ -11,31 +11,14 @@
 
 #include "columns/SweepSupport.h"
 #include "columns/core/ObliqueBending.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
 namespace {
 
-struct ObliqueWindow : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    ObliqueWindow()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ObliqueWindow() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct ObliqueWindow : program::testing::ProgramTest {
 };
 
 std::string decimal(double v, int casas)

@@ -7,36 +7,20 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "columns/SweepSupport.h"
 #include "columns/core/TensionBending.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
 namespace {
 
-struct TieWindows : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    TieWindows()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~TieWindows() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct TieWindows : program::testing::ProgramTest {
 };
 
 TEST_F(TieWindows, ImprimirDisabledAtLoadEnabledBySuccessOnly)
@@ -142,18 +126,14 @@ TEST_F(TieWindows, AreasWrittenCarryTheForcesByTheConvergedEquilibrium)
             set(f + ".Text8", decimal(std::exp(s.real(std::log(0.1), std::log(5000.0))), 2));
             set(f + ".Text9", decimal(std::exp(s.real(std::log(0.1), std::log(20000.0))), 2));
             const auto le = [&](const char* caixa) { return ui::val(*d.shown(f + "." + caixa)); };
-            in.fck = le("Text1");
-            in.fyk = le("Text2");
-            in.es = le("Text3");
-            in.gammaC = le("Text13");
-            in.gammaS = le("Text14");
-            in.gammaF = le("Text15");
-            in.b = le("Text4");
-            in.h = le("Text5");
-            in.d = le("Text6");
-            in.dPrime = le("Text7");
-            in.mk = le("Text8");
-            in.nk = le("Text9");
+            // The input as the window reads it back from its boxes.
+            const std::pair<double TieInput::*, const char*> lidos[] = {
+                {&TieInput::fck, "Text1"}, {&TieInput::fyk, "Text2"}, {&TieInput::es, "Text3"},
+                {&TieInput::gammaC, "Text13"}, {&TieInput::gammaS, "Text14"}, {&TieInput::gammaF, "Text15"},
+                {&TieInput::b, "Text4"}, {&TieInput::h, "Text5"}, {&TieInput::d, "Text6"},
+                {&TieInput::dPrime, "Text7"}, {&TieInput::mk, "Text8"}, {&TieInput::nk, "Text9"}};
+            for (const auto& [campo, caixa] : lidos)
+                in.*campo = le(caixa);
             ok(d.click(f + ".Command6"));
             if (d.uncheckedMessages() > 0) {
                 while (d.uncheckedMessages() > 0)

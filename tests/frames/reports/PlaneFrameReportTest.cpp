@@ -2,6 +2,7 @@
 // and its reading of rows that p or v no longer call for.
 #include "frames/reports/PlaneFrameReport.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,7 @@
 #include "frames/windows/Form33.h"
 #include "frames/windows/Form33e.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::frames {
@@ -32,23 +31,7 @@ void expectGolden(const std::string& name, const std::string& actual)
     zirta::report::testing::expectGoldenIn("frames", name, actual);
 }
 
-struct PlaneFrameReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    PlaneFrameReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~PlaneFrameReport() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct PlaneFrameReport : program::testing::ProgramTest {
 
     // A regular frame: storeys of 3 m, bays of 5 m, columns 1600 cm2 / 200 000 cm4, beams 1000 cm2 /
     // 200 000 cm4, 20 kN and 1500 kN at every level; calculated, then back from the results.

@@ -8,9 +8,8 @@
 #include "frames/windows/Form32.h"
 #include "frames/windows/Form32b.h"
 #include "frames/windows/Form32c.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::frames {
@@ -26,17 +25,11 @@ std::vector<std::string> bodyLines(const ui::Canvas& c, int page = 1)
     return out;
 }
 
-struct WindReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
+struct WindReport : program::testing::ProgramTest {
     WindReport()
     {
-        shared::programState().reset();
-        program::registerProgram(app);
         app.show("Form32");
     }
-    ~WindReport() override { shared::programState().reset(); }
 
     // n panels in both grids as a calculation leaves them, then the preview of page 1.
     report::FormImprimir& preview(int n, int resultRows)

@@ -16,6 +16,7 @@
 #include "app/ResultStaging.h"
 #include "files/ModuleDataFile.h"
 #include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
@@ -99,17 +100,7 @@ TEST(FrameStiffnessGrids, RepeatAndClearTheLastRow)
     EXPECT_EQ(c.textMatrix(2, 1), "1234567890");
 }
 
-struct StiffnessProgram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    StiffnessProgram()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~StiffnessProgram() override { shared::programState().reset(); }
-
+struct StiffnessProgram : program::testing::ProgramTest {
     // The report lines below the heading over all pages, and the page count.
     std::pair<int, int> reportLines(const std::string& key)
     {

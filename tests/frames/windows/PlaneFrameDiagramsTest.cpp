@@ -2,6 +2,7 @@
 // which moments are printed, the storey list, and a golden dump of a beam level's diagrams.
 #include "frames/windows/Form33h.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,7 @@
 #include "frames/windows/PlaneFrameGrid.h"
 #include "frames/windows/PlaneFrameDrawingWindows.h"
 #include "toolkit/ClassicText.h"
-#include "program/Program.h"
 #include "scenario/Runner.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
 
@@ -36,21 +35,7 @@ void expectGolden(const std::string& name, const std::string& actual)
     zirta::report::testing::expectGoldenIn("frames", name, actual);
 }
 
-struct Diagrams : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-    Diagrams()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~Diagrams() override { shared::programState().reset(); }
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct Diagrams : program::testing::ProgramTest {
     // Three column lines (spans 6 and 3 m), storeys of 4, 3 and 3 m, calculated under 10 kN a level.
     void frame(const std::vector<const char*>& heights = {"4", "3", "3"}, const char* forca = "10")
     {

@@ -2,6 +2,7 @@
 // the storey list of tall frames, the arrows, and golden dumps of the two pictures.
 #include "frames/windows/PlaneFrameDrawing.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@
 #include "frames/windows/Form33.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameDrawingWindows.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
 
@@ -72,21 +71,7 @@ TEST(PlaneFrameDrawing, FiguresAndTheirWidths)
     }
 }
 
-struct DrawingWindows : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-    DrawingWindows()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~DrawingWindows() override { shared::programState().reset(); }
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct DrawingWindows : program::testing::ProgramTest {
     // p column lines, v storeys of 3 m, bays of 5 m, forces as given (kN) by level.
     void frame(int p, int v, const std::vector<std::string>& forces)
     {

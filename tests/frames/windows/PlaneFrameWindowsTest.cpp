@@ -15,7 +15,7 @@
 #include "frames/windows/Form33e.h"
 #include "frames/windows/PlaneFrameDataWindows.h"
 #include "frames/windows/PlaneFrameGrid.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Observer.h"
@@ -28,23 +28,7 @@ struct UnloadLog : ui::Observer {
     void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
 };
 
-struct PlaneFrameWindows : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    PlaneFrameWindows()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~PlaneFrameWindows() override { shared::programState().reset(); }
-
-    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
-    void set(const std::string& target, const std::string& text)
-    {
-        ok(d.clear(target));
-        ok(d.type(target, text));
-    }
+struct PlaneFrameWindows : program::testing::ProgramTest {
     void cell(const std::string& grid, int r, int c, const std::string& text)
     {
         const auto dot = grid.find('.');

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
@@ -42,17 +42,8 @@ std::vector<std::string> printedLines(const ui::Canvas& c)
     return out;
 }
 
-struct CircularSlabReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    CircularSlabReport()
-    {
-        shared::programState().reset();
-        shared::programState().EcsInicial = 25757.9;
-        program::registerProgram(app);
-    }
-    ~CircularSlabReport() override { shared::programState().reset(); }
+struct CircularSlabReport : program::testing::ProgramTest {
+    CircularSlabReport() { shared::programState().EcsInicial = 25757.9; }
 };
 
 // The data lines, the same for both edges of the worked example.

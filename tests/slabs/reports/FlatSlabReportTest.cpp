@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "app/ModuleWindow.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "slabs/windows/Form40.h"
 #include "slabs/windows/Form40b.h"
 #include "toolkit/ClassicText.h"
@@ -20,17 +19,11 @@
 namespace zirta::slabs {
 namespace {
 
-struct FlatSlabReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
+struct FlatSlabReport : program::testing::ProgramTest {
     FlatSlabReport()
     {
-        shared::programState().reset();
-        program::registerProgram(app);
         app.show("Form40");
     }
-    ~FlatSlabReport() override { shared::programState().reset(); }
 
     // n columns of 20 x 20 cm on a grid of 1 m in x (columns across) and `dy` m in y, then calculated.
     void calcula(int n, int porLinha, double dy, const char* lx, const char* ly)

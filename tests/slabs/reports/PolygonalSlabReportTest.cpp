@@ -6,26 +6,15 @@
 #include <string>
 
 #include "app/ModuleWindow.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "slabs/windows/Form24f.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::slabs {
 namespace {
 
-struct PolygonalSlabReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    PolygonalSlabReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~PolygonalSlabReport() override { shared::programState().reset(); }
-
+struct PolygonalSlabReport : program::testing::ProgramTest {
     // The report of an outline of n vertices as the grids hold it; Text6 may read otherwise.
     report::FormImprimir& relatorio(int linhas, const std::string& text6)
     {

@@ -1,5 +1,6 @@
 #include "slabs/reports/RectangularSlabReport.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "slabs/windows/Form22.h"
 #include "toolkit/Driver.h"
 
@@ -29,24 +28,7 @@ void expectGolden(const std::string& name, const std::string& actual)
     zirta::report::testing::expectGoldenIn("slabs", name, actual);
 }
 
-struct RectangularSlabReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    RectangularSlabReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~RectangularSlabReport() override { shared::programState().reset(); }
-
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
+struct RectangularSlabReport : program::testing::ProgramTest {
     // 3 m x 4.5 m, g 5, q 2, h 10 cm, Ecs 25000 MPa, phi 2.
     void data()
     {

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "slabs/core/FreeEdgeSlab.h"
 #include "toolkit/Driver.h"
 #include "report/ReportTestSupport.h"
@@ -17,24 +16,7 @@ namespace {
 
 using zirta::report::testing::joinedLines;
 
-struct SlabLoadsReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    SlabLoadsReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~SlabLoadsReport() override { shared::programState().reset(); }
-
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
+struct SlabLoadsReport : program::testing::ProgramTest {
     report::FormImprimir& preview(const std::string& window)
     {
         EXPECT_EQ(d.uncheckedMessages(), 0);

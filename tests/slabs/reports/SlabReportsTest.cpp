@@ -1,5 +1,6 @@
 #include "slabs/reports/SlabReports.h"
 
+#include "program/ProgramTest.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "slabs/windows/Form20.h"
 #include "slabs/windows/Form21.h"
 #include "toolkit/Driver.h"
@@ -32,24 +31,7 @@ std::vector<std::string> header(const std::string& modulo, const std::string& de
     return {"", "", "RELATÓRIO DE CÁLCULO - ZIRTA", "Módulo: " + modulo, "Denominação: " + denominacao, "", ""};
 }
 
-struct SlabReport : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    SlabReport()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~SlabReport() override { shared::programState().reset(); }
-
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
+struct SlabReport : program::testing::ProgramTest {
     report::FormImprimir& preview(const std::string& window, const std::string& title)
     {
         EXPECT_TRUE(d.toolbar(window, "Imprimir"));

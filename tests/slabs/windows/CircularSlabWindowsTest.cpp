@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/FormAjuda.h"
-#include "program/Program.h"
+#include "program/ProgramTest.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/ClassicText.h"
@@ -17,17 +17,8 @@
 namespace zirta::slabs {
 namespace {
 
-struct CircularSlabProgram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    CircularSlabProgram()
-    {
-        shared::programState().reset();
-        shared::programState().EcsInicial = 25757.9;
-        program::registerProgram(app);
-    }
-    ~CircularSlabProgram() override { shared::programState().reset(); }
+struct CircularSlabProgram : program::testing::ProgramTest {
+    CircularSlabProgram() { shared::programState().EcsInicial = 25757.9; }
 
     void retype(const std::string& target, const std::string& text)
     {

@@ -1,4 +1,5 @@
 #include "slabs/windows/Form40.h"
+#include "program/ProgramTest.h"
 #include "slabs/windows/Form40b.h"
 #include "slabs/windows/Form40d.h"
 
@@ -9,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
 #include "toolkit/TextMetrics.h"
@@ -29,17 +28,11 @@ std::vector<std::string> textos(const std::vector<ui::DrawOp>& ops)
     return t;
 }
 
-struct FlatSlabProgram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
+struct FlatSlabProgram : program::testing::ProgramTest {
     FlatSlabProgram()
     {
-        shared::programState().reset();
-        program::registerProgram(app);
         app.show("Form40");
     }
-    ~FlatSlabProgram() override { shared::programState().reset(); }
 
     // A 5 x 3 slab calculated and its map window opened, empty.
     void abreMapas()

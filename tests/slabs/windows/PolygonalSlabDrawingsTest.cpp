@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/ProgramTest.h"
 #include "slabs/windows/Form24f.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
@@ -24,17 +23,11 @@ struct Contorno {
     std::vector<std::array<const char*, 3>> vertices;  // x, y (m), type of the side that starts there
 };
 
-struct PolygonalSlabDrawings : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
+struct PolygonalSlabDrawings : program::testing::ProgramTest {
     PolygonalSlabDrawings()
     {
-        shared::programState().reset();
-        program::registerProgram(app);
         app.show("Form24f");
     }
-    ~PolygonalSlabDrawings() override { shared::programState().reset(); }
 
     // Types the outline into the vertex window and shows it with "Ver poligonal".
     void verPoligonal(const Contorno& c)

@@ -1,4 +1,5 @@
 #include "slabs/windows/Form20.h"
+#include "program/ProgramTest.h"
 #include "slabs/windows/Form21.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <vector>
 
 #include "app/FormAjuda.h"
-#include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Toolkit.h"
@@ -15,24 +15,7 @@
 namespace zirta::slabs {
 namespace {
 
-struct SlabProgram : ::testing::Test {
-    ui::Application app;
-    ui::Driver d{app};
-
-    SlabProgram()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~SlabProgram() override { shared::programState().reset(); }
-
-    void retype(const std::string& target, const std::string& text)
-    {
-        ASSERT_TRUE(d.clear(target));
-        if (!text.empty()) {
-            ASSERT_TRUE(d.type(target, text));
-        }
-    }
+struct SlabProgram : program::testing::ProgramTest {
     // Reads every message box shown so far.
     std::vector<std::string> messages()
     {

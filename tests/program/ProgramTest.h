@@ -1,0 +1,64 @@
+#pragma once
+// The fixture of the tests that drive the program's windows as a user does: the program started
+// afresh (its state cleared, every window registered) and a driver on it, the state cleared again
+// when the test ends. `ok` stops the test on a refused step; `set` (or `retype`) writes a box's
+// text anew; `nextMessage` reads the message boxes shown one by one.
+//
+//     struct MyWindows : program::testing::ProgramTest { ... };
+//
+//     TEST_F(MyWindows, ...)
+//     {
+//         app.show("Form12");
+//         set("Form12.Text1", "25");
+//         ok(d.click("Form12.Command4"));
+//     }
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program/Program.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Application.h"
+#include "toolkit/Driver.h"
+
+namespace zirta::program::testing {
+
+struct ProgramTest : ::testing::Test {
+    ui::Application app;
+    ui::Driver d{app};
+
+    ProgramTest()
+    {
+        shared::programState().reset();
+        registerProgram(app);
+    }
+    ~ProgramTest() override { shared::programState().reset(); }
+
+    void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
+    // Clears the box and types `text` into it, as a user retypes a field.
+    void set(const std::string& target, const std::string& text)
+    {
+        ok(d.clear(target));
+        ok(d.type(target, text));
+    }
+    // As `set`, but an empty text only clears the box: nothing is typed into it.
+    void retype(const std::string& target, const std::string& text)
+    {
+        ok(d.clear(target));
+        if (!text.empty())
+            ok(d.type(target, text));
+    }
+    // The text of the oldest message box not yet checked, marked checked; `none` when there is none.
+    std::string nextMessage(const std::string& none = "")
+    {
+        const ui::MessageBoxRecord* m = d.nextUncheckedMessage();
+        if (!m)
+            return none;
+        std::string text = m->text;
+        d.markMessageChecked();
+        return text;
+    }
+};
+
+} // namespace zirta::program::testing
