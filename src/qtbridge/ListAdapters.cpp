@@ -20,23 +20,50 @@ namespace zirta::qt {
 
 namespace {
 
-class ListAdapter : public ControlAdapter {
+// A list drawn by a list widget whose items only the model selects: a click, a drag or a release on
+// the items is the adapter's (the scroll bar scrolls by itself).
+class RowListAdapter : public ControlAdapter {
 public:
     using ControlAdapter::ControlAdapter;
+
+protected:
+    // The list widget, one item at a time and none edited in place, watched with its viewport.
+    QListWidget* createView(QWidget* parent, Qt::ScrollBarPolicy horizontal)
+    {
+        view_ = new FocusFramed<QListWidget>(parent);
+        view_->setSelectionMode(QAbstractItemView::SingleSelection);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view_->setHorizontalScrollBarPolicy(horizontal);
+        watch(view_);
+        watch(view_->viewport());
+        return view_;
+    }
+
+    bool onItems(QObject* watched) const { return watched == view_->viewport(); }
+    int rowAt(QMouseEvent* e) const { return view_->indexAt(e->position().toPoint()).row(); }
+
+    bool mouseRelease(QObject* watched, QMouseEvent*) override { return onItems(watched); }
+    // Dragging over the items selects nothing: only the model selects.
+    bool mouseMove(QObject* watched, QMouseEvent* e) override
+    {
+        return onItems(watched) && e->buttons() != Qt::NoButton;
+    }
+
+    QListWidget* view_ = nullptr;
+};
+
+class ListAdapter : public RowListAdapter {
+public:
+    using RowListAdapter::RowListAdapter;
 
 protected:
     ui::ListBox& list() const { return static_cast<ui::ListBox&>(*control_); }
 
     QWidget* create(QWidget* parent) override
     {
-        view_ = new FocusFramed<QListWidget>(parent);
-        view_->setSelectionMode(QAbstractItemView::SingleSelection);
-        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        createView(parent, Qt::ScrollBarAlwaysOff);
         view_->setDragEnabled(false);
         view_->setUniformItemSizes(true);
-        view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        watch(view_);
-        watch(view_->viewport());
         return view_;
     }
 
@@ -91,11 +118,11 @@ protected:
 
     bool mousePress(QObject* watched, QMouseEvent* e) override
     {
-        if (watched != view_->viewport())
+        if (!onItems(watched))
             return false; // the scroll bar scrolls
         if (e->button() != Qt::LeftButton)
             return true;
-        const int row = view_->indexAt(e->position().toPoint()).row();
+        const int row = rowAt(e);
         ui::ListBox& l = list();
         bridge().guard([&] {
             if (row >= 0)
@@ -106,26 +133,16 @@ protected:
         return true;
     }
 
-    bool mouseRelease(QObject* watched, QMouseEvent*) override { return watched == view_->viewport(); }
-    // Dragging over the items selects nothing: only the model selects.
-    bool mouseMove(QObject* watched, QMouseEvent* e) override
-    {
-        return watched == view_->viewport() && e->buttons() != Qt::NoButton;
-    }
-
     bool mouseDoubleClick(QObject* watched, QMouseEvent* e) override
     {
-        if (watched != view_->viewport())
+        if (!onItems(watched))
             return false;
-        if (e->button() == Qt::LeftButton && view_->indexAt(e->position().toPoint()).row() >= 0) {
+        if (e->button() == Qt::LeftButton && rowAt(e) >= 0) {
             ui::Control& c = *control_;
             bridge().guard([&] { app().userDblClick(c); });
         }
         return true;
     }
-
-private:
-    QListWidget* view_ = nullptr;
 };
 
 class DriveAdapter : public ControlAdapter {
@@ -181,23 +198,14 @@ private:
 
 // Directory list: the folders down to the open one, then the folders inside it; the focus frame while
 // it holds the keys.
-class DirAdapter : public ControlAdapter {
+class DirAdapter : public RowListAdapter {
 public:
-    using ControlAdapter::ControlAdapter;
+    using RowListAdapter::RowListAdapter;
 
 protected:
     ui::DirListBox& dirs() const { return static_cast<ui::DirListBox&>(*control_); }
 
-    QWidget* create(QWidget* parent) override
-    {
-        view_ = new FocusFramed<QListWidget>(parent);
-        view_->setSelectionMode(QAbstractItemView::SingleSelection);
-        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        watch(view_);
-        watch(view_->viewport());
-        return view_;
-    }
+    QWidget* create(QWidget* parent) override { return createView(parent, Qt::ScrollBarAsNeeded); }
 
     void apply(std::string_view p) override
     {
@@ -219,9 +227,9 @@ protected:
 
     bool mousePress(QObject* watched, QMouseEvent* e) override
     {
-        if (watched != view_->viewport())
+        if (!onItems(watched))
             return false;
-        const int row = view_->indexAt(e->position().toPoint()).row();
+        const int row = rowAt(e);
         ui::DirListBox& d = dirs();
         bridge().guard([&] {
             if (e->button() == Qt::LeftButton && row >= 0 && row < static_cast<int>(entries_.size()))
@@ -231,16 +239,11 @@ protected:
         });
         return true;
     }
-    bool mouseRelease(QObject* watched, QMouseEvent*) override { return watched == view_->viewport(); }
-    bool mouseMove(QObject* watched, QMouseEvent* e) override
-    {
-        return watched == view_->viewport() && e->buttons() != Qt::NoButton;
-    }
     bool mouseDoubleClick(QObject* watched, QMouseEvent* e) override
     {
-        if (watched != view_->viewport())
+        if (!onItems(watched))
             return false;
-        const int row = view_->indexAt(e->position().toPoint()).row();
+        const int row = rowAt(e);
         if (e->button() == Qt::LeftButton && row >= 0 && row < static_cast<int>(entries_.size())) {
             ui::DirListBox& d = dirs();
             const int index = entries_[static_cast<std::size_t>(row)].index;
@@ -250,7 +253,6 @@ protected:
     }
 
 private:
-    QListWidget* view_ = nullptr;
     std::vector<ui::DirListBox::Entry> entries_;
 };
 

@@ -172,10 +172,12 @@ double Chart::shownMajorStep(ChartAxisId id) const
     return niceStep(hi - lo);
 }
 
-std::vector<double> Chart::ticks(ChartAxisId id) const
+namespace {
+
+// The multiples of `step` from lo to hi (at most 101), a value a rounding error away from zero taken
+// as zero.
+std::vector<double> multiplesInside(double lo, double hi, double step)
 {
-    const auto [lo, hi] = shownRange(id);
-    const double step = shownMajorStep(id);
     std::vector<double> out;
     const double tolerance = step * 1e-9;
     const double first = std::ceil((lo - tolerance) / step);
@@ -190,25 +192,12 @@ std::vector<double> Chart::ticks(ChartAxisId id) const
     return out;
 }
 
-namespace {
-
-// The values of `step` inside [lo, hi] (at most 101), as Chart::ticks takes them.
+// The labelled values of a step the layout tries; none for a step that is no positive number.
 std::vector<double> ticksOf(double lo, double hi, double step)
 {
-    std::vector<double> out;
     if (!(step > 0) || !std::isfinite(step))
-        return out;
-    const double tolerance = step * 1e-9;
-    const double first = std::ceil((lo - tolerance) / step);
-    for (int k = 0; k <= 100; ++k) {
-        double v = (first + k) * step;
-        if (v > hi + tolerance)
-            break;
-        if (std::abs(v) < tolerance)
-            v = 0;
-        out.push_back(v);
-    }
-    return out;
+        return {};
+    return multiplesInside(lo, hi, step);
 }
 
 // The widening factors of a step: 1, 2, 5, 10, 20, 50 ...
@@ -231,6 +220,12 @@ DrawOp textOp(std::string text, const Font& font, Color color, double x, double 
 }
 
 } // namespace
+
+std::vector<double> Chart::ticks(ChartAxisId id) const
+{
+    const auto [lo, hi] = shownRange(id);
+    return multiplesInside(lo, hi, shownMajorStep(id));
+}
 
 ChartLayout Chart::layout(const TextMetrics& m, double tpp) const
 {

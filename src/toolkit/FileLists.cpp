@@ -110,6 +110,19 @@ bool holds(const std::string& root, const std::string& path)
                             path[root.size()] == '/');
 }
 
+// The root of `roots` that holds `path` (the longest that does), -1 when none does.
+int holdingRoot(const std::vector<std::string>& roots, const std::string& path)
+{
+    int found = -1;
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        if (holds(roots[i], path) && (found < 0 || roots[i].size() > best)) {
+            best = roots[i].size();
+            found = static_cast<int>(i);
+        }
+    return found;
+}
+
 } // namespace
 
 std::vector<std::string> reachableDrives()
@@ -217,14 +230,7 @@ void DriveListBox::setListIndex(int index)
 
 void DriveListBox::setDrive(std::string_view path)
 {
-    const std::string p = normalFolderPath(path);
-    int found = -1;
-    std::size_t best = 0;
-    for (std::size_t i = 0; i < drives_.size(); ++i)
-        if (holds(drives_[i], p) && (found < 0 || drives_[i].size() > best)) {
-            best = drives_[i].size();
-            found = static_cast<int>(i);
-        }
+    const int found = holdingRoot(drives_, normalFolderPath(path));
     if (found >= 0)
         setListIndex(found);
 }
@@ -246,14 +252,7 @@ Status DriveListBox::userSelect(int index)
 std::string DriveListBox::folder(int index) const
 {
     const std::string here = currentFolder();
-    int holding = -1;
-    std::size_t best = 0;
-    for (std::size_t i = 0; i < drives_.size(); ++i)
-        if (holds(drives_[i], here) && (holding < 0 || drives_[i].size() > best)) {
-            best = drives_[i].size();
-            holding = static_cast<int>(i);
-        }
-    return index == holding ? here : list(index);
+    return index == holdingRoot(drives_, here) ? here : list(index);
 }
 
 int DriveListBox::indexAfterKey(int from, int keyCode) const
