@@ -144,6 +144,11 @@ struct Tally {
   int elasticDouble = 0;
   void count(const std::string& criterio, double fck, double sigmaS, double fyd, bool duplo) {
     ++checked[{criterio, fck > 50}];
+    // CEB/90 and NBR-6118 (xlim/d at most 0.45) and the balanced limit up to C50 leave CA-50 and
+    // CA-60 yielding: their designs keep fyd to the bit.
+    if (criterio != "Balanceada" || fck <= 50) {
+      EXPECT_EQ(sigmaS, fyd) << criterio << " fck " << fck;
+    }
     if (sigmaS < fyd) ++(duplo ? elasticDouble : elasticSimple);
   }
   void expectCovered(int least) const {
@@ -287,6 +292,9 @@ TEST(DuctilityCriterionDesigns, SolidSlabAreaCarriesMdInTheCheckWindow) {
     EXPECT_GE(c.md, r.md / 100 - roundingShare(r.as, 0, r.fyd, in.d) - c.share)
         << k << " " << in.criterio << " fck " << in.fck << " As " << r.as;
     ++checked[{in.criterio, in.fck > 50}];
+    if (in.criterio != "Balanceada" || in.fck <= 50) {
+      EXPECT_EQ(r.sigmaS, r.fyd) << in.criterio << " fck " << in.fck;
+    }
     if (r.sigmaS < r.fyd) ++elastic;
   }
   for (const char* c : kCriterios)
