@@ -20,4 +20,11 @@ double tensaoAco(double Es, double eps, double fyd) {
   return sigma;
 }
 
+double tensaoAcoTracionado(double Es, double xi, double epsCu, double fyd) {
+  const double xi23 = epsCu / (epsCu + 10);
+  const double eps = xi <= xi23 ? 0.01 : epsCu * (1 - xi) / xi / 1000;
+  if (eps >= fyd / Es * (1 - 1e-12)) return fyd;
+  return tensaoAco(Es, eps, fyd);
+}
+
 }  // namespace zirta::shared

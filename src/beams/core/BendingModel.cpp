@@ -7,6 +7,7 @@
 namespace zirta::beams {
 
 using shared::tensaoAco;
+using shared::tensaoAcoTracionado;
 
 double areaBarra(double phi) {
   constexpr double pi = 3.141592654;  // the value the bar tables of the program are built with
@@ -41,7 +42,8 @@ Outcome<RectangularDesign> DimensionaRetangular(double md, double bc, double d, 
   r.muLim = lambda * xiLim * (1 - 0.5 * lambda * xiLim);
   if (r.mu <= r.muLim) {
     r.xi = (1 - std::sqrt(1 - 2 * r.mu)) / lambda;
-    r.as = lambda * r.xi * bc * d * sigmaCd / fyd;
+    r.sigmaS = tensaoAcoTracionado(es, r.xi, epsCu, fyd);
+    r.as = lambda * r.xi * bc * d * sigmaCd / r.sigmaS;
     r.asPrime = 0;
     return r;
   }
@@ -51,10 +53,11 @@ Outcome<RectangularDesign> DimensionaRetangular(double md, double bc, double d, 
   if (comprimidaAcimaDoLimite(xiLim, delta)) return makeMessage(CheckId::R2);
   const double epsSPrime = (xiLim - delta) * epsCu / xiLim / 1000;
   r.sigmaSPrime = tensaoAco(es, epsSPrime, fyd);
+  r.sigmaS = tensaoAcoTracionado(es, xiLim, epsCu, fyd);
   r.doubleReinforced = true;
   r.xi = xiLim;
   r.asPrime = (r.mu - r.muLim) * bc * d * sigmaCd / ((1 - delta) * r.sigmaSPrime);
-  r.as = ((r.mu - r.muLim) / (1 - delta) + lambda * xiLim) * bc * d * sigmaCd / fyd;
+  r.as = ((r.mu - r.muLim) / (1 - delta) + lambda * xiLim) * bc * d * sigmaCd / r.sigmaS;
   return r;
 }
 
@@ -72,6 +75,8 @@ Outcome<TSectionDesign> DimensionaSecaoT(double md, double bf, double hf, double
     auto rect = DimensionaRetangular(md, bf, d, dPrime, sigmaCd, fyd, es, lambda, epsCu, xiLim);
     if (!rect) return rect.refusal();
     t.rectangularAtLimit = true;
+    t.xi = rect->xi;
+    t.sigmaS = rect->sigmaS;
     t.muLim = rect->muLim;
     t.doubleReinforced = rect->doubleReinforced;
     t.as = rect->as;
@@ -84,15 +89,20 @@ Outcome<TSectionDesign> DimensionaSecaoT(double md, double bf, double hf, double
   const double omegaLim = t.betaF + t.k * (blockAtLimit - t.betaF);
   t.muLim = t.muF + t.k * (blockAtLimit - t.betaF) * (1 - 0.5 * (blockAtLimit + t.betaF));
   if (t.mu <= t.muLim) {
+    // blockDepth: depth of the stress block / d, lambda xi.
+    double blockDepth = 0;
     if (t.mu <= t.muF) {
       t.omega = 1 - std::sqrt(1 - 2 * t.mu);
+      blockDepth = t.omega;
     } else {
       // Flange overhangs take their full force; the web works as a rectangle of width bw.
       const double muWeb = (t.mu - t.muF) / t.k + t.muF;
-      t.omega = t.k * (1 - std::sqrt(1 - 2 * muWeb)) + (1 - t.k) * t.betaF;
+      blockDepth = 1 - std::sqrt(1 - 2 * muWeb);
+      t.omega = t.k * blockDepth + (1 - t.k) * t.betaF;
       t.blockInWeb = true;
     }
     t.omegaPrime = 0;
+    t.xi = blockDepth / lambda;
   } else {
     if (xiLim < xi23(epsCu)) return makeMessage(CheckId::R1);
     const double delta = dPrime / d;
@@ -101,10 +111,14 @@ Outcome<TSectionDesign> DimensionaSecaoT(double md, double bf, double hf, double
     const double sigmaSPrime = tensaoAco(es, epsSPrime, fyd);
     t.doubleReinforced = true;
     t.blockInWeb = true;
+    t.xi = xiLim;
     t.omegaPrime = (t.mu - t.muLim) * fyd / ((1 - delta) * sigmaSPrime);
     t.omega = (t.mu - t.muLim) / (1 - delta) + omegaLim;
   }
-  t.as = t.omega * bf * d * sigmaCd / fyd;
+  // omega is the force of the tension steel over bf d sigma_cd; the steel carries it at the stress
+  // of its strain at the depth xi d (below fyd past the yield depth of the concrete class's eps_cu).
+  t.sigmaS = tensaoAcoTracionado(es, t.xi, epsCu, fyd);
+  t.as = t.omega * bf * d * sigmaCd / t.sigmaS;
   t.asPrime = t.omegaPrime * bf * d * sigmaCd / fyd;
   return t;
 }

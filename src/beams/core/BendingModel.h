@@ -49,10 +49,14 @@ struct RectangularDesign : Reinforcement {
   double muLim = 0;
   bool doubleReinforced = false;
   double xi = 0;             // x/d of the simple case; xi_lim when compression steel is added
+  double sigmaS = 0;         // stress of the tension steel at that depth, kN/cm2 (fyd while it yields)
   double sigmaSPrime = 0;    // stress of the compression steel, kN/cm2 (0 when none)
 };
-// Md in kNcm; lengths in cm; stresses in kN/cm2; epsCu per mil. Refusals R1 and R2 carry no focus:
-// the window sets its height box.
+// Md in kNcm; lengths in cm; stresses in kN/cm2; epsCu per mil. Both steels carry the stress of their
+// strain at the depth designed (shared::tensaoAcoTracionado, the compression steel by the same law):
+// the balanced limit keeps 3.5 per mil above C50, where eps_cu is lower, so the tension steel at that
+// depth may stay below its yield strain. Refusals R1 and R2 carry no focus: the window sets its height
+// box.
 Outcome<RectangularDesign> DimensionaRetangular(double md, double bc, double d, double dPrime,
                                                 double sigmaCd, double fyd, double es, double lambda,
                                                 double epsCu, double xiLim);
@@ -69,6 +73,8 @@ struct TSectionDesign : Reinforcement {
   bool rectangularAtLimit = false;  // the block at the limit stays in the flange: designed as bf x h
   bool blockInWeb = false;          // simple reinforcement with the block reaching into the web
   bool doubleReinforced = false;
+  double xi = 0;             // x/d of the design; xi_lim when compression steel is added
+  double sigmaS = 0;         // stress of the tension steel at that depth, kN/cm2 (fyd while it yields)
 };
 Outcome<TSectionDesign> DimensionaSecaoT(double md, double bf, double hf, double bw, double d,
                                          double dPrime, double sigmaCd, double fyd, double es,

@@ -73,15 +73,20 @@ std::variant<AsymmetricRatios, ColumnMessage> CalculaArmaduraAssimetrica(
     // Small eccentricity: no concrete, both layers yield; moments of the force about each layer.
     r.omegaPrime = (e0 - mu) / (1 - delta);
     r.omega = (e0 + mu) / (1 - delta);
+    r.sigmaS = fyd;
     r.tracaoTotal = true;
     return r;
   }
   // Large eccentricity: a beam under the moment reduced to the tension steel, plus the force.
   const double muS = mu - e0;
   const double muLim = lambda * xlim * (1 - 0.5 * lambda * xlim);
+  // The tension steel carries its force at the stress of its strain (as a ratio of fyd: 1 while it
+  // yields, and the ratios stay as they were); below fyd where the balanced limit of a class above C50
+  // lets the neutral axis pass the yield depth of the class's eps_cu.
   if (muS <= muLim) {
     const double xi = (1 - std::sqrt(1 - 2 * muS)) / lambda;
-    r.omega = lambda * xi + nu;
+    r.sigmaS = shared::tensaoAcoTracionado(es, xi, block.epsCu, fyd);
+    r.omega = (lambda * xi + nu) / (r.sigmaS / fyd);
     r.omegaPrime = 0;
     r.xi = xi;
     return r;
@@ -94,8 +99,9 @@ std::variant<AsymmetricRatios, ColumnMessage> CalculaArmaduraAssimetrica(
   const double sigmaPrime = shared::tensaoAco(es, epsPrime, fyd);
   r.xi = xlim;
   r.sigmaPrime = sigmaPrime;
+  r.sigmaS = shared::tensaoAcoTracionado(es, xlim, block.epsCu, fyd);
   r.omegaPrime = (muS - muLim) * fyd / ((1 - delta) * sigmaPrime);
-  r.omega = (muS - muLim) / (1 - delta) + lambda * xlim + nu;
+  r.omega = ((muS - muLim) / (1 - delta) + lambda * xlim + nu) / (r.sigmaS / fyd);
   return r;
 }
 

@@ -75,9 +75,12 @@ struct AsymmetricRatios {
   bool tracaoTotal = false;  // small eccentricity: the force lies between the layers
   double xi = 0;             // large eccentricity: relative depth of the neutral axis
   double sigmaPrime = 0;     // stress of A's under double reinforcement, kN/cm2
+  double sigmaS = 0;         // stress of As, kN/cm2 (fyd while it yields)
 };
-// Mechanical ratios of the two areas; xlim = xlim/d of the ductility criterion; fyd and Es in
-// kN/cm2. A double reinforcement that the section cannot take is refused (no focus).
+// Mechanical ratios of the two areas (force / (b d sigma_cd) in units of fyd: an area is omega b d
+// sigma_cd / fyd); xlim = xlim/d of the ductility criterion; fyd and Es in kN/cm2. Both layers carry
+// the stress of their strain at the depth designed, the concrete at the class's eps_cu. A double
+// reinforcement that the section cannot take is refused (no focus).
 std::variant<AsymmetricRatios, ColumnMessage> CalculaArmaduraAssimetrica(
     double xlim, double delta, double nu, double mu, double fyd, double es, const shared::StressBlock& block);
 
@@ -164,7 +167,7 @@ struct AsymmetricTieResult {
 };
 // The run after the checks: the ductility limit (the balanced criterion refuses beta < 1, focus on
 // the criterion list "List2"), the ratios and the minimum reinforcement. The ratios are closed forms
-// of the section's equilibrium: they are the areas required.
+// of the section's equilibrium, each steel at the stress of its strain: they are the areas required.
 std::variant<AsymmetricTieResult, ColumnMessage> designAsymmetricTie(const AsymmetricTieInput& in);
 
 struct SymmetricTieResult {

@@ -4,6 +4,7 @@
 
 #include "shared/DesignRules.h"
 #include "shared/DisplayRounding.h"
+#include "shared/SteelStress.h"
 
 namespace zirta::slabs {
 namespace {
@@ -85,7 +86,10 @@ SolidSlabDesign dimensionaLajeMacica(const SolidSlabInput& in) {
     return r;
   }
   r.xi = (1 - std::sqrt(1 - 2 * r.mu)) / r.lambda;
-  r.as = r.lambda * r.xi * kLarguraFaixa * in.d * r.sigmaCd / r.fyd;
+  // The steel at the stress of its strain: below fyd where the balanced limit of a class above C50
+  // lets the neutral axis pass the yield depth of the class's eps_cu.
+  r.sigmaS = shared::tensaoAcoTracionado(es, r.xi, block.epsCu, r.fyd);
+  r.as = r.lambda * r.xi * kLarguraFaixa * in.d * r.sigmaCd / r.sigmaS;
 
   // Minimum reinforcement on the gross section of the strip (fck and fyd in MPa).
   r.rhoMin = shared::TaxaMinimaArmadura(in.fck, in.fyk / in.gammaS);

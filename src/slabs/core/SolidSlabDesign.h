@@ -62,6 +62,7 @@ struct SolidSlabDesign {
   double mu = 0;
   double muLim = 0;
   double xi = 0;       // x/d
+  double sigmaS = 0;   // stress of the steel at that depth, kN/cm2 (fyd while it yields)
   double rhoMin = 0;
   double asMin = 0;    // cm2/m
   double as = 0;       // cm2/m, at least asMin

@@ -341,11 +341,11 @@ TEST(AreaShownTest, AsymmetricTieAreasAreNeverBelowTheirClosedForms)
                 EXPECT_LT(mostrada - 0.01, forcas) << caso;
             }
         }
-        // The pair written carries the forces by the strains of the section, where those are the closed
-        // forms' own: the tension layer yielding at the ductility limit (up to fck 50, as the criteria
-        // ask), yield below 10 per mil.
+        // The pair written carries the forces by the strains of the section, which are the closed
+        // forms' own at every fck (each layer at the stress of its strain, the concrete at the class's
+        // eps_cu) while the yield strain is below 10 per mil.
         const TieDesignValues& v = r.values;
-        if (t.fck <= 50 && v.fyd / v.es < 0.01 && r.asMostrada < 1e10) {
+        if (v.fyd / v.es < 0.01 && r.asMostrada < 1e10) {
             ++confrontadas;
             EXPECT_TRUE(equilibrioTirante(v.delta, v.nu, v.mu, r.asMostrada / paraArea, r.asLinhaMostrada / paraArea,
                                           v.fyd, v.es, v.block)
