@@ -41,12 +41,7 @@ struct ArrangementProgram : program::testing::ProgramTest {
         ASSERT_TRUE(d.select("Form7.List2", "Balanceada"));
         ASSERT_TRUE(d.select("Form7.List6", "1"));
         retype("Form7.Text6", "160");
-        click("Form7.Command1");
-        click("Form7.Command3");
-        choose("Form8", {"20", "8.0", "5.0", "2.5", "19", "4"});
-        click("Form8.Command2");
-        click("Form8.Command3");
-        ASSERT_EQ(nextMessage(), "");
+        arrangeFrom("Form7.Command1", "Form7.Command3", "Form8", {"20", "8.0", "5.0", "2.5", "19", "4"});
     }
     // The worked T arrangement: the section as the design window opens, class 1, Mk 54, Beta as
     // the list opens unless `beta` is given; bars of 12.5 mm, stirrups of 5.0 mm, vibrator room 3 cm.
@@ -58,11 +53,18 @@ struct ArrangementProgram : program::testing::ProgramTest {
         }
         ASSERT_TRUE(d.select("Form10.List6", "1"));
         retype("Form10.Text10", "54");
-        click("Form10.Command3");
-        click("Form10.Command4");
-        choose("Form10b", {"12.5", "5.0", "5.0", "2.5", "19", "3"});
-        click("Form10b.Command2");
-        click("Form10b.Command3");
+        arrangeFrom("Form10.Command3", "Form10.Command4", "Form10b", {"12.5", "5.0", "5.0", "2.5", "19", "3"});
+    }
+    // The design's "&CALCULAR" and "Detalhamento" pressed, the arrangement window's lists chosen, its
+    // preliminary solution computed and the section shown, without a message.
+    void arrangeFrom(const std::string& calculate, const std::string& detail, const std::string& arrangement,
+                     const std::vector<std::string>& lists)
+    {
+        click(calculate);
+        click(detail);
+        choose(arrangement, lists);
+        click(arrangement + ".Command2");
+        click(arrangement + ".Command3");
         ASSERT_EQ(nextMessage(), "");
     }
 };
