@@ -1,5 +1,7 @@
 #include "app/GridEditing.h"
 
+#include "app/FormParts.h"
+
 #include <cmath>
 #include <string>
 
@@ -31,8 +33,7 @@ void layOutRows(ui::Grid& grid, int n, int centredCols, bool numbered)
 void editCells(ui::Grid& grid, const CellEditing& how)
 {
     grid.KeyPress = [&grid, how](int& k) {
-        if (how.filter(k))
-            grid.form().app().beep();
+        filterKey(grid.app(), k, how.filter);
         if (k == 0 || !editable(grid, how.cells))
             return;
         if (how.maxChars > 0 && ui::charCount(grid.text()) >= static_cast<std::size_t>(how.maxChars))

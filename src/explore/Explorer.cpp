@@ -188,8 +188,10 @@ private:
         Session& s = *session_;
         const std::vector<std::string> lines = recorded ? *recorded : nextAction();
         liveLine = &lines.front();
-        const bool saving = s.app().find(kSaveDialog) != nullptr ||
-                            std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("file save"); });
+        const bool saving = std::any_of(lines.begin(), lines.end(), [&s](const std::string& l) {
+            const auto words = scenario::splitWords(l).value_or(std::vector<std::string>{});
+            return maySave(s.app(), s.context().fileAnswers(), words);
+        });
         std::map<fs::path, std::string> before;
         if (saving)
             before = snapshot(s.folder().work());

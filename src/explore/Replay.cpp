@@ -144,10 +144,7 @@ std::optional<std::string> replay(std::string_view scenarioText, const std::stri
         okCells.before(session->app(), session->driver(), step.words);
         const bool opening = mayOpenAFile(session->app(), step.words);
         const WindowTexts shownBefore = opening ? windowTexts(session->app()) : WindowTexts{};
-        // A step that may save: the save dialog on show, or the step answers it or presses "Salvar".
-        const bool saving = session->app().find(kSaveDialog) != nullptr ||
-                            (step.words.size() > 1 && step.words[0] == "file" && step.words[1] == "save") ||
-                            (step.words.size() > 2 && step.words[0] == "toolbar" && step.words[2] == "Salvar");
+        const bool saving = maySave(session->app(), session->context().fileAnswers(), step.words);
         const std::map<fs::path, std::string> filesBefore =
             saving ? snapshot(session->folder().work()) : std::map<fs::path, std::string>{};
         auto outcome = session->run(step.text, step.line, options.dispatchBudget);

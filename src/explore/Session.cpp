@@ -3,10 +3,8 @@
 #include "explore/DataFiles.h"
 #include "explore/FrontEnd.h"
 #include "explore/TextChecks.h"
-#include "program/Program.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
-#include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
 
 #include <atomic>
@@ -117,11 +115,8 @@ Session::Session(const Options& options, const scenario::StepRegistry& steps, st
     : steps_(steps), ctxHolder_(), front_(options.frontEnd), frontRng_(frontRng),
       frontPercent_(options.frontEndInputPercent)
 {
-    shared::programState().reset();
-    app_.setScreen(ui::ScreenMetrics{});
     app_.dataDirectory().setPath(scenario::Runner::dataDirectory());
     app_.random().setFixedSeed(1u); // as the scenario runner: replays draw the same tips
-    program::registerProgram(app_);
     if (options.registerExtraWindows)
         options.registerExtraWindows(app_);
     user_.setApp(&app_);

@@ -6,6 +6,7 @@
 #include "explore/Explorer.h"
 #include "explore/StepChecks.h"
 #include "explore/UserTexts.h"
+#include "program/FreshProgram.h"
 #include "scenario/Steps.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Toolkit.h"
@@ -108,7 +109,7 @@ public:
 private:
     TempFolder folder_; // first: the working directory exists before the program starts
     const scenario::StepRegistry& steps_;
-    ui::Application app_;
+    program::FreshProgram app_{ui::ScreenMetrics{}}; // the program started afresh, as a scenario file's
     ui::Driver driver_{app_};
     UserTexts user_;
     RandomAnswers* answers_ = nullptr;

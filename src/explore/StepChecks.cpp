@@ -213,4 +213,17 @@ bool mayOpenAFile(ui::Application& app, const std::vector<std::string>& words)
            (words.size() > 2 && words[0] == "toolbar" && words[2] == "Abrir");
 }
 
+bool maySave(ui::Application& app, const std::deque<scenario::FileAnswer>& queued,
+             const std::vector<std::string>& words)
+{
+    if (!words.empty() && words[0] == "write-file")
+        return false;
+    const bool answerWaits = std::any_of(queued.begin(), queued.end(), [](const scenario::FileAnswer& a) {
+        return a.kind == scenario::FileAnswer::Kind::Save;
+    });
+    return app.find(kSaveDialog) != nullptr || answerWaits ||
+           (words.size() > 1 && words[0] == "file" && words[1] == "save") ||
+           (words.size() > 2 && words[0] == "toolbar" && words[2] == "Salvar");
+}
+
 } // namespace zirta::explore

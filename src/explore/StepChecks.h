@@ -5,8 +5,10 @@
 
 #include "explore/DataFiles.h"
 #include "explore/UserTexts.h"
+#include "scenario/Steps.h"
 #include "toolkit/Printer.h"
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -74,5 +76,13 @@ bool refusedOpen(const std::string& text);
 // Whether a step may open a data file: the open dialog is on show (the step may answer it), the
 // step queues an answer to it, or it presses "Abrir". A refused open is judged around such a step.
 bool mayOpenAFile(ui::Application& app, const std::vector<std::string>& words);
+
+// Whether a step may save a data file: the one rule by which a run, a replay and the round trip
+// judge a failed save and find the file a module has just written. The save dialog is loaded (the
+// step may answer it, or a button show it again), an answer to it waits in `queued` or is queued by
+// the step (a button that shows the dialog has it answered at once), or the step presses "Salvar". A
+// `write-file` writes the user's own bytes, never a save.
+bool maySave(ui::Application& app, const std::deque<scenario::FileAnswer>& queued,
+             const std::vector<std::string>& words);
 
 } // namespace zirta::explore

@@ -48,9 +48,7 @@ void StepWatch::before(Session& s, const std::vector<std::string>& w)
     else if (openDialog && openDialog->visible())
         if (ui::Control* key = s.driver().control(std::string(kOpenDialog) + ".Text3"))
             openingModule_ = key->shownText();
-    const ui::Form* dialog = s.app().find(kSaveDialog);
-    saving_ = (w[0] == "toolbar" && w.size() > 2 && w[2] == "Salvar") ||
-              (dialog && dialog->visible() && w[0] != "write-file");
+    saving_ = maySave(s.app(), s.context().fileAnswers(), w);
     if (saving_)
         folderBefore_ = snapshot(s.folder().work());
     if (w[0] == "key" && w.size() > 2) {

@@ -1,19 +1,21 @@
 #pragma once
 // How a module opens and saves its data files, and how the picture dialog is shown.
 //
+//     // The boxes the file holds, listed once for both ways.
+//     std::array<ui::TextBox*, 2> Form9::caixasDoArquivo() { return {&Text1, &Text2}; }
+//
 //     // "Abrir" of a module window
 //     files::abrirArquivo(app(), "Form9", [this](files::ModuleDataReader& in) -> files::MostraRegistros {
-//         const std::string b = in.caixa(Text1); // read every record first, each box by its rules ...
-//         const double h = in.numero();
-//         return [this, b, h] {                 // ... then show them, once the file has ended
-//             Text1.setText(b);
-//             Text2.setText(ui::plainText(h));
+//         const auto caixas = caixasDoArquivo();
+//         const std::vector<std::string> textos = in.caixas(caixas); // every record first, each box
+//         return [caixas, textos] {                                   // by its own rules; shown once
+//             files::mostraTextos(caixas, textos);                    // the file has ended
 //         };
 //     });
 //
 //     // "Salvar"
 //     files::salvarArquivo(app(), "Form9", [this](files::ModuleDataWriter& out) {
-//         out.registro({Text1.text(), Text2.text()});
+//         out.registro(files::textosDe(caixasDoArquivo()));
 //     });
 //
 // The dialog is shown and the call returns; the module's reader or writer runs later, when the

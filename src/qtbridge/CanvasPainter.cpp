@@ -12,6 +12,20 @@
 
 namespace zirta::qt {
 
+Qt::BrushStyle brushStyle(int fillStyle)
+{
+    switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
 namespace {
 
 Qt::PenStyle penStyle(int style, int width)
@@ -27,20 +41,6 @@ Qt::PenStyle penStyle(int style, int width)
     case 3: return Qt::DashDotLine;
     case 4: return Qt::DashDotDotLine;
     default: return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle brushStyle(int fillStyle)
-{
-    switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
     }
 }
 

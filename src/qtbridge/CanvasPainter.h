@@ -32,6 +32,10 @@ struct PaintTarget {
 void paintOps(QPainter& painter, const std::vector<ui::DrawOp>& ops, const PaintTarget& target);
 void paintCanvas(QPainter& painter, const ui::CanvasImage& image, const PaintTarget& target);
 
+// The brush pattern of a classic FillStyle (0 solid, 1 none, 2 to 7 the hatchings), for the
+// drawings and for the shapes alike.
+Qt::BrushStyle brushStyle(int fillStyle);
+
 // The image on a white-or-background surface at 15 twips per pixel.
 QImage renderCanvas(const ui::CanvasImage& image);
 

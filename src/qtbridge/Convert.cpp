@@ -125,22 +125,6 @@ QFont qfont(const ui::Font& f, double dpiY, double unitsPerTwip)
 
 QFont qfont(const ui::Font& f, const QPaintDevice& device) { return qfont(f, device.logicalDpiY()); }
 
-std::string stripMnemonic(std::string_view caption)
-{
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&') {
-                out.push_back('&');
-                ++i;
-            }
-            continue;
-        }
-        out.push_back(caption[i]);
-    }
-    return out;
-}
-
 namespace {
 int shiftMask(Qt::KeyboardModifiers m)
 {

@@ -49,9 +49,6 @@ QString shownText(std::string_view utf8, const ui::Font& f);
 QFont qfont(const ui::Font& f, double dpiY, double unitsPerTwip = 1.0 / twipsPerPixel);
 QFont qfont(const ui::Font& f, const QPaintDevice& device);
 
-// A caption without its mnemonic marks: "&&" shows one "&", a single "&" is not drawn.
-std::string stripMnemonic(std::string_view caption);
-
 // What a Qt key event means to the model.
 struct KeyInput {
     enum class Kind {

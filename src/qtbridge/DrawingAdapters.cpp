@@ -8,6 +8,7 @@
 #include "qtbridge/Icons.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Captions.h"
 #include "toolkit/Controls.h"
 #include "toolkit/PictureBox.h"
 
@@ -56,20 +57,6 @@ Qt::PenStyle borderPen(int style)
     case 4: return Qt::DashDotLine;
     case 5: return Qt::DashDotDotLine;
     default: return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle fillPattern(int fillStyle)
-{
-    switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
     }
 }
 
@@ -147,7 +134,7 @@ protected:
             p.drawRect(r.adjusted(0, 0, -1, -1));
             p.setPen(Qt::white);
             p.drawRect(r.adjusted(1, 1, 0, 0));
-            const QString title = shownText(stripMnemonic(frame().caption()), frame().font());
+            const QString title = shownText(ui::captionAsDrawn(frame().caption()), frame().font());
             if (!title.isEmpty()) {
                 const int x = 7;
                 const QRect tr(x, 0, fm.horizontalAdvance(title) + 4, fm.height());
@@ -355,7 +342,7 @@ protected:
             if (s.backStyle() == 1)
                 p.fillPath(path, qcolor(s.backColor()));
             if (s.fillStyle() != 1)
-                p.fillPath(path, QBrush(qcolor(s.fillColor()), fillPattern(s.fillStyle())));
+                p.fillPath(path, QBrush(qcolor(s.fillColor()), brushStyle(s.fillStyle())));
             if (bw > 0) {
                 QPen pen(qcolor(s.borderColor()));
                 pen.setWidth(bw);

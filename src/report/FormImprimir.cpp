@@ -1,5 +1,7 @@
 #include "report/FormImprimir.h"
 
+#include "app/FormParts.h"
+#include "shared/KeyFilters.h"
 #include "toolkit/ClassicText.h"
 
 #include <algorithm>
@@ -696,10 +698,8 @@ void FormImprimir::Command7_Click()
 
 void FormImprimir::Text1_KeyPress(int& keyAscii)
 {
-    if (keyAscii < '0' || keyAscii > '9') {
-        app().beep();
-        keyAscii = 0;
-    }
+    // The number of copies: digits only, any other key (Backspace too) refused with the beep.
+    app::filterKey(app(), keyAscii, shared::FiltraInteiro);
 }
 
 } // namespace zirta::report

@@ -1,9 +1,8 @@
 #include "scenario/Runner.h"
 
-#include "program/Program.h"
+#include "program/FreshProgram.h"
 #include "scenario/Script.h"
 #include "scenario/Text.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Toolkit.h"
 
 #include <cstdlib>
@@ -133,12 +132,9 @@ bool Runner::runText(std::string_view text, const std::string& name, std::ostrea
     }
 
     // The program as it starts: nothing loaded, program-wide variables at their start values.
-    shared::programState().reset();
-    ui::Application app;
-    app.setScreen(ui::ScreenMetrics{});
+    program::FreshProgram app(ui::ScreenMetrics{});
     app.dataDirectory().setPath(dataDirectory());
     app.random().setFixedSeed(1u); // the same tips and random draws in every run
-    program::registerProgram(app);
     if (options_.registerExtraWindows)
         options_.registerExtraWindows(app);
 

@@ -1,11 +1,12 @@
 #pragma once
 
 // The range of results a window can write. Every result box, grid cell and report line writes plain
-// decimal digits: a value that is not a number or is infinite has no such form, and plain text takes
-// an exponent from 1E+21 on. Such values come only from absurd typed or read data (a load of 1E+308
-// in a file, a height of fifty digits) that the checks let through. A module either refuses them at
-// its calculate button with its "too large" message, or writes finite values of any size in full
-// digits (the display rounding does); nothing is ever shown with an exponent or as "Inf".
+// decimal digits: a value that is not a number or is infinite has no such form, and from 1E+21 on
+// plain text writes 15 significant digits then zeros to the units, 22 characters and more. Such
+// values come only from absurd typed or read data (a load of 1E+308 in a file, a height of fifty
+// digits) that the checks let through. A module either refuses them at its calculate button with its
+// "too large" message, or writes finite values of any size in full digits (the display rounding
+// does) where they stand whole; nothing is ever shown with an exponent or as "Inf".
 
 #include <cmath>
 #include <initializer_list>
@@ -15,7 +16,8 @@
 
 namespace zirta::shared {
 
-// From this magnitude on plain decimal text takes an exponent.
+// From this magnitude on plain decimal text is 15 significant digits then zeros: the modules that
+// refuse rather than write in full refuse from here.
 inline constexpr double kMaiorResultadoEmDigitos = 1e21;
 
 // Collects results and tells whether all of them can be shown: finite and, for the modules that

@@ -1,6 +1,7 @@
 #include "toolkit/Controls.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Captions.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Form.h"
 #include "toolkit/TextMetrics.h"
@@ -71,21 +72,7 @@ void Label::setBorderStyle(int v)
     changed(prop::Style);
 }
 
-std::string Label::displayCaption() const
-{
-    std::string out;
-    for (std::size_t i = 0; i < caption_.size(); ++i) {
-        if (caption_[i] == '&') {
-            if (i + 1 < caption_.size() && caption_[i + 1] == '&') {
-                out.push_back('&');
-                ++i;
-            }
-            continue;
-        }
-        out.push_back(caption_[i]);
-    }
-    return out;
-}
+std::string Label::displayCaption() const { return captionAsDrawn(caption_); }
 
 void Label::baseChanged(std::string_view property)
 {

@@ -1,5 +1,6 @@
 #include "toolkit/Menu.h"
 
+#include "toolkit/Captions.h"
 #include "toolkit/Form.h"
 
 #include <algorithm>
@@ -48,17 +49,7 @@ std::string MenuItem::plainCaption() const { return plainCaption(caption_); }
 
 std::string MenuItem::plainCaption(std::string_view caption)
 {
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&') {
-                out.push_back('&');
-                ++i;
-            }
-            continue;
-        }
-        out.push_back(caption[i]);
-    }
+    const std::string out = captionAsDrawn(caption);
     const auto first = out.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};

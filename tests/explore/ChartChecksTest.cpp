@@ -3,6 +3,7 @@
 // too small for its titles is found writing one over the other.
 #include "explore/TextChecks.h"
 
+#include "program/FreshProgram.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Toolkit.h"
@@ -14,9 +15,7 @@ namespace {
 
 TEST(ChartCheck, SeesTheTextsAsTheChartLaysThemOut)
 {
-    shared::programState().reset();
-    ui::Application app;
-    program::registerProgram(app);
+    program::FreshProgram app;
     ui::Form& f = app.show("Form13c");
     auto* chart = dynamic_cast<ui::Chart*>(f.control("MSChart1"));
     ASSERT_NE(chart, nullptr);

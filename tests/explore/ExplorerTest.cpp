@@ -2,10 +2,12 @@
 // (each kind of invariant once) with a replay that shows the fault again, and that the program
 // as built passes a short exploration.
 #include "explore/Explorer.h"
+#include "explore/StepChecks.h"
 #include "explore/TextChecks.h"
 
 #include "app/ModuleWindow.h"
 #include "files/FileDialogs.h"
+#include "files/FilesRegistration.h"
 #include "report/FormImprimir.h"
 #include "scenario/Runner.h"
 #include "scenario/TestForms.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -863,6 +866,46 @@ TEST(Explorer, FindsAFailedSaveThatChangedAFile)
     ASSERT_TRUE(found.has_value()) << log.str();
     EXPECT_NE(found->find("a save that failed changed or removed "), std::string::npos) << *found;
     EXPECT_NE(found->find("velho.zrt"), std::string::npos) << *found;
+}
+
+// One rule says whether a step may save, for a run, a replay and the round trip alike (the folder
+// is compared around such a step, and a data file it wrote is the module's own).
+TEST(Explorer, OneRuleSaysWhetherAStepMaySave)
+{
+    struct Case {
+        const char* name;
+        bool dialogLoaded;
+        const char* queued; // "open", "save" or ""
+        std::vector<std::string> words;
+        bool maySave;
+    };
+    const Case cases[] = {
+        {"a click, nothing of a save about", false, "", {"click", "TesteDados.Command1"}, false},
+        {"\"Salvar\" pressed", false, "", {"toolbar", "TesteDados", "Salvar"}, true},
+        {"another toolbar button", false, "", {"toolbar", "TesteDados", "Abrir"}, false},
+        {"the answer queued by the step", false, "", {"file", "save", "a.zrt"}, true},
+        {"an open answer queued", false, "", {"file", "open", "a.zrt"}, false},
+        {"any step while the dialog is loaded", true, "", {"click", "FormSalvar.Command1"}, true},
+        {"a hidden dialog a button may show again", true, "", {"key", "TesteDados.Text1", "Enter"}, true},
+        {"the user's own bytes, dialog loaded", true, "", {"write-file", "a.zrt", "41"}, false},
+        {"the user's own bytes, an answer waiting", false, "save", {"write-file", "a.zrt", "41"}, false},
+        {"a save answer waits for a button that shows the dialog", false, "save", {"click", "X.Command2"}, true},
+        {"only an open answer waits", false, "open", {"click", "X.Command2"}, false},
+    };
+    for (const Case& c : cases) {
+        ui::Application app;
+        files::registerWindows(app);
+        if (c.dialogLoaded)
+            app.load(kSaveDialog);
+        std::deque<scenario::FileAnswer> queued;
+        if (*c.queued) {
+            scenario::FileAnswer a;
+            a.kind = std::string(c.queued) == "save" ? scenario::FileAnswer::Kind::Save : scenario::FileAnswer::Kind::Open;
+            a.path = "/tmp/a.zrt";
+            queued.push_back(a);
+        }
+        EXPECT_EQ(maySave(app, queued, c.words), c.maySave) << c.name;
+    }
 }
 
 // The round trip is checked on the file the open dialog was actually given: the oldest answer

@@ -100,7 +100,7 @@ TEST_F(AcceptanceDialogs, EachDialogLoadsWithItsTextsPatternAndActionDisabled)
         EXPECT_EQ(f.Dir1.path(), dir());
         EXPECT_EQ(f.File1.path(), dir());
         // Centred on the screen.
-        EXPECT_NEAR(f.left(), (app.screen().width - f.width()) / 2, 1);
+        EXPECT_DOUBLE_EQ(f.left(), (app.screen().width - f.width()) / 2);
         EXPECT_NEAR(f.top(), (app.screen().height - f.height()) / 2, 1);
         // Label and drive list at the top, folders left of files, name and type boxes below,
         // the action button above "Cancelar" at the lower right.

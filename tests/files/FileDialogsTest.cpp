@@ -13,39 +13,7 @@ namespace {
 
 constexpr const char* kChaveLinha = "\"FormTeste\"\r\n";
 
-// ---------------------------------------------------------------------------------------------
-// The dialogs as they load.
-
-TEST_F(DialogTest, DialogsLoadWithTheirCaptionsPatternAndDisabledAction)
-{
-    struct Case {
-        const char* name;
-        const char* caption;
-        const char* label1;
-        const char* pattern;
-        const char* action;
-    };
-    const Case cases[] = {
-        {"FormAbrir", "Abrir", "Examinar:", "*.zrt", "&Abrir"},
-        {"FormSalvar", "Salvar", "Salvar em:", "*.zrt", "&Salvar"},
-        {"FormSalvarPic", " Salvar desenho", "Salvar em:", "*.gif", "&Salvar"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ui::Form& f = app.show(c.name);
-        EXPECT_EQ(f.caption(), c.caption);
-        EXPECT_EQ(*d.shown(std::string(c.name) + ".Label1"), c.label1);
-        EXPECT_EQ(*d.shown(std::string(c.name) + ".Label2"), "Nome do arquivo:");
-        EXPECT_EQ(*d.shown(std::string(c.name) + ".Label3"), "Arquivo do tipo:");
-        EXPECT_EQ(*d.shown(std::string(c.name) + ".Text2"), c.pattern);
-        EXPECT_EQ(*d.shown(std::string(c.name) + ".Command1"), c.action);
-        EXPECT_FALSE(f.control("Command1")->enabled());
-        EXPECT_EQ(f.control("Command2")->toolTipText(), "Voltar para a tela anterior");
-        EXPECT_DOUBLE_EQ(f.left(), (app.screen().width - f.width()) / 2);
-        // The lists start in the current folder.
-        EXPECT_EQ(f.control("File1")->as<ui::FileListBox>()->path(), dir());
-    }
-}
+// The dialogs as they load: AcceptanceDialogs.EachDialogLoadsWithItsTextsPatternAndActionDisabled.
 
 // ---------------------------------------------------------------------------------------------
 // Saving.

@@ -15,36 +15,16 @@
 
 #include <gtest/gtest.h>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
-#include "toolkit/Application.h"
+#include "program/FreshProgram.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace zirta::program::testing {
 
-// The name of every window the program registers.
-inline std::vector<std::string> everyWindow()
-{
-    ui::Application probe;
-    registerProgram(probe);
-    return probe.registeredNames();
-}
-
-// An application with the program started afresh; `screen`: the screen its windows are laid out
-// for (the Qt front end's), when not the application's own.
-class FreshProgram : public ui::Application {
-public:
-    explicit FreshProgram(const std::optional<ui::ScreenMetrics>& screen = std::nullopt)
-    {
-        shared::programState().reset();
-        if (screen)
-            setScreen(*screen);
-        registerProgram(*this);
-    }
-};
+// The set-up itself is the program's (program/FreshProgram.h), shared with the pictures' tool.
+using program::everyWindow;
+using program::FreshProgram;
 
 // Opens each window of the program, each in a program started afresh, and hands it to `check`
 // (`check(app, form)`); a window that closes itself at once (the exit window's end) is passed over.

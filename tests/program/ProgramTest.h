@@ -16,23 +16,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "program/Program.h"
+#include "program/FreshProgram.h"
 #include "shared/ProgramState.h"
-#include "toolkit/Application.h"
 #include "toolkit/Driver.h"
+#include "toolkit/Observer.h"
 
 namespace zirta::program::testing {
 
 struct ProgramTest : ::testing::Test {
-    ui::Application app;
+    FreshProgram app;
     ui::Driver d{app};
 
-    ProgramTest()
-    {
-        shared::programState().reset();
-        registerProgram(app);
-    }
     ~ProgramTest() override { shared::programState().reset(); }
 
     void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
@@ -48,6 +44,19 @@ struct ProgramTest : ::testing::Test {
         ok(d.clear(target));
         if (!text.empty())
             ok(d.type(target, text));
+    }
+    // The windows `action` unloads, in the order they are unloaded.
+    template <class Action>
+    std::vector<std::string> unloadedBy(Action action)
+    {
+        struct Log : ui::Observer {
+            std::vector<std::string> names;
+            void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
+        } log;
+        app.addObserver(&log);
+        action();
+        app.removeObserver(&log);
+        return log.names;
     }
     // The text of the oldest message box not yet checked, marked checked; `none` when there is none.
     std::string nextMessage(const std::string& none = "")

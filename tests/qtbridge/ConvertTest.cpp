@@ -109,11 +109,4 @@ TEST(Look, ClassicFontsAreDrawnWithLiberationSansAtTheirPixelSize)
     EXPECT_EQ(QFontInfo(qfont(f, 96)).family(), QStringLiteral("Liberation Sans"));
 }
 
-TEST(Look, MnemonicMarksAreNotDrawn)
-{
-    EXPECT_EQ(stripMnemonic("&CALCULAR"), "CALCULAR");
-    EXPECT_EQ(stripMnemonic("Im&primir"), "Imprimir");
-    EXPECT_EQ(stripMnemonic("A && B"), "A & B");
-}
-
 } // namespace

@@ -13,6 +13,7 @@
 #include "qtbridge/Convert.h"
 #include "qtbridge/Services.h"
 #include "toolkit/Application.h"
+#include "toolkit/Captions.h"
 #include "toolkit/Grid.h"
 
 #include <QFontInfo>
@@ -125,16 +126,16 @@ public:
                 report(c, "text taller than its label", t.h, b.h);
             siblingsOf(c, t);
         } else if (auto* fr = dynamic_cast<const ui::Frame*>(&c)) {
-            const QString caption = qt::shownText(qt::stripMnemonic(fr->caption()), fr->font());
+            const QString caption = qt::shownText(ui::captionAsDrawn(fr->caption()), fr->font());
             if (!caption.isEmpty() && fr->borderStyle() && 7 + fm.horizontalAdvance(caption) + 4 > b.w)
                 report(c, "caption wider than its frame", 7 + fm.horizontalAdvance(caption) + 4, b.w);
         } else if (auto* cb = dynamic_cast<const ui::CommandButton*>(&c)) {
-            const QString caption = qt::qstr(qt::stripMnemonic(cb->caption()));
+            const QString caption = qt::qstr(ui::captionAsDrawn(cb->caption()));
             const double room = b.w - (cb->style() == 1 ? 28 : 6);
             if (!caption.isEmpty() && fm.horizontalAdvance(caption) > room)
                 report(c, "caption wider than its button", fm.horizontalAdvance(caption), room);
         } else if (c.kind() == "OptionButton" || c.kind() == "CheckBox") {
-            const QString caption = qt::qstr(qt::stripMnemonic(c.shownText()));
+            const QString caption = qt::qstr(ui::captionAsDrawn(c.shownText()));
             // The round or square mark and its gap take 18 pixels.
             if (!caption.isEmpty() && 18 + fm.horizontalAdvance(caption) > b.w + 0.5)
                 report(c, "caption wider than its button", 18 + fm.horizontalAdvance(caption), b.w);
@@ -184,7 +185,7 @@ private:
         if (fr && fr->borderStyle()) {
             const Box f = pixels(*fr);
             const QFontMetricsF fm(faceOf(bridge_, *fr));
-            const QString caption = qt::shownText(qt::stripMnemonic(fr->caption()), fr->font());
+            const QString caption = qt::shownText(ui::captionAsDrawn(fr->caption()), fr->font());
             // The etched border is 2 pixels wide; its top runs through the middle of the caption.
             // A text keeps 2 pixels more from the border's inner side.
             const double top = caption.isEmpty() ? std::floor(fm.height() / 2) + 2 : fm.height();

@@ -105,13 +105,36 @@ inline std::string pageTexts(const ui::CanvasImage& page)
     return out.str();
 }
 
-// Every line printed into a picture, its items joined as drawn.
-inline std::vector<std::string> joinedLines(const ui::Canvas& c)
+// Every line printed into a picture, its items joined as drawn (the same as `lines`, for a test
+// whose own variable is named so).
+inline std::vector<std::string> joinedLines(const ui::Canvas& c) { return lines(c); }
+
+// The report window of a program as a user reads it: "Visualizar" pressed with `title` typed, the
+// lines of the page on show, and those of page p reached by "Avançar" or "Voltar".
+inline FormImprimir& previewTitled(ui::Application& app, ui::Driver& d, const std::string& title)
 {
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
+    EXPECT_TRUE(d.type("FormImprimir.Text2", title));
+    EXPECT_TRUE(d.click("FormImprimir.Command1"));
+    return app.form<FormImprimir>();
+}
+
+inline std::vector<std::string> shownLines(ui::Application& app)
+{
+    return lines(app.form<FormImprimir>().Picture1.canvas());
+}
+
+inline std::vector<std::string> pageLines(ui::Application& app, ui::Driver& d, int p)
+{
+    FormImprimir& f = app.form<FormImprimir>();
+    while (f.PaginaAtual != p) {
+        const int before = f.PaginaAtual;
+        const ui::Status turned = d.click(before < p ? "FormImprimir.Command5" : "FormImprimir.Command4");
+        if (!turned || f.PaginaAtual == before) {
+            ADD_FAILURE() << "page " << p << " not reached from page " << before << " " << turned.reason();
+            break;
+        }
+    }
+    return shownLines(app);
 }
 
 // Compares a text with a golden file of tests/golden/<folder>; with ZIRTA_UPDATE_GOLDEN=1 in the

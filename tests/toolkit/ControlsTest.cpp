@@ -1,6 +1,8 @@
 // Rules of the ordinary controls: option groups, lists, check boxes, labels, menus, toolbars.
 #include "TestForms.h"
 
+#include "toolkit/Captions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -411,6 +413,18 @@ TEST(Controls, KindTagsAndLookupByName)
     std::string why;
     EXPECT_EQ(d.control("EntryForm.Nothing", &why), nullptr);
     EXPECT_EQ(why, "window EntryForm has no control Nothing");
+}
+
+// One rule for every caption drawn (labels, menus, and the frames and buttons on screen and in the
+// layout test): the mnemonic marks are not drawn, a doubled one draws itself.
+TEST(Captions, MnemonicMarksAreNotDrawn)
+{
+    EXPECT_EQ(captionAsDrawn("&CALCULAR"), "CALCULAR");
+    EXPECT_EQ(captionAsDrawn("Im&primir"), "Imprimir");
+    EXPECT_EQ(captionAsDrawn("A && B"), "A & B");
+    EXPECT_EQ(captionAsDrawn("&&&Sair&"), "&Sair");
+    EXPECT_EQ(captionAsDrawn(""), "");
+    EXPECT_EQ(MenuItem::plainCaption(" &Novo  "), "Novo");
 }
 
 } // namespace

@@ -1,11 +1,8 @@
 #include "beams/windows/Form10b.h"
 
 #include "app/ModuleWindow.h"
-#include "app/ResultStaging.h"
 #include "beams/core/BarArrangement.h"
-#include "beams/core/ServiceabilityChecks.h"
 #include "beams/windows/Form10.h"
-#include "beams/windows/Form10c.h"
 #include "beams/windows/Form8.h"
 #include "beams/windows/SectionDrawings.h"
 #include "shared/ProgramState.h"
@@ -52,30 +49,17 @@ void Form10b::Command6_Click() { app::mostraAjuda(app(), "C:/zirta/ajuda/Ajuda10
 
 void Form10b::Command2_Click()
 {
-    for (ui::TextBox* box : {&Text3, &Text5, &Text6, &Text8, &Text9, &Text10})
-        box->setText(" ");
-
-    const Form10& design = app().form<Form10>();
-    const double as = ui::val(Text1.text());
-    const double asPrime = ui::val(Text2.text());
-    const double bw = ui::val(design.Text6.text());
-    const DetailingChoices choices = arranjo::readChoices(List1, List2, List3, List4, List5, List6);
-    const shared::ProgramState& state = shared::programState();
-
-    const auto solution =
-        CalculaSolucaoPreliminarSecaoT(as, asPrime, bw, choices, state.ClasseAgressividade, state.CobrimentoViga);
-    if (!solution) {
-        app::showRefusal(*this, solution.refusal());
-        return;
-    }
-    // A count or area too wide for its box (an area typed in full digits over the design's) is refused
-    // like the beam's other results, the boxes left blank.
-    app::EscritaDeResultados escrita(*this);
-    arranjo::writeRow(escrita, Text3, Text5, Text9, solution->inferior);
-    arranjo::writeRow(escrita, Text6, Text8, Text10, solution->superior);
-    if (!escrita.grava(resultadosGrandesServico()))
-        return;
-    Command3.setEnabled(true);
+    const std::array<ui::TextBox*, 6> rows = {&Text3, &Text5, &Text9, &Text6, &Text8, &Text10};
+    const bool written = arranjo::mostraSolucaoPreliminar(*this, rows, [this] {
+        const Form10& design = app().form<Form10>();
+        const shared::ProgramState& state = shared::programState();
+        return CalculaSolucaoPreliminarSecaoT(ui::val(Text1.text()), ui::val(Text2.text()),
+                                              ui::val(design.Text6.text()),
+                                              arranjo::readChoices(List1, List2, List3, List4, List5, List6),
+                                              state.ClasseAgressividade, state.CobrimentoViga);
+    });
+    if (written)
+        Command3.setEnabled(true);
 }
 
 void Form10b::Command3_Click()
@@ -110,45 +94,16 @@ void Form10b::Command3_Click()
 
     const auto arrangement = ArranjaSecaoT(in);
     if (!arrangement) {
-        app().hide("FormAjuda");
-        setEnabled(false);
-        auto& result = static_cast<Form10c&>(app().show("Form10c"));
-        result.Picture1.canvas().cls();
-        arranjo::abandona(*this, arrangement.refusal(), "Form10c");
+        arranjo::abandonaSecao(*this, arrangement.refusal(), "Form10c");
         return;
     }
-
-    // A section whose labels "n D phi" or results cannot stand whole (a diameter typed as 580792e-92
-    // is 96 characters in plain digits, wider than the picture) is no solution either.
     const TArrangement& r = *arrangement;
-    const ArranjoFace& tension = r.layers.tracionada;
-    const ArranjoFace& compression = r.layers.comprimida;
-    using app::Grandeza;
-    app::EscritaDeResultados escrita(*this);
-    auto& result = escrita.janela<Form10c>("Form10c");
-    escrita.acao([&] {
-        app().hide("FormAjuda");
-        setEnabled(false);
-        app().show(result);
-    });
-    escrita.desenho(result.Picture1, [&](ui::Canvas& picture) {
-        picture.cls();
-        DesenhaSecaoT desenho(picture, in.bf, in.hf, in.bw, in.h);
-        desenho.barras(r.layers, in.vib);
-        desenho.cotas(in.bf, in.hf, in.bw, in.h, tension, compression);
-    });
-    escrita.caixa(result.Text2, ui::plainText(static_cast<double>(compression.total)), Grandeza::Contagem);
-    escrita.caixa(result.Text4, ui::plainText(compression.diametro), Grandeza::Diametro);
-    escrita.caixa(result.Text7, ui::plainText(static_cast<double>(tension.total)), Grandeza::Contagem);
-    escrita.caixa(result.Text9, ui::plainText(tension.diametro), Grandeza::Diametro);
-    escrita.caixa(result.Text12, ui::ArredondaResultado(r.alturas.d), Grandeza::Medida);
-    escrita.caixa(result.Text14, ui::ArredondaResultado(r.alturas.dPrime), Grandeza::Medida);
-    if (!escrita.grava(makeMessage(CheckId::NoPreliminarySolution, "Command2")))
-        return;
-
-    // The centroid and re-check messages are warnings: the result window stays with its drawing.
-    if (r.warning)
-        app::showRefusal(result, *r.warning);
+    arranjo::mostraSecao(*this, "Form10c",
+                         {r.layers.comprimida, r.layers.tracionada, r.alturas, r.warning, [&](ui::Canvas& picture) {
+                              DesenhaSecaoT desenho(picture, in.bf, in.hf, in.bw, in.h);
+                              desenho.barras(r.layers, in.vib);
+                              desenho.cotas(in.bf, in.hf, in.bw, in.h, r.layers.tracionada, r.layers.comprimida);
+                          }});
 }
 
 } // namespace zirta::beams

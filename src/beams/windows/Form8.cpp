@@ -3,7 +3,8 @@
 #include "app/ModuleWindow.h"
 #include "app/ResultStaging.h"
 #include "beams/windows/Form7.h"
-#include "beams/windows/Form8b.h"
+#include "beams/core/ServiceabilityChecks.h"
+#include "beams/windows/ArrangementResultWindow.h"
 #include "beams/windows/SectionDrawings.h"
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
@@ -18,6 +19,16 @@ namespace arranjo {
 namespace {
 
 constexpr const char* kDiameterTooltip = "Consulte a Ajuda para ver os diâmetros comerciais";
+
+// Stages one row of the preliminary solution: count, diameter (plain decimal text of the item's
+// value) and area (display rounding).
+void writeRow(app::EscritaDeResultados& escrita, ui::TextBox& count, ui::TextBox& diameter, ui::TextBox& area,
+              const BarRow& row)
+{
+    escrita.caixa(count, ui::plainText(static_cast<double>(row.barras)), app::Grandeza::Contagem);
+    escrita.caixa(diameter, ui::plainText(row.diametro), app::Grandeza::Diametro);
+    escrita.caixa(area, ui::ArredondaResultado(row.area), app::Grandeza::Medida);
+}
 
 struct ListSpec {
     const char* label;
@@ -155,13 +166,6 @@ DetailingChoices readChoices(const ui::ListBox& phiT, const ui::ListBox& phiC, c
     return ch;
 }
 
-void writeRow(app::EscritaDeResultados& escrita, ui::TextBox& count, ui::TextBox& diameter, ui::TextBox& area,
-              const BarRow& row)
-{
-    escrita.caixa(count, ui::plainText(static_cast<double>(row.barras)), app::Grandeza::Contagem);
-    escrita.caixa(diameter, ui::plainText(row.diametro), app::Grandeza::Diametro);
-    escrita.caixa(area, ui::ArredondaResultado(row.area), app::Grandeza::Medida);
-}
 
 void layoutResultWindow(const ResultControls& w)
 {
@@ -223,11 +227,63 @@ void layoutResultWindow(const ResultControls& w)
     w.imprimir.setTabIndex(index++);
 }
 
-void abandona(ui::Form& janela, const Message& message, std::string_view resultado)
+bool mostraSolucaoPreliminar(ui::Form& janela, const std::array<ui::TextBox*, 6>& rows,
+                             const std::function<Outcome<SolucaoPreliminar>()>& calcula)
 {
-    app::showRefusal(janela, message);
-    janela.app().show(janela);
-    app::fechaJanela(janela.app(), resultado);
+    for (ui::TextBox* box : rows)
+        box->setText(" ");
+    const auto solution = calcula();
+    if (!solution) {
+        app::showRefusal(janela, solution.refusal());
+        return false;
+    }
+    // A count or area too wide for its box (an area typed in full digits over the design's) is refused
+    // like the beam's other results, the boxes left blank.
+    app::EscritaDeResultados escrita(janela);
+    writeRow(escrita, *rows[0], *rows[1], *rows[2], solution->inferior);
+    writeRow(escrita, *rows[3], *rows[4], *rows[5], solution->superior);
+    return escrita.grava(resultadosGrandesServico());
+}
+
+void abandonaSecao(ui::Form& janela, const Message& refusal, const std::string& resultado)
+{
+    ui::Application& app = janela.app();
+    app.hide("FormAjuda");
+    janela.setEnabled(false);
+    auto& result = static_cast<ArrangementResultWindow&>(app.show(resultado));
+    result.Picture1.canvas().cls();
+    app::showRefusal(janela, refusal);
+    app.show(janela);
+    app::fechaJanela(app, resultado);
+}
+
+void mostraSecao(ui::Form& janela, const std::string& resultado, const SecaoArranjada& secao)
+{
+    // A section whose labels "n D phi" or results cannot stand whole (a diameter typed as 580792e-92
+    // is 96 characters in plain digits, wider than the picture) is no solution either.
+    using app::Grandeza;
+    ui::Application& app = janela.app();
+    app::EscritaDeResultados escrita(janela);
+    auto& result = escrita.janela<ArrangementResultWindow>(resultado);
+    escrita.acao([&] {
+        app.hide("FormAjuda");
+        janela.setEnabled(false);
+        app.show(result);
+    });
+    escrita.desenho(result.Picture1, [&](ui::Canvas& picture) {
+        picture.cls();
+        secao.desenha(picture);
+    });
+    escrita.caixa(result.Text2, ui::plainText(static_cast<double>(secao.superior.total)), Grandeza::Contagem);
+    escrita.caixa(result.Text4, ui::plainText(secao.superior.diametro), Grandeza::Diametro);
+    escrita.caixa(result.Text7, ui::plainText(static_cast<double>(secao.inferior.total)), Grandeza::Contagem);
+    escrita.caixa(result.Text9, ui::plainText(secao.inferior.diametro), Grandeza::Diametro);
+    escrita.caixa(result.Text12, ui::ArredondaResultado(secao.alturas.d), Grandeza::Medida);
+    escrita.caixa(result.Text14, ui::ArredondaResultado(secao.alturas.dPrime), Grandeza::Medida);
+    if (!escrita.grava(makeMessage(CheckId::NoPreliminarySolution, "Command2")))
+        return;
+    if (secao.warning)
+        app::showRefusal(result, *secao.warning);
 }
 
 void enableIfLoaded(ui::Application& app, std::string_view name)
@@ -279,31 +335,17 @@ void Form8::Command6_Click() { app::mostraAjuda(app(), "C:/zirta/ajuda/Ajuda7.rt
 
 void Form8::Command2_Click()
 {
-    for (ui::TextBox* box : {&Text3, &Text5, &Text6, &Text8, &Text9, &Text10})
-        box->setText(" ");
-
-    const Form7& design = app().form<Form7>();
-    const double as = ui::val(Text1.text());
-    const double asPrime = ui::val(Text2.text());
-    const double b = ui::val(design.Text3.text());
-    const double mk = ui::val(design.Text6.text());
-    const DetailingChoices choices = arranjo::readChoices(List1, List2, List3, List4, List5, List6);
-    const shared::ProgramState& state = shared::programState();
-
-    const auto solution =
-        CalculaSolucaoPreliminar(as, asPrime, b, mk, choices, state.ClasseAgressividade, state.CobrimentoViga);
-    if (!solution) {
-        app::showRefusal(*this, solution.refusal());
-        return;
-    }
-    // A count or area too wide for its box (an area typed in full digits over the design's) is refused
-    // like the beam's other results, the boxes left blank.
-    app::EscritaDeResultados escrita(*this);
-    arranjo::writeRow(escrita, Text3, Text5, Text9, solution->inferior);
-    arranjo::writeRow(escrita, Text6, Text8, Text10, solution->superior);
-    if (!escrita.grava(resultadosGrandesServico()))
-        return;
-    Command3.setEnabled(true);
+    const std::array<ui::TextBox*, 6> rows = {&Text3, &Text5, &Text9, &Text6, &Text8, &Text10};
+    const bool written = arranjo::mostraSolucaoPreliminar(*this, rows, [this] {
+        const Form7& design = app().form<Form7>();
+        const shared::ProgramState& state = shared::programState();
+        return CalculaSolucaoPreliminar(ui::val(Text1.text()), ui::val(Text2.text()), ui::val(design.Text3.text()),
+                                        ui::val(design.Text6.text()),
+                                        arranjo::readChoices(List1, List2, List3, List4, List5, List6),
+                                        state.ClasseAgressividade, state.CobrimentoViga);
+    });
+    if (written)
+        Command3.setEnabled(true);
 }
 
 void Form8::Command3_Click()
@@ -336,43 +378,15 @@ void Form8::Command3_Click()
 
     const auto arrangement = ArranjaSecaoRetangular(in);
     if (!arrangement) {
-        app().hide("FormAjuda");
-        setEnabled(false);
-        auto& result = static_cast<Form8b&>(app().show("Form8b"));
-        result.Picture1.canvas().cls();
-        arranjo::abandona(*this, arrangement.refusal(), "Form8b");
+        arranjo::abandonaSecao(*this, arrangement.refusal(), "Form8b");
         return;
     }
-
-    // A section whose labels "n D phi" or results cannot stand whole (a diameter typed as 580792e-92
-    // is 96 characters in plain digits, wider than the picture) is no solution either.
     const RectangularArrangement& r = *arrangement;
-    using app::Grandeza;
-    app::EscritaDeResultados escrita(*this);
-    auto& result = escrita.janela<Form8b>("Form8b");
-    escrita.acao([&] {
-        app().hide("FormAjuda");
-        setEnabled(false);
-        app().show(result);
-    });
-    escrita.desenho(result.Picture1, [&](ui::Canvas& picture) {
-        picture.cls();
-        DesenhaSecaoRetangular desenho(picture, in.b, in.h);
-        desenho.barras(r.inferior, r.superior);
-        desenho.cotas(in.b, in.h, r.inferior, r.superior);
-    });
-    escrita.caixa(result.Text2, ui::plainText(static_cast<double>(r.superior.total)), Grandeza::Contagem);
-    escrita.caixa(result.Text4, ui::plainText(r.superior.diametro), Grandeza::Diametro);
-    escrita.caixa(result.Text7, ui::plainText(static_cast<double>(r.inferior.total)), Grandeza::Contagem);
-    escrita.caixa(result.Text9, ui::plainText(r.inferior.diametro), Grandeza::Diametro);
-    escrita.caixa(result.Text12, ui::ArredondaResultado(r.alturas.d), Grandeza::Medida);
-    escrita.caixa(result.Text14, ui::ArredondaResultado(r.alturas.dPrime), Grandeza::Medida);
-    if (!escrita.grava(makeMessage(CheckId::NoPreliminarySolution, "Command2")))
-        return;
-
-    // The centroid and re-check messages are warnings: the result window stays with its drawing.
-    if (r.warning)
-        app::showRefusal(result, *r.warning);
+    arranjo::mostraSecao(*this, "Form8b", {r.superior, r.inferior, r.alturas, r.warning, [&](ui::Canvas& picture) {
+                             DesenhaSecaoRetangular desenho(picture, in.b, in.h);
+                             desenho.barras(r.inferior, r.superior);
+                             desenho.cotas(in.b, in.h, r.inferior, r.superior);
+                         }});
 }
 
 } // namespace zirta::beams

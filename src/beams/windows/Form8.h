@@ -4,6 +4,9 @@
 // preliminary bar counts of both faces, and "Ver seção", which arranges the bars in layers and
 // shows the section in the result window Form8b.
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,10 +106,12 @@ void layoutDetailingWindow(const DetailingControls& w);
 DetailingChoices readChoices(const ui::ListBox& phiT, const ui::ListBox& phiC, const ui::ListBox& phiSt,
                              const ui::ListBox& c, const ui::ListBox& dmax, const ui::ListBox& vib);
 
-// Stages one row of the preliminary solution: count, diameter (plain decimal text of the item's
-// value) and area (display rounding).
-void writeRow(app::EscritaDeResultados& escrita, ui::TextBox& count, ui::TextBox& diameter, ui::TextBox& area,
-              const BarRow& row);
+// "&CALCULAR" of an arrangement window: the rows of the preliminary solution blanked, the solution
+// `calcula` gives written into them (bottom face: count, diameter, area, in `rows[0..2]`; top face in
+// `rows[3..5]`), or its refusal shown; a text too wide for its box refuses the whole with the beams'
+// "too large" message, the boxes left blank. True when written.
+bool mostraSolucaoPreliminar(ui::Form& janela, const std::array<ui::TextBox*, 6>& rows,
+                             const std::function<Outcome<SolucaoPreliminar>()>& calcula);
 
 // The controls of a result window (Form8b, Form10c).
 struct ResultControls {
@@ -119,9 +124,22 @@ struct ResultControls {
 };
 void layoutResultWindow(const ResultControls& w);
 
-// Abandon of "Ver seção": the refusal's message, the arrangement window brought to the front and
-// its result window closed, whose closing enables the arrangement window again.
-void abandona(ui::Form& janela, const Message& message, std::string_view resultado);
+// "Ver seção" of an arrangement window, once its section is arranged or refused, for both sections.
+// A refusal abandons the arrangement: the result window shown empty, the message, the arrangement
+// window brought to the front and the result window closed, whose closing enables it again. An
+// arranged section is staged into the result window: the drawing, the bars of the top face (the T
+// section's compression bars) and of the bottom face, the corrected d and d'; a label or a result
+// that does not stand whole refuses it as no solution. The arrangement's warning (centroid,
+// re-check) is then shown over the result window, which stays with its drawing.
+struct SecaoArranjada {
+    const ArranjoFace& superior;  // Text2, Text4 of the result window
+    const ArranjoFace& inferior;  // Text7, Text9
+    const AlturasCorretas& alturas;  // Text12, Text14
+    const std::optional<Message>& warning;
+    std::function<void(ui::Canvas&)> desenha;  // on the cleared picture
+};
+void abandonaSecao(ui::Form& janela, const Message& refusal, const std::string& resultado);
+void mostraSecao(ui::Form& janela, const std::string& resultado, const SecaoArranjada& secao);
 // Enables a window when it is loaded (never loads it).
 void enableIfLoaded(ui::Application& app, std::string_view name);
 

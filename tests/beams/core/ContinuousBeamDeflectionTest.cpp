@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beams/core/ContinuousBeamFixtures.h"
 #include "beams/core/ContinuousBeam.h"
 #include "shared/BandSolverKit.h"
 
@@ -16,31 +17,12 @@ namespace {
 ContinuousBeamSnapshot viga(std::vector<std::array<double, 2>> spans, std::vector<std::array<double, 3>> supports,
                             std::vector<std::array<double, 4>> bar, std::vector<std::array<double, 4>> seg)
 {
-    ContinuousBeamSnapshot s;
-    s.fck = 25;
-    s.ecs = 25000;
-    s.phi = 1.5;
-    s.spans = std::move(spans);
-    s.supports = std::move(supports);
-    s.barLoads = std::move(bar);
-    s.segments = std::move(seg);
-    s.vaos = static_cast<double>(s.spans.size());
-    s.apoios = static_cast<double>(s.supports.size());
-    s.barras = static_cast<double>(s.barLoads.size());
-    s.segmentos = static_cast<double>(s.segments.size());
-    s.initialMoments.assign(s.spans.size(), {0, 0});
+    ContinuousBeamSnapshot s = testing::continuousBeam(std::move(spans), std::move(supports));
+    testing::setLoads(s, {}, std::move(bar), std::move(seg));
     return s;
 }
 
-ContinuousBeamCalculation calcula(const ContinuousBeamSnapshot& s)
-{
-    auto out = calculaVigaContinua(s, shared::bandSolverKit());
-    if (auto* r = std::get_if<ContinuousBeamRefusal>(&out)) {
-        ADD_FAILURE() << "refused: " << r->text;
-        return {};
-    }
-    return std::get<ContinuousBeamCalculation>(out);
-}
+ContinuousBeamCalculation calcula(const ContinuousBeamSnapshot& s) { return testing::calculated(s); }
 
 // Simple span, L = 10 m, q = 10 kN/m, EI = 1e5 kNm2. Against the elastic line
 // w(x) = q x (L^3 - 2 L x^2 + x^3) / (24 EI) and the end rotations q L^3 / (24 EI).

@@ -8,43 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "beams/core/ContinuousBeamFixtures.h"
 #include "shared/BandSolverKit.h"
 
 namespace zirta::beams {
 namespace {
 
-// A beam with every count matching its grids; Ecs and phi chosen so that E = 10^7 kN/m2.
+// A beam with every count matching its grids (E = 10^7 kN/m2), its loads and its calculation.
 ContinuousBeamSnapshot beam(std::vector<std::array<double, 2>> spans, std::vector<std::array<double, 3>> supports) {
-  ContinuousBeamSnapshot s;
-  s.fck = 25;
-  s.ecs = 25000;
-  s.phi = 1.5;
-  s.spans = std::move(spans);
-  s.supports = std::move(supports);
-  s.vaos = static_cast<double>(s.spans.size());
-  s.apoios = static_cast<double>(s.supports.size());
-  s.initialMoments.assign(s.spans.size(), {0, 0});
-  return s;
+  return testing::continuousBeam(std::move(spans), std::move(supports));
 }
-
-void setLoads(ContinuousBeamSnapshot& s, std::vector<std::array<double, 3>> nodal,
-              std::vector<std::array<double, 4>> bar, std::vector<std::array<double, 4>> seg) {
-  s.nodalLoads = std::move(nodal);
-  s.barLoads = std::move(bar);
-  s.segments = std::move(seg);
-  s.nodais = static_cast<double>(s.nodalLoads.size());
-  s.barras = static_cast<double>(s.barLoads.size());
-  s.segmentos = static_cast<double>(s.segments.size());
-}
-
-ContinuousBeamCalculation calculate(const ContinuousBeamSnapshot& s) {
-  auto out = calculaVigaContinua(s, shared::bandSolverKit());
-  if (auto* r = std::get_if<ContinuousBeamRefusal>(&out)) {
-    ADD_FAILURE() << "refused: " << r->text;
-    return {};
-  }
-  return std::get<ContinuousBeamCalculation>(out);
-}
+using testing::setLoads;
+ContinuousBeamCalculation calculate(const ContinuousBeamSnapshot& s) { return testing::calculated(s); }
 
 ContinuousBeamRefusal refusal(const ContinuousBeamSnapshot& s) {
   auto out = calculaVigaContinua(s, shared::bandSolverKit());

@@ -71,28 +71,10 @@ struct CheckReport : program::testing::ProgramTest {
     report::FormImprimir& preview(const Window& w)
     {
         EXPECT_TRUE(d.toolbar(w.name, "Imprimir"));
-        EXPECT_TRUE(d.type("FormImprimir.Text2", "Viga V9"));
-        EXPECT_TRUE(d.click("FormImprimir.Command1"));
-        return app.form<report::FormImprimir>();
+        return report::testing::previewTitled(app, d, "Viga V9");
     }
-
-    // The printed lines of the page on show.
-    std::vector<std::string> lines()
-    {
-        std::vector<std::string> out;
-        for (const ui::PrintedLine& l : app.form<report::FormImprimir>().Picture1.canvas().printedLines())
-            out.push_back(l.joined());
-        return out;
-    }
-
-    // The page on show after pressing "Avançar" until page p.
-    std::vector<std::string> page(int p)
-    {
-        report::FormImprimir& f = app.form<report::FormImprimir>();
-        while (f.PaginaAtual < p)
-            EXPECT_TRUE(d.click("FormImprimir.Command5"));
-        return lines();
-    }
+    std::vector<std::string> lines() { return report::testing::shownLines(app); }
+    std::vector<std::string> page(int p) { return report::testing::pageLines(app, d, p); }
 };
 
 TEST_F(CheckReport, RectangularPageOne)

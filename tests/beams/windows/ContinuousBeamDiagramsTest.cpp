@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beams/core/ContinuousBeam.h"
+#include "beams/core/ContinuousBeamFixtures.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
 #include "shared/BandSolverKit.h"
 #include "toolkit/Application.h"
@@ -21,25 +22,9 @@ namespace {
 ContinuousBeamCalculation calcula(std::vector<std::array<double, 2>> spans, std::vector<std::array<double, 3>> supports,
                                   std::vector<std::array<double, 4>> seg, std::vector<std::array<double, 3>> nodal = {})
 {
-    ContinuousBeamSnapshot s;
-    s.fck = 25;
-    s.ecs = 25000;
-    s.phi = 1.5;
-    s.spans = std::move(spans);
-    s.supports = std::move(supports);
-    s.segments = std::move(seg);
-    s.nodalLoads = std::move(nodal);
-    s.vaos = static_cast<double>(s.spans.size());
-    s.apoios = static_cast<double>(s.supports.size());
-    s.segmentos = static_cast<double>(s.segments.size());
-    s.nodais = static_cast<double>(s.nodalLoads.size());
-    s.initialMoments.assign(s.spans.size(), {0, 0});
-    auto out = calculaVigaContinua(s, shared::bandSolverKit());
-    if (auto* r = std::get_if<ContinuousBeamRefusal>(&out)) {
-        ADD_FAILURE() << r->text;
-        return {};
-    }
-    return std::get<ContinuousBeamCalculation>(out);
+    ContinuousBeamSnapshot s = testing::continuousBeam(std::move(spans), std::move(supports));
+    testing::setLoads(s, std::move(nodal), {}, std::move(seg));
+    return testing::calculated(s);
 }
 
 std::vector<ui::DrawOp> of(const ui::Canvas& c, ui::DrawOp::Type t)

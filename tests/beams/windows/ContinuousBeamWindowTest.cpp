@@ -16,6 +16,7 @@
 #include "beams/windows/Form34c2.h"
 #include "beams/windows/Form34d.h"
 #include "beams/windows/Form34f.h"
+#include "program/FreshProgram.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 
@@ -414,9 +415,7 @@ TEST(ContinuousBeamFile, RowCountsBeyondTheGridsAreDamage)
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_continuous_beam_file";
     std::filesystem::create_directories(dir);
     // The boxes are the module window's own, read by their rules.
-    shared::programState().reset();
-    ui::Application app;
-    program::registerProgram(app);
+    program::FreshProgram app;
     const CaixasArquivoViga caixas = app.form<Form34>().caixasDoArquivo();
     struct Case {
         const char* name;

@@ -156,18 +156,7 @@ TEST(DesenhaSecaoT, GroupsOfFurtherLayersAndFlangeBars)
 
 // The T section as the design window opens, arranged and drawn through the windows.
 struct TDrawing : ArrangementProgram {
-    void arrange()
-    {
-        app.show("Form10");
-        ASSERT_TRUE(d.select("Form10.List6", "1"));
-        retype("Form10.Text10", "54");
-        click("Form10.Command3");
-        click("Form10.Command4");
-        choose("Form10b", {"12.5", "5.0", "5.0", "2.5", "19", "3"});
-        click("Form10b.Command2");
-        click("Form10b.Command3");
-        ASSERT_EQ(nextMessage(), "");
-    }
+    void arrange() { arrangeTSection(); }
 };
 
 // The dimensions of bf 60, hf 9, bw 12, h 40: flange width at y 297 (60 at (2470, 37)), flange

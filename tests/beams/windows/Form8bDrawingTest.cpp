@@ -194,22 +194,7 @@ TEST(DesenhaSecaoRetangular, DimensionsAndLabels)
 // The arrangement of b 20, h 50 with five bars of 20 mm at the bottom (layers 3 and 2 at 46 and
 // 42 cm) and two of 8 mm at the top, drawn through the windows.
 struct RectangularDrawing : ArrangementProgram {
-    void arrange()
-    {
-        app.show("Form7");
-        retype("Form7.Text1", "30");
-        retype("Form7.Text4", "50");
-        retype("Form7.Text5", "45");
-        ASSERT_TRUE(d.select("Form7.List2", "Balanceada"));
-        ASSERT_TRUE(d.select("Form7.List6", "1"));
-        retype("Form7.Text6", "160");
-        click("Form7.Command1");
-        click("Form7.Command3");
-        choose("Form8", {"20", "8.0", "5.0", "2.5", "19", "4"});
-        click("Form8.Command2");
-        click("Form8.Command3");
-        ASSERT_EQ(nextMessage(), "");
-    }
+    void arrange() { arrangeRectangular(); }
 };
 
 TEST_F(RectangularDrawing, BarsAtTheirPlaces)

@@ -20,43 +20,12 @@ using testing::ArrangementProgram;
 using testing::expectGolden;
 
 struct ArrangementReport : ArrangementProgram {
-    // b 20, h 50, fck 30, balanced limit with Es 200, class 1, Mk 160: 5 bars of 20 mm, 2 of 8 mm.
-    void arrangeRectangular()
-    {
-        app.show("Form7");
-        retype("Form7.Text1", "30");
-        retype("Form7.Text4", "50");
-        retype("Form7.Text5", "45");
-        ASSERT_TRUE(d.select("Form7.List2", "Balanceada"));
-        ASSERT_TRUE(d.select("Form7.List6", "1"));
-        retype("Form7.Text6", "160");
-        click("Form7.Command1");
-        click("Form7.Command3");
-        choose("Form8", {"20", "8.0", "5.0", "2.5", "19", "4"});
-        click("Form8.Command2");
-        click("Form8.Command3");
-        ASSERT_EQ(nextMessage(), "");
-    }
     // The T section as the design window opens, Beta 0.95, class 1, Mk 54.
-    void arrangeT()
-    {
-        app.show("Form10");
-        ASSERT_TRUE(d.select("Form10.List3", "0.95"));
-        ASSERT_TRUE(d.select("Form10.List6", "1"));
-        retype("Form10.Text10", "54");
-        click("Form10.Command3");
-        click("Form10.Command4");
-        choose("Form10b", {"12.5", "5.0", "5.0", "2.5", "19", "3"});
-        click("Form10b.Command2");
-        click("Form10b.Command3");
-        ASSERT_EQ(nextMessage(), "");
-    }
+    void arrangeT() { arrangeTSection("0.95"); }
     report::FormImprimir& preview(const std::string& result)
     {
         EXPECT_TRUE(d.click(result + ".Command2"));
-        EXPECT_TRUE(d.type("FormImprimir.Text2", "Viga V1"));
-        EXPECT_TRUE(d.click("FormImprimir.Command1"));
-        return app.form<report::FormImprimir>();
+        return report::testing::previewTitled(app, d, "Viga V1");
     }
     const ui::Canvas& page() { return app.form<report::FormImprimir>().Picture1.canvas(); }
 };

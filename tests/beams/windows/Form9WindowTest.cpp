@@ -18,11 +18,6 @@
 namespace zirta::beams {
 namespace {
 
-struct UnloadLog : ui::Observer {
-    std::vector<std::string> names;
-    void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
-};
-
 struct CheckWindows : program::testing::ProgramTest {
     // The text of the oldest message box not yet checked, marked checked.
     std::string message() { return nextMessage("<none>"); }
@@ -132,11 +127,7 @@ TEST_F(CheckWindows, ModuleWindowsCloseInTheirOrder)
         SCOPED_TRACE(c.window);
         app.show(c.window);
         ok(d.toolbar(c.window, "Ajuda"));
-        UnloadLog log;
-        app.addObserver(&log);
-        ok(d.toolbar(c.window, "Novo"));
-        app.removeObserver(&log);
-        EXPECT_EQ(log.names, c.order);
+        EXPECT_EQ(unloadedBy([&] { ok(d.toolbar(c.window, "Novo")); }), c.order);
         EXPECT_TRUE(app.find("Form0")->visible());
     }
 }

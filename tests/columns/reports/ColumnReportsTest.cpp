@@ -49,24 +49,10 @@ struct ColumnReport : program::testing::ProgramTest {
     report::FormImprimir& preview(const std::string& key)
     {
         app::pedeRelatorio(app, key);
-        EXPECT_TRUE(d.type("FormImprimir.Text2", "P1"));
-        EXPECT_TRUE(d.click("FormImprimir.Command1"));
-        return app.form<report::FormImprimir>();
+        return report::testing::previewTitled(app, d, "P1");
     }
-    std::vector<std::string> lines()
-    {
-        std::vector<std::string> out;
-        for (const ui::PrintedLine& l : app.form<report::FormImprimir>().Picture1.canvas().printedLines())
-            out.push_back(l.joined());
-        return out;
-    }
-    std::vector<std::string> page(int p)
-    {
-        report::FormImprimir& f = app.form<report::FormImprimir>();
-        while (f.PaginaAtual < p)
-            EXPECT_TRUE(d.click("FormImprimir.Command5"));
-        return lines();
-    }
+    std::vector<std::string> lines() { return report::testing::shownLines(app); }
+    std::vector<std::string> page(int p) { return report::testing::pageLines(app, d, p); }
 };
 
 struct PagingCase {

@@ -12,19 +12,14 @@
 #include "columns/windows/ObliqueBendingWindows.h"
 #include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
+#include "report/ReportTestSupport.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::columns {
 namespace {
 
 struct ObliqueReport : program::testing::ProgramTest {
-    std::vector<std::string> lines()
-    {
-        std::vector<std::string> out;
-        for (const ui::PrintedLine& l : app.form<report::FormImprimir>().Picture1.canvas().printedLines())
-            out.push_back(l.joined());
-        return out;
-    }
+    std::vector<std::string> lines() { return report::testing::shownLines(app); }
 };
 
 TEST_F(ObliqueReport, PagesFollowTheVertexAndBarCounts)

@@ -17,11 +17,6 @@
 namespace zirta::columns {
 namespace {
 
-struct UnloadLog : ui::Observer {
-    std::vector<std::string> names;
-    void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
-};
-
 struct ColumnWindows : program::testing::ProgramTest {
 };
 
@@ -235,11 +230,7 @@ TEST_F(ColumnWindows, ModuleWindowsCloseInTheirOrder)
         SCOPED_TRACE(c.window);
         app.show(c.window);
         ok(d.toolbar(c.window, "Ajuda"));
-        UnloadLog log;
-        app.addObserver(&log);
-        ok(d.toolbar(c.window, "Novo"));
-        app.removeObserver(&log);
-        EXPECT_EQ(log.names, c.order);
+        EXPECT_EQ(unloadedBy([&] { ok(d.toolbar(c.window, "Novo")); }), c.order);
         EXPECT_TRUE(app.find("Form0")->visible());
     }
 }

@@ -16,11 +16,6 @@
 namespace zirta::columns {
 namespace {
 
-struct SituationsUnloadLog : ui::Observer {
-    std::vector<std::string> names;
-    void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
-};
-
 std::vector<const ui::DrawOp*> opsOf(const ui::Canvas& c, ui::DrawOp::Type t)
 {
     std::vector<const ui::DrawOp*> out;
@@ -66,11 +61,7 @@ TEST_F(SituationsWindows, NovoClosesTheDiagramAfterTheResults)
     ok(d.click("Form35.Command3"));
     ok(d.click("Form35.Command8"));
     ok(d.click("Form35c.Command1"));
-    SituationsUnloadLog log;
-    app.addObserver(&log);
-    ok(d.toolbar("Form35", "Novo"));
-    app.removeObserver(&log);
-    EXPECT_EQ(log.names, (std::vector<std::string>{"Form35b", "Form35c", "Form35d", "Form35", "Form0b"}));
+    EXPECT_EQ(unloadedBy([&] { ok(d.toolbar("Form35", "Novo")); }), (std::vector<std::string>{"Form35b", "Form35c", "Form35d", "Form35", "Form0b"}));
 }
 
 TEST_F(SituationsWindows, DiagramOfTheWorkedExampleAndAfterAnEditOfHx)

@@ -265,20 +265,8 @@ struct DenseSolution {
 };
 
 std::vector<std::vector<double>> denseLocal(double L, double EA, double EI, double a) {
-  std::vector<std::vector<double>> k(6, std::vector<double>(6, 0.0));
-  const double r = 1.0 - a;
-  const double t22 = r * (12.0 + 3.0 * a) * EI / (L * L * L);
-  const double t23 = r * (6.0 + 1.5 * a) * EI / (L * L);
-  const double t33 = r * (4.0 + 1.5 * a) * EI / L;
-  const double t36 = r * 2.0 * EI / L;
-  k[0][0] = k[3][3] = EA / L;
-  k[0][3] = k[3][0] = -EA / L;
-  k[1][1] = k[4][4] = t22;
-  k[1][4] = k[4][1] = -t22;
-  k[1][2] = k[2][1] = k[1][5] = k[5][1] = t23;
-  k[2][4] = k[4][2] = k[4][5] = k[5][4] = -t23;
-  k[2][2] = k[5][5] = t33;
-  k[2][5] = k[5][2] = t36;
+  std::vector<std::vector<double>> k;
+  for (const auto& row : test::closedFormLocal(L, EA, EI, a)) k.emplace_back(row.begin(), row.end());
   return k;
 }
 

@@ -4,28 +4,12 @@
 
 #include <cmath>
 
+#include "frames/core/PlaneFrameFixtures.h"
+
 namespace zirta::frames {
 namespace {
 
-// The local matrix written out in closed form: every bending term carries (1 - alpha), the released
-// ends adding their share.
-Matrix6 closedForm(double L, double EA, double EI, double a) {
-  Matrix6 k{};
-  const double r = 1.0 - a;
-  const double t22 = r * (12.0 + 3.0 * a) * EI / (L * L * L);
-  const double t23 = r * (6.0 + 1.5 * a) * EI / (L * L);
-  const double t33 = r * (4.0 + 1.5 * a) * EI / L;
-  const double t36 = r * 2.0 * EI / L;
-  k[0][0] = k[3][3] = EA / L;
-  k[0][3] = k[3][0] = -EA / L;
-  k[1][1] = k[4][4] = t22;
-  k[1][4] = k[4][1] = -t22;
-  k[1][2] = k[2][1] = k[1][5] = k[5][1] = t23;
-  k[2][4] = k[4][2] = k[4][5] = k[5][4] = -t23;
-  k[2][2] = k[5][5] = t33;
-  k[2][5] = k[5][2] = t36;
-  return k;
-}
+using test::closedFormLocal;
 
 TEST(PlaneFrameElements, LocalBarMatrixOfTheWorkedExample) {
   const Matrix6 k = MatrizRigidezBarra(3.0, 1000.0, 10.0, 0.3);
@@ -45,7 +29,7 @@ TEST(PlaneFrameElements, LocalBarMatrixEqualsTheClosedFormForEveryReduction) {
                         {2.5, 7.0e5, 1.2e3, 0.45}, {6.0, 1.0, 1.0, 0.05}};
   for (const Case& c : cases) {
     const Matrix6 k = MatrizRigidezBarra(c.L, c.EA, c.EI, c.alpha);
-    const Matrix6 e = closedForm(c.L, c.EA, c.EI, c.alpha);
+    const Matrix6 e = closedFormLocal(c.L, c.EA, c.EI, c.alpha);
     for (int i = 0; i < 6; ++i) {
       for (int j = 0; j < 6; ++j) {
         EXPECT_NEAR(k[i][j], e[i][j], 1e-12 * (1.0 + std::abs(e[i][j]))) << "alpha " << c.alpha << " (" << i << "," << j << ")";

@@ -4,9 +4,30 @@
 
 #include <vector>
 
+#include "frames/core/PlaneFrameElements.h"
 #include "frames/core/PlaneFrameModel.h"
 
 namespace zirta::frames::test {
+
+// A bar's local stiffness matrix written out in closed form, the oracle of the element and analysis
+// tests: every bending term carries (1 - alpha), the released ends adding their share.
+inline Matrix6 closedFormLocal(double L, double EA, double EI, double a) {
+  Matrix6 k{};
+  const double r = 1.0 - a;
+  const double t22 = r * (12.0 + 3.0 * a) * EI / (L * L * L);
+  const double t23 = r * (6.0 + 1.5 * a) * EI / (L * L);
+  const double t33 = r * (4.0 + 1.5 * a) * EI / L;
+  const double t36 = r * 2.0 * EI / L;
+  k[0][0] = k[3][3] = EA / L;
+  k[0][3] = k[3][0] = -EA / L;
+  k[1][1] = k[4][4] = t22;
+  k[1][4] = k[4][1] = -t22;
+  k[1][2] = k[2][1] = k[1][5] = k[5][1] = t23;
+  k[2][4] = k[4][2] = k[4][5] = k[5][4] = -t23;
+  k[2][2] = k[5][5] = t33;
+  k[2][5] = k[5][2] = t36;
+  return k;
+}
 
 // A regular frame with every grid laid out for p and v: storeys of 3 m, bays of 4 m, columns
 // 1200 cm2 / 160 000 cm4, beams 1000 cm2 / 200 000 cm4, Ecs 25 000 MPa, 10 kN at every level,

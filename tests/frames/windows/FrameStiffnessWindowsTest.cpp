@@ -15,9 +15,11 @@
 #include "app/ModuleWindow.h"
 #include "app/ResultStaging.h"
 #include "files/ModuleDataFile.h"
+#include "program/FreshProgram.h"
 #include "program/Program.h"
 #include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
+#include "report/ReportTestSupport.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
@@ -115,13 +117,7 @@ struct StiffnessProgram : program::testing::ProgramTest {
         }
         return {total, pages};
     }
-    std::vector<std::string> currentPage()
-    {
-        std::vector<std::string> out;
-        for (const ui::PrintedLine& l : app.form<report::FormImprimir>().Picture1.canvas().printedLines())
-            out.push_back(l.joined());
-        return out;
-    }
+    std::vector<std::string> currentPage() { return report::testing::shownLines(app); }
 
     void frame(int p, int v)
     {
@@ -360,9 +356,7 @@ TEST(FrameStiffnessFile, RowCountsBeyondTheBoxesMeanDamaged)
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_frame_file_test";
     std::filesystem::create_directories(dir);
     // The boxes are the module window's own, read by their rules.
-    shared::programState().reset();
-    ui::Application app;
-    program::registerProgram(app);
+    program::FreshProgram app;
     const CaixasArquivoPortico caixas = app.form<Form30>().caixasDoArquivo();
     const auto write = [&](const char* name, double count) {
         const auto path = dir / name;

@@ -23,11 +23,6 @@
 namespace zirta::frames {
 namespace {
 
-struct UnloadLog : ui::Observer {
-    std::vector<std::string> names;
-    void formUnloaded(ui::Form& f) override { names.push_back(f.name()); }
-};
-
 struct PlaneFrameWindows : program::testing::ProgramTest {
     void cell(const std::string& grid, int r, int c, const std::string& text)
     {
@@ -124,11 +119,7 @@ TEST_F(PlaneFrameWindows, ClosingUnloadsTheModuleWindowsInOrder)
 {
     portal();
     ok(d.click("Form33.Command3"));
-    UnloadLog log;
-    app.addObserver(&log);
-    app.form<Form33>().Novo();
-    app.removeObserver(&log);
-    EXPECT_EQ(log.names, (std::vector<std::string>{"Form33e", "Form33d", "Form33c", "Form33b", "Form33", "Form0b",
+    EXPECT_EQ(unloadedBy([&] { app.form<Form33>().Novo(); }), (std::vector<std::string>{"Form33e", "Form33d", "Form33c", "Form33b", "Form33", "Form0b",
                                                    "Form33i"}));
 }
 

@@ -7,17 +7,18 @@
 // its end or as soon as a given window shows, and grabs the windows it names as the bridge draws
 // them. A report window that is still in its setup mode is first turned to its preview
 // ("Visualizar"), so the picture is the report's first page (FormImprimir-KEY.png, KEY the report
-// key). Every other window is pictured empty, shown alone in a fresh program, as a user meets it
-// first. It also writes the flat-slab map as "Im&primir" prints it, through the Qt printer into a
-// PDF file as the print dialog's "print to file" does (MapaImpresso.pdf; turn it into a picture
-// with `pdftoppm -png -r 60`), the worked two-span continuous beam's report as it prints
+// key). Every other window is pictured empty, shown alone in a program started afresh
+// (program::FreshProgram, the tests' set-up), as a user meets it first. It also writes the
+// flat-slab map as "Im&primir" prints it, through the Qt printer into a PDF file as the print
+// dialog's "print to file" does (MapaImpresso.pdf; turn it into a picture with
+// `pdftoppm -png -r 60`), the worked two-span continuous beam's report as it prints
 // (RelatorioVigaContinuaImpresso.pdf) and that of twenty spans of 20 m
 // (RelatorioVigaVinteVaosImpresso.pdf), and the print dialog itself.
 //
 // zirta-screens --shot OUTPUT_FOLDER FILE.scn [WINDOW] pictures every visible window after one
 // scenario file (or as soon as WINDOW shows): the way to choose a shot for the table.
 
-#include "program/Program.h"
+#include "program/FreshProgram.h"
 #include "qtbridge/Bridge.h"
 #include "qtbridge/Icons.h"
 #include "qtbridge/Services.h"
@@ -360,9 +361,7 @@ int main(int argc, char** argv)
     }
     if (everything) {
         // The flat slab of 5 m x 5 m under 5 + 3 kN/m2, its Mx map printed.
-        ui::Application app;
-        app.setScreen(qt::screenMetrics());
-        program::registerProgram(app);
+        program::FreshProgram app(qt::screenMetrics());
         qt::Bridge bridge(app);
         const QString pdf = out + QStringLiteral("/MapaImpresso.pdf");
         app.setPrinterBackend(std::make_unique<qt::QtPrinterBackend>([&pdf](QPrinter& printer) {
@@ -406,18 +405,14 @@ int main(int argc, char** argv)
     if (everything) {
         for (const Shot& shot : shots())
             failures += runShot(shot, ZIRTA_SCENARIO_DIR, out, &pictured);
-        ui::Application probe;
-        program::registerProgram(probe);
-        names = probe.registeredNames();
+        names = program::everyWindow();
     }
 
     for (const std::string& name : names) {
         // Pictured after a worked example above: that is the picture to look at.
         if (pictured.count(name))
             continue;
-        ui::Application app;
-        app.setScreen(qt::screenMetrics());
-        program::registerProgram(app);
+        program::FreshProgram app(qt::screenMetrics());
         qt::Bridge bridge(app);
         try {
             app.show(name);

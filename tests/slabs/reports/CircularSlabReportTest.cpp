@@ -2,45 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
+#include "report/ReportTestSupport.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 
 namespace zirta::slabs {
 namespace {
 
-// Compares a text with a golden file of tests/golden/slabs; with ZIRTA_UPDATE_GOLDEN=1 in the
-// environment the file is written instead.
-void expectGoldenCircular(const std::string& name, const std::string& actual)
-{
-    const std::filesystem::path path = std::filesystem::path(ZIRTA_TEST_GOLDEN_DIR) / "slabs" / name;
-    if (const char* update = std::getenv("ZIRTA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path << " (run with ZIRTA_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "golden file " << path;
-}
-
-std::vector<std::string> printedLines(const ui::Canvas& c)
-{
-    std::vector<std::string> out;
-    for (const ui::PrintedLine& l : c.printedLines())
-        out.push_back(l.joined());
-    return out;
-}
+using report::testing::expectGoldenIn;
+using report::testing::lines;
 
 struct CircularSlabReport : program::testing::ProgramTest {
     CircularSlabReport() { shared::programState().EcsInicial = 25757.9; }
@@ -113,11 +88,11 @@ TEST_F(CircularSlabReport, OnePageOfTheChosenEdge)
 
         std::vector<std::string> expected = pageStart(c.contorno);
         expected.insert(expected.end(), c.results.begin(), c.results.end());
-        EXPECT_EQ(printedLines(f.Picture1.canvas()), expected);
+        EXPECT_EQ(lines(f.Picture1.canvas()), expected);
         EXPECT_EQ(f.NumeroPaginas, 1);
         EXPECT_EQ(f.Text22.text(), "1");
         EXPECT_FALSE(f.Command5.enabled());
-        expectGoldenCircular(c.golden, f.Picture1.canvas().dump());
+        expectGoldenIn("slabs", c.golden, f.Picture1.canvas().dump());
 
         ASSERT_TRUE(d.click("FormImprimir.Command6"));
         ASSERT_TRUE(d.click("FormImprimir.Command3"));

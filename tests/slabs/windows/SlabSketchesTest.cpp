@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "program/FreshProgram.h"
 #include "program/Program.h"
 #include "shared/ProgramState.h"
 #include "toolkit/Toolkit.h"
@@ -77,9 +78,7 @@ TEST(SlabSketches, PatchLoadDimensionNamesApart)
 
 TEST(SlabSketches, FlatSlabColumnAndItsCentre)
 {
-    shared::programState().reset();
-    ui::Application app;
-    program::registerProgram(app);
+    program::FreshProgram app;
     app.show("Form40");
     const ui::Canvas& c = app.form<Form40>().Picture1.canvas();
     for (const char* t : {"Pi", "hx", "hy", "xi", "yi"})

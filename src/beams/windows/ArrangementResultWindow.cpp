@@ -1,11 +1,14 @@
-#include "beams/windows/Form10c.h"
+#include "beams/windows/ArrangementResultWindow.h"
 
 #include "app/ModuleWindow.h"
 #include "beams/windows/Form8.h"
 
+#include <utility>
+
 namespace zirta::beams {
 
-Form10c::Form10c(ui::Application& app) : ui::Form(app)
+ArrangementResultWindow::ArrangementResultWindow(ui::Application& app, std::string arrangement, std::string reportKey)
+    : ui::Form(app), arrangement_(std::move(arrangement)), reportKey_(std::move(reportKey))
 {
     arranjo::layoutResultWindow({*this, Picture1, Frame1,
                                  {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9,
@@ -15,27 +18,27 @@ Form10c::Form10c(ui::Application& app) : ui::Form(app)
     Command2.Click = [this] { Command2_Click(); };
 }
 
-void Form10c::Form_Load() { centre(); }
+void ArrangementResultWindow::Form_Load() { centre(); }
 
-void Form10c::Form_QueryUnload(int& cancel, int unloadMode)
+void ArrangementResultWindow::Form_QueryUnload(int& cancel, int unloadMode)
 {
     (void)cancel;
     (void)unloadMode;
     // The arrangement window was disabled while this one was open.
-    arranjo::enableIfLoaded(app(), "Form10b");
+    arranjo::enableIfLoaded(app(), arrangement_);
 }
 
-void Form10c::Command1_Click()
+void ArrangementResultWindow::Command1_Click()
 {
-    arranjo::enableIfLoaded(app(), "Form10b");
     Picture1.canvas().cls();
+    arranjo::enableIfLoaded(app(), arrangement_);
     unload();
 }
 
-void Form10c::Command2_Click()
+void ArrangementResultWindow::Command2_Click()
 {
     // The report window's "&Cancelar" enables this window again.
-    app::pedeRelatorio(app(), "Form10c");
+    app::pedeRelatorio(app(), reportKey_);
     setEnabled(false);
 }
 
