@@ -4,6 +4,7 @@
 // what it prints checked.
 
 #include "explore/Explorer.h"
+#include "explore/KeyboardChecks.h"
 #include "explore/StepChecks.h"
 #include "explore/UserTexts.h"
 #include "scenario/Steps.h"
@@ -96,7 +97,7 @@ public:
 
     struct Outcome {
         ui::Status status;                   // the step's own result (a refusal is no finding)
-        std::optional<std::string> finding;  // an exception or a runaway event
+        std::optional<std::string> finding;  // an exception, a runaway event, a showing missing typing
     };
 
     Outcome run(const std::string& line, int number, std::uint64_t dispatchBudget);
@@ -110,6 +111,7 @@ private:
     const scenario::StepRegistry& steps_;
     ui::Application app_;
     ui::Driver driver_{app_};
+    Showings showings_{app_}; // the windows each step shows, held to their first focus after it
     UserTexts user_;
     RandomAnswers* answers_ = nullptr;
     CheckingPrinter* printer_ = nullptr;
