@@ -4,6 +4,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/Form.h"
+#include "toolkit/Grid.h"
 
 #include <algorithm>
 #include <bit>
@@ -173,7 +174,7 @@ std::set<int> reachedByKeys(const List& list, int from)
 
 } // namespace
 
-std::optional<std::string> badFirstFocus(const ui::Form& form)
+std::optional<std::string> badFirstFocusRule(const ui::Form& form)
 {
     const ui::Control* first = form.firstTabStop();
     if (!first || first->takesTyping())
@@ -182,6 +183,53 @@ std::optional<std::string> badFirstFocus(const ui::Form& form)
         if (form.isTabStop(*c) && c->takesTyping())
             return "the first focus of " + form.name() + " goes to " + first->name() + ", though " + c->name() +
                    " takes typing";
+    return std::nullopt;
+}
+
+std::optional<std::string> badFirstFocus(const ui::Form& form)
+{
+    if (auto rule = badFirstFocusRule(form))
+        return rule;
+    const ui::Control* first = form.firstTabStop();
+    if (!first)
+        return std::nullopt;
+    const ui::Control* focus = form.activeControl();
+    if (!focus)
+        return "the showing of " + form.name() + " leaves no control holding the keys, though " + first->name() +
+               " could";
+    if (focus != first && !focus->takesTyping())
+        return "the showing of " + form.name() + " leaves the focus on " + focus->name() + ", not on " +
+               first->name() + " where typing goes";
+    return badCurrentCell(form);
+}
+
+std::optional<std::string> badCurrentCell(const ui::Form& form)
+{
+    const auto* g = dynamic_cast<const ui::Grid*>(form.activeControl());
+    if (!g || !g->offersInput() || (g->row() >= g->fixedRows() && g->col() >= g->fixedCols()))
+        return std::nullopt;
+    return g->path() + " holds the focus on the caption cell (" + std::to_string(g->row()) + ", " +
+           std::to_string(g->col()) + ")";
+}
+
+Showings::Showings(ui::Application& app) : app_(app) { app_.addObserver(this); }
+
+Showings::~Showings() { app_.removeObserver(this); }
+
+void Showings::formShown(ui::Form& f)
+{
+    std::erase(shown_, &f);
+    shown_.push_back(&f);
+}
+
+void Showings::formUnloaded(ui::Form& f) { std::erase(shown_, &f); }
+
+std::optional<std::string> Showings::badFirstFocusOfShown()
+{
+    for (ui::Form* f : take())
+        if (f->loaded() && f->visible() && !f->name().starts_with("Teste")) // not the scenario tool's own
+            if (auto bad = badFirstFocus(*f))
+                return bad;
     return std::nullopt;
 }
 
@@ -246,8 +294,10 @@ std::optional<std::string> badKeyboardWays(ui::Application& app)
         const std::vector<ui::Control*>& expected = expectedTabOrderNow(*f);
         if (now != expected)
             return "Tab goes through " + f->name() + " as " + names(now) + ", not in reading order " + names(expected);
-        if (auto first = badFirstFocus(*f))
+        if (auto first = badFirstFocusRule(*f))
             return first;
+        if (auto cell = badCurrentCell(*f))
+            return cell;
         for (const ui::Control* c : f->controls())
             if (c->effectiveVisible())
                 if (auto folders = badFolderKeys(*c))

@@ -4,8 +4,11 @@
 // goes, the folder lists take a keyboard user wherever a mouse user goes, and the window in front
 // that takes input has a control holding the keys whenever one can hold them.
 
+#include "toolkit/Observer.h"
+
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zirta::ui {
@@ -34,9 +37,40 @@ std::vector<ui::Control*> tabStopsInTabOrder(const ui::Form& form);
 // the design's order.
 std::vector<ui::Control*> expectedTabOrder(const ui::Form& form);
 
-// A window's first showing puts the focus where typing goes: the first-focus rule's choice
-// (`Form::firstTabStop`) takes typing whenever a Tab stop does, said as a finding otherwise.
+// The first-focus rule of a window on show chooses where typing goes: its choice (`Form::firstTabStop`)
+// takes typing whenever a Tab stop does, said as a finding otherwise.
+std::optional<std::string> badFirstFocusRule(const ui::Form& form);
+
+// A window just shown, by its first showing or any later one, holds the focus where typing goes: on
+// the rule's choice, or on a control taking typing where the window's own code put it, and never on
+// no control while one could hold the keys; the rule's choice as `badFirstFocusRule` says; the fault
+// said as a finding.
 std::optional<std::string> badFirstFocus(const ui::Form& form);
+
+// A grid holding the focus has its current cell in a data cell whenever it has one: a key typed on a
+// caption is dropped. Said as a finding of the window's focused grid.
+std::optional<std::string> badCurrentCell(const ui::Form& form);
+
+// The windows shown since it was last asked, each once, in the order of their latest showing: the
+// random user holds each to `badFirstFocus` after the step that showed it.
+class Showings : public ui::Observer {
+public:
+    explicit Showings(ui::Application& app);
+    ~Showings() override;
+    Showings(const Showings&) = delete;
+    Showings& operator=(const Showings&) = delete;
+    std::vector<ui::Form*> take() { return std::exchange(shown_, {}); }
+    // The first window shown since it was last asked, still on show, that `badFirstFocus` finds at
+    // fault, said as a finding.
+    std::optional<std::string> badFirstFocusOfShown();
+
+    void formShown(ui::Form& f) override;
+    void formUnloaded(ui::Form& f) override;
+
+private:
+    ui::Application& app_;
+    std::vector<ui::Form*> shown_;
+};
 
 // A list of folders or drives reaches by keys every folder that a click or a double click reaches:
 // its keys move the choice to every entry from the one chosen, Enter opens each entry but the open
@@ -45,9 +79,10 @@ std::optional<std::string> badFirstFocus(const ui::Form& form);
 // finding; nullopt for any other control.
 std::optional<std::string> badFolderKeys(const ui::Control& c);
 
-// The first window on show whose Tab order differs from the expected one, whose first focus misses
-// typing, or whose folder lists keys cannot take through, said as a finding; or the front window
-// taking input without a control holding the keys while one could; nullopt when all is well.
+// The first window on show whose Tab order differs from the expected one, whose first-focus rule
+// misses typing, whose focused grid rests on a caption, or whose folder lists keys cannot take
+// through, said as a finding; or the front window taking input without a control holding the keys
+// while one could; nullopt when all is well.
 std::optional<std::string> badKeyboardWays(ui::Application& app);
 
 } // namespace zirta::explore

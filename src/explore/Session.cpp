@@ -161,6 +161,7 @@ Session::Outcome Session::run(const std::string& line, int number, std::uint64_t
     }
     if (ui::ScriptedMessageBoxes* s = app_.scriptedMessageBoxes())
         s->takeErrors();
+    showings_.take(); // a window shown between steps (a test's own setup) is no step's showing
     ui::DispatchScope::setBudget(dispatchBudget);
     // A number that is not finite handed to the number-to-text routines throws; this also finds
     // one whose exception a handler on the way caught (a save reporting a failed write).
@@ -182,6 +183,9 @@ Session::Outcome Session::run(const std::string& line, int number, std::uint64_t
     ui::DispatchScope::setBudget(0);
     if (!out.finding && ui::naoFinitosEscritos() != notFiniteBefore)
         out.finding = "a number that is not finite was to be written as text";
+    // Every showing of a window, its first or a later one, as the step leaves it.
+    if (auto focus = showings_.badFirstFocusOfShown(); focus && !out.finding)
+        out.finding = focus;
     if (front_)
         if (auto what = front_->check(); what && !out.finding)
             out.finding = "the front end: " + *what;

@@ -4,6 +4,7 @@
 // what it prints checked.
 
 #include "explore/Explorer.h"
+#include "explore/KeyboardChecks.h"
 #include "explore/StepChecks.h"
 #include "explore/UserTexts.h"
 #include "program/FreshProgram.h"
@@ -97,7 +98,7 @@ public:
 
     struct Outcome {
         ui::Status status;                   // the step's own result (a refusal is no finding)
-        std::optional<std::string> finding;  // an exception or a runaway event
+        std::optional<std::string> finding;  // an exception, a runaway event, a showing missing typing
     };
 
     Outcome run(const std::string& line, int number, std::uint64_t dispatchBudget);
@@ -111,6 +112,7 @@ private:
     const scenario::StepRegistry& steps_;
     program::FreshProgram app_{ui::ScreenMetrics{}}; // the program started afresh, as a scenario file's
     ui::Driver driver_{app_};
+    Showings showings_{app_}; // the windows each step shows, held to their first focus after it
     UserTexts user_;
     RandomAnswers* answers_ = nullptr;
     CheckingPrinter* printer_ = nullptr;

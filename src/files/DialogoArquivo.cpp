@@ -26,6 +26,7 @@ DialogoArquivo::DialogoArquivo(ui::Application& app, const Textos& textos) : ui:
     Label3.move(120, 3330, 1455, 255);
     Label3.setCaption("Arquivo do tipo:");
     Text2.move(1620, 3285, 2955, 315);
+    Text2.setLocked(true); // the one pattern of the file list, shown
     Command1.move(4740, 2790, 1260, 375);
     Command1.setCaption(textos.acao);
     Command2.move(4740, 3270, 1260, 375);

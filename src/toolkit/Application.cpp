@@ -139,7 +139,9 @@ void Application::show(Form& f)
         return;
     DispatchScope scope;
     const bool wasFront = activeForm() == &f;
-    if (!f.visible_) {
+    const bool showing = !f.visible_;
+    const std::uint64_t focusMovesBefore = f.focusSetByCode_;
+    if (showing) {
         f.visible_ = true;
         zOrder_.push_back(&f);
         notify([&](Observer& o) { o.formShown(f); });
@@ -158,13 +160,18 @@ void Application::show(Form& f)
         if (!f.loaded_ || !f.visible_)
             return;
     }
-    // A window shown again keeps its focused control, unless that can no longer hold the focus or
-    // no longer offers the keys anything (a grid whose rows were all taken away meanwhile).
+    // Every showing puts the focus where typing goes, as the first one does, unless the window's own
+    // handlers put it somewhere during the showing: what held the focus when the window was hidden (the
+    // button that hid it, or the control the focus moved on to when that button was disabled) is no
+    // place for the keys a user types at once. A window on show brought to the front keeps its focused
+    // control while that can hold the focus and offers the keys something.
     Control* focus = f.activeControl();
-    if (!focus || !f.canHoldFocus(*focus) || !focus->offersInput())
+    if (showing && f.focusSetByCode_ == focusMovesBefore)
+        firstFocus(f);
+    else if (!focus || !f.canHoldFocus(*focus) || !focus->offersInput())
         firstFocus(f);
     else
-        focus->shownWithFocus();
+        focus->tookFocus();
 }
 
 void Application::bringToFront(Form& f)
@@ -182,7 +189,7 @@ void Application::firstFocus(Form& f)
     f.setActiveControl(c);
     if (c && f.activeControl() == c) {
         f.focusByFirstRule_ = true;
-        c->shownWithFocus();
+        c->tookFocus(); // also when it held the focus already: a showing puts the keys in a data cell
     }
 }
 

@@ -87,7 +87,9 @@ void Control::setEnabled(bool v)
 
 void Control::mayTakeTypingNow()
 {
-    if (takesTyping())
+    if (hasFocus())
+        tookFocus();
+    else if (takesTyping())
         form_->controlCameToTakeTyping(*this);
 }
 
@@ -165,6 +167,7 @@ bool Control::setFocus()
         return false;
     if (!effectiveVisible() || !effectiveEnabled())
         return false;
+    ++form_->focusSetByCode_;
     form_->setActiveControl(this);
     return true;
 }

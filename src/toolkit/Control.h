@@ -91,9 +91,10 @@ public:
     // captions. A window's first focus goes to the first Tab stop that takes typing, so that what a
     // user types at once is not lost on a button before it.
     virtual bool takesTyping() const { return false; }
-    // The window shows with this control holding its focus (a first showing, or shown again): a grid
-    // whose current cell rests on a caption moves it to its first data cell, where typing goes.
-    virtual void shownWithFocus() {}
+    // The control took the focus, by a showing of its window, Tab, a click or code, or holds it while
+    // its layout changes: a grid whose current cell rests on a caption moves it to its first data
+    // cell, where typing goes.
+    virtual void tookFocus() {}
     // Gives the focus to the control. Refused (false, nothing happens) when the control cannot
     // take the focus, is hidden or disabled, or its form is not visible.
     bool setFocus();
@@ -140,8 +141,9 @@ public:
 protected:
     // Tells the observers that a property changed.
     void changed(std::string_view property);
-    // The control may have come to take typing (a grid given its first data row): it takes the
-    // focus that the window's first showing put on a control taking none (Form::controlCameToTakeTyping).
+    // The control's layout changed (a grid given its first data row, or its rows changed): holding the
+    // focus, its current cell moves off a caption; coming to take typing, it takes the focus that the
+    // window's showing put on a control taking none (Form::controlCameToTakeTyping).
     void mayTakeTypingNow();
     // Controls that never appear in the tab order (menus, timers, lines ...) call this.
     void excludeFromTabOrder();

@@ -307,6 +307,8 @@ Control* Form::nextInTabOrder(Control* from, bool backwards) const
 
 Control* Form::firstTabStop() const
 {
+    if (firstFocus_ && isTabStop(*firstFocus_) && firstFocus_->offersInput())
+        return firstFocus_;
     Control* offering = nullptr;
     Control* first = nullptr;
     for (Control* c : tabOrder_) {
@@ -326,12 +328,14 @@ void Form::setActiveControl(Control* c)
 {
     focusByFirstRule_ = false;
     if (activeControl_ == c)
-        return;
+        return; // a current cell a window put on a caption of its focused grid stays
     Control* old = activeControl_;
     activeControl_ = c;
     if (announced_)
         app_->notify([&](Observer& o) { o.focusChanged(*this, c); });
     DispatchScope scope;
+    if (c)
+        c->tookFocus();
     if (old)
         old->LostFocus();
     if (c && activeControl_ == c)
@@ -377,11 +381,8 @@ void Form::controlShownOrEnabled()
 {
     if (activeControl_ || !loaded_ || !visible_ || !enabled_ || !everShown_ || inLoad_)
         return;
-    if (Control* c = firstTabStop()) {
+    if (Control* c = firstTabStop())
         setActiveControl(c);
-        if (activeControl_ == c)
-            c->shownWithFocus();
-    }
 }
 
 // The focus of a window laid out just after it is shown (the plane frame's data grids get their rows
@@ -393,10 +394,8 @@ void Form::controlCameToTakeTyping(Control& c)
     if (!focusByFirstRule_ || !activeControl_ || activeControl_->takesTyping() || &c != firstTabStop())
         return;
     setActiveControl(&c);
-    if (activeControl_ == &c) {
+    if (activeControl_ == &c)
         focusByFirstRule_ = true;
-        c.shownWithFocus();
-    }
 }
 
 } // namespace zirta::ui

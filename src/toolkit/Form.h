@@ -17,6 +17,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Types.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -159,10 +160,15 @@ public:
     // The next Tab stop after `from` in tab order (wrapping), or nullptr. From an option button
     // Tab leaves its group: the other options of the group are reached with the arrows.
     Control* nextInTabOrder(Control* from, bool backwards = false) const;
-    // The control a window's first showing focuses: the first Tab stop that takes typing (a box, a
-    // data grid with a cell below its captions), else the first that offers the keys something to
-    // act on (a grid with no cell below its captions does not), else the first Tab stop, else nullptr.
+    // The control every showing of the window focuses: the control the design gives the first keys
+    // to (`setFirstFocus`) while it is a Tab stop offering them something; else the first Tab stop that
+    // takes typing (a box, a data grid with a cell below its captions), else the first that offers the
+    // keys something to act on (a grid with no cell below its captions does not), else the first Tab
+    // stop, else nullptr.
     Control* firstTabStop() const;
+    // Gives the first keys to a control of a window where no box takes typing, when a Tab stop before it
+    // in reading order is not where a user starts (the open dialog's file list, not its drive list).
+    void setFirstFocus(Control& c) { firstFocus_ = &c; }
 
     // Container
     Form& containerForm() override { return *this; }
@@ -199,6 +205,7 @@ private:
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
     Control* activeControl_ = nullptr;
+    Control* firstFocus_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     std::vector<Control*> designTabOrder_;
@@ -208,6 +215,9 @@ private:
     bool inLoad_ = false;
     // The focus rests where the window's first-focus rule put it; no one moved it since.
     bool focusByFirstRule_ = false;
+    // How many times code or a user gave a control the focus (`Control::setFocus`): a showing whose
+    // handlers gave it keeps that focus.
+    std::uint64_t focusSetByCode_ = 0;
     bool announced_ = false; // observers know the form (formCreated sent)
 };
 

@@ -186,7 +186,7 @@ void Grid::setCol(int c)
     moveCurrent(row_, c);
 }
 
-void Grid::shownWithFocus()
+void Grid::tookFocus()
 {
     if (offersInput() && (row_ < fixedRows() || col_ < fixedCols()))
         moveCurrent(std::max(row_, fixedRows()), std::max(col_, fixedCols()));

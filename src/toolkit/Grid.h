@@ -46,7 +46,7 @@ public:
     // A grid of captions only (no row or column outside the fixed ones) has no cell for a key.
     bool offersInput() const override { return rows() > fixedRows() && cols() > fixedCols(); }
     bool takesTyping() const override { return offersInput() && static_cast<bool>(KeyPress); }
-    void shownWithFocus() override;
+    void tookFocus() override;
 
     // --- shape ---------------------------------------------------------------------------------
     // Parts separated by "|" give the captions of row 0, column by column, and the column count.

@@ -142,7 +142,8 @@ TEST(ExplorerTextChecks, SameValueLonger)
 enum class Fault {
     NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever,
     Nothing, TabAgainstReadingOrder, NoControlHoldsTheKeys, WritesOutsideItsFolder, LeavesItsFolder,
-    HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab, OkChangesACell
+    HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab, OkChangesACell,
+    ShownAgainOnItsButton, CaptionCellCurrent
 };
 Fault planted = Fault::NotANumber;
 
@@ -186,6 +187,14 @@ public:
     ui::CommandButton Command2{*this, "Command2"};
 
 protected:
+    // Shown again, the window gives the focus to its "&OK" itself, before a box that takes typing.
+    void Form_Activate() override
+    {
+        if (planted == Fault::ShownAgainOnItsButton && everShownAgain)
+            Command2.setFocus();
+    }
+    bool everShownAgain = false;
+
     // Closed by its close box, the window leaves the backdrop alone: the main window stays hidden.
     void Form_Load() override
     {
@@ -225,6 +234,15 @@ private:
         case Fault::GoesAwayOnTab:
         case Fault::OkChangesACell: break;
         case Fault::TabAgainstReadingOrder: Command1.setTabIndex(0); break; // before the box above it
+        case Fault::ShownAgainOnItsButton:
+            hide();
+            everShownAgain = true;
+            show();
+            break;
+        case Fault::CaptionCellCurrent:
+            Grade1.setFocus();
+            Grade1.setRow(0); // the caption row
+            break;
         case Fault::NoControlHoldsTheKeys:
             // The focused button goes with no Tab stop left; the box becomes one only then.
             for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Grade1, &Command2})
@@ -322,6 +340,9 @@ TEST(Explorer, EachCheckReportsTheFaultItExistsFor)
         {Fault::DrawsAtNotFinite, click, "Plantada.Picture1 draws a "},
         {Fault::GoesAwayOnTab, "key Plantada.Text1 Tab\n", "window Plantada went away on Tab in Plantada.Text1"},
         {Fault::Nothing, "click Plantada.Command2\n", nullptr},
+        {Fault::ShownAgainOnItsButton, click,
+         "the showing of Plantada leaves the focus on Command2, not on Text1 where typing goes"},
+        {Fault::CaptionCellCurrent, click, "Plantada.Grade1 holds the focus on the caption cell (0, 1)"},
         {Fault::OkChangesACell, "click Plantada.Command2\n",
          "\"&OK\" of Plantada changed the number of Plantada.Grade1 row 1 column 1 without a message: \"2.5\" became \"2\""},
     };

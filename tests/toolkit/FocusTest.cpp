@@ -108,20 +108,28 @@ TEST(Focus, HidingOrDisablingTheFocusedControlMovesTheFocusOn)
     EXPECT_EQ(f.activeControl(), &f.List1);
 }
 
-TEST(Focus, HiddenFormKeepsItsFocusedControl)
+// A hidden window keeps its focused control while hidden; its next showing, like its first, puts
+// the focus on its first Tab stop, the window disabled or not; a window on show brought to the front
+// keeps its focus.
+TEST(Focus, EveryShowingFocusesTheFirstControlAnew)
 {
     Application app;
     testing::registerTestForms(app);
     Driver d(app);
     app.show("EntryForm");
     auto& f = app.form<EntryForm>();
+    Control* first = f.activeControl();
+    ASSERT_NE(first, nullptr);
     ASSERT_TRUE(d.focus("EntryForm.List1"));
-    f.hide();
-    f.setEnabled(false);
     app.show("EntryForm");
     EXPECT_EQ(f.activeControl(), &f.List1);
+    f.hide();
+    EXPECT_EQ(f.activeControl(), &f.List1);
+    f.setEnabled(false);
+    app.show("EntryForm");
+    EXPECT_EQ(f.activeControl(), first);
     f.setEnabled(true);
-    EXPECT_TRUE(d.hasFocus("EntryForm.List1"));
+    EXPECT_EQ(f.activeControl(), first);
 }
 
 // A data window in the shape of the continuous beam's loads: a drawing that only illustrates, a grid
@@ -269,21 +277,104 @@ TEST(Focus, ADrawingTakesNoTabStopButAClickFocusesIt)
     EXPECT_EQ(f.activeControl(), &f.Grade1);
 }
 
-// A window shown again keeps its focused control, unless that no longer offers the keys anything: a
-// grid whose rows were all taken away meanwhile gives the focus to the first Tab stop that does.
-TEST(Focus, AWindowShownAgainLeavesAGridEmptiedMeanwhile)
+// A window shown again opens where typing goes, as on its first showing, whatever held the focus
+// when it was hidden: the button that hid it, or the control the focus moved on to when that button
+// was disabled (the file dialogs opened again on "Arquivo do tipo", the data windows on "&OK").
+TEST(Focus, AWindowShownAgainOpensWhereTypingGoes)
+{
+    for (const bool disabled : {false, true}) {
+        Application app;
+        auto& f = loadedLoads(app);
+        f.Grade1.setRows(3);
+        f.Grade2.setRows(3);
+        app.show("Cargas");
+        ASSERT_TRUE(f.Command1.setFocus());
+        if (disabled)
+            f.Command1.setEnabled(false); // the focus moves on, round to the first grid
+        ASSERT_TRUE(f.Grade2.setFocus());
+        f.hide();
+        f.Command1.setEnabled(true);
+        app.show("Cargas");
+        EXPECT_EQ(f.activeControl(), &f.Grade1) << disabled;
+        EXPECT_EQ(f.Grade1.row(), 1);
+        f.hide();
+        f.Grade1.setRows(1); // no row left to type in: the next Tab stop that takes typing
+        app.show("Cargas");
+        EXPECT_EQ(f.activeControl(), &f.Grade2) << disabled;
+    }
+}
+
+// A window whose own handlers give the focus while it is being shown keeps that focus, on every
+// showing, as it does on the first.
+class ActivatedForm : public LoadsForm {
+public:
+    using LoadsForm::LoadsForm;
+    void Form_Activate() override { Text1.setFocus(); }
+};
+
+TEST(Focus, AShowingKeepsTheFocusItsHandlersGive)
+{
+    Application app;
+    app.registerForm<ActivatedForm>("Ativada");
+    auto& f = static_cast<ActivatedForm&>(app.load("Ativada"));
+    f.Grade1.setRows(3);
+    for (int showing = 0; showing < 2; ++showing) {
+        app.show("Ativada");
+        EXPECT_EQ(f.activeControl(), &f.Text1) << showing;
+        ASSERT_TRUE(f.Command1.setFocus());
+        f.hide();
+    }
+}
+
+// A grid takes the keys in a data cell however it comes to hold the focus (Tab, Shift+Tab, code), and
+// keeps them there while its rows are laid out again: its current cell, left on a caption by a
+// layout with no data row, moves to its first data cell. A cell a user chose stays.
+TEST(Focus, AGridHoldingTheFocusHasADataCellCurrent)
+{
+    Application app;
+    Driver d(app);
+    auto& f = loadedLoads(app);
+    f.Grade1.setRows(3);
+    f.Grade2.setFixedCols(1);
+    f.Grade2.setRows(1); // the caption row only: the current cell rests on it
+    f.Grade2.setRows(3);
+    app.show("Cargas");
+    ASSERT_EQ(f.activeControl(), &f.Grade1);
+    ASSERT_EQ(f.Grade2.row(), 0);
+    ASSERT_TRUE(d.key("Cargas.Grade1", "Tab"));
+    ASSERT_EQ(f.activeControl(), &f.Grade2);
+    EXPECT_EQ(f.Grade2.row(), 1);
+    EXPECT_EQ(f.Grade2.col(), 1);
+    ASSERT_TRUE(d.type("Cargas.Grade2", "30"));
+    EXPECT_EQ(f.Grade2.textMatrix(1, 1), "30");
+
+    ASSERT_TRUE(f.Grade2.userClickCell(2, 1));
+    f.Grade2.setRows(1); // laid out anew while it holds the focus
+    f.Grade2.setRows(4);
+    EXPECT_EQ(f.activeControl(), &f.Grade2);
+    EXPECT_EQ(f.Grade2.row(), 1);
+    ASSERT_TRUE(f.Grade2.userClickCell(2, 1));
+    f.Grade2.setRows(5);
+    EXPECT_EQ(f.Grade2.row(), 2) << "a data cell stays current";
+}
+
+// The design may give the first keys to a Tab stop after others in reading order (the open dialog's
+// file list after its drive and folder lists): every showing focuses it while it can take the focus.
+TEST(Focus, TheDesignsFirstFocusIsTakenOnEveryShowing)
 {
     Application app;
     auto& f = loadedLoads(app);
     f.Grade1.setRows(3);
     f.Grade2.setRows(3);
+    f.setFirstFocus(f.Command1);
     app.show("Cargas");
-    ASSERT_TRUE(f.Grade2.setFocus());
+    EXPECT_EQ(f.activeControl(), &f.Command1);
+    ASSERT_TRUE(f.Text1.setFocus());
     f.hide();
     app.show("Cargas");
-    EXPECT_EQ(f.activeControl(), &f.Grade2); // kept
+    EXPECT_EQ(f.activeControl(), &f.Command1);
     f.hide();
-    f.Grade2.setRows(1);
+    f.Command1.setVisible(false);
     app.show("Cargas");
     EXPECT_EQ(f.activeControl(), &f.Grade1);
 }

@@ -1,0 +1,58 @@
+// The random user's check of the first focus, on every showing of a window: the save dialog shown
+// again opens in its name box and passes; left on "Cancelar" (as it reopened after a "Cancelar") it is
+// found, and so is a data grid holding the focus on its caption row; a window hidden and shown again
+// is held to the check again, not only at its first showing.
+#include "explore/KeyboardChecks.h"
+
+#include "program/Program.h"
+#include "shared/ProgramState.h"
+#include "toolkit/Toolkit.h"
+
+#include <gtest/gtest.h>
+
+namespace zirta {
+namespace {
+
+TEST(FirstFocusCheck, FindsAShowingThatLeavesTheKeysOffTheirPlace)
+{
+    shared::programState().reset();
+    ui::Application app;
+    program::registerProgram(app);
+    ui::Form& f = app.show("FormSalvar");
+    EXPECT_EQ(explore::badFirstFocus(f), std::nullopt);
+    ASSERT_TRUE(f.control("Command2")->setFocus());
+    EXPECT_EQ(explore::badFirstFocus(f).value_or("nothing"),
+              "the showing of FormSalvar leaves the focus on Command2, not on Text1 where typing goes");
+
+    ui::Form& colunas = app.show("Form40b");
+    auto* g = dynamic_cast<ui::Grid*>(colunas.control("Grade2"));
+    ASSERT_NE(g, nullptr);
+    g->setRows(3);
+    ASSERT_TRUE(g->setFocus());
+    EXPECT_EQ(explore::badFirstFocus(colunas), std::nullopt);
+    g->setRow(0);
+    EXPECT_EQ(explore::badFirstFocus(colunas).value_or("nothing"),
+              "Form40b.Grade2 holds the focus on the caption cell (0, 1)");
+    shared::programState().reset();
+}
+
+TEST(FirstFocusCheck, HoldsEveryShowingToIt)
+{
+    shared::programState().reset();
+    ui::Application app;
+    program::registerProgram(app);
+    explore::Showings showings(app);
+    ui::Form& f = app.show("FormSalvar");
+    EXPECT_EQ(showings.badFirstFocusOfShown(), std::nullopt);
+    ASSERT_TRUE(f.control("Command2")->setFocus());
+    EXPECT_EQ(showings.badFirstFocusOfShown(), std::nullopt) << "asked once a showing";
+    f.hide();
+    app.show(f);
+    ASSERT_TRUE(f.control("Command2")->setFocus()); // where the showing left the keys before
+    EXPECT_EQ(showings.badFirstFocusOfShown().value_or("nothing"),
+              "the showing of FormSalvar leaves the focus on Command2, not on Text1 where typing goes");
+    shared::programState().reset();
+}
+
+} // namespace
+} // namespace zirta
