@@ -32,6 +32,7 @@ double insideRoom(double start, double extent, double room)
 }
 
 constexpr double kEdgeSlack = 1e-6; // twips: rounding of the scale, not a visible overlap
+constexpr double kTwipsPerScreenPixel = 15;
 
 // The characters a label's items draw on its one row.
 std::string labelText(const std::vector<PrintItem>& items)
@@ -128,8 +129,49 @@ LabelsApart::LabelsApart(Canvas& c) : c_(c) { keep(0); }
 void LabelsApart::fixed(double x, double y, const std::vector<PrintItem>& items)
 {
     const std::size_t before = c_.ops().size();
+    if (room_ && c_.surfaceWidth() > 0) {
+        // Inside its panel, as at the picture's edge.
+        if (const auto ink = inkAlongRow(c_.textMetrics(), c_.font(), labelText(items))) {
+            const double tx = c_.toTwipsX(x);
+            const double nx = insideRoomX(tx, ink->first, ink->second,
+                                          c_.textMetrics().textWidth(c_.font(), withoutTrailingBlanks(labelText(items))));
+            if (nx != tx)
+                x = c_.fromTwipsX(nx);
+        }
+    }
     printLabel(c_, x, y, items);
     keep(before);
+}
+
+void LabelsApart::mark(double x, double y, double radius)
+{
+    const double rx = std::fabs(c_.toTwipsX(x + radius) - c_.toTwipsX(x));
+    const double ry = std::fabs(c_.toTwipsY(y + radius) - c_.toTwipsY(y));
+    const double tx = c_.toTwipsX(x), ty = c_.toTwipsY(y);
+    named_.push_back({tx - rx, ty - ry, tx + rx, ty + ry});
+}
+
+void LabelsApart::setRoom(double left, double right)
+{
+    double a = c_.toTwipsX(left), b = c_.toTwipsX(right);
+    if (a > b)
+        std::swap(a, b);
+    room_ = std::pair{a, b};
+}
+
+// Where a label starting at `tx` twips starts inside the surface and, with its patch, inside the room.
+double LabelsApart::insideRoomX(double tx, double inkFrom, double inkTo, double width) const
+{
+    double t = tx;
+    if (room_) {
+        const double margin = labelMargin(c_.textMetrics(), c_.font());
+        const double lo = room_->first + margin - inkFrom, hi = room_->second - margin - inkTo;
+        if (t > hi)
+            t = hi;
+        if (t < lo)
+            t = lo;
+    }
+    return insideRoom(t, width, c_.surfaceWidth());
 }
 
 // Keeps the boxes of the texts drawn from operation `fromOp` on.
@@ -145,6 +187,22 @@ void LabelsApart::keep(std::size_t fromOp)
     }
 }
 
+// The marks of the drawing as it stands, found again when a line, a circle or a box was drawn since
+// (a polyline's joint is an end until the next segment continues it).
+void LabelsApart::refreshMarks()
+{
+    const std::vector<DrawOp>& ops = c_.ops();
+    bool drawn = ops.size() < marksOf_;
+    for (std::size_t i = marksOf_; !drawn && i < ops.size(); ++i)
+        drawn = ops[i].type != DrawOp::Type::Text;
+    marksOf_ = ops.size();
+    if (!drawn)
+        return;
+    marks_.clear();
+    for (const DrawingMark& k : drawingMarks(ops))
+        marks_.push_back({k.box.left, k.box.top, k.box.right, k.box.bottom});
+}
+
 bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items, LabelAxis axis, double least,
                         double most)
 {
@@ -157,16 +215,31 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     }
     const double width = m.textWidth(c_.font(), withoutTrailingBlanks(text));
     const double height = m.lineHeight(c_.font());
-    // The rule's place, moved inwards at the edge as printLabel moves it; twips from here on.
-    const double tx = insideRoom(c_.toTwipsX(x), width, c_.surfaceWidth());
+    // A label wider or higher than the picture cannot stand whole anywhere on it: printed at its
+    // place, its drawing does not stand whole and its values are refused (`standsWhole`), rather than
+    // the value left out unseen.
+    if (width > c_.surfaceWidth() + kEdgeSlack || height > c_.surfaceHeight() + kEdgeSlack) {
+        printLabel(c_, x, y, items);
+        return true;
+    }
+    refreshMarks();
+    // The rule's place, moved inwards at the edge as printLabel moves it (and into its panel);
+    // twips from here on.
+    const double tx = insideRoomX(c_.toTwipsX(x), ink->first, ink->second, width);
     const double ty = insideRoom(c_.toTwipsY(y), height, c_.surfaceHeight());
     const bool vertical = axis == LabelAxis::Vertical;
-    // Along the axis of the move: the label's start, the room, its ink from its start; across it, its ink.
+    // Along the axis of the move: the label's start, its ink from its start; across it, its ink.
     const double start = vertical ? ty : tx;
-    const double room = vertical ? c_.surfaceHeight() : c_.surfaceWidth();
     const double inkFrom = vertical ? 0 : ink->first, inkTo = vertical ? height : ink->second;
-    const double extent = vertical ? height : width;
     const double acrossLo = vertical ? tx + ink->first : ty, acrossHi = vertical ? tx + ink->second : ty + height;
+    // Where the label may start along the axis: whole on the surface, and with its patch in its room.
+    double firstStart = 0, lastStart = (vertical ? c_.surfaceHeight() : c_.surfaceWidth()) - (vertical ? height : width);
+    // The room a label keeps along its row: its patch reaches a blank beyond its ink.
+    const double blank = labelMargin(m, c_.font());
+    if (!vertical && room_) {
+        firstStart = std::max(firstStart, room_->first + blank - ink->first);
+        lastStart = std::min(lastStart, room_->second - blank - ink->second);
+    }
     // The offsets allowed, in twips (a scale may run either way).
     double lo = vertical ? c_.toTwipsY(y + least) - c_.toTwipsY(y) : c_.toTwipsX(x + least) - c_.toTwipsX(x);
     double hi = vertical ? c_.toTwipsY(y + most) - c_.toTwipsY(y) : c_.toTwipsX(x + most) - c_.toTwipsX(x);
@@ -175,15 +248,16 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     lo = std::min(lo, 0.0);
     hi = std::max(hi, 0.0);
 
-    // Along a row two numbers must keep a blank between them: "-4641.02" ending where "-5006.91"
-    // starts reads as one figure. Lines one above the other need nothing between them (a line's
-    // height holds its leading).
-    const double blank = m.textWidth(c_.font(), " ");
+    // Along a row the label's patch, a blank beyond its ink either side, meets neither another
+    // label's ink ("-4641.02-5006.91" reads as one figure) nor a mark of the drawing (a support's
+    // dot, a diagram's peak, a tick, an arrow's tail that would read as a minus sign). Lines one
+    // above the other need nothing between them (a line's height holds its leading).
     std::vector<const Box*> across;
-    for (const Box& b : kept_)
-        if (vertical ? overlap(acrossLo - blank, acrossHi + blank, b.left, b.right)
-                     : overlap(acrossLo, acrossHi, b.top, b.bottom))
-            across.push_back(&b);
+    for (const std::vector<Box>* boxes : {&kept_, &marks_, &named_})
+        for (const Box& b : *boxes)
+            if (vertical ? overlap(acrossLo - blank, acrossHi + blank, b.left, b.right)
+                         : overlap(acrossLo, acrossHi, b.top, b.bottom))
+                across.push_back(&b);
     const double before = vertical ? 0 : blank; // room kept before and after the label along the move
     auto clear = [&](double s) {
         for (const Box* b : across)
@@ -192,7 +266,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 return false;
         return true;
     };
-    // The nearest clear place lies at the rule's place or against a kept box.
+    // The nearest clear place lies at the rule's place or against a kept box or mark.
     std::vector<double> tries{start};
     for (const Box* b : across) {
         tries.push_back((vertical ? b->top : b->left) - inkTo - before);
@@ -203,7 +277,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         const double shift = s - start;
         if (shift < lo - kEdgeSlack || shift > hi + kEdgeSlack)
             continue;
-        if (s != start && (s < -kEdgeSlack || s + extent > room + kEdgeSlack))
+        if (s != start && (s < firstStart - kEdgeSlack || s > lastStart + kEdgeSlack))
             continue;
         if (!clear(s))
             continue;
@@ -266,6 +340,19 @@ std::optional<InkBox> inkBox(const DrawOp& text, const TextMetrics& metrics)
     return InkBox{text.x1 + ink->first, text.y1, text.x1 + ink->second, text.y1 + metrics.lineHeight(text.font)};
 }
 
+double labelMargin(const TextMetrics& metrics, const Font& font) { return metrics.textWidth(font, " "); }
+
+std::optional<InkBox> labelPatch(const DrawOp& text, const TextMetrics& metrics)
+{
+    auto box = inkBox(text, metrics);
+    if (box) {
+        const double margin = labelMargin(metrics, text.font);
+        box->left -= margin;
+        box->right += margin;
+    }
+    return box;
+}
+
 std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<DrawOp>& ops,
                                                              const TextMetrics& metrics)
 {
@@ -280,11 +367,11 @@ std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<
         // A text continues the one before when it starts where that one's advance ends, on its row.
         const bool continues = before && before->y1 == op.y1 && before->font == op.font &&
                                std::fabs(before->x1 + metrics.textWidth(before->font, before->text) - op.x1) <= kEdgeSlack;
-        if (auto box = inkBox(op, metrics)) {
+        if (auto box = labelPatch(op, metrics)) {
             if (continues)
-                box->left = inkEnd;
+                box->left = std::min(box->left, inkEnd);
             patches.emplace_back(&op, *box);
-            inkEnd = box->right;
+            inkEnd = inkBox(op, metrics)->right;
         } else if (!continues) {
             before = nullptr; // blanks that lead a label: nothing to join
             continue;
@@ -300,7 +387,6 @@ namespace {
 // the baseline at 1854 units below the top of the line up to the height of a capital.
 constexpr double kFiguresTop = (ArialMetrics::ascent - 1466.0) / (ArialMetrics::ascent + ArialMetrics::descent);
 constexpr double kBaseline = double(ArialMetrics::ascent) / (ArialMetrics::ascent + ArialMetrics::descent);
-constexpr double kTwipsPerScreenPixel = 15;
 
 struct Segment {
     double x1, y1, x2, y2;
@@ -447,6 +533,171 @@ std::vector<std::pair<std::string, std::string>> linesThroughValues(const std::v
 std::vector<std::pair<std::string, std::string>> linesThroughValues(const Canvas& c)
 {
     return linesThroughValues(c.ops(), c.textMetrics());
+}
+
+namespace {
+
+// A full circle up to this radius is a point symbol (a support's dot, a node, a plotted situation,
+// a bar of a section); a larger one is an outline, which runs on without ends.
+constexpr double kPointRadius = 150;
+// Two lines meeting end to end turn at a corner by 30 degrees or more; by less, a curve runs on
+// through their joint, unless both leave it on one side (upwards, downwards, leftwards or
+// rightwards): the joint is the curve's peak.
+const double kBend = -std::cos(std::numbers::pi / 6);
+
+InkBox around(double x, double y, double rx, double ry) { return {x - rx, y - ry, x + rx, y + ry}; }
+
+double halfPen(int width) { return std::max(1, width) * kTwipsPerScreenPixel / 2; }
+
+} // namespace
+
+std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops)
+{
+    std::vector<DrawingMark> marks;
+    // Each end of each line, with the direction the line leaves it in.
+    struct End {
+        long long kx, ky;
+        double x, y, dx, dy, pen;
+    };
+    std::vector<End> ends;
+    auto addEnd = [&ends](double x, double y, double dx, double dy, double pen) {
+        ends.push_back({std::llround(x * 64), std::llround(y * 64), x, y, dx, dy, pen});
+    };
+    for (const DrawOp& op : ops) {
+        if (op.style == 5 && op.type != DrawOp::Type::Point)
+            continue; // a transparent pen draws nothing
+        const double pen = halfPen(op.width);
+        switch (op.type) {
+        case DrawOp::Type::Point: marks.push_back({around(op.x1, op.y1, pen, pen), "point"}); break;
+        case DrawOp::Type::Line: {
+            const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
+            const double len = std::hypot(dx, dy);
+            if (len <= kEdgeSlack) {
+                // A dot of a thick pen marks a place; a thin pen's is lost in its line.
+                if (op.width >= 3)
+                    marks.push_back({around(op.x1, op.y1, pen, pen), "point"});
+                break;
+            }
+            addEnd(op.x1, op.y1, dx / len, dy / len, pen);
+            addEnd(op.x2, op.y2, -dx / len, -dy / len, pen);
+            break;
+        }
+        case DrawOp::Type::Box: {
+            const double w = std::fabs(op.x2 - op.x1), h = std::fabs(op.y2 - op.y1);
+            if (op.filled && w <= 2 * kPointRadius && h <= 2 * kPointRadius) {
+                marks.push_back({around((op.x1 + op.x2) / 2, (op.y1 + op.y2) / 2, w / 2 + pen, h / 2 + pen), "point"});
+                break;
+            }
+            for (const double x : {op.x1, op.x2})
+                for (const double y : {op.y1, op.y2})
+                    marks.push_back({around(x, y, pen, pen), "corner"});
+            break;
+        }
+        case DrawOp::Type::Circle: {
+            double rx = op.radius, ry = op.radius;
+            if (op.aspect < 1.0)
+                ry = op.radius * op.aspect;
+            else if (op.aspect > 1.0)
+                rx = op.radius / op.aspect;
+            rx = std::fabs(rx);
+            ry = std::fabs(ry);
+            if (!op.arcStart && !op.arcEnd) {
+                if (std::max(rx, ry) <= kPointRadius)
+                    marks.push_back({around(op.x1, op.y1, rx + pen, ry + pen), "point"});
+                break;
+            }
+            const double a = std::fabs(op.arcStart.value_or(0.0));
+            const double b = std::fabs(op.arcEnd.value_or(2 * std::numbers::pi));
+            for (const double t : {a, b})
+                marks.push_back({around(op.x1 + rx * std::cos(t), op.y1 - ry * std::sin(t), pen, pen), "end"});
+            if ((op.arcStart && *op.arcStart < 0) || (op.arcEnd && *op.arcEnd < 0))
+                marks.push_back({around(op.x1, op.y1, pen, pen), "corner"});
+            break;
+        }
+        default: break;
+        }
+    }
+    std::sort(ends.begin(), ends.end(),
+              [](const End& p, const End& q) { return p.kx != q.kx ? p.kx < q.kx : p.ky < q.ky; });
+    for (std::size_t i = 0; i < ends.size();) {
+        std::size_t j = i + 1;
+        double pen = ends[i].pen;
+        while (j < ends.size() && ends[j].kx == ends[i].kx && ends[j].ky == ends[i].ky)
+            pen = std::max(pen, ends[j++].pen);
+        const std::size_t n = j - i;
+        const char* what = n == 1 ? "end" : "corner";
+        if (n == 2) {
+            const End& p = ends[i];
+            const End& q = ends[i + 1];
+            // The cosine of the angle between the two lines leaving the point: -1 straight on.
+            const double cosine = p.dx * q.dx + p.dy * q.dy;
+            const bool straight = std::fabs(p.dx * q.dy - p.dy * q.dx) <= 1e-9 && cosine < 0;
+            if (straight)
+                what = nullptr; // a straight line drawn in pieces
+            else if (cosine < kBend)
+                what = p.dy * q.dy >= 0 || p.dx * q.dx >= 0 ? "peak" : nullptr;
+        }
+        if (what)
+            marks.push_back({around(ends[i].x, ends[i].y, pen, pen), what});
+        i = j;
+    }
+    return marks;
+}
+
+namespace {
+
+void hidden(const std::vector<DrawOp>& ops, const TextMetrics& m,
+            std::vector<std::pair<std::string, std::string>>& found)
+{
+    struct Value {
+        std::size_t op;
+        InkBox patch;
+    };
+    std::vector<Value> values;
+    double tallest = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const DrawOp& op = ops[i];
+        if (op.type != DrawOp::Type::Text || op.text.find_first_of("0123456789") == std::string::npos)
+            continue;
+        if (const auto p = labelPatch(op, m)) {
+            values.push_back({i, *p});
+            tallest = std::max(tallest, p->bottom - p->top);
+        }
+    }
+    std::vector<const char*> under(ops.size(), nullptr);
+    if (!values.empty()) {
+        std::stable_sort(values.begin(), values.end(),
+                         [](const Value& a, const Value& b) { return a.patch.top < b.patch.top; });
+        for (const DrawingMark& k : drawingMarks(ops)) {
+            auto v = std::lower_bound(values.begin(), values.end(), k.box.top - tallest,
+                                      [](const Value& a, double y) { return a.patch.top < y; });
+            for (; v != values.end() && v->patch.top < k.box.bottom - kEdgeSlack; ++v)
+                if (!under[v->op] && overlap(v->patch.top, v->patch.bottom, k.box.top, k.box.bottom) &&
+                    overlap(v->patch.left, v->patch.right, k.box.left, k.box.right))
+                    under[v->op] = k.what;
+        }
+    }
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (under[i])
+            found.emplace_back(ops[i].text, under[i]);
+        if (ops[i].type == DrawOp::Type::Picture && ops[i].picture)
+            hidden(ops[i].picture->ops, m, found);
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vector<DrawOp>& ops,
+                                                                  const TextMetrics& metrics)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    hidden(ops, metrics, found);
+    return found;
+}
+
+std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c)
+{
+    return marksUnderValues(c.ops(), c.textMetrics());
 }
 
 std::vector<std::string> placesNotFinite(const Canvas& c) { return placesNotFinite(c.ops()); }

@@ -22,9 +22,10 @@ namespace zirta::ui {
 // or the bottom edge ends at it, one that would start before the left or the top edge starts at it
 // (a label wider than the surface starts at the left edge). Its box is its text less the trailing
 // blanks, which draw nothing, one line high. A surface of no size moves nothing. The label stands
-// on a knock-out (DrawOp::knockOut): the diagram line, jump, arrow or separator at its place is
-// hidden beneath it rather than drawn through its digits, so that it keeps the place its drawing
-// gives it, on screen, in the preview and on paper alike (the renderer draws knock-outs last).
+// on a knock-out (DrawOp::knockOut): a stretch of a diagram line, arrow or axis that runs on beyond
+// it on both sides is hidden beneath its patch (`labelPatch`) rather than drawn through its digits,
+// on screen, in the preview and on paper alike (the renderer draws knock-outs last). Where a label
+// goes so that its patch hides no mark of the drawing is `LabelsApart`'s to choose.
 void printLabel(Canvas& c, double x, double y, const std::vector<PrintItem>& items);
 inline void printLabel(Canvas& c, double x, double y, std::initializer_list<PrintItem> items)
 {
@@ -37,7 +38,12 @@ inline void printLabel(Canvas& c, double x, double y, std::initializer_list<Prin
 // member's end value stays on its own member). Titles, captions and storey numbers are kept at
 // their places (printed before, or through `fixed`) and the values kept clear of them too. The
 // boxes are the labels' inks (the text less its leading and trailing blanks, one line high), in
-// twips, as `overlappingTexts` takes them.
+// twips, as `overlappingTexts` takes them; a label's patch (its ink and a blank either side along
+// its row) may not meet another's ink, so two numbers on one row keep a blank between them.
+// A label is kept clear of the drawing's marks as of the other labels: its patch covers no point
+// symbol, no end or corner of a line (`drawingMarks` of what the canvas holds when it is printed,
+// and the marks a drawing names through `mark` before it draws them), so that nothing a reader
+// needs is hidden and no line stops against its figures.
 enum class LabelAxis { Vertical, Horizontal };
 
 class LabelsApart {
@@ -57,14 +63,28 @@ public:
     {
         return print(x, y, std::vector<PrintItem>{PrintItem(text)}, axis, least, most);
     }
+    // A mark the drawing draws after its labels: a point symbol or a line's end at (x, y), reaching
+    // `radius` either way (its pen's half width included), in the canvas's scale. No label printed
+    // from here on covers it.
+    void mark(double x, double y, double radius);
+    // The labels printed from here on lie with their patches between `left` and `right` (the
+    // canvas's scale) across the picture, moved inwards as at its edges: a panel of a picture
+    // whose separators no value may cut. Without it, the whole width.
+    void setRoom(double left, double right);
 
 private:
     struct Box {
         double left, top, right, bottom;
     };
     void keep(std::size_t fromOp);
+    void refreshMarks();
+    double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
     Canvas& c_;
     std::vector<Box> kept_;
+    std::vector<Box> marks_;     // of the operations drawn so far
+    std::vector<Box> named_;     // through mark()
+    std::size_t marksOf_ = 0;    // how many operations marks_ was found in
+    std::optional<std::pair<double, double>> room_; // twips
 };
 
 // The pairs of texts of an image whose inks (each text less its leading and trailing blanks, one
@@ -81,8 +101,18 @@ struct InkBox {
 };
 std::optional<InkBox> inkBox(const DrawOp& text, const TextMetrics& metrics);
 
+// The room a value keeps from its drawing along its row: a blank of its font (3 pixels at 8
+// points). A line that runs on beneath a value stops this far from its figures, not against them
+// where a stub would read as a minus sign.
+double labelMargin(const TextMetrics& metrics, const Font& font);
+
+// A value's patch: its ink box widened by `labelMargin` on either side along its row, one line
+// high; nullopt for a text of blanks alone. What lies under it is hidden when the value stands on
+// a knock-out, so no mark of the drawing may lie there.
+std::optional<InkBox> labelPatch(const DrawOp& text, const TextMetrics& metrics);
+
 // The patches of an image's knock-outs, in drawing order: each knocked-out text with ink and its
-// patch, its ink box widened to the left over the blanks between it and the knocked-out text it
+// patch (`labelPatch`), widened to the left over the blanks between it and the knocked-out text it
 // continues on its row (the items of one label: " 4 ", "(R=", " 10.06 ", ")"), so that no line shows
 // between the items of a label either.
 std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<DrawOp>& ops,
@@ -98,6 +128,30 @@ std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<
 std::vector<std::pair<std::string, std::string>> linesThroughValues(const std::vector<DrawOp>& ops,
                                                                     const TextMetrics& metrics);
 std::vector<std::pair<std::string, std::string>> linesThroughValues(const Canvas& c);
+
+// The marks of a drawing a value may not hide, each a box in twips with what it is: a point
+// symbol ("point": a full circle up to 150 twips in radius, a dot, a zero-length line of a pen of 3
+// pixels or more), the end of a line ("end": a line, an arc or a box's side that no other line
+// continues there, a tick, an arrow's tail), the peak of a curve ("peak": the joint of two lines
+// turning by less than 30 degrees that both leave it upwards, downwards, leftwards or rightwards:
+// the top of a deflected span's hump, a parabola's extreme) and a corner ("corner": two lines
+// turning by 30 degrees or more, a diagram's peak at a support or its jump, an arrowhead's tip,
+// three lines meeting, a box's corner). A curve runs on through its other joints, and a straight
+// line drawn in pieces through all of them. Each box holds its pen's half width; transparent pens
+// draw nothing.
+struct DrawingMark {
+    InkBox box;
+    const char* what;
+};
+std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops);
+
+// The values of an image that hide a mark of their own drawing, or stand with a line ending
+// against their figures: each text that holds a digit whose patch (`labelPatch`, knocked out or
+// not) meets a mark, as (text, what the mark is), in drawing order, one per text. Pictures painted
+// on the image are searched on their own.
+std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vector<DrawOp>& ops,
+                                                                  const TextMetrics& metrics);
+std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c);
 
 // The texts of the canvas's image that do not lie whole on its surface (each text's box as
 // printLabel takes it), in drawing order.

@@ -1,9 +1,11 @@
-// No line of a drawing runs through the figures of a value it prints, in every drawing that prints
-// numbers, on screen, in the report's preview and on the printed pages: each drawing kind run with a
-// realistic model of its own (the example models of the continuous beam and the plane frame, read
-// through "Abrir"; the scenario files of the other modules), every picture and page checked after
-// every step. Each case also names the pictures where lines do meet values (the values stand on
-// knock-outs there): without the knock-outs these are the values struck through.
+// No line of a drawing runs through the figures of a value it prints, and no value hides a mark of
+// its drawing (a support's dot, a plotted point, a diagram's peak, a tick, an arrow's tail that
+// would stop against its figures), in every drawing that prints numbers, on screen, in the report's
+// preview and on the printed pages: each drawing kind run with a realistic model of its own (the
+// example models of the continuous beam and the plane frame, read through "Abrir"; the scenario
+// files of the other modules), every picture and page checked after every step. Each case also
+// names the pictures where lines do meet values (the values stand on knock-outs there): without
+// the knock-outs these are the values struck through.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,6 +44,7 @@ std::vector<ui::DrawOp> bare(const std::vector<ui::DrawOp>& ops)
 
 struct Seen {
     std::string struck;                      // the first value struck through, where
+    std::string covering;                    // the first value over a mark of its drawing, where
     std::map<std::string, std::size_t> kept; // by picture: the most values a line meets on a knock-out
 };
 
@@ -49,6 +52,8 @@ void look(const std::string& where, const ui::CanvasImage& image, const ui::Text
 {
     if (const auto s = ui::linesThroughValues(image.ops, m); !s.empty() && seen.struck.empty())
         seen.struck = where + ": a " + s.front().second + " through \"" + s.front().first + "\"";
+    if (const auto k = ui::marksUnderValues(image.ops, m); !k.empty() && seen.covering.empty())
+        seen.covering = where + ": \"" + k.front().first + "\" over a " + k.front().second;
     std::size_t& kept = seen.kept[where];
     kept = std::max(kept, ui::linesThroughValues(bare(image.ops), m).size());
 }
@@ -166,33 +171,69 @@ std::string withData(std::string s)
     return s;
 }
 
-TEST(DrawingValues, NoLineRunsThroughAValueInAnyDrawing)
+// The design situations of a column whose six points lie apart and in pairs (situations 2 and 6
+// beside 4's label place): every point and its label shown.
+const char* kSixSituations = R"(start
+menu "Pilares" "Situações de cálculo"
+clear Form35.Text5
+type Form35.Text5 "40"
+clear Form35.Text6
+type Form35.Text6 "40"
+clear Form35.Text8
+type Form35.Text8 "6.5"
+clear Form35.Text9
+type Form35.Text9 "3.2"
+clear Form35.Text10
+type Form35.Text10 "120"
+clear Form35.Text11
+type Form35.Text11 "95"
+clear Form35.Text12
+type Form35.Text12 "80"
+clear Form35.Text13
+type Form35.Text13 "-60"
+clear Form35.Text14
+type Form35.Text14 "3850"
+click Form35.Command3
+click Form35c.Command1
+expect-visible Form35d yes
+)";
+
+// A case is named by its name alone in the test's output.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class DrawingValues : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DrawingValues, NoLineRunsThroughAValueNorAValueOverAMark)
 {
-    const std::vector<Case> cases = {
-        {"continuous beam, 20 spans", kContinuousBeam, {"Form34c2.Picture1", "Form34e.Picture1", "Form34e.Picture2", "Form34g.Picture1", "FormImprimir.Picture1",
-          "printed page"}},
-        {"plane frame, 60 storeys", planeFrame("plane_frame_60_storeys.zrt"), {"Form33g.Picture1", "Form33h.Picture1"}},
-        {"plane frame, 60 unequal storeys", planeFrame("plane_frame_60_storeys_unequal.zrt"),
-         {"Form33g.Picture1", "Form33h.Picture1"}},
-        {"continuous beam span sketch", file(kScenarios + "beams/continuous_span_window.scn"), {"Form34b2.Picture1"}},
-        {"situations diagram", file(kScenarios + "columns/situations_points_on_one_spot.scn"), {"Form35d.Picture1"}},
-        {"polygonal slab", file(kScenarios + "slabs/polygonal_slab.scn", "show TesteArquivos"), {"Form24h.Picture1"}},
-        {"tee beam section", file(kScenarios + "beams/acceptance_arrangement_tee_section.scn"), {}},
-        {"rectangular beam section", file(kScenarios + "beams/acceptance_arrangement_rect_section.scn"), {}},
-        {"serviceability loading", file(kScenarios + "beams/serviceability_loads.scn"), {}},
-        {"frame stiffness", file(kScenarios + "frames/frame_stiffness.scn"), {}},
-        {"flat slab maps", file(kScenarios + "slabs/flat_slab_maps_report.scn"), {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Seen seen = run(withData(c.script), c.name);
-        EXPECT_EQ(seen.struck, "");
-        for (const std::string& where : c.met) {
-            const auto it = seen.kept.find(where);
-            EXPECT_TRUE(it != seen.kept.end() && it->second > 0) << where;
-        }
+    const Case& c = GetParam();
+    const Seen seen = run(withData(c.script), c.name);
+    EXPECT_EQ(seen.struck, "");
+    EXPECT_EQ(seen.covering, "");
+    for (const std::string& where : c.met) {
+        const auto it = seen.kept.find(where);
+        EXPECT_TRUE(it != seen.kept.end() && it->second > 0) << where;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDrawing, DrawingValues,
+    ::testing::Values(
+        Case{"ContinuousBeam20Spans", kContinuousBeam,
+             {"Form34c2.Picture1", "Form34e.Picture1", "Form34e.Picture2", "Form34g.Picture1", "FormImprimir.Picture1",
+              "printed page"}},
+        Case{"PlaneFrame60Storeys", planeFrame("plane_frame_60_storeys.zrt"), {"Form33g.Picture1", "Form33h.Picture1"}},
+        Case{"PlaneFrame60UnequalStoreys", planeFrame("plane_frame_60_storeys_unequal.zrt"),
+             {"Form33g.Picture1", "Form33h.Picture1"}},
+        Case{"ContinuousBeamSpanSketch", file(kScenarios + "beams/continuous_span_window.scn"), {"Form34b2.Picture1"}},
+        Case{"SituationsOnOneSpot", file(kScenarios + "columns/situations_points_on_one_spot.scn"), {"Form35d.Picture1"}},
+        Case{"SixSituations", kSixSituations, {}},
+        Case{"PolygonalSlab", file(kScenarios + "slabs/polygonal_slab.scn", "show TesteArquivos"), {"Form24h.Picture1"}},
+        Case{"TeeBeamSection", file(kScenarios + "beams/acceptance_arrangement_tee_section.scn"), {}},
+        Case{"RectangularBeamSection", file(kScenarios + "beams/acceptance_arrangement_rect_section.scn"), {}},
+        Case{"ServiceabilityLoading", file(kScenarios + "beams/serviceability_loads.scn"), {}},
+        Case{"FrameStiffness", file(kScenarios + "frames/frame_stiffness.scn"), {}},
+        Case{"FlatSlabMaps", file(kScenarios + "slabs/flat_slab_maps_report.scn"), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zirta

@@ -518,7 +518,9 @@ TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
 // Two values printed on one spot of a drawing (the top moment of one storey and the base moment of
 // the next at their floor) cannot be read: a finding; kept apart, or abutting, they are not. Nor can
 // a value with a line of its drawing through its figures (a shear's jump over its minus sign): a
-// finding, unless the value stands on its knock-out, as a drawing's labels do.
+// finding, unless the value stands on its knock-out, as a drawing's labels do; nor a value whose
+// patch hides a mark of its drawing (a support's dot) or stands against a line's end (an arrow's tail
+// before its first figure reads as a minus sign).
 TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
 {
     struct Case {
@@ -553,6 +555,26 @@ TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
          [](ui::Canvas& c) {
              ui::printLabel(c, 1000, 500, {"-173.81"});
              c.line(1010, 300, 1010, 900);
+         },
+         ""},
+        {"a label over a support's dot",
+         [](ui::Canvas& c) {
+             c.circle(1100, 600, 50);
+             ui::printLabel(c, 1000, 500, {"-3.6"});
+         },
+         "TesteDesenho.Picture1 writes \"-3.6\" over a point of its drawing"},
+        {"an arrow's tail against a label's first figure",
+         [](ui::Canvas& c) {
+             ui::printLabel(c, 1000, 500, {"34.58"});
+             c.line(990, 600, 1700, 600);
+         },
+         "TesteDesenho.Picture1 writes \"34.58\" over an end of its drawing"},
+        {"that label kept clear of the dot and the tail",
+         [](ui::Canvas& c) {
+             c.circle(1100, 600, 50);
+             c.line(990, 600, 1700, 600);
+             ui::LabelsApart l(c);
+             l.print(1000, 500, "34.58", ui::LabelAxis::Vertical, -500, 500);
          },
          ""},
     };

@@ -412,10 +412,9 @@ TEST(Strikes, ALineThroughTheFiguresOfAValueIsFound)
     }
 }
 
-// A label of several items stands on one patch: each item's patch reaches back over the blanks
-// between it and the item before it on its row (" 4 ", "(R=", " 10.06 ", ")"), from the first item's
-// ink (its leading blank, which keeps it clear of its point, stays bare); a label elsewhere, or a
-// plain text between, starts its own.
+// A label of several items stands on one patch: each item's patch, its ink and a blank either side,
+// reaches back over the blanks between it and the item before it on its row (" 4 ", "(R=",
+// " 10.06 ", ")"); a label elsewhere, or a plain text between, starts its own.
 TEST(Strikes, TheItemsOfALabelStandOnOnePatch)
 {
     Canvas c;
@@ -427,13 +426,193 @@ TEST(Strikes, TheItemsOfALabelStandOnOnePatch)
     ASSERT_EQ(patches.size(), 8u);
     const double blank = 569 * 160.0 / 2048;
     for (std::size_t label : {0u, 4u}) {
-        EXPECT_NEAR(patches[label].second.left, 1000 + blank, 1e-9);
+        EXPECT_NEAR(patches[label].second.left, 1000, 1e-9);
         for (std::size_t i = label + 1; i < label + 4; ++i)
-            EXPECT_NEAR(patches[i].second.left, patches[i - 1].second.right, 1e-9) << i;
-        EXPECT_NEAR(patches[label + 3].second.right, patches[label + 3].first->x1 + c.textMetrics().textWidth(c.font(), ")"),
-                    1e-9);
+            EXPECT_LE(patches[i].second.left, patches[i - 1].second.right - blank + 1e-9) << i;
+        EXPECT_NEAR(patches[label + 3].second.right,
+                    patches[label + 3].first->x1 + c.textMetrics().textWidth(c.font(), ")") + blank, 1e-9);
     }
     EXPECT_GT(patches[4].second.top, patches[3].second.top);
+}
+
+// What a drawing marks, that a value may not hide: each case draws on an empty canvas (twips, pens
+// of one pixel unless named) and counts the marks of each kind.
+TEST(Marks, PointsEndsAndCornersOfADrawing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+        int points, ends, corners, bends = 0;
+    };
+    const Case cases[] = {
+        {"a support's dot", [](Canvas& c) { c.circle(1000, 1000, 50); }, 1, 0, 0},
+        {"an outline, no point", [](Canvas& c) { c.circle(1000, 1000, 600); }, 0, 0, 0},
+        {"an arc's two ends", [](Canvas& c) { c.circle(1000, 1000, 250, std::nullopt, 0.0, 3.14159); }, 0, 2, 0},
+        {"a tick", [](Canvas& c) { c.line(1000, 1000, 1100, 1000); }, 0, 2, 0},
+        {"a thick dot of a dimension line", [](Canvas& c) { c.setDrawWidth(4); c.line(900, 900, 900, 900); }, 1, 0, 0},
+        {"a thin zero-length line, lost in its line", [](Canvas& c) { c.line(900, 900, 900, 900); }, 0, 0, 0},
+        {"a transparent pen", [](Canvas& c) { c.setDrawStyle(5); c.line(1000, 1000, 1100, 1000); }, 0, 0, 0},
+        {"a dot", [](Canvas& c) { c.pset(500, 500); }, 1, 0, 0},
+        {"a small filled box", [](Canvas& c) { c.line(500, 500, 560, 560, std::nullopt, LineKind::FilledBox); }, 1, 0, 0},
+        {"a frame's corners", [](Canvas& c) { c.line(500, 500, 1500, 1500, std::nullopt, LineKind::Box); }, 0, 0, 4},
+        // A straight line drawn in pieces runs on through its joints, a curve through those but its
+        // peak; a corner or a jump turns.
+        {"a straight line in pieces", [](Canvas& c) { c.line(0, 600, 600, 610); c.line(600, 610, 1200, 620); },
+         0, 2, 0},
+        {"a curve and its peak", [](Canvas& c) { c.line(0, 600, 600, 590); c.line(600, 590, 1200, 600); c.line(1200, 600, 1800, 640); },
+         0, 2, 0, 1},
+        {"a peak", [](Canvas& c) { c.line(500, 800, 1100, 600); c.line(1100, 600, 1700, 800); }, 0, 2, 1},
+        {"a jump", [](Canvas& c) { c.line(0, 600, 1000, 600); c.line(1000, 600, 1000, 900); c.line(1000, 900, 2000, 900); },
+         0, 2, 2},
+        {"an arrow", [](Canvas& c) { c.line(0, 600, 700, 600); c.line(700, 600, 620, 520); c.line(700, 600, 620, 680); },
+         0, 3, 1},
+        {"a line drawn twice ends twice", [](Canvas& c) { c.line(0, 600, 700, 600); c.line(0, 600, 700, 600); }, 0, 0, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        k.draw(c);
+        int points = 0, ends = 0, corners = 0, bends = 0;
+        for (const DrawingMark& m : drawingMarks(c.ops())) {
+            const std::string what = m.what;
+            (what == "point" ? points : what == "end" ? ends : what == "peak" ? bends : corners)++;
+        }
+        EXPECT_EQ(points, k.points);
+        EXPECT_EQ(ends, k.ends);
+        EXPECT_EQ(corners, k.corners);
+        EXPECT_EQ(bends, k.bends);
+    }
+}
+
+// A value over a mark of its drawing: "-3.6" printed as a label at (1000, 500) twips, Arial 8 pt,
+// its ink from 1000 to 1275.7, its patch a blank (44.5 twips) wider either side, one line (178.75)
+// high. A mark within the patch is hidden, or a line stops against the figures; one outside it is
+// not, and a line that runs on beneath the value on both sides is hidden only in a stretch.
+TEST(Marks, AValueOverAMarkOfItsDrawingIsFound)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a support's dot beneath it", [](Canvas& c) { c.circle(1100, 600, 50); }, "point"},
+        {"a dot a line above it", [](Canvas& c) { c.circle(1100, 400, 50); }, ""},
+        {"a plotted point beside its last figure", [](Canvas& c) { c.circle(1330, 600, 35); }, "point"},
+        {"a straight line in pieces running on beneath it", [](Canvas& c) { c.line(500, 600, 1100, 590); c.line(1100, 590, 1700, 580); }, ""},
+        {"a curve's peak beneath it", [](Canvas& c) { c.line(500, 600, 1100, 590); c.line(1100, 590, 1700, 600); },
+         "peak"},
+        {"a curve running on beneath it", [](Canvas& c) { c.line(500, 600, 1100, 590); c.line(1100, 590, 1700, 560); }, ""},
+        {"a peak beneath it", [](Canvas& c) { c.line(500, 800, 1100, 600); c.line(1100, 600, 1700, 800); }, "corner"},
+        {"an arrow's tail a pixel before its first figure", [](Canvas& c) { c.line(985, 600, 1700, 600); }, "end"},
+        {"a line ending a pixel before its first figure", [](Canvas& c) { c.line(400, 600, 985, 600); }, "end"},
+        {"a line ending two blanks before it", [](Canvas& c) { c.line(400, 600, 910, 600); }, ""},
+        {"a line ending just past its last figure", [](Canvas& c) { c.line(1290, 600, 1800, 600); }, "end"},
+        {"a tick beneath it", [](Canvas& c) { c.line(1100, 520, 1100, 560); }, "end"},
+        {"a line from below ending under its line", [](Canvas& c) { c.line(1100, 900, 1100, 690); }, ""},
+    };
+    for (const bool knockedOut : {true, false}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (knockedOut ? ", a label" : ", plain text"));
+            Canvas c;
+            c.setSurfaceSize(3000, 2000);
+            c.setFont(Font{"Arial", 8});
+            if (knockedOut) {
+                printLabel(c, 1000, 500, {num("-3.6")});
+            } else {
+                c.setCurrentX(1000);
+                c.setCurrentY(500);
+                c.print({num("-3.6")});
+            }
+            // A caption holds no digit: a mark beneath it is no value's.
+            c.setCurrentX(1000);
+            c.setCurrentY(500 + line8);
+            c.print({"Deformada"});
+            c.line(1100, 700, 1100, 750);
+            k.draw(c);
+            std::vector<std::pair<std::string, std::string>> expected;
+            if (*k.found)
+                expected.emplace_back("-3.6", k.found);
+            EXPECT_EQ(marksUnderValues(c), expected);
+            // The same drawing painted on a page is searched as well.
+            Canvas page;
+            page.setSurfaceSize(5000, 5000);
+            page.paintPicture(c, 300, 300);
+            EXPECT_EQ(marksUnderValues(page), expected);
+        }
+    }
+}
+
+// The placer keeps a value clear of its drawing's marks as it keeps it clear of other values: along
+// its axis, to the nearest clear place in its range, or not at all. "-3.6" at (1000, 500) twips,
+// Arial 8 pt (ink 275.7 twips wide, a blank 44.5, a line 178.75 high).
+TEST(Apart, AValueMovesClearOfItsDrawingsMarks)
+{
+    const double blank = 569 * 160.0 / 2048, ink = (682 + 2 * 1139 + 569) * 160.0 / 2048;
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&, LabelsApart&)> draw; // before the value
+        LabelAxis axis;
+        double least, most;
+        bool printed;
+        double x1, y1;
+    };
+    const Case cases[] = {
+        // The dot reaches 57.5 twips from its centre (its pen's half width): above it, the nearer.
+        {"up off a support's dot", [](Canvas& c, LabelsApart&) { c.circle(1100, 600, 50); }, LabelAxis::Vertical, -500,
+         500, true, 1000, 600 - 57.5 - line8},
+        {"no room off that dot", [](Canvas& c, LabelsApart&) { c.circle(1100, 600, 50); }, LabelAxis::Vertical, -100,
+         100, false, 0, 0},
+        {"a straight line running on beneath it stays",
+         [](Canvas& c, LabelsApart&) { c.line(500, 600, 1100, 590); c.line(1100, 590, 1700, 580); }, LabelAxis::Vertical,
+         -500, 500, true, 1000, 500},
+        // A curve's peak beneath it: up clear of the peak (590 less a half pen).
+        {"up off a curve", [](Canvas& c, LabelsApart&) { c.line(500, 600, 1100, 590); c.line(1100, 590, 1700, 600); },
+         LabelAxis::Vertical, -500, 500, true, 1000, 590 - 7.5 - line8},
+        {"down off a peak", [](Canvas& c, LabelsApart&) { c.line(500, 300, 1100, 560); c.line(1100, 560, 1700, 300); },
+         LabelAxis::Vertical, 0, 500, true, 1000, 560 + 7.5},
+        {"a point drawn after it, named before", [](Canvas&, LabelsApart& l) { l.mark(1100, 600, 50); },
+         LabelAxis::Vertical, -500, 500, true, 1000, 550 - line8},
+        // Along its row the patch stops a blank before its figures, clear of the arrow's tail.
+        {"left off an arrow's tail", [](Canvas& c, LabelsApart&) { c.line(1000, 600, 1700, 600); }, LabelAxis::Horizontal,
+         -1000, 0, true, 1000 - 7.5 - blank - ink, 500},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        k.draw(c, labels);
+        EXPECT_EQ(labels.print(1000, 500, {num("-3.6")}, k.axis, k.least, k.most), k.printed);
+        EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
+        if (!k.printed)
+            continue;
+        EXPECT_NEAR(c.ops().back().x1, k.x1, 1e-9);
+        EXPECT_NEAR(c.ops().back().y1, k.y1, 1e-9);
+    }
+}
+
+// A panel of a picture is a room of its own: its values stand inside it with their patches, moved
+// inwards as at the picture's edge, so that none cuts the separator beside it.
+TEST(Apart, AValueStandsInsideItsPanel)
+{
+    const double blank = 569 * 160.0 / 2048, ink = (682 + 2 * 1139 + 569) * 160.0 / 2048;
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    LabelsApart labels(c);
+    labels.setRoom(0, 1500);
+    EXPECT_TRUE(labels.print(1400, 500, {num("-3.6")}, LabelAxis::Vertical, -500, 500));
+    EXPECT_NEAR(c.ops().back().x1, 1500 - blank - ink, 1e-9);
+    labels.fixed(1400, 900, "12");
+    EXPECT_NEAR(c.ops().back().x1, 1500 - blank - 2 * 1139 * 160.0 / 2048, 1e-9);
+    labels.setRoom(1500, 3000);
+    EXPECT_TRUE(labels.print(1450, 500, {num("-3.6")}, LabelAxis::Vertical, -500, 500));
+    EXPECT_NEAR(c.ops().back().x1, 1500 + blank, 1e-9);
+    EXPECT_TRUE(labels.print(1450, 500, {num("-3.6")}, LabelAxis::Horizontal, -500, 500));
+    EXPECT_NEAR(c.ops().back().x1, 1500 + blank + ink + blank, 1e-9);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -98,8 +99,13 @@ void desenhaVigaApoios(ui::Canvas& c, const ContinuousBeamSnapshot& s)
         }
     }
 
-    // Span lengths between the supports' feet (y = 1807) and the dimension line.
+    // Span lengths between the supports' feet (y = 1807) and the dimension line, clear of the
+    // dimension line's dots drawn after them (a pen of 4 pixels: 30 twips either way).
     ui::LabelsApart rotulos(c);
+    for (double xm : a.no) {
+        rotulos.mark(X(xm), 2287, 30);
+        rotulos.mark(X(xm), 1887, 7.5); // the upper end of its extension line
+    }
     for (std::size_t i = 0; i < a.L.size(); ++i)
         imprimeValor(rotulos, X(a.no[i] + 0.4 * a.L[i]), 2087, ui::arredondaValor(a.L[i], 100), FormaValor::Texto,
                      2087 - 1807, 0);
@@ -144,6 +150,30 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
         }
     }
 
+    // The forces' arrows (from y = 1200 up to 500) and the moments' arcs (radius 250 about y = 1000)
+    // are drawn after the uniform loads: their ends and heads are named first, so that a uniform
+    // load's value moved up clear of the others stays clear of them too.
+    // Each end of a line with its one-pixel pen, 7.5 twips either way.
+    constexpr double braco = simbolos::kBracoSeta, pena = 7.5;
+    auto marcasNo = [&](double x, double forca, double momento) {
+        if (const double f = ui::arredondaValor(forca, 10); f != 0) {
+            const double ponta = f > 0 ? 1200 : 500, volta = f > 0 ? -braco : braco;
+            for (const auto& [xm, ym] : {std::pair{x, 1200.0}, std::pair{x, 500.0}, std::pair{x - braco, ponta + volta},
+                                         std::pair{x + braco, ponta + volta}})
+                rotulos.mark(xm, ym, pena);
+        }
+        if (const double mo = ui::arredondaValor(momento, 10); mo != 0) {
+            const double xc = mo > 0 ? x + 250 : x - 250;
+            for (const auto& [xm, ym] : {std::pair{x - 250, 1000.0}, std::pair{x + 250, 1000.0},
+                                         std::pair{xc - braco, 1000 - braco}, std::pair{xc + braco, 1000 - braco}})
+                rotulos.mark(xm, ym, pena);
+        }
+    };
+    for (std::size_t r = 0; r < linhas(s.nodais, s.nodalLoads.size()); ++r)
+        marcasNo(X(xsNo(s.nodalLoads[r][0])), s.nodalLoads[r][1], s.nodalLoads[r][2]);
+    for (std::size_t r = 0; r < linhas(s.barras, s.barLoads.size()); ++r)
+        marcasNo(X(xsNo(s.barLoads[r][0]) + s.barLoads[r][1]), s.barLoads[r][2], s.barLoads[r][3]);
+
     // Uniform loads: blocks of height proportional to |p|, arrows at the start, middle and end.
     const std::size_t nu = linhas(s.segmentos, std::min<std::size_t>(s.segments.size(), kMaxContinuousSegments));
     if (nu > 0) {
@@ -152,15 +182,23 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
             if (std::abs(s.segments[r][3]) > pmax)
                 pmax = std::abs(s.segments[r][3]);
         c.setForeColor(ui::colors::blue);
-        for (std::size_t r = 0; r < nu; ++r) {
+        // The block of load r: its three arrows, start, middle and end, up to its top line.
+        auto bloco = [&](std::size_t r) {
             const auto& g = s.segments[r];
             const double x1 = xsNo(g[0]) + g[1];
-            const double xm = x1 + g[2] / 2;
-            const double x2 = x1 + g[2];
             double h = pmax > 0 ? 800 * std::abs(g[3]) / pmax : 0;
-            if (h < 200)
-                h = 200;
-            const double p = ui::arredondaValor(g[3], 10);
+            return std::tuple{x1, x1 + g[2] / 2, x1 + g[2], std::max(h, 200.0), ui::arredondaValor(g[3], 10)};
+        };
+        // A load's value, moved up clear of the others, stays clear of the top corners of the
+        // blocks drawn after it too (a pen of one pixel: 7.5 twips either way).
+        for (std::size_t r = 0; r < nu; ++r) {
+            const auto [x1, xm, x2, h, p] = bloco(r);
+            if (p != 0)
+                for (double xv : {x1, xm, x2})
+                    rotulos.mark(X(xv), 2400 - h, 7.5);
+        }
+        for (std::size_t r = 0; r < nu; ++r) {
+            const auto [x1, xm, x2, h, p] = bloco(r);
             if (p == 0)
                 continue;
             for (double xv : {x1, xm, x2})
@@ -230,9 +268,10 @@ namespace {
 constexpr double kFaixaMinima = 1e-8;
 
 // A diagram's value that meets one printed before it (the end shears of many short spans, the peaks
-// of short spans) moves up or down to the nearest clear place, by at most a quarter of the band
-// (2220 twips): it stays beside the point it labels; one with no room there is left out.
-constexpr double kAfastamento = 2220.0 / 4;
+// of short spans) or a mark of its diagram (a support's peak, a jump's corner, a hump's top) moves up
+// or down to the nearest clear place, by at most a third of the band (2220 twips): it stays beside
+// the point it labels; one with no room there is left out (20 equal spans need the third).
+constexpr double kAfastamento = 2220.0 / 3;
 
 void rotulo(ui::LabelsApart& rotulos, double x, double y, double valor)
 {

@@ -597,10 +597,17 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     // Situations of (nearly) the same eccentricities share a point: each later label moves up or down
     // clear of the labels before it, by at most 600 twips (three lines), so that each stays by its
     // point; one with no room left there is left out rather than written over another.
+    // Every point is a mark no label may cover, the later points too (the points are drawn in
+    // turn with their labels): a label moved clear of the others stays clear of them (a circle of
+    // 35 twips, its pen of 2 pixels 15 twips wide either side).
     ui::LabelsApart rotulos(c);
+    auto ponto = [&](std::size_t i) {
+        return std::pair{x0 + L * relX[i] / s, y0 - L * relY[i] / s};
+    };
+    for (std::size_t i = 0; s > 0 && i < n; ++i)
+        rotulos.mark(ponto(i).first, ponto(i).second, 35 + 15);
     for (std::size_t i = 0; s > 0 && i < n; ++i) {
-        const double xi = x0 + L * relX[i] / s;
-        const double yi = y0 - L * relY[i] / s;
+        const auto [xi, yi] = ponto(i);
         c.circle(xi, yi, 35, ui::colors::red);
         rotulos.print(xi + 50, yi + 50,
                       {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",

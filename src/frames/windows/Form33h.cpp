@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/ModuleWindow.h"
 #include "frames/core/PlaneFrameDataChecks.h"
@@ -249,11 +250,18 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     }
     auto Y = [&](double zz) { return kBaseY - kAlturaPilar * zz / Ht; };
 
-    // Panel separators.
+    // Panel separators. No value cuts one: each panel's values stand inside it, moved inwards as at
+    // the picture's edge (the separators' pen is 2 pixels, 15 twips either side of its line).
     cv.setDrawWidth(2);
     cv.line(2525, 0, 2525, 6135, ui::colors::red);
     cv.line(5050, 0, 5050, 6135, ui::colors::red);
     cv.setDrawWidth(1);
+    auto painelDe = [&cv](double x0) {
+        return std::pair{x0 > 0 ? x0 + 15 : 0.0, x0 < 5050 ? x0 + 2525 - 15 : cv.surfaceWidth()};
+    };
+    // A storey's value is centred on the middle of its storey: its figures stand around it, not
+    // below it on the storey's floor.
+    const double meiaLinha = cv.textHeight() / 2;
 
     // Floor ticks and storey numbers in each panel, kept before the values so that these stay clear
     // of them.
@@ -266,9 +274,12 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
                 cv.line(x0 + 100, Y(zz), x0, Y(zz));
         }
         cv.setForeColor(ui::colors::red);
-        for (double x0 : {0.0, 2525.0, 5050.0})
+        for (double x0 : {0.0, 2525.0, 5050.0}) {
+            const auto [esquerda, direita] = painelDe(x0);
+            rotulos.setRoom(esquerda, direita);
             for (std::size_t m = 0; m < h.size(); ++m)
-                rotulos.fixed(x0 + 10, Y(z[m] - h[m] / 2), numero(primeiro + static_cast<int>(m)));
+                rotulos.fixed(x0 + 10, Y(z[m] - h[m] / 2) - meiaLinha, numero(primeiro + static_cast<int>(m)));
+        }
         cv.setForeColor(ui::colors::black);
     }
     // Half a storey's drawn height: how far a storey's value may move along its own member.
@@ -278,7 +289,14 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     const FaixaDiagrama fm = faixaDiagrama(M);
     const double x0M = 382.5 - 1760 * fm.min / fm.R;
     auto XM = [&](double m) { return x0M + 1760 * m / fm.R; };
+    // The moments stand right of the storey numbers' column of their panel, clear of the numbers.
+    double numeros = 0;
+    if (marcas)
+        for (std::size_t m = 0; m < h.size(); ++m)
+            numeros = std::max(numeros, 10 + cv.textWidth(numero(primeiro + static_cast<int>(m))));
+    rotulos.setRoom(painelDe(0).first, painelDe(0).second);
     rotulos.fixed(150, 5660.3, "Momentos fletores (kNm)");
+    rotulos.setRoom(painelDe(0).first + numeros, painelDe(0).second);
     cv.line(x0M, kBaseY, x0M, kBaseY - kAlturaPilar, ui::colors::black);
     for (std::size_t i = 0; i + 1 < M.size(); ++i)
         cv.line(XM(M[i].valor), Y(M[i].pos), XM(M[i + 1].valor), Y(M[i + 1].pos), ui::colors::blue);
@@ -309,12 +327,14 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         const FaixaDiagrama f = faixaDiagrama(est);
         const double x0 = esquerda - 1010 * f.min / f.R;
         auto X = [&](double val) { return x0 + 1010 * val / f.R; };
+        const auto [de, ate] = painelDe(esquerda > 5050 ? 5050 : 2525);
+        rotulos.setRoom(de, ate);
         rotulos.fixed(tituloX, 5660.3, titulo);
         cv.line(x0, kBaseY, x0, kBaseY - kAlturaPilar, ui::colors::black);
         for (std::size_t i = 0; i + 1 < est.size(); ++i)
             cv.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), ui::colors::blue);
         for (std::size_t m = 0; m < valores.size(); ++m) {
-            const double y = Y(z[m] - h[m] / 2);
+            const double y = Y(z[m] - h[m] / 2) - meiaLinha;
             // A storey's value meeting its neighbour's (storeys lower than a line) moves by at
             // most half its storey either way.
             if (valores[m] < 0)

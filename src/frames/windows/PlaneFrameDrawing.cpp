@@ -93,8 +93,13 @@ EscalaDesenho desenhaPortico(ui::Canvas& canvas, const std::vector<double>& altu
         }
     }
     // 3. Spans, centred under their bays by the width estimate; a span's figure may move along the
-    // dimension line by half its bay.
+    // dimension line by half its bay. The dimension lines' marks, drawn after the figures, are
+    // kept clear of them (a pen of 4 pixels: 30 twips either side).
     ui::LabelsApart figuras(canvas);
+    for (int j = 0; j < p; ++j)
+        figuras.mark(X(j), e.y0 + 500, 30);
+    for (int i = 0; i <= n; ++i)
+        figuras.mark(e.x0 + e.w + 300, Y(i), 30);
     for (int j = 0; j < p - 1; ++j) {
         const double L = vaos[static_cast<std::size_t>(j)];
         escreve(figuras, e.x0 + (xs[static_cast<std::size_t>(j)] + L / 2) * e.S - larguraFigura(L, c) / 2,
@@ -106,11 +111,12 @@ EscalaDesenho desenhaPortico(ui::Canvas& canvas, const std::vector<double>& altu
     canvas.setDrawWidth(4);
     for (int j = 0; j < p; ++j)
         marca(canvas, X(j), e.y0 + 500);
-    // 5. Storey heights, level with the middle of their storeys.
+    // 5. Storey heights, centred on the middle of their storeys.
     canvas.setDrawWidth(2);
+    const double meiaLinha = canvas.textHeight() / 2;
     for (int i = 1; i <= n; ++i) {
         const double H = alturas[static_cast<std::size_t>(i - 1)];
-        escreve(figuras, e.x0 + e.w + 400, e.y0 - (ys[static_cast<std::size_t>(i - 1)] + H / 2) * e.S, figura(H),
+        escreve(figuras, e.x0 + e.w + 400, e.y0 - (ys[static_cast<std::size_t>(i - 1)] + H / 2) * e.S - meiaLinha, figura(H),
                 ui::LabelAxis::Vertical, H * e.S / 2);
     }
     // 6. Vertical dimension line with a mark at the base and at every level.

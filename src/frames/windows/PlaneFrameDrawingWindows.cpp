@@ -222,10 +222,12 @@ void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& altu
     canvas.setForeColor(ui::colors::red);
     const double L1 = vaos.front();
     const double X = e.x0 + (L1 / 2) * S - larguraFigura(L1, c) / 2;
+    // Centred on the middle of its storey, between the beams below and above it.
+    const double meiaLinha = canvas.textHeight() / 2;
     double ys = 0;
     for (std::size_t i = 0; i < alturas.size(); ++i) {
         const double meio = alturas[i] * S / 2;
-        rotulos.print(X, e.y0 - (ys + alturas[i] / 2) * S, ui::signedNumber(primeiro + static_cast<int>(i)),
+        rotulos.print(X, e.y0 - (ys + alturas[i] / 2) * S - meiaLinha, ui::signedNumber(primeiro + static_cast<int>(i)),
                       ui::LabelAxis::Vertical, -meio, meio);
         ys += alturas[i];
     }

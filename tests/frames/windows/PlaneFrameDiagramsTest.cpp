@@ -25,6 +25,7 @@
 #include "scenario/Runner.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
+#include "toolkit/TextMetrics.h"
 
 namespace zirta::frames {
 namespace {
@@ -121,13 +122,15 @@ TEST_F(Diagrams, ColumnValuesAndStoreyNumbersStandWhereTheRulesPutThem)
     frame();
     ok(d.click("Form33e.Command3"));
     auto Y = [](double z) { return 5360.3 - 5200 * z / 10; };
-    // Storeys of 4, 3 and 3 m: the shear and axial values of each storey, as its number, at the middle
-    // of its own storey, 2, 5.5 and 8.5 m (at the top of the storey less half the lowest one, storey
-    // 2's stood at 5 m, half a metre from its floor, and storey 3's at 8 m).
+    // Storeys of 4, 3 and 3 m: the shear and axial values of each storey, as its number, centred on
+    // the middle of its own storey, 2, 5.5 and 8.5 m (at the top of the storey less half the lowest
+    // one, storey 2's stood at 5 m, half a metre from its floor, and storey 3's at 8 m; with their tops
+    // at the middle, their figures hung below it).
+    const double meiaLinha = app.form<Form33h>().Picture1.canvas().textHeight() / 2;
     std::vector<double> shearYs;
     for (const ui::DrawOp* t : texts())
         if (t->x1 > 2525 && t->x1 < 5050 && t->y1 < 5600)
-            shearYs.push_back(t->y1);
+            shearYs.push_back(t->y1 + meiaLinha);
     std::sort(shearYs.begin(), shearYs.end());
     ASSERT_EQ(shearYs.size(), 3u);
     EXPECT_NEAR(shearYs[0], Y(8.5), 1e-6);
@@ -136,7 +139,7 @@ TEST_F(Diagrams, ColumnValuesAndStoreyNumbersStandWhereTheRulesPutThem)
     std::vector<double> numberYs;
     for (const ui::DrawOp* t : texts(ui::rgb(255, 0, 0)))
         if (t->x1 < 2525)
-            numberYs.push_back(t->y1);
+            numberYs.push_back(t->y1 + meiaLinha);
     ASSERT_EQ(numberYs.size(), 3u);
     EXPECT_NEAR(numberYs[0], Y(2), 1e-6);
     EXPECT_NEAR(numberYs[1], Y(5.5), 1e-6);
@@ -301,7 +304,8 @@ struct Labels : Diagrams {
 // fck 40, Ecs 31876, 4 column lines, 3 storeys of 3.2 m, columns 80 x 80 (6400 cm2, 3413333 cm4),
 // beams of 8.4 m (1200 cm2, 360000 cm4), 45.5 kN and 3500.25 kN at every level. On line 1 the top
 // moment of storey 1, -16.93, and the base moment of storey 2, -36.46, share the first floor's height:
-// they stood on one spot. The base moment of storey 2 now stands above the floor, on its own member.
+// they stood on one spot. The base moment of storey 2 now stands above the floor, on its own member,
+// the top moment of storey 1 below it.
 TEST_F(Labels, TwoMomentsAtOneFloorStandApartEachOnItsMember)
 {
     portico({"40", "31876", 4, 3, "3.2", "6400", "3413333", "8.4", "1200", "360000", "45.5", "3500.25"});
@@ -321,8 +325,11 @@ TEST_F(Labels, TwoMomentsAtOneFloorStandApartEachOnItsMember)
     }
     ASSERT_TRUE(topo && base);
     const double linha = canvas().textMetrics().lineHeight(canvas().font());
-    EXPECT_NEAR(topo->y1, piso - 60, 1e-6);        // where the rule puts it
-    EXPECT_NEAR(base->y1, piso - 60 - linha, 1e-6);  // one line higher, on storey 2
+    // The diagram turns at the floor (its jump from -16.93 to -36.46): neither value hides that
+    // corner (a pen of one pixel, 7.5 twips either way); the top moment stands just below it, on
+    // storey 1, the base moment just above it, on storey 2.
+    EXPECT_NEAR(topo->y1, piso + 7.5, 1e-6);
+    EXPECT_NEAR(base->y1, piso - 7.5 - linha, 1e-6);
     EXPECT_DOUBLE_EQ(base->x1, topo->x1);
     // The beam levels: at an inner column the end moments of the two bays, both hogging and close,
     // stand at one point; each is printed clear of the other.
@@ -438,9 +445,10 @@ TEST_F(Labels, TheFullHeightOfNinetyNineStoreysHoldsNoTwoValuesOnOneSpot)
 }
 
 // The 60 unequal storeys of the examples (6.5, 5.4, 2.4, 5.4, 5.4 m, then 3.06 m), read through
-// "Abrir": in band 1 of line 1, storey 3's shear 179.02 and axial force -4095.57 stand at the middle
-// of storey 3, 13.1 m, beside its number (at the top of the storey less half the lowest one, 11.05 m,
-// they stood in storey 2, which then showed two of each).
+// "Abrir": in band 1 of line 1, storey 3's shear 179.02 and axial force -4095.57 stand centred on the
+// middle of storey 3, 13.1 m, beside its number, their lines whole inside the storey (at the top of
+// the storey less half the lowest one, 11.05 m, they stood in storey 2, which then showed two of
+// each; with their tops at the middle, their figures hung on its floor, 11.96 to 12.65 m).
 TEST(UnequalStoreys, EachStoreysValuesStandInsideItsOwnStorey)
 {
     std::vector<ui::DrawOp> ops;
@@ -476,9 +484,10 @@ take
         if (op.type == ui::DrawOp::Type::Text &&
             (op.text.find("179.02") != std::string::npos || op.text.find("-4095.57") != std::string::npos)) {
             found.push_back(op.text);
-            EXPECT_NEAR(op.y1, Y(11.9 + 2.4 / 2), 1e-6) << op.text;
-            EXPECT_LT(op.y1, Y(11.9)) << op.text; // above storey 3's floor
-            EXPECT_GT(op.y1, Y(14.3)) << op.text; // below its top
+            const double linha = ui::defaultTextMetrics().lineHeight(op.font);
+            EXPECT_NEAR(op.y1 + linha / 2, Y(11.9 + 2.4 / 2), 1e-6) << op.text;
+            EXPECT_LT(op.y1 + linha, Y(11.9)) << op.text; // above storey 3's floor
+            EXPECT_GT(op.y1, Y(14.3)) << op.text;         // below its top
         }
     EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
 }
