@@ -54,21 +54,26 @@ std::optional<double> menorCentavoQueCarrega(double desde, double ate, Carrega&&
     const double teto = std::ceil(100 * ate);
     if (!std::isfinite(teto))
         return std::nullopt;
-    // The cents `abaixo` do not carry, `acima` does.
+    // The cents `abaixo` do not carry, `acima` does. The step overflows to infinity after 1024
+    // doublings, so that the ceiling has been tried within 1100 steps whatever `carrega` answers.
     double abaixo = baixo;
     double acima = baixo;
-    for (double passo = 1;; passo *= 2) {
+    bool achado = false;
+    double passo = 1;
+    for (int k = 0; k < 1100; ++k, passo *= 2) {
         acima = std::min(baixo + passo, teto);
         if (acima <= abaixo && acima < teto)
             continue; // a step finer than the spacing of the doubles here (past 2^53 cents)
-        if (carrega(acima / 100))
+        achado = carrega(acima / 100);
+        if (achado)
             break;
-        // The ceiling does not carry: nothing up to it does. Past it the steps only meet the ceiling
-        // again.
+        // The ceiling does not carry: nothing up to it does (the steps past it would try it again).
         if (acima >= teto)
             return std::nullopt;
         abaixo = acima;
     }
+    if (!achado)
+        return std::nullopt;
     while (acima - abaixo > 1) {
         const double meio = std::floor((abaixo + acima) / 2);
         // Past 2^53 cents (some 9E+13 cm2) neighbouring doubles lie more than a cent apart: where

@@ -125,8 +125,9 @@ constexpr double kNenhuma = std::numeric_limits<double>::infinity();
 // The search for the least carrying cent ends on every range a section can give, up to areas whose
 // neighbouring doubles lie far more than a cent apart (a section of 1E+150 cm read from a file), with
 // the least area that carries or, where no double stands between, the next one above; and with none
-// where nothing up to the ceiling carries, there too. A search that tries an area more than 2200
-// times (some twice the doublings and halvings of the widest range) does not end.
+// where nothing up to the ceiling carries, there too. Each costs no more trials than the doublings
+// and halvings of its range, some twice the binary digits of its count of cents (a search that
+// tried the ceiling again and again would cost a thousand).
 TEST(AreaShownTest, TheLeastCarryingCentIsFoundAcrossTheWholeRangeOfAreas)
 {
     struct Caso {
@@ -151,6 +152,8 @@ TEST(AreaShownTest, TheLeastCarryingCentIsFoundAcrossTheWholeRangeOfAreas)
                 throw std::runtime_error("the search for the least carrying cent does not end");
             return a >= c.limiar;
         });
+        const double centavos = std::ceil(100 * c.ate) - std::ceil(100 * c.desde);
+        EXPECT_LE(tentativas, 2 * std::ceil(std::log2(centavos + 1)) + 3) << c.desde << " to " << c.ate;
         if (c.limiar > c.ate) {
             EXPECT_FALSE(achada.has_value()) << c.desde << " to " << c.ate << " shows " << achada.value_or(0);
             continue;
