@@ -81,7 +81,10 @@ int ModuleDataReader::indiceDaLista(const ui::ListBox& lista)
 
 int ModuleDataReader::itemDaLista(const ui::ListBox& lista)
 {
-    const int item = lista.findItem(texto());
+    const std::string campo = texto();
+    if (campo.empty())
+        return -1;
+    const int item = lista.findItem(campo);
     if (item < 0)
         throw ErroLeitura("texto que não é um item da lista");
     return item;

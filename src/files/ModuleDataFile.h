@@ -111,7 +111,8 @@ public:
     //   -1 (no item chosen, as the list stands before the user picks one) to the list's last item;
     int indiceDaLista(const ui::ListBox& lista);
     // - the next field as the text of one of `lista`'s items, exactly as the item stands (written as
-    //   the chosen item's own text, "3,5 a 7,0"): that item's index;
+    //   the chosen item's own text, "3,5 a 7,0"): that item's index; or empty, the text of the list
+    //   with no item chosen (files saved before the list's window was first loaded hold it): -1;
     int itemDaLista(const ui::ListBox& lista);
     // - the next field as a pair of option buttons, written 1 (the first of the pair chosen) or 0 (the
     //   other): true for 1;

@@ -1188,7 +1188,8 @@ TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
 //   that every later value would be read one field off: refused as damaged; edited as "1.5" (not
 //   whole) or "-2" (below every count and choice): refused as damaged, nothing of the module changed;
 // - a choice (the table below) edited to one no window writes: a list index past the last item or
-//   below -1 (none chosen), or not whole; a list item's text that is no item of the list; an option
+//   below -1 (none chosen), or not whole; a list item's text that is no item of the list (the empty
+//   text, of a list with no item chosen, opens as the list its window loads); an option
 //   other than the values its window writes: refused as damaged, nothing of the module changed. The
 //   values the window does write open, and show that choice.
 
@@ -1353,8 +1354,9 @@ TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
                     abrem = {{"-1", contagem + "-1 chosen"}, {std::to_string(itens - 1), contagem + std::to_string(itens - 1) + " chosen"}};
                     recusados = {std::to_string(itens), "-2", "0.5"};
                 } else {
-                    abrem = {{textoDoCampo(valido, f), mostrada}};
-                    recusados = {"Outra", "", textoDoCampo(valido, f) + " "};
+                    // The empty text, of a list with no item chosen, leaves the list as its window loads it.
+                    abrem = {{textoDoCampo(valido, f), mostrada}, {"", contagem + "0 chosen"}};
+                    recusados = {"Outra", "3,5", textoDoCampo(valido, f) + " "};
                 }
             }
             for (const auto& [v, esperada] : abrem) {

@@ -303,7 +303,8 @@ TEST_F(ModuleDataFileTest, AChoiceIsOneItsWindowWrites)
         {Item, "\"A\"", false, 2},
         {Item, "\"a\"", true, 0},         // another letter case
         {Item, "\"3,5 a 7\"", true, 0},   // no item
-        {Item, "\"\"", true, 0},
+        {Item, "\"\"", false, -1},        // the text of a list with no item chosen
+        {Item, "\"3,5\"", true, 0},
         {Par, "1", false, 1},
         {Par, "0", false, 0},
         {Par, "2", true, 0},                // any other value: no window writes it

@@ -434,7 +434,9 @@ void Form33::Abrir()
             m.Text4.setText(espessura);
             m.Text1.setText(ea);
             m.Text2.setText(fk);
-            m.List1.setListIndex(argamassa);
+            // None chosen (a file saved before the masonry window was first loaded): the list as that
+            // window loads it, its first item.
+            m.List1.setListIndex(argamassa >= 0 ? argamassa : 0);
             m.mostraQuadros();
             // The data windows are all filled: every button of the chain is open.
             for (ui::CommandButton* bt : {&Command4, &Command10, &Command1, &Command12, &Command3})
