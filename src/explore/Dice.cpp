@@ -48,8 +48,10 @@ std::string Dice::text()
         if (chance(20))
             s += chance(50) ? "-" : "+";
         s += digits(below(6) + (chance(90) ? 1 : 0));
-        if (chance(40))
-            s += "." + digits(below(6));
+        if (chance(40)) {
+            s += '.';
+            s += digits(below(6));
+        }
         if (chance(10))
             s += std::string(chance(50) ? "e" : "E") + (chance(50) ? "-" : "") + digits(below(3) + 1);
         return s;
@@ -59,7 +61,17 @@ std::string Dice::text()
     case 6: return pick(limitTexts());
     case 7: return digits(20 + below(40));                       // very long
     case 8: return std::string(1, "0123456789.-+e, "[below(16)]); // very short
-    case 9: return " " + digits(below(3) + 1) + (chance(50) ? " " : "");
+    case 9: {
+        // A blank, digits and maybe a blank after them, drawn in the order the random user has always
+        // drawn them (the blank after first), so that a seed gives the runs it gave; appended, as a text
+        // inserted at the front of another stops GCC 12's Release build (-Wrestrict).
+        const bool brancoDepois = chance(50);
+        std::string s(" ");
+        s += digits(below(3) + 1);
+        if (brancoDepois)
+            s += ' ';
+        return s;
+    }
     case 10: return pick(wordTexts());
     case 11: return huge();
     default: {

@@ -65,6 +65,41 @@ LinhasDeGrade ModuleDataReader::grade(int minimo, int maximo, const std::vector<
     return celulas;
 }
 
+int ModuleDataReader::inteiroEntre(int minimo, int maximo, const char* oque)
+{
+    const double valor = numero();
+    if (!(valor >= minimo && valor <= maximo) || valor != std::floor(valor))
+        throw ErroLeitura(std::string(oque) + " que não é um inteiro de " + std::to_string(minimo) + " a " +
+                          std::to_string(maximo));
+    return static_cast<int>(valor);
+}
+
+int ModuleDataReader::indiceDaLista(const ui::ListBox& lista)
+{
+    return inteiroEntre(-1, lista.listCount() - 1, "índice de lista");
+}
+
+int ModuleDataReader::itemDaLista(const ui::ListBox& lista)
+{
+    const std::string campo = texto();
+    if (campo.empty())
+        return -1;
+    const int item = lista.findItem(campo);
+    if (item < 0)
+        throw ErroLeitura("texto que não é um item da lista");
+    return item;
+}
+
+bool ModuleDataReader::opcao()
+{
+    return inteiroEntre(0, 1, "opção") == 1;
+}
+
+int ModuleDataReader::opcaoDoGrupo(int botoes)
+{
+    return inteiroEntre(1, botoes, "opção");
+}
+
 void ModuleDataReader::exigeFim()
 {
     if (!arquivo_.onlyBlanksLeft())

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace zirta::ui {
+class ListBox;
 class TextBox;
 }
 
@@ -102,13 +103,35 @@ public:
     // 1E+308 would read the rest of the file as cells).
     LinhasDeGrade grade(int minimo, int maximo, const std::vector<std::size_t>& caracteres,
                         LinhasContadas contadas = LinhasContadas::Dados);
+    // A choice, read as its window wrote it; anything else (a number not whole or out of range, a text
+    // that is no item) is one no window wrote and throws ErroLeitura, so that "Abrir" refuses the file
+    // as damaged and changes nothing, where taken as it stands it would open with another choice, or
+    // none, than the file names:
+    // - the next field as the index of the item chosen in `lista` (written as a number): whole, from
+    //   -1 (no item chosen, as the list stands before the user picks one) to the list's last item;
+    int indiceDaLista(const ui::ListBox& lista);
+    // - the next field as the text of one of `lista`'s items, exactly as the item stands (written as
+    //   the chosen item's own text, "3,5 a 7,0"): that item's index; or empty, the text of the list
+    //   with no item chosen (files saved before the list's window was first loaded hold it): -1;
+    int itemDaLista(const ui::ListBox& lista);
+    // - the next field as a pair of option buttons, written 1 (the first of the pair chosen) or 0 (the
+    //   other): true for 1;
+    bool opcao();
+    // - the next field as a group of `botoes` option buttons, written as the number of the one chosen,
+    //   1 to `botoes`: that number.
+    int opcaoDoGrupo(int botoes);
     // The next field as a number (Input # into a number: the leading number of the field, 0 when
-    // it holds none). Throws ErroLeitura past the end.
+    // it holds none). Throws ErroLeitura past the end. A count or a choice is read by its own step
+    // (grade, indiceDaLista, opcao, ...), which refuses what no window writes.
     double numero();
     // Whether every field has been read.
     bool fim() const { return arquivo_.eof(); }
 
 private:
+    // The next field as a whole number from `minimo` to `maximo`; throws ErroLeitura naming `oque`
+    // for any other.
+    int inteiroEntre(int minimo, int maximo, const char* oque);
+
     friend LeituraArquivo leArquivoDados(const std::filesystem::path& caminho, const std::string& chave,
                                          const LeRegistros& le);
     // Called by the framework once the module's reader has returned, before anything is shown: throws

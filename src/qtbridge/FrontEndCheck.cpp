@@ -38,7 +38,8 @@ namespace zirta::qt {
 
 namespace {
 
-std::string quoted(const QString& s) { return "\"" + utf8(s) + "\""; }
+// Appended: a text inserted at the front of another stops GCC 12's Release build (-Wrestrict).
+std::string quoted(const QString& s) { return std::string("\"").append(utf8(s)).append("\""); }
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // The name of a widget in a finding: its control's path, or its class.

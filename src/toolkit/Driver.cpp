@@ -38,8 +38,11 @@ Control* Driver::control(std::string_view path, std::string* why) const
 {
     const auto dot = path.find('.');
     if (dot == std::string_view::npos) {
+        // Appended, not "\"" + std::string(path): GCC 12 at -O3 warns of an overlapping copy
+        // (-Wrestrict) in the string's insert at the front, which a Release build with warnings as
+        // errors stops on.
         if (why)
-            *why = "\"" + std::string(path) + "\" does not name a control (Window.Control)";
+            *why = std::string("\"").append(path).append("\" does not name a control (Window.Control)");
         return nullptr;
     }
     Form* f = form(path.substr(0, dot), why);

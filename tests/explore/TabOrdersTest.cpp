@@ -7,6 +7,7 @@
 #include "explore/KeyboardChecks.h"
 
 #include "program/EveryWindow.h"
+#include "program/ProgramTest.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,30 @@ TEST(TabOrders, EveryWindowAsItOpensKeepsTheOrderWrittenHere)
     });
     for (const auto& [name, order] : tabOrders()) {
         EXPECT_NE(std::find(opened.begin(), opened.end(), name), opened.end()) << name << " no longer opens";
+    }
+}
+
+// A window that lays its Tab order down again as the user changes it: the slab loads' window as each
+// load type is chosen, its fields (the line load's ax and p, the reduced area's ax, ay, Bx, By, p) in
+// the order the frame shows them. (The serviceability window's second section is held by its own test.)
+struct TabOrdersAfterOpening : program::testing::ProgramTest {
+};
+
+TEST_F(TabOrdersAfterOpening, AnOrderSetAgainKeepsTheOrderWrittenHere)
+{
+    const struct {
+        const char* janela;
+        const char* opcao; // the option button clicked
+        const char* ordem;
+    } casos[] = {
+        {"Form23", "Form23.Option2", "Text1 Text2 Text3 Text4 Text5 Text6 Text10 Text11 Command1 Option2"},
+        {"Form23", "Form23.Option3", "Text1 Text2 Text3 Text4 Text5 Text6 Text12 Text13 Text14 Text15 Text16 Command1 Option3"},
+        {"Form23", "Form23.Option1", "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9 Command1 Option1"},
+    };
+    for (const auto& c : casos) {
+        app.show(c.janela);
+        ok(d.option(c.opcao));
+        EXPECT_EQ(tabStopNames(explore::tabStopsInTabOrder(app.load(c.janela))), c.ordem) << c.opcao;
     }
 }
 

@@ -1185,11 +1185,71 @@ TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
 // - the file cut inside the field (its opening quote never closed, nothing after it): refused as
 //   damaged;
 // - a count or a choice written without quotes edited with a comma ("6" as "6,0"): two fields, so
-//   that every later value would be read one field off: refused as damaged.
+//   that every later value would be read one field off: refused as damaged; edited as "1.5" (not
+//   whole) or "-2" (below every count and choice): refused as damaged, nothing of the module changed;
+// - a choice (the table below) edited to one no window writes: a list index past the last item or
+//   below -1 (none chosen), or not whole; a list item's text that is no item of the list (the empty
+//   text, of a list with no item chosen, opens as the list its window loads); an option
+//   other than the values its window writes: refused as damaged, nothing of the module changed. The
+//   values the window does write open, and show that choice.
+
+// A choice of a module's files: its field in the worked example's file (1 the first after the key
+// line; negative from the end, -1 the last) and the control that shows it.
+struct Escolha {
+    const char* chave;
+    int campo;
+    enum Tipo { Indice, Item, Opcao } tipo;
+    const char* janela;
+    const char* lista; // Indice and Item: the list
+    // Opcao: the values its window writes, in order, each with the option button it chooses.
+    std::vector<std::pair<int, const char*>> opcoes;
+};
+
+const std::vector<Escolha>& escolhas()
+{
+    using enum Escolha::Tipo;
+    static const std::vector<Escolha> kEscolhas{
+        {"Form30", 5, Opcao, "Form30", "", {{0, "Option2"}, {1, "Option1"}}}, // uniform, concentrated load
+        {"Form32", -5, Indice, "Form32c", "List1", {}},                      // terrain category
+        {"Form32", -4, Indice, "Form32c", "List2", {}},                      // building class
+        {"Form32", -3, Indice, "Form32c", "List3", {}},                      // ea/A
+        {"Form32", -2, Indice, "Form32c", "List4", {}},                      // eb/B
+        {"Form32", -1, Opcao, "Form32c", "", {{1, "Option1"}, {2, "Option2"}, {3, "Option3"}}}, // drag
+        {"Form33", -7, Opcao, "Form33d", "", {{0, "Option2"}, {1, "Option1"}}},  // P-delta
+        {"Form33", -6, Opcao, "Form33i", "", {{0, "Option1"}, {1, "Option2"}}},  // masonry infill
+        {"Form33", -5, Opcao, "Form33i", "", {{0, "Option4"}, {1, "Option3"}}},  // every panel or selected
+        {"Form33", -1, Item, "Form33i", "List1", {}},                          // the mortar's strength
+        {"Form24f", 9, Indice, "Form24f", "List1", {}},                        // the grid's mesh
+    };
+    return kEscolhas;
+}
+
+// What a choice's control shows once a file has opened: a list's "count items, index chosen", or the
+// option button chosen ("" when none of its group is).
+std::string escolhaMostrada(scenario::Context& c, const Escolha& e)
+{
+    ui::Form* f = c.app().find(e.janela);
+    if (!f)
+        return "no window " + std::string(e.janela);
+    if (e.tipo != Escolha::Opcao) {
+        const auto* l = dynamic_cast<const ui::ListBox*>(f->control(e.lista));
+        return l ? std::to_string(l->listCount()) + " items, " + std::to_string(l->listIndex()) + " chosen" : "no list";
+    }
+    for (const auto& [valor, botao] : e.opcoes)
+        if (const auto* o = dynamic_cast<const ui::OptionButton*>(f->control(botao)); o && o->value())
+            return botao;
+    return "";
+}
 
 TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
 {
+    for (const Escolha& e : escolhas())
+        ASSERT_TRUE(std::any_of(modulos().begin(), modulos().end(), [&](const Modulo& m) { return e.chave == std::string(m.chave); }))
+            << e.chave << " has no data files here";
     for (const Modulo& m : modulos()) {
+        // The module as it stands before "Abrir" (the empty file is refused as one), what a refused file leaves.
+        const WindowTexts novo = abre(m, "", false).estado;
+        ASSERT_FALSE(novo.empty()) << m.chave;
         std::vector<std::pair<std::string, std::string>> estados{{"exemplo", ""}};
         if (std::string(m.chave) == "Form34")
             estados.emplace_back("cargas na viga", kCargasNaViga);
@@ -1210,10 +1270,15 @@ TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
                                              : descreve(m, nome, *c);
 
                 if (!f.quoted) {
-                    // A count or a choice with a comma inside.
+                    // A count or a choice with a comma inside, not whole, or below every count and choice.
                     EXPECT_EQ(abre(m, trocaCampo(valido, f, antes + ",0"), false).mensagens,
                               std::vector<std::string>{kDanificado})
                         << onde << " as " << antes << ",0";
+                    for (const std::string v : {"1.5", "-2"}) {
+                        const Aberto r = abre(m, trocaCampo(valido, f, v), false);
+                        EXPECT_EQ(r.mensagens, std::vector<std::string>{kDanificado}) << onde << " as " << v;
+                        EXPECT_EQ(firstDifference(novo, r.estado).value_or(""), "") << onde << " as " << v;
+                    }
                     continue;
                 }
 
@@ -1253,6 +1318,56 @@ TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
                 EXPECT_EQ(firstDifference(comPonto.estado, comVirgula.estado).value_or(""), "") << onde << " as " << virgula;
                 EXPECT_EQ(comVirgula.achado, "") << onde << " as " << virgula;
                 EXPECT_EQ(comVirgula.mudou, "") << onde << " as " << virgula;
+            }
+        }
+
+        // The module's choices, in its worked example's file.
+        const std::string valido = arquivoGravado(m, "");
+        const auto campos = explore::fieldSpans(valido);
+        for (const Escolha& e : escolhas()) {
+            if (e.chave != std::string(m.chave))
+                continue;
+            const int n = static_cast<int>(campos.size());
+            const int i = e.campo > 0 ? e.campo : n + e.campo;
+            ASSERT_TRUE(i >= 1 && i < n) << m.chave << " field " << e.campo;
+            const explore::FieldSpan& f = campos[static_cast<std::size_t>(i)];
+            const std::string onde = std::string(m.chave) + ", the choice of " + e.janela + "." +
+                                     (e.tipo == Escolha::Opcao ? e.opcoes.front().second : e.lista) + " saved as \"" +
+                                     textoDoCampo(valido, f) + "\"";
+            ASSERT_EQ(f.quoted, e.tipo == Escolha::Item) << onde;
+            std::string mostrada;
+            const auto abreCom = [&](const std::string& v) {
+                return abre(m, trocaCampo(valido, f, v), false, [&](scenario::Context& c) { mostrada = escolhaMostrada(c, e); });
+            };
+            std::vector<std::pair<std::string, std::string>> abrem; // a value written and what it shows
+            std::vector<std::string> recusados;
+            if (e.tipo == Escolha::Opcao) {
+                for (const auto& [valor, botao] : e.opcoes)
+                    abrem.emplace_back(std::to_string(valor), botao);
+                const int primeiro = e.opcoes.front().first, ultimo = e.opcoes.back().first;
+                recusados = {std::to_string(primeiro - 1), std::to_string(ultimo + 1), std::to_string(primeiro) + ".5"};
+            } else {
+                abreCom(textoDoCampo(valido, f));
+                const int itens = std::stoi(mostrada);
+                const std::string contagem = std::to_string(itens) + " items, ";
+                if (e.tipo == Escolha::Indice) {
+                    abrem = {{"-1", contagem + "-1 chosen"}, {std::to_string(itens - 1), contagem + std::to_string(itens - 1) + " chosen"}};
+                    recusados = {std::to_string(itens), "-2", "0.5"};
+                } else {
+                    // The empty text, of a list with no item chosen, leaves the list as its window loads it.
+                    abrem = {{textoDoCampo(valido, f), mostrada}, {"", contagem + "0 chosen"}};
+                    recusados = {"Outra", "3,5", textoDoCampo(valido, f) + " "};
+                }
+            }
+            for (const auto& [v, esperada] : abrem) {
+                const Aberto r = abreCom(v);
+                EXPECT_EQ(r.mensagens, std::vector<std::string>{}) << onde << " as " << v;
+                EXPECT_EQ(mostrada, esperada) << onde << " as " << v;
+            }
+            for (const std::string& v : recusados) {
+                const Aberto r = abreCom(v);
+                EXPECT_EQ(r.mensagens, std::vector<std::string>{kDanificado}) << onde << " as \"" << v << "\"";
+                EXPECT_EQ(firstDifference(novo, r.estado).value_or(""), "") << onde << " as \"" << v << "\"";
             }
         }
     }

@@ -265,6 +265,78 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
               LeituraArquivo::Situacao::Danificado);
 }
 
+// A choice read as its window wrote it: a list's index, whole, from -1 (none chosen) to its last item;
+// a list's item by its own text, exactly; a pair of options as 1 or 0; a group of three as 1 to 3.
+// Anything else no window wrote: damage, and nothing shown. Quoted or not, a number reads the same.
+class Lista : public ui::Form {
+public:
+    explicit Lista(ui::Application& a) : ui::Form(a)
+    {
+        for (const char* item : {"1,5 a 3,5", "3,5 a 7,0", "A"})
+            List1.addItem(item);
+    }
+    ui::ListBox List1{*this, "List1"};
+};
+
+TEST_F(ModuleDataFileTest, AChoiceIsOneItsWindowWrites)
+{
+    ui::Application app;
+    app.registerForm<Lista>("Lista");
+    const ui::ListBox& lista = app.form<Lista>().List1;
+    enum Passo { Indice, Item, Par, Grupo };
+    struct Caso {
+        Passo passo;
+        const char* campo; // after the key line
+        bool danificado;
+        int lido;          // the index, the option (1 or 0) or the option's number
+    };
+    const Caso casos[] = {
+        {Indice, "-1", false, -1},          // none chosen, as a list stands before the user picks one
+        {Indice, "0", false, 0},
+        {Indice, "2", false, 2},
+        {Indice, "\"2\"", false, 2},
+        {Indice, "3", true, 0},             // past the last item
+        {Indice, "-2", true, 0},
+        {Indice, "1.5", true, 0},           // not whole
+        {Indice, "1E+308", true, 0},
+        {Item, "\"3,5 a 7,0\"", false, 1},
+        {Item, "\"A\"", false, 2},
+        {Item, "\"a\"", true, 0},         // another letter case
+        {Item, "\"3,5 a 7\"", true, 0},   // no item
+        {Item, "\"\"", false, -1},        // the text of a list with no item chosen
+        {Item, "\"3,5\"", true, 0},
+        {Par, "1", false, 1},
+        {Par, "0", false, 0},
+        {Par, "2", true, 0},                // any other value: no window writes it
+        {Par, "-1", true, 0},
+        {Par, "0.5", true, 0},
+        {Grupo, "1", false, 1},
+        {Grupo, "3", false, 3},
+        {Grupo, "0", true, 0},
+        {Grupo, "4", true, 0},
+        {Grupo, "2.5", true, 0},
+    };
+    for (const Caso& c : casos) {
+        writeFile(file("e.zrt"), std::string("\"Form9\"\r\n") + c.campo + "\r\n");
+        int lido = 0;
+        bool mostrado = false;
+        const LeituraArquivo r = leArquivoDados(file("e.zrt"), "Form9", [&](ModuleDataReader& in) {
+            switch (c.passo) {
+            case Indice: lido = in.indiceDaLista(lista); break;
+            case Item: lido = in.itemDaLista(lista); break;
+            case Par: lido = in.opcao() ? 1 : 0; break;
+            case Grupo: lido = in.opcaoDoGrupo(3); break;
+            }
+            return [&] { mostrado = true; };
+        });
+        EXPECT_EQ(r.situacao == LeituraArquivo::Situacao::Danificado, c.danificado) << c.campo;
+        EXPECT_EQ(mostrado, !c.danificado) << c.campo;
+        if (!c.danificado) {
+            EXPECT_EQ(lido, c.lido) << c.campo;
+        }
+    }
+}
+
 // The records a module reads are all the file holds: a field left after the last one is a file the
 // module cannot have written, read one field off from where the extra field begins (a count written
 // without quotes and edited as "2,0" is two fields). Blanks and line ends after the last field are none.
@@ -317,7 +389,7 @@ TEST_F(ModuleDataFileTest, AGridIsItsRowCountThenItsCellsEachNoLongerThanItsColu
         {"1\r\n\"\",\"\"\r\n", Dados, false, {{"", ""}}},
         {"3\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n", ComTitulo, false, {{"a", "b"}, {"c", "d"}}},
         {"0\r\n", Dados, true, {}},                  // fewer rows than the window lays out
-        {"4\r\n", Dados, true, {}},                  // more
+        {"4\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n\"e\",\"f\"\r\n\"g\",\"h\"\r\n", Dados, true, {}}, // more, each written
         {"1.5\r\n\"a\",\"b\"\r\n", Dados, true, {}}, // not whole
         {"1E+308\r\n", Dados, true, {}},
         {"1\r\n\"a\",\"b\"\r\n", ComTitulo, true, {}},  // the heading row alone: no data row

@@ -166,8 +166,9 @@ void Form34b::Command4_Click()
 }
 
 namespace {
-// A repeated span or Ig: a blank, then the number as typed in plain digits.
-std::string textoDoVao(double v) { return " " + ui::plainText(v); }
+// A repeated span or Ig: a blank, then the number as typed in plain digits (appended: GCC 12 at -O3
+// warns of an overlapping copy, -Wrestrict, in a text inserted at the front of another).
+std::string textoDoVao(double v) { return std::string(" ").append(ui::plainText(v)); }
 }  // namespace
 
 void Form34b::Command5_Click()

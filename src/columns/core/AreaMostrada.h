@@ -2,8 +2,15 @@
 
 // The area a design of the columns folder shows: a required area is never rounded down. The area
 // as the window writes it (to the cent) stands where it carries the forces by the converged
-// equilibrium of its section; otherwise the least cent that carries them. Every design of the
-// folder (the column sections, the oblique section, both ties) writes its area through these.
+// equilibrium of its section; otherwise the least cent that carries them, and where no cent up to
+// the design's bound carries, the design refuses with its message and shows no area. Every design of
+// the folder writes its area through these, each searching as its section's carrying allows:
+// - the oblique section and the symmetric tie: areaMostrada, the least carrying cent found by
+//   doubling and halving (menorCentavoQueCarrega) up to their bound, carrying growing with the area;
+// - the asymmetric tie: areaFechadaMostrada, its closed forms being its equilibrium;
+// - the column sections (CompressionBending.cpp): the cents tried one by one above the least ratio
+//   that carries (menorDosCentavosSeguintes), since on unequal layers the carrying ratios may form a
+//   window narrower than a cent that doubling and halving would step over.
 
 #include <algorithm>
 #include <cmath>
@@ -47,20 +54,26 @@ std::optional<double> menorCentavoQueCarrega(double desde, double ate, Carrega&&
     const double teto = std::ceil(100 * ate);
     if (!std::isfinite(teto))
         return std::nullopt;
-    // The cents `abaixo` do not carry, `acima` does.
+    // The cents `abaixo` do not carry, `acima` does. The step overflows to infinity after 1024
+    // doublings, so that the ceiling has been tried within 1100 steps whatever `carrega` answers.
     double abaixo = baixo;
     double acima = baixo;
-    for (double passo = 1;; passo *= 2) {
+    bool achado = false;
+    double passo = 1;
+    for (int k = 0; k < 1100; ++k, passo *= 2) {
         acima = std::min(baixo + passo, teto);
-        if (acima <= abaixo) {
-            if (acima >= teto)
-                return std::nullopt;
-            continue; // a step finer than the spacing of the doubles here
-        }
-        if (carrega(acima / 100))
+        if (acima <= abaixo && acima < teto)
+            continue; // a step finer than the spacing of the doubles here (past 2^53 cents)
+        achado = carrega(acima / 100);
+        if (achado)
             break;
+        // The ceiling does not carry: nothing up to it does (the steps past it would try it again).
+        if (acima >= teto)
+            return std::nullopt;
         abaixo = acima;
     }
+    if (!achado)
+        return std::nullopt;
     while (acima - abaixo > 1) {
         const double meio = std::floor((abaixo + acima) / 2);
         // Past 2^53 cents (some 9E+13 cm2) neighbouring doubles lie more than a cent apart: where
@@ -73,6 +86,19 @@ std::optional<double> menorCentavoQueCarrega(double desde, double ate, Carrega&&
             abaixo = meio;
     }
     return acima / 100;
+}
+
+// The least area to the cent among the `centavos` cents from the cent at or above `menor` (the least
+// carrying area) that `carrega` accepts, tried one by one; none when none of them does. A window of
+// carrying ratios narrower than a cent leaves the cent above `menor` short.
+template <class Carrega>
+std::optional<double> menorDosCentavosSeguintes(double menor, int centavos, Carrega&& carrega)
+{
+    const double primeiro = std::ceil(100 * menor);
+    for (int k = 0; k < centavos; ++k)
+        if (carrega((primeiro + k) / 100))
+            return (primeiro + k) / 100;
+    return std::nullopt;
 }
 
 // The area shown of a design whose procedure gave `propria` (its root, cm2): those digits as written

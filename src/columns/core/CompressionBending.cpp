@@ -161,16 +161,6 @@ inline constexpr double kMeioCentavoDeForca = 0.005;
 // leaves the cent above it short.
 inline constexpr int kCentavosTentados = 100;
 
-// The least area to the cent, from the least carrying area `menor` rounded up, that `carrega` accepts;
-// that first cent when none of the next hundred does.
-template <class Carrega>
-double menorAreaAoCentavo(double menor, Carrega&& carrega) {
-  const double centavos = std::ceil(100 * menor);
-  for (int k = 0; k < kCentavosTentados; ++k)
-    if (carrega((centavos + k) / 100)) return (centavos + k) / 100;
-  return centavos / 100;
-}
-
 // Ac below 360 cm2 is not admitted by NBR-6118 for columns; the user is warned and the run goes on.
 inline constexpr double kAreaMinima = 360;
 
@@ -279,14 +269,19 @@ struct RazaoDoPilar {
   bool formula = false;
 };
 
+// The 8 % refusal of a design whose search found no steel up to 8 % of Ac that carries the forces.
+void recusaAcimaDe8(const Dimensionamento& d, DesignResult& r) {
+  r.omega = d.omega8;
+  r.rho = kTaxaMaxima;
+  avisa(r, RatioAbove8);
+}
+
 // The least ratio up to 8 % of Ac that carries the forces, both ways on unequal layers; none (and
 // the 8 % message) when none does. The one 8 % exit of a design whose ratio a search gives.
 std::optional<RazaoDoPilar> menorRazaoOuRecusa(const Dimensionamento& d, DesignResult& r) {
   const std::optional<double> achada = menorRazaoQueResiste(d.e, d.sentido, d.omega8);
   if (!achada) {
-    r.omega = d.omega8;
-    r.rho = kTaxaMaxima;
-    avisa(r, RatioAbove8);
+    recusaAcimaDe8(d, r);
     return std::nullopt;
   }
   return RazaoDoPilar{*achada, true, false};
@@ -345,7 +340,8 @@ std::optional<RazaoDoPilar> razaoDoPilar(const Dimensionamento& d, DesignResult&
 // window that reads it back; otherwise the least ratio that carries, rounded up to the cent. A
 // required area is never rounded down: a root of the search with its stop rule may carry only a few
 // per cent above the root, and the display's cent may fall below the pure-compression bound. None
-// when the design ends with the 8 % message.
+// when the design ends with the 8 % message: no ratio up to 8 % carries, or none of the hundred cents
+// above the least that carries does (no area that can be written carries the forces).
 std::optional<double> areaMostradaDoPilar(const Dimensionamento& d, RazaoDoPilar& razao, DesignResult& r) {
   // Nd = γf Nk typed back into the check window to the cent may stand up to half a cent above the
   // design's: the area shown keeps that force too within the pure-compression bound.
@@ -363,7 +359,9 @@ std::optional<double> areaMostradaDoPilar(const Dimensionamento& d, RazaoDoPilar
     if (!menor) return std::nullopt;
     razao = *menor;
   }
-  return menorAreaAoCentavo(d.area(razao.omega), carrega);
+  const std::optional<double> achada = menorDosCentavosSeguintes(d.area(razao.omega), kCentavosTentados, carrega);
+  if (!achada) recusaAcimaDe8(d, r);
+  return achada;
 }
 
 // The bars: as many as the section holds, of the least diameter whose area covers the area shown

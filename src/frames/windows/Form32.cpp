@@ -245,17 +245,9 @@ DadosArquivoVento leArquivoVento(files::ModuleDataReader& in, const CaixasArquiv
     d.paineis = in.grade(0, kMaxWindPanels, {celula, celula, celula, celula});
     d.piso = in.caixas(caixas.piso);
     d.vento = in.caixas(caixas.vento);
-    const int itens[4] = {5, 3, 7, 7};
-    for (int k = 0; k < 4; ++k) {
-        const double indice = in.numero();
-        if (!(indice >= -1 && indice < itens[k]) || indice != std::floor(indice))
-            throw files::ErroLeitura("list index out of range");
-        d.listas[static_cast<std::size_t>(k)] = static_cast<int>(indice);
-    }
-    const double opcao = in.numero();
-    if (opcao != 1 && opcao != 2 && opcao != 3)
-        throw files::ErroLeitura("coefficient option out of range");
-    d.opcao = static_cast<int>(opcao);
+    for (std::size_t k = 0; k < caixas.listas.size(); ++k)
+        d.listas[k] = in.indiceDaLista(*caixas.listas[k]);
+    d.opcao = in.opcaoDoGrupo(3);
     return d;
 }
 
@@ -265,7 +257,8 @@ CaixasArquivoVento Form32::caixasDoArquivo()
     Form32c& c = app().form<Form32c>();
     return {{&Text1, &Text2, &Text3, &Text4},
             {&b.Text1, &b.Text2, &b.Text3},
-            {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6}};
+            {&c.Text1, &c.Text2, &c.Text3, &c.Text4, &c.Text5, &c.Text6},
+            {&c.List1, &c.List2, &c.List3, &c.List4}};
 }
 
 void Form32::Salvar()

@@ -35,8 +35,10 @@ struct CaixasArquivoVento {
     std::array<ui::TextBox*, 4> modulo; // Form32.Text1 (the panel count) to Text4
     std::array<ui::TextBox*, 3> piso;   // Form32b.Text1 to Text3: Z, hi, hs
     std::array<ui::TextBox*, 6> vento;  // Form32c.Text1 to Text6
+    std::array<const ui::ListBox*, 4> listas; // Form32c.List1 to List4, whose items bound the indices read
 };
-// Reads the records, each box's text by the box's own rules.
+// Reads the records, each box's text by the box's own rules, each list index and the option by the
+// reader's choice steps.
 DadosArquivoVento leArquivoVento(files::ModuleDataReader& in, const CaixasArquivoVento& caixas);
 
 class Form32 : public app::ModuleWindow {

@@ -400,9 +400,9 @@ void Form33::Abrir()
         const auto forcas = in.grade(0, kMaxLevelRows, {celula});
         const auto cargas = in.grade(0, kMaxLevelRows, {celula});
         const auto paineis = in.grade(0, kMaxPanelRows, {0, 0, 0}); // not cut at "&OK"
-        const double pDelta = in.numero();
-        const double alvenaria = in.numero();
-        const double selecionar = in.numero();
+        const bool pDelta = in.opcao();
+        const bool alvenaria = in.opcao();
+        const bool selecionar = in.opcao();
         // The masonry window is loaded to read its boxes, and unloaded again when the file is refused.
         // Named by its type, and found as that type: a window registered under another name or type is
         // a fault of the program (std::logic_error), not a window to read into.
@@ -411,7 +411,7 @@ void Form33::Abrir()
         const std::string espessura = in.caixa(alv->Text4);
         const std::string ea = in.caixa(alv->Text1);
         const std::string fk = in.caixa(alv->Text2);
-        const std::string argamassa = in.texto(); // the item's own text ("3,5 a 7,0")
+        const int argamassa = in.itemDaLista(alv->List1); // written as the item's own text ("3,5 a 7,0")
 
         return [=, this] {
             ensaio->mantem();
@@ -428,14 +428,15 @@ void Form33::Abrir()
             escreveGrade(d.Grade1, forcas, 1, true);
             escreveGrade(d.Grade2, cargas, 1, true);
             escreveGrade(m.Grade1, paineis, 0, false);
-            (pDelta != 0 ? d.Option1 : d.Option2).setValue(true);
-            (alvenaria != 0 ? m.Option2 : m.Option1).setValue(true);
-            (selecionar != 0 ? m.Option3 : m.Option4).setValue(true);
+            (pDelta ? d.Option1 : d.Option2).setValue(true);
+            (alvenaria ? m.Option2 : m.Option1).setValue(true);
+            (selecionar ? m.Option3 : m.Option4).setValue(true);
             m.Text4.setText(espessura);
             m.Text1.setText(ea);
             m.Text2.setText(fk);
-            const int item = m.List1.findItem(argamassa);
-            m.List1.setListIndex(item >= 0 ? item : 0);
+            // None chosen (a file saved before the masonry window was first loaded): the list as that
+            // window loads it, its first item.
+            m.List1.setListIndex(argamassa >= 0 ? argamassa : 0);
             m.mostraQuadros();
             // The data windows are all filled: every button of the chain is open.
             for (ui::CommandButton* bt : {&Command4, &Command10, &Command1, &Command12, &Command3})

@@ -90,7 +90,7 @@ DadosArquivoPortico leArquivoPortico(files::ModuleDataReader& in, const CaixasAr
 {
     DadosArquivoPortico d;
     d.caixas = in.caixas(caixas);
-    d.concentrada = in.numero() != 0;
+    d.concentrada = in.opcao();
     // A cell keeps 10 characters at its window's "&OK": a longer text is damage.
     constexpr std::size_t celula = stiffnesswindow::kMaxCaracteresCelula;
     const std::vector<std::size_t> umaColuna = {celula}, duasColunas = {celula, celula};

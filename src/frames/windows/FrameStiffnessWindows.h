@@ -48,8 +48,8 @@ std::string textoCota(double value);
 // The records of a frame data file after its key line: the four boxes as typed, the load option
 // (1 concentrated, 0 uniform), then each grid (storeys, column lines, bays, beam levels) as its
 // count of data rows and one record per row with the texts of its data cells. A count that is not a
-// whole number from 0 to 99 (the count boxes take two digits) marks the file as damaged
-// (files::ErroLeitura), as does a file that ends early.
+// whole number from 0 to 99 (the count boxes take two digits) or a load option other than 1 or 0
+// marks the file as damaged (files::ErroLeitura), as does a file that ends early.
 struct DadosArquivoPortico {
     std::vector<std::string> caixas;  // Text1 to Text4
     bool concentrada = true;

@@ -358,7 +358,7 @@ void Form24f::Abrir()
     files::abrirArquivo(app(), kChavePoligonal, [this](files::ModuleDataReader& in) -> files::MostraRegistros {
         const auto caixas = caixasDoArquivo();
         const std::vector<std::string> textos = in.caixas(caixas);
-        const double indice = in.numero();
+        const int indice = in.indiceDaLista(List1);
         // The coordinates were cut to eight characters by the vertex window; a side type is typed
         // with no limit (only "0", "1" and "2" pass) and is read as any text. A polygon has three
         // vertices at least.
@@ -370,8 +370,7 @@ void Form24f::Abrir()
             for (const char* janela : {"Form24h", "Form24j"})
                 app::fechaJanela(app(), janela);
             files::mostraTextos(caixas, textos);
-            const int li = static_cast<int>(indice);
-            List1.setListIndex(li >= -1 && li < List1.listCount() && li == indice ? li : -1);
+            List1.setListIndex(indice);
             if (Form24g* g = janelaVertices(app())) {
                 g->preparaGrades(nv);
                 for (int r = 1; r <= nv; ++r) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -118,9 +119,15 @@ double raizSimetrica(double mk)
     return r.ratio.omega * in.b * in.d * r.values.sigmaCd / r.values.fyd;
 }
 
+// No area carries (the threshold of a row where nothing up to the ceiling does).
+constexpr double kNenhuma = std::numeric_limits<double>::infinity();
+
 // The search for the least carrying cent ends on every range a section can give, up to areas whose
 // neighbouring doubles lie far more than a cent apart (a section of 1E+150 cm read from a file), with
-// the least area that carries or, where no double stands between, the next one above.
+// the least area that carries or, where no double stands between, the next one above; and with none
+// where nothing up to the ceiling carries, there too. Each costs no more trials than the doublings
+// and halvings of its range, some twice the binary digits of its count of cents (a search that
+// tried the ceiling again and again would cost a thousand).
 TEST(AreaShownTest, TheLeastCarryingCentIsFoundAcrossTheWholeRangeOfAreas)
 {
     struct Caso {
@@ -133,6 +140,10 @@ TEST(AreaShownTest, TheLeastCarryingCentIsFoundAcrossTheWholeRangeOfAreas)
         {1e14, 1e16, 3e15},          // past 2^53 cents
         {1.44e15, 6.4e150, 3.3e150}, // the finding's section of 1E+150 cm
         {1e-3, 1e300, 1e299},
+        {0, 100, 100.001},           // the ceiling itself does not carry
+        {1e14, 1e16, kNenhuma},      // nothing carries, past 2^53 cents
+        {1e-3, 1e300, kNenhuma},
+        {2.5, 2.5, kNenhuma},        // a range of one cent
     };
     for (const Caso& c : casos) {
         int tentativas = 0;
@@ -141,10 +152,44 @@ TEST(AreaShownTest, TheLeastCarryingCentIsFoundAcrossTheWholeRangeOfAreas)
                 throw std::runtime_error("the search for the least carrying cent does not end");
             return a >= c.limiar;
         });
+        const double centavos = std::ceil(100 * c.ate) - std::ceil(100 * c.desde);
+        EXPECT_LE(tentativas, 2 * std::ceil(std::log2(centavos + 1)) + 3) << c.desde << " to " << c.ate;
+        if (c.limiar > c.ate) {
+            EXPECT_FALSE(achada.has_value()) << c.desde << " to " << c.ate << " shows " << achada.value_or(0);
+            continue;
+        }
         ASSERT_TRUE(achada.has_value()) << c.limiar;
         EXPECT_GE(*achada, c.limiar) << c.limiar;
         const double anterior = std::nextafter(*achada * 100, 0.0) / 100;
         EXPECT_TRUE(*achada - 0.01 < c.limiar || anterior < c.limiar) << c.limiar << " shows " << *achada;
+    }
+}
+
+// The column sections try the hundred cents from the least carrying area up, one by one: a window of
+// carrying areas narrower than a cent is met where it holds a cent, and where none of the hundred
+// carries there is no area to show (the design refuses).
+TEST(AreaShownTest, TheColumnSectionsTryTheHundredCentsAboveTheLeastCarryingArea)
+{
+    struct Caso {
+        double de, ate;  // cm2: the areas that carry
+        double mostrada; // < 0: none
+    };
+    const Caso casos[] = {
+        {12.341, kNenhuma, 12.35},   // the first cent
+        {12.70, kNenhuma, 12.70},
+        {13.34, kNenhuma, 13.34},    // the hundredth
+        {13.35, kNenhuma, -1},       // beyond the hundredth
+        {12.355, 12.365, 12.36},     // a window narrower than a cent, holding one
+        {12.3412, 12.3499, -1},      // a window between two cents
+    };
+    for (const Caso& c : casos) {
+        const auto achada = menorDosCentavosSeguintes(12.341, 100, [&](double a) { return a >= c.de && a <= c.ate; });
+        if (c.mostrada < 0) {
+            EXPECT_FALSE(achada.has_value()) << c.de << " to " << c.ate << " shows " << achada.value_or(0);
+        } else {
+            ASSERT_TRUE(achada.has_value()) << c.de << " to " << c.ate;
+            EXPECT_EQ(*achada, c.mostrada) << c.de << " to " << c.ate;
+        }
     }
 }
 

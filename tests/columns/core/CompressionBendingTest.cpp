@@ -798,6 +798,36 @@ void confereMenorAco(const MenorAcoCase& c) {
   EXPECT_LT(aParte(abaixoDoMenor(r.asMostrada)), r.md);
 }
 
+// `DesignResult::pelaBusca` marks a ratio that the least-ratio search gave, and no other: the sweeps
+// take the designs of that search by it. The closed formula of pure compression on symmetric bars
+// and the design search's root are not the search's where their area as written carries.
+TEST(CompressionBendingTest, OnlyARatioTheLeastRatioSearchGaveIsMarkedAsItsOwn) {
+  CompressionBendingInput circulo = circle(40, 0, 8);
+  circulo.nk = 1500;
+  const struct {
+    const char* what;
+    ColumnWindow w;
+    CompressionBendingInput in;
+    bool pelaBusca;
+  } casos[] = {
+      {"the closed formula, the concrete alone", ColumnWindow::Form12, rect(800, 0), false},
+      {"the closed formula", ColumnWindow::Form14, circulo, false},
+      {"the search's root", ColumnWindow::Form12, rect(800, 60), false},
+      {"unequal layers under Mk 0", ColumnWindow::Form12,
+       retanguloDesigual(59, 600, 190, 1, 1.1, 1, 95.9, 241.8, 3.8, {3, 2, 3, 2}, 179703.8, 0), true},
+      {"a root whose area as written does not carry", ColumnWindow::Form12,
+       retanguloDesigual(59, 600, 190, 1, 1.1, 1, 95.9, 241.8, 3.8, {3, 2, 3, 2}, 179703.8, 0.01), true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.what);
+    EstadoSecao e;
+    ASSERT_FALSE(checkCompressionBending(c.w, c.in, e).blocked());
+    const DesignResult r = dimensionaPilar(c.w, c.in, e);
+    ASSERT_TRUE(r.showAreas);
+    EXPECT_EQ(r.pelaBusca, c.pelaBusca);
+  }
+}
+
 // With the layer at the far face far heavier than the rest and Nd near the concrete's, the moment of
 // failure under Nd rises with the steel, peaks at a small ratio and falls again: 8 % of Ac may not
 // carry where far less does. The design looks below 8 % before it refuses.
