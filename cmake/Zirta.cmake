@@ -52,11 +52,11 @@ function(zirta_library target folder)
   zirta_unity_check(${target} src/${folder})
 endfunction()
 
-# GoogleTest's header (with the standard headers it pulls in, some hundred thousand lines, about half
-# of what a test file costs to compile) is parsed once per test program, into a precompiled header, in
-# a plain build; a unity build parses it once per folder anyway. A precompiled header is read before
-# the file's first line, and so could hide an include that the file misses when compiled on its own.
-# A test file gets it only where that changes nothing: the file's code lines up to its
+# GoogleTest's header (with the standard headers it pulls in, some hundred thousand lines, a quarter
+# of what a test file costs to compile) is parsed once for the test programs, into a precompiled
+# header, in a plain build; a unity build parses it once per folder anyway. A precompiled header is
+# read before the file's first line, and so could hide an include that the file misses when compiled
+# on its own. A test file gets it only where that changes nothing: the file's code lines up to its
 # `#include <gtest/gtest.h>` are all includes (no macro or code read before GoogleTest), and each
 # header they name compiles on its own: a system header; a header of src/ that is the first line of its
 # own source file, compiled on its own there (no library has a precompiled header); any other header
