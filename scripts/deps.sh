@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ lld cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           liblapack-dev qt6-base-dev qt6-translations-l10n libgl-dev libxkbcommon-dev xvfb xauth fonts-liberation
           openbox xdotool x11-utils)
 missing=()
