@@ -37,9 +37,12 @@ namespace {
 // The scenario line that checks a box shown: with its title when that is not the program's name.
 std::string expectMsgLine(const ui::MessageBoxRecord& box)
 {
-    std::string line = "expect-msg " + scenario::inQuotes(box.text);
+    // Appended, not "expect-msg " + ...: GCC 12 at -O3 warns of an overlapping copy (-Wrestrict) in
+    // the string's insert at the front, which a Release build with warnings as errors stops on.
+    std::string line = "expect-msg ";
+    line.append(scenario::inQuotes(box.text));
     if (box.title != "ZIRTA")
-        line += " " + scenario::inQuotes(box.title);
+        line.append(" ").append(scenario::inQuotes(box.title));
     return line;
 }
 
