@@ -87,9 +87,11 @@ void Control::setEnabled(bool v)
 
 void Control::mayTakeTypingNow()
 {
-    if (hasFocus())
+    if (hasFocus()) {
         tookFocus();
-    else if (takesTyping())
+        if (!takesTyping())
+            form_->focusedControlStoppedTakingTyping(*this);
+    } else if (takesTyping())
         form_->controlCameToTakeTyping(*this);
 }
 

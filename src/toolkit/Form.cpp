@@ -387,14 +387,31 @@ void Form::controlShownOrEnabled()
 
 // The focus of a window laid out just after it is shown (the plane frame's data grids get their rows
 // from the module window once on show, the polygonal slab's vertices likewise) rests where the
-// first-focus rule put it, on a control that takes no typing; a grid that comes to take typing while
-// no one has moved the focus since takes it, so that what a user types at once goes into a cell.
+// first-focus rule put it on the layout it was shown with; a grid that comes to take typing while no
+// one has moved the focus since, and that the rule now puts first, takes it, so that what a user
+// types at once goes into the first data cell of the window as laid out.
 void Form::controlCameToTakeTyping(Control& c)
 {
-    if (!focusByFirstRule_ || !activeControl_ || activeControl_->takesTyping() || &c != firstTabStop())
+    if (!focusByFirstRule_ || !activeControl_ || activeControl_ == &c || &c != firstTabStop())
         return;
     setActiveControl(&c);
     if (activeControl_ == &c)
+        focusByFirstRule_ = true;
+}
+
+// The reverse: a grid that held the focus by the first-focus rule, laid out again with no data row
+// just after the showing (the plane frame's bays grid of a one-column frame, shown again after a
+// frame of more columns), takes no typing any more; the focus goes where the rule puts it now, so
+// that what a user types at once is not lost on a grid with no cell.
+void Form::focusedControlStoppedTakingTyping(Control& c)
+{
+    if (!focusByFirstRule_ || activeControl_ != &c || c.takesTyping())
+        return;
+    Control* first = firstTabStop();
+    if (!first || first == &c || !first->takesTyping())
+        return;
+    setActiveControl(first);
+    if (activeControl_ == first)
         focusByFirstRule_ = true;
 }
 

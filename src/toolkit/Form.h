@@ -186,6 +186,7 @@ private:
     void controlHiddenOrDisabled(Control& c);
     void controlShownOrEnabled();
     void controlCameToTakeTyping(Control& c);
+    void focusedControlStoppedTakingTyping(Control& c);
 
     Application* app_;
     std::string name_;
