@@ -401,14 +401,15 @@ void Form::controlCameToTakeTyping(Control& c)
 
 // The reverse: a grid that held the focus by the first-focus rule, laid out again with no data row
 // just after the showing (the plane frame's bays grid of a one-column frame, shown again after a
-// frame of more columns), takes no typing any more; the focus goes where the rule puts it now, so
-// that what a user types at once is not lost on a grid with no cell.
+// frame of more columns), takes no typing any more; the focus goes where the rule puts it now (the
+// next grid that takes typing, or the first control that offers the keys something when no grid
+// has a row), so that what a user types at once is not lost on a grid with no cell.
 void Form::focusedControlStoppedTakingTyping(Control& c)
 {
     if (!focusByFirstRule_ || activeControl_ != &c || c.takesTyping())
         return;
     Control* first = firstTabStop();
-    if (!first || first == &c || !first->takesTyping())
+    if (!first || first == &c)
         return;
     setActiveControl(first);
     if (activeControl_ == first)
