@@ -106,6 +106,7 @@ struct EscritaDeResultados::Passo {
     ui::PictureBox* segunda = nullptr;
     DesenhoDuplo desenha;
     bool desenhaAoGravar = true;
+    Valores valores = Valores::Inteiros;
     // Another change.
     std::function<void()> faz;
 
@@ -114,7 +115,9 @@ struct EscritaDeResultados::Passo {
         auto a = ui::trialCanvas(figura->canvas());
         auto b = segunda ? ui::trialCanvas(segunda->canvas()) : nullptr;
         desenha(*a, b ? *b : *a);
-        return ui::standsWhole(*a) && (!b || ui::standsWhole(*b));
+        const bool inteiros = ui::standsWhole(*a) && (!b || ui::standsWhole(*b));
+        return inteiros && (valores == Valores::Inteiros ||
+                            (ui::marksUnderValues(*a).empty() && (!b || ui::marksUnderValues(*b).empty())));
     }
     void desenhaNaFigura() const { desenha(figura->canvas(), segunda ? segunda->canvas() : figura->canvas()); }
 };
@@ -185,10 +188,11 @@ EscritaDeResultados::DesenhoDuplo numaFigura(std::function<void(ui::Canvas&)> de
 
 } // namespace
 
-void EscritaDeResultados::desenho(ui::PictureBox& figura, std::function<void(ui::Canvas&)> desenha)
+void EscritaDeResultados::desenho(ui::PictureBox& figura, std::function<void(ui::Canvas&)> desenha, Valores valores)
 {
     desenho(figura, figura, numaFigura(std::move(desenha)));
     passos_.back().segunda = nullptr;
+    passos_.back().valores = valores;
 }
 
 void EscritaDeResultados::ensaio(ui::PictureBox& figura, std::function<void(ui::Canvas&)> desenha)

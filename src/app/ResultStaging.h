@@ -131,9 +131,14 @@ public:
     void caixa(ui::TextBox& caixa, std::string texto, Grandeza grandeza);
     // The result `texto` written into row `linha`, column `coluna` of `grade`.
     void celula(ui::Grid& grade, int linha, int coluna, std::string texto, Grandeza grandeza);
+    // How a drawing's values must stand for it to be written: whole on the picture; or whole and
+    // over none of the drawing's marks (`ui::marksUnderValues`), for values printed in a column of
+    // their own beside the drawing (a map's legend), where a value too wide for its column reaches
+    // over the drawing rather than moving clear of it.
+    enum class Valores { Inteiros, ForaDoDesenho };
     // A drawing on `figura`: tried on a throw-away canvas like the picture's, drawn on the picture
     // when the writing goes ahead.
-    void desenho(ui::PictureBox& figura, std::function<void(ui::Canvas&)> desenha);
+    void desenho(ui::PictureBox& figura, std::function<void(ui::Canvas&)> desenha, Valores valores = Valores::Inteiros);
     // A drawing that the window draws later by its own button, tried now on a throw-away canvas:
     // results that its labels cannot hold are refused with the rest.
     void ensaio(ui::PictureBox& figura, std::function<void(ui::Canvas&)> desenha);

@@ -40,6 +40,20 @@ bool onlyTheUserPasses(const ui::DrawOp& op, const ui::TextMetrics& m, double wi
     return op.x1 + m.textWidth(op.font, std::string_view(t).substr(0, end)) <= width + kEdgeSlack;
 }
 
+// A value of the image whose patch hides a mark of its drawing (a support's dot, a plotted point, a
+// diagram's peak, a tick) or stands against a line's end (an arrow's tail before "34.58" reads
+// "-34.58"): what the reader needs is gone, or a sign is read that is not there.
+std::optional<std::string> covering(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
+                                    const std::string& where)
+{
+    const auto found = ui::marksUnderValues(image.ops, metrics);
+    if (found.empty())
+        return std::nullopt;
+    const std::string what = found.front().second;
+    return where + " writes " + scenario::inQuotes(found.front().first) + (what == "end" ? " over an " : " over a ") +
+           what + " of its drawing";
+}
+
 // A value of the image with a line of its own drawing through its figures: "-173.81" with a jump
 // line over its sign reads as a positive shear, "-1157.62" with an axis through it "-1|57.62".
 std::optional<std::string> struck(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
@@ -48,7 +62,7 @@ std::optional<std::string> struck(const ui::CanvasImage& image, const ui::TextMe
     const auto found = ui::linesThroughValues(image.ops, metrics);
     if (!found.empty())
         return where + " draws a " + found.front().second + " through " + scenario::inQuotes(found.front().first);
-    return std::nullopt;
+    return covering(image, metrics, where);
 }
 
 // Two texts of the image on one spot: neither can be read.

@@ -10,6 +10,9 @@
 // floor): drawings keep their labels apart (ui::LabelsApart), and a report's lines follow one another.
 // Nor may a line of a drawing run through the figures of a value (a shear's jump line over its minus
 // sign): a drawing's values stand on knock-outs (ui::printLabel), which hide the lines beneath them.
+// Nor may a value hide a mark of its drawing or stand against a line's end (a support's dot, a
+// diagram's peak, a tick, an arrow's tail before the figures): drawings keep their values clear of
+// their marks (ui::LabelsApart, ui::marksUnderValues).
 
 #include <cstddef>
 #include <functional>

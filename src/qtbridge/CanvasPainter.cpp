@@ -192,10 +192,13 @@ void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTar
     const ui::TextMetrics& metrics = t.metrics ? *t.metrics : ui::defaultTextMetrics();
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& [op, box] : ui::knockOutPatches(ops, metrics)) {
-        // Whole device pixels, outwards: a stroke's pixel that touches the figures goes too.
+        // Whole device pixels, inwards along the row: the patch's blank either side of the figures
+        // (`ui::labelMargin`, 3 pixels at 8 points) already keeps a stroke off them, and a line that
+        // runs between two values less than a pixel apart (a diagram's jump between the end values
+        // of two members) keeps its pixels. Outwards up and down, the row's height.
         const QRectF r(QPointF(box.left * t.scale, box.top * t.scale), QPointF(box.right * t.scale, box.bottom * t.scale));
-        const QRect cells(QPoint(static_cast<int>(std::floor(r.left())), static_cast<int>(std::floor(r.top()))),
-                          QPoint(static_cast<int>(std::ceil(r.right())) - 1, static_cast<int>(std::ceil(r.bottom())) - 1));
+        const QRect cells(QPoint(static_cast<int>(std::ceil(r.left())), static_cast<int>(std::floor(r.top()))),
+                          QPoint(static_cast<int>(std::floor(r.right())) - 1, static_cast<int>(std::ceil(r.bottom())) - 1));
         p.fillRect(cells, qcolor(*op->knockOut));
     }
     for (const ui::DrawOp* op : knockedOut)

@@ -557,6 +557,18 @@ TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
              c.line(1010, 300, 1010, 900);
          },
          ""},
+        {"a label over a support's dot",
+         [](ui::Canvas& c) {
+             c.circle(1100, 600, 50);
+             ui::printLabel(c, 1000, 500, {"-3.6"});
+         },
+         "TesteDesenho.Picture1 writes \"-3.6\" over a point of its drawing"},
+        {"an arrow's tail against a label's first figure",
+         [](ui::Canvas& c) {
+             ui::printLabel(c, 1000, 500, {"34.58"});
+             c.line(990, 600, 1700, 600);
+         },
+         "TesteDesenho.Picture1 writes \"34.58\" over an end of its drawing"},
         {"that label kept clear of the dot and the tail",
          [](ui::Canvas& c) {
              c.circle(1100, 600, 50);

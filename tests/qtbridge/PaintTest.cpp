@@ -292,3 +292,39 @@ TEST(KnockOuts, NoLineRunsThroughAValueOnItsKnockOut)
         EXPECT_GT(inside(bareImg, scale, dx, dy).first, 0);
     }
 }
+
+// A line between two values whose patches lie less than a pixel apart (a moment diagram's jump at a
+// floor between the end values of the members either side) keeps its pixels on screen: each patch
+// is painted in whole pixels inwards along its row, not outwards over the gap.
+TEST(KnockOuts, ALineBetweenTwoValuesLessThanAPixelApartShows)
+{
+    qtApp();
+    for (const double gap : {3.0, 7.5, 10.0, 14.0}) {
+        SCOPED_TRACE(gap);
+        ui::Canvas c;
+        c.setSurfaceSize(3000, 1500);
+        c.setFont(ui::Font{"Arial", 8});
+        ui::printLabel(c, 600, 600, {ui::num("12.34")});
+        const ui::InkBox a = *ui::labelPatch(c.ops().back(), c.textMetrics());
+        // The second value's patch starts `gap` twips after the first one's ends.
+        ui::Canvas trial;
+        trial.setSurfaceSize(3000, 1500);
+        trial.setFont(ui::Font{"Arial", 8});
+        ui::printLabel(trial, 0, 600, {ui::num("-56.78")});
+        const double bx = a.right + gap - ui::labelPatch(trial.ops().back(), trial.textMetrics())->left;
+        ui::printLabel(c, bx, 600, {ui::num("-56.78")});
+        const ui::InkBox b = *ui::labelPatch(c.ops().back(), c.textMetrics());
+        ASSERT_NEAR(b.left - a.right, gap, 1e-6);
+        const double x = (a.right + b.left) / 2;
+        c.line(x, 200, x, 1300, ui::colors::red);
+        const QImage img = qt::renderCanvas(*c.image());
+        int red = 0;
+        const int row = static_cast<int>((a.top + a.bottom) / 2 / 15);
+        for (int px = static_cast<int>(a.right / 15) - 2; px <= static_cast<int>(b.left / 15) + 2; ++px) {
+            const QColor p = img.pixelColor(px, row);
+            if (p.red() > 150 && p.green() < 100 && p.blue() < 100)
+                ++red;
+        }
+        EXPECT_GT(red, 0);
+    }
+}

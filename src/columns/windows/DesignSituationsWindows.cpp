@@ -591,6 +591,20 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     if (ax > ay)
         L = ay > 0 ? std::min(Lmax, L * ax / ay) : Lmax;
 
+    // The grid first, beneath the points and their rays: where its lines end on an axis or on its
+    // far sides is a mark the labels keep clear of, as the points are.
+    c.setDrawWidth(1);
+    c.setDrawStyle(1);
+    for (int k = 1; k <= 5; ++k) {
+        const double x = x0 + k * (xmax - x0) / 5;
+        c.line(x, y0, x, ytop, ui::colors::black);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const double y = y0 - k * (y0 - ytop) / 5;
+        c.line(x0, y, xmax, y, ui::colors::black);
+    }
+    c.setDrawWidth(2);
+    c.setDrawStyle(0);
     c.setFillStyle(0);
     c.setFillColor(ui::colors::red);
     // Without a non-zero eccentricity there is nothing to scale: the axes and the grid alone.
@@ -616,16 +630,6 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
         c.line(x0, y0, xi, yi, ui::colors::blue);
     }
 
-    c.setDrawWidth(1);
-    c.setDrawStyle(1);
-    for (int k = 1; k <= 5; ++k) {
-        const double x = x0 + k * (xmax - x0) / 5;
-        c.line(x, y0, x, ytop, ui::colors::black);
-    }
-    for (int k = 1; k <= 5; ++k) {
-        const double y = y0 - k * (y0 - ytop) / 5;
-        c.line(x0, y, xmax, y, ui::colors::black);
-    }
     c.setFillStyle(1);
     c.setDrawWidth(2);
     c.setDrawStyle(0);

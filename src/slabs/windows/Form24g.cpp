@@ -77,27 +77,31 @@ void desenhaPoligonal(ui::Canvas& c, const std::vector<VerticePoligonal>& v, con
         return;
     const Escala e = escala(v, 4200, 2560, 2947, 1507, true);
     const std::size_t nv = v.size();
-    // Side numbers at the sides' mid-points; short sides (or sides of a slab drawn small beside a
-    // long one) bring theirs together: each later number moves up or down clear of those before it,
-    // by at most 600 twips (three lines), and one with no room left there is left out rather than
-    // written over another.
-    ui::LabelsApart numeros(c);
     for (std::size_t s = 0; s < nv; ++s) {
         const VerticePoligonal& a = v[s];
         const VerticePoligonal& b = v[(s + 1) % nv];
         estiloLado(c, s < tipos.size() ? tipos[s] : 0);
         c.line(e.X(a.x), e.Y(a.y), e.X(b.x), e.Y(b.y), ui::colors::black);
-        if (!malha) {
-            c.setForeColor(ui::colors::blue);
-            numeros.print((e.X(a.x) + e.X(b.x)) / 2, (e.Y(a.y) + e.Y(b.y)) / 2, std::to_string(s + 1),
-                          ui::LabelAxis::Vertical, -600, 600);
-            c.setForeColor(ui::colors::black);
-        }
     }
     c.setDrawStyle(0);
     c.setDrawWidth(2);
-    if (!malha)
+    if (!malha) {
+        // Side numbers at the sides' mid-points, printed once the whole outline is drawn so that
+        // every corner is known: short sides (or sides of a slab drawn small beside a long one)
+        // bring theirs together and near the corners; each number moves up or down clear of the
+        // corners and of the numbers before it, by at most 600 twips (three lines), and one with no
+        // room left there is left out rather than written over another or over a corner.
+        ui::LabelsApart numeros(c);
+        c.setForeColor(ui::colors::blue);
+        for (std::size_t s = 0; s < nv; ++s) {
+            const VerticePoligonal& a = v[s];
+            const VerticePoligonal& b = v[(s + 1) % nv];
+            numeros.print((e.X(a.x) + e.X(b.x)) / 2, (e.Y(a.y) + e.Y(b.y)) / 2, std::to_string(s + 1),
+                          ui::LabelAxis::Vertical, -600, 600);
+        }
+        c.setForeColor(ui::colors::black);
         return;
+    }
     for (const BarraGrelha& b : malha->barras)
         c.line(e.X(malha->xNo[static_cast<std::size_t>(b.inicial - 1)]), e.Y(malha->yNo[static_cast<std::size_t>(b.inicial - 1)]),
                e.X(malha->xNo[static_cast<std::size_t>(b.final - 1)]), e.Y(malha->yNo[static_cast<std::size_t>(b.final - 1)]), ui::colors::blue);

@@ -203,12 +203,15 @@ void Form40d::desenha(CampoMapa qual)
         mapa_.reset();
         return;
     }
-    // A legend value wider than the picture cannot be written whole anywhere on it: refused, the
-    // map on show kept. The map is built once, tried, drawn and kept for printing.
+    // A legend value wider than the picture cannot be written whole anywhere on it, and one wider
+    // than the legend's column beside the map would reach over the map's cells (the column holds
+    // the widest realistic value, "-5344.18", with room to spare): either is refused, the map on
+    // show kept. The map is built once, tried, drawn and kept for printing.
     MapaLajeLisa m = DesenhaMapa(principal->Resultado.campo, qual, Picture1.width(), Picture1.height());
     app::EscritaDeResultados escrita(*this);
     escrita.acao([&] { c.cls(); });
-    escrita.desenho(Picture1, [&](ui::Canvas& t) { pinta(t, m, qual, Textos{}); });
+    escrita.desenho(Picture1, [&](ui::Canvas& t) { pinta(t, m, qual, Textos{}); },
+                    app::EscritaDeResultados::Valores::ForaDoDesenho);
     escrita.acao([&] { mapa_ = MapaNaTela{qual, std::move(m)}; });
     escrita.grava(makeMessage(SlabMessageId::ResultTooLarge, ""));
 }

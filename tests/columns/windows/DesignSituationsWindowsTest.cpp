@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,48 @@ TEST(SituationsDiagram, LabelsOfRealisticSizeLieWholeInsideThePicture)
         desenhaDiagramaSituacoes(canvas, x, y, r);
         EXPECT_TRUE(canvas.hasPrintedLine(" 4 (R= 123.45 )"));
         EXPECT_TRUE(ui::textsPastEdge(canvas).empty()) << w << ::testing::PrintToString(ui::textsPastEdge(canvas));
+    }
+}
+
+// No label hides a point, a ray's end or a grid line's end: the grid's lines end on the ex/hx axis
+// every fifth of it, where the labels of points on or near the axis stand (situation 1 of the first
+// row, its "1" over the foot of the first grid line when the grid was drawn after the labels), and on
+// the grid's far sides. The rows found on random data, then a seeded sweep of eccentricities up to a
+// hundred times the section, on the window's picture and on a wider and a taller one.
+TEST(SituationsDiagram, NoLabelOverAPointOrTheEndOfALine)
+{
+    struct Row {
+        std::vector<double> x, y;
+    };
+    std::vector<Row> rows = {
+        {{7.13, 0.06, 0.78, 0, 0}, {1.28, 34.83, 15.97, 0.82, 0.51}},
+        {{37.6, 73.12, 0.54, 10.46}, {23.1, 0.04, 0.07, 0.27}},
+        {{0, 63.87, 39.88, 7.82}, {0, 0.78, 42.4, 0.52}},
+    };
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int i = 0; i < 3000; ++i) {
+        Row r;
+        const int n = 1 + static_cast<int>(rng() % 6);
+        for (int k = 0; k < n; ++k) {
+            const auto one = [&] { return rng() % 4 == 0 ? 0.0 : std::round(u(rng) * (rng() % 2 ? 100 : 10000)) / 100; };
+            r.x.push_back(one());
+            r.y.push_back(one());
+        }
+        rows.push_back(r);
+    }
+    const std::pair<double, double> sizes[] = {{7500, 7500}, {9000, 7500}, {7500, 9000}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        std::vector<double> res;
+        for (std::size_t k = 0; k < row.x.size(); ++k)
+            res.push_back(std::round(std::hypot(row.x[k], row.y[k]) * 100) / 100);
+        const auto [w, h] = sizes[i % 3];
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(w, h);
+        desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
+        const auto under = ui::marksUnderValues(canvas);
+        ASSERT_TRUE(under.empty()) << "row " << i << ": " << ::testing::PrintToString(under);
     }
 }
 

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,37 @@ TEST_F(PolygonalSlabDrawings, ValuesOfRealisticSizeLieWholeInsideThePictures)
     EXPECT_EQ(d.messages().size(), 0u);
 }
 
+// No side number hides a corner of the outline: numbers stand at their sides' mid-points, and a
+// short side (or one drawn small beside a long one) brings its number onto the corners at its ends,
+// where the number moves up or down clear of them. The corners of sides drawn after a number are
+// corners too (the outline is closed by its last side). A seeded sweep of outlines of 3 to 20
+// vertices, star-shaped about their centre, sides from centimetres to tens of metres, every side type,
+// drawn on the outline window's picture.
+TEST_F(PolygonalSlabDrawings, NoSideNumberOverACorner)
+{
+    ui::Canvas& c = app.form<Form24h>().Picture1.canvas();
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int i = 0; i < 2000; ++i) {
+        const int n = 3 + static_cast<int>(rng() % 18);
+        const double escala = rng() % 2 ? 1 : 30;
+        std::vector<double> angulos;
+        for (int k = 0; k < n; ++k)
+            angulos.push_back(u(rng) * 2 * std::numbers::pi);
+        std::sort(angulos.begin(), angulos.end());
+        std::vector<VerticePoligonal> v;
+        std::vector<double> tipos;
+        for (const double a : angulos) {
+            const double r = escala * (0.05 + u(rng));
+            v.push_back({std::round(r * std::cos(a) * 100) / 100, std::round(r * std::sin(a) * 100) / 100});
+            tipos.push_back(static_cast<double>(rng() % 3));
+        }
+        desenhaPoligonal(c, v, tipos, nullptr);
+        const auto sob = ui::marksUnderValues(c);
+        ASSERT_TRUE(sob.empty()) << "outline " << i << ": " << ::testing::PrintToString(sob);
+    }
+}
+
 // The square (0,0), (4,0), (4,4), (0,4) with side types 0, 1, 2, 0: sides 2560 twips long centred at
 // (2947, 1507); simple support solid 2 pixels, clamped solid 4 pixels, free dashed 1 pixel; each side
 // number in blue at the side's midpoint.
@@ -164,8 +198,8 @@ TEST_F(PolygonalSlabDrawings, SquareOutlineFollowsTheDrawingRule)
         ASSERT_NE(linha, ops.end());
         EXPECT_EQ(linha->width, l.largura);
         EXPECT_EQ(linha->style, l.estilo);
-        const auto numero = std::find_if(linha, ops.end(), [&](const ui::DrawOp& o) {
-            return o.type == ui::DrawOp::Type::Text;
+        const auto numero = std::find_if(ops.begin(), ops.end(), [&](const ui::DrawOp& o) {
+            return o.type == ui::DrawOp::Type::Text && o.text == l.numero;
         });
         ASSERT_NE(numero, ops.end());
         EXPECT_NEAR(numero->x1, (l.x1 + l.x2) / 2, 1e-6);
