@@ -39,6 +39,8 @@ DialogoArquivo::DialogoArquivo(ui::Application& app, const Textos& textos) : ui:
     Drive1.Change = [this] { Drive1_Change(); };
     Dir1.Change = [this] { Dir1_Change(); };
     File1.Click = [this] { File1_Click(); };
+    File1.DblClick = [this] { File1_DblClick(); };
+    File1.KeyPress = [this](int& k) { File1_KeyPress(k); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
 }
@@ -49,6 +51,27 @@ void DialogoArquivo::Form_Load()
     Text2.setText(File1.pattern());
     Command1.setEnabled(false);
     // The lists start in the program's current folder: they are built there, with the dialog.
+}
+
+// A user who chose a file by its first letter or the arrows opens it (or saves over it) with Enter,
+// as a double click does, without the mouse or a Tab to the button. The dialogs keep no default
+// button for this: one would take Enter from the folder list, which opens the chosen folder with
+// it, and from the save dialogs' name box, which types it as "_".
+void DialogoArquivo::File1_DblClick()
+{
+    if (File1.listIndex() < 0 || !Command1.enabled()) {
+        app().beep();
+        return;
+    }
+    Command1_Click();
+}
+
+void DialogoArquivo::File1_KeyPress(int& keyAscii)
+{
+    if (keyAscii != ui::chars::Enter)
+        return;
+    keyAscii = 0;
+    File1_DblClick();
 }
 
 void DialogoArquivo::Form_QueryUnload(int& cancel, int unloadMode)

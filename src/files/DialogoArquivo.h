@@ -56,6 +56,11 @@ protected:
     virtual void Dir1_Change() = 0;
     virtual void File1_Click() = 0;
     virtual void Command1_Click() = 0;
+    // A double click on a file of the list, or Enter in the list: the action button pressed on the
+    // chosen file. With no file chosen the key is refused with a beep, as the disabled button
+    // refuses a click.
+    void File1_DblClick();
+    void File1_KeyPress(int& keyAscii);
     // "Cancelar": hides the dialog and answers the request as cancelled.
     virtual void Command2_Click();
     // The dialog is being closed: by the user from its title bar when `peloUsuario` (answered as

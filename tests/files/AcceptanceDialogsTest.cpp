@@ -457,6 +457,72 @@ TEST_F(AcceptanceDialogs, KeysOpenFoldersAndLeadBackToTheWorkingFolder)
     }
 }
 
+// A keyboard user who chose a file by its letter takes it with Enter, in each dialog, as a double
+// click takes it: the dialog's button pressed on that file (the save dialogs save over it). Enter
+// with no file chosen is refused with a beep and the dialog waits; Enter in the folder list opens
+// the chosen folder, also with a file chosen in the file list.
+TEST_F(AcceptanceDialogs, EnterOrADoubleClickInTheFileListPressesTheButtonOnTheChosenFile)
+{
+    fs::create_directories(folder.path() / "pasta");
+    auto& mapa = app.form<Form40d>();
+    mapa.Picture1.canvas().line(0, 0, 1000, 1000, ui::colors::black);
+    for (const char* dialog : {"FormAbrir", "FormSalvar", "FormSalvarPic"}) {
+        for (const bool enter : {true, false}) {
+            SCOPED_TRACE(std::string(dialog) + (enter ? ", Enter" : ", double click"));
+            const std::string nome = dialog == std::string("FormSalvarPic") ? "b.gif" : "b.zrt";
+            writeFile(folder.path() / ("a" + nome.substr(1)), keyLine + "\"primeiro\",1\r\n");
+            writeFile(folder.path() / nome, keyLine + "\"segundo\",2\r\n");
+            moduleData("na tela", "5");
+            if (dialog == std::string("FormAbrir")) {
+                showOpen();
+            } else if (dialog == std::string("FormSalvar")) {
+                showSave();
+            } else {
+                mapa.setEnabled(false);
+                salvarDesenho(app);
+            }
+            auto& f = static_cast<DialogoArquivo&>(*app.find(dialog));
+            const std::string file1 = std::string(dialog) + ".File1";
+            const std::size_t respostas = modulo().resultados.size();
+            const std::size_t desenhos = app.pictureSaver().saved().size();
+
+            const int beeps = app.beepCount();
+            ASSERT_TRUE(d.key(file1, "Enter"));
+            EXPECT_EQ(app.beepCount(), beeps + 1) << "nothing chosen";
+            EXPECT_TRUE(f.visible());
+            ASSERT_TRUE(d.type(file1, "b"));
+            ASSERT_TRUE(d.key(std::string(dialog) + ".Dir1", "End"));
+            ASSERT_TRUE(d.key(std::string(dialog) + ".Dir1", "Enter"));
+            EXPECT_EQ(f.File1.path(), inDir("pasta"));
+            EXPECT_TRUE(f.visible());
+            ASSERT_TRUE(d.key(std::string(dialog) + ".Dir1", "Backspace"));
+            EXPECT_EQ(modulo().resultados.size(), respostas);
+            EXPECT_EQ(app.pictureSaver().saved().size(), desenhos);
+
+            ASSERT_TRUE(d.type(file1, "b"));
+            ASSERT_EQ(f.File1.fileName(), nome);
+            ASSERT_TRUE(enter ? d.key(file1, "Enter") : d.dblClick(file1));
+            EXPECT_FALSE(f.visible());
+            EXPECT_EQ(app.beepCount(), beeps + 1);
+            if (dialog == std::string("FormSalvarPic")) {
+                ASSERT_EQ(app.pictureSaver().saved().size(), desenhos + 1);
+                EXPECT_EQ(app.pictureSaver().saved().back(), folder.path() / nome);
+                EXPECT_TRUE(mapa.enabled());
+                continue;
+            }
+            EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
+            EXPECT_EQ(modulo().resultados.back().caminho, folder.path() / nome);
+            if (dialog == std::string("FormAbrir")) {
+                EXPECT_EQ(modulo().Text1.text(), "segundo");
+                EXPECT_EQ(modulo().Text2.text(), "2");
+            } else {
+                EXPECT_EQ(readFile(folder.path() / nome), keyLine + "\"na tela\",5\r\n");
+            }
+            EXPECT_EQ(nextMessage(), "");
+        }
+    }
+}
+
 // --- giving up, starting again, failing --------------------------------------------------------
 
 TEST_F(AcceptanceDialogs, CancelLeavesTheModulesDataAndFilesUntouched)

@@ -57,6 +57,17 @@ public:
     }
 };
 
+// A dialog border with a control box: a close button, no minimise or maximise button.
+class Boxed : public ui::Form {
+public:
+    explicit Boxed(ui::Application& app) : ui::Form(app)
+    {
+        setCaption("Dados");
+        setBorderStyle(ui::BorderStyle::FixedDialog);
+        setClientSize(3000, 1500);
+    }
+};
+
 class Sizable : public ui::Form {
 public:
     explicit Sizable(ui::Application& app) : ui::Form(app)
@@ -76,6 +87,7 @@ struct Windows : ::testing::Test {
         app.registerForm<Dialog>("Dialog");
         app.registerForm<Untitled>("Untitled");
         app.registerForm<Sizable>("Sizable");
+        app.registerForm<Boxed>("Boxed");
     }
     QApplication& qapp = qtApp();
     ui::Application app;
@@ -119,6 +131,36 @@ TEST_F(Windows, ABorderlessMaximisedWindowCoversTheScreen)
     EXPECT_EQ(w->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     auto* inside = static_cast<qt::FormWindow*>(w)->clientArea();
     EXPECT_EQ(inside->palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
+}
+
+// A window asks for the title-bar buttons its form has and for no other. One without a control box
+// asks for a title bar alone (CustomizeWindowHint and WindowTitleHint, no button hint): Qt then
+// writes a _MOTIF_WM_HINTS without the close function, which a window manager that honours it
+// (not openbox, which keeps its buttons) follows. Without CustomizeWindowHint Qt would ask for every
+// button.
+TEST_F(Windows, TheTitleBarAsksForTheButtonsOfTheFormAndNoOther)
+{
+    const Qt::WindowFlags asked = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                  Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint;
+    const Qt::WindowFlags titleBar = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const Qt::WindowFlags closeBox = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const struct {
+        const char* form;
+        Qt::WindowFlags flags;
+    } cases[] = {
+        {"Dialog", titleBar},
+        {"Boxed", titleBar | closeBox},
+        {"Sizable", titleBar | closeBox | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+        {"Untitled", Qt::CustomizeWindowHint},
+        {"Backdrop", Qt::FramelessWindowHint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        QWidget* w = bridge.windowWidget(app.show(c.form));
+        EXPECT_EQ(w->windowFlags() & asked, c.flags);
+        app.unload(c.form);
+    }
 }
 
 TEST_F(Windows, NoCaptionAndNoControlBoxMeanNoTitleBar)
