@@ -205,6 +205,24 @@ function(zirta_test_folder folder)
     target_compile_definitions(${target} PRIVATE ZIRTA_SANITIZED_BUILD)
   endif()
   zirta_gtest_pch(${target})
+  # Under the sanitizers a program's start costs a third of a second of its own (the shadow memory,
+  # the leak check at its end), more than most of its tests take: every test in a process of its own
+  # cost four of the six minutes of the checked tests. There each program runs its tests in four
+  # shards (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX: every test in exactly one shard),
+  # each a test of its own, so that two cores still share them; the plain build keeps one test per
+  # test case, each in a fresh process, so a test that leans on one run before it fails there.
+  if(ZIRTA_SANITIZE)
+    foreach(shard RANGE 3)
+      set(name ${folder}/shard-${shard})
+      add_test(NAME ${name} COMMAND ${target})
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard};${ARG_ENV}")
+      if(NOT ARG_ENV)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
+      endif()
+    endforeach()
+    zirta_unity_check(${target} tests/${folder})
+    return()
+  endif()
   # The data folder needs no variable: the toolkit falls back to the source tree's data/. A folder may
   # ask for one more variable (one only: the discovered tests' property cannot carry a list).
   if(ARG_ENV)
