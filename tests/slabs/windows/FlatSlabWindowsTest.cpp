@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Driver.h"
@@ -217,22 +218,31 @@ TEST_F(FlatSlabProgram, ThePrintedMapStaysInsideTheMarginsAndSpansTheWidth)
 // A 20 m square flat slab under 100 + 50 kN/m2: moments and deflections of the widest realistic
 // slab text ("-5344.18" long) in the legends; every text of each map lies whole inside the picture,
 // on screen and on the printed sheet.
+// The legend's column beside the map holds legends of realistic size, whatever the slab's proportions
+// (the map's corner nearest the legend moves with them): each map is drawn, not refused, and no legend
+// value reaches over the map.
 TEST_F(FlatSlabProgram, LegendsOfRealisticSizeLieWholeInsideThePicture)
 {
-    for (const char* t : {"Form40.Text5", "Form40.Text6", "Form40.Text8", "Form40.Text9"})
-        ASSERT_TRUE(d.clear(t));
-    ASSERT_TRUE(d.type("Form40.Text5", "20"));
-    ASSERT_TRUE(d.type("Form40.Text6", "20"));
-    ASSERT_TRUE(d.type("Form40.Text8", "100"));
-    ASSERT_TRUE(d.type("Form40.Text9", "50"));
-    ASSERT_TRUE(d.click("Form40.Command3"));
-    ASSERT_TRUE(d.click("Form40.Command2"));
-    for (const char* botao : {"Form40d.Command3", "Form40d.Command4", "Form40d.Command5", "Form40d.Command6"}) {
-        SCOPED_TRACE(botao);
-        ASSERT_TRUE(d.click(botao));
-        const ui::Canvas& c = app.form<Form40d>().Picture1.canvas();
-        EXPECT_GE(c.printedLines().size(), 8u);
-        EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
+    for (const auto& [lx, ly] : {std::pair{"20", "20"}, {"20", "5"}, {"5", "20"}}) {
+        SCOPED_TRACE(std::string(lx) + " x " + ly);
+        for (const char* t : {"Form40.Text5", "Form40.Text6", "Form40.Text8", "Form40.Text9"})
+            ASSERT_TRUE(d.clear(t));
+        ASSERT_TRUE(d.type("Form40.Text5", lx));
+        ASSERT_TRUE(d.type("Form40.Text6", ly));
+        ASSERT_TRUE(d.type("Form40.Text8", "100"));
+        ASSERT_TRUE(d.type("Form40.Text9", "50"));
+        ASSERT_TRUE(d.click("Form40.Command3"));
+        ASSERT_TRUE(d.click("Form40.Command2"));
+        for (const char* botao : {"Form40d.Command3", "Form40d.Command4", "Form40d.Command5", "Form40d.Command6"}) {
+            SCOPED_TRACE(botao);
+            ASSERT_TRUE(d.click(botao));
+            EXPECT_EQ(d.messages().size(), 0u);
+            const ui::Canvas& c = app.form<Form40d>().Picture1.canvas();
+            EXPECT_GE(c.printedLines().size(), 8u);
+            EXPECT_TRUE(ui::textsPastEdge(c).empty()) << ::testing::PrintToString(ui::textsPastEdge(c));
+            EXPECT_TRUE(ui::marksUnderValues(c).empty()) << ::testing::PrintToString(ui::marksUnderValues(c));
+        }
+        ASSERT_TRUE(d.click("Form40d.Command2"));
     }
 }
 
