@@ -356,27 +356,31 @@ void Form30::Command10_Click()
             c.setDrawWidth(2);
         }
         c.setForeColor(ui::colors::black);
-        // A span's figure moves along the dimension line, a storey's up or down, by at most half its
-        // bay or storey, clear of the figures before it; one with no room there is left out (the
-        // storeys of a tall frame drawn lower than a line).
-        ui::LabelsApart cotas(c);
-        for (const DesenhoPortico::Texto& t : L.vaos)
-            cotas.print(t.x, t.y, t.texto, ui::LabelAxis::Horizontal, -t.folga, t.folga);
-        // Horizontal dimension line with a dot at every column line.
+        // Horizontal dimension line with a dot at every column line, vertical one with a dot at every
+        // level: drawn before the figures, whose places keep clear of the dots.
         c.setDrawWidth(1);
         c.line(L.x0, L.y0 + 500, L.x0 + L.W, L.y0 + 500, ui::colors::black);
         c.setDrawWidth(4);
         for (int j = 0; j < p; ++j)
             c.line(L.X(xs[j]), L.y0 + 500, L.X(xs[j]), L.y0 + 500, ui::colors::black);
-        for (const DesenhoPortico::Texto& t : L.andares)
-            cotas.print(t.x, t.y, t.texto, ui::LabelAxis::Vertical, -t.folga, t.folga);
-        // Vertical dimension line with a dot at every level.
         c.setDrawWidth(1);
         c.line(L.x0 + L.W + 300, L.y0, L.x0 + L.W + 300, L.y0 - L.Hd, ui::colors::black);
         c.setDrawWidth(4);
         for (int i = 0; i <= v; ++i)
             c.line(L.x0 + L.W + 300, L.Y(ys[i]), L.x0 + L.W + 300, L.Y(ys[i]), ui::colors::black);
         c.setDrawWidth(2);
+        // A span's figure moves along the dimension line, a storey's up or down, by at most half its
+        // bay or storey, clear of the dots and of the figures before it; one with no room there is
+        // left out (the storeys of a tall frame drawn lower than a line).
+        // A span's figure stands on the dimension line with its row ending above the dots (a pen of 4
+        // pixels reaches 30 twips either way), so that the figure of a bay drawn narrower than itself
+        // (5 m beside 123.45 m) still has a place over its bay.
+        ui::LabelsApart cotas(c);
+        const double acimaDosPontos = L.y0 + 500 - 30 - c.textHeight();
+        for (const DesenhoPortico::Texto& t : L.vaos)
+            cotas.print(t.x, std::min(t.y, acimaDosPontos), t.texto, ui::LabelAxis::Horizontal, -t.folga, t.folga);
+        for (const DesenhoPortico::Texto& t : L.andares)
+            cotas.print(t.x, t.y, t.texto, ui::LabelAxis::Vertical, -t.folga, t.folga);
     };
     // A dimension wider than the picture (a storey of 1E+300 read from a file) cannot be written
     // whole anywhere on it: refused, the drawing window not shown.

@@ -181,7 +181,8 @@ TEST_F(StiffnessProgram, ColumnReportPaging)
 }
 
 // Spans and storey heights of 123.45 m beside ordinary ones, a wide and a tall frame: every figure
-// of "Ver desenho" lies whole inside the picture.
+// of "Ver desenho" lies whole inside the picture, apart from the others and off the dimension lines'
+// dots (the figure of a 5 m bay beside one of 123.45 m hid the dot of its column line).
 TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawingAndApart)
 {
     struct Caso {
@@ -222,6 +223,8 @@ TEST_F(StiffnessProgram, FiguresOfRealisticSizeLieWholeInsideTheDrawingAndApart)
         }
         EXPECT_TRUE(ui::textsPastEdge(desenho).empty()) << ::testing::PrintToString(ui::textsPastEdge(desenho));
         EXPECT_TRUE(ui::overlappingTexts(desenho).empty()) << ::testing::PrintToString(ui::overlappingTexts(desenho));
+        // No figure hides the dot of a column line or of a level.
+        EXPECT_TRUE(ui::marksUnderValues(desenho).empty()) << ::testing::PrintToString(ui::marksUnderValues(desenho));
     }
 }
 
