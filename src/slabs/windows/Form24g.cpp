@@ -133,9 +133,14 @@ void desenhaDiagramas(ui::Canvas& c, const ResultadosLajePoligonal& r, const std
         mref = std::max({mref, std::fabs(f[2]), std::fabs(f[5])});
     const double a = mref > 0 ? 0.9 * std::min(r.passoX, r.passoY) * e.f / mref : 0;
     auto no = [&](int n, bool x) { return x ? r.xNo[static_cast<std::size_t>(n - 1)] : r.yNo[static_cast<std::size_t>(n - 1)]; };
+    // The legend's column stands at 7000 twips, or right of the diagram where a coarse mesh draws
+    // its moments further right (a bar's moment reaches 0.9 of a mesh step beyond it), so that no
+    // legend line stands over a corner of the diagram.
+    double direita = 0;
     auto escreve = [&](double y, const std::string& texto, ui::Color cor) {
         c.setForeColor(cor);
-        ui::printLabel(c, 7000, y, {ui::PrintItem(texto)});
+        ui::printLabel(c, std::max(7000.0, direita + 2 * ui::labelMargin(c.textMetrics(), c.font())), y,
+                       {ui::PrintItem(texto)});
     };
     double mxMin = 0, myMin = 0;
     for (std::size_t j = 0; j < r.barras.size(); ++j) {
@@ -158,6 +163,7 @@ void desenhaDiagramas(ui::Canvas& c, const ResultadosLajePoligonal& r, const std
         c.line(xa, ya, pxa, pya, cor);
         c.line(xe, ye, pxe, pye, cor);
         c.line(pxa, pya, pxe, pye, cor);
+        direita = std::max({direita, xa, xe, pxa, pxe});
     }
     (void)nx;
     (void)ny;
