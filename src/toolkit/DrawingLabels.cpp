@@ -470,8 +470,9 @@ const char* strokes(const DrawOp& op, std::vector<Segment>& out)
     }
 }
 
-void strikes(const std::vector<DrawOp>& ops, const TextMetrics& m,
-             std::vector<std::pair<std::string, std::string>>& found)
+// What strikes each value of one image (its operations' order, nullptr where nothing does), the
+// pictures painted on it aside.
+std::vector<const char*> strikes(const std::vector<DrawOp>& ops, const TextMetrics& m)
 {
     struct Figures {
         std::size_t op;
@@ -512,11 +513,21 @@ void strikes(const std::vector<DrawOp>& ops, const TextMetrics& m,
             }
         }
     }
+    return struck;
+}
+
+// The values of an image and of every picture painted on it that `find` marks, as (text, what
+// marks it), in drawing order: a picture's values where the picture is painted.
+using ValueVerdicts = std::vector<const char*> (*)(const std::vector<DrawOp>&, const TextMetrics&);
+void eachImage(const std::vector<DrawOp>& ops, const TextMetrics& m, ValueVerdicts find,
+               std::vector<std::pair<std::string, std::string>>& found)
+{
+    const std::vector<const char*> marked = find(ops, m);
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (struck[i])
-            found.emplace_back(ops[i].text, struck[i]);
+        if (marked[i])
+            found.emplace_back(ops[i].text, marked[i]);
         if (ops[i].type == DrawOp::Type::Picture && ops[i].picture)
-            strikes(ops[i].picture->ops, m, found);
+            eachImage(ops[i].picture->ops, m, find, found);
     }
 }
 
@@ -526,7 +537,7 @@ std::vector<std::pair<std::string, std::string>> linesThroughValues(const std::v
                                                                     const TextMetrics& metrics)
 {
     std::vector<std::pair<std::string, std::string>> found;
-    strikes(ops, metrics, found);
+    eachImage(ops, metrics, strikes, found);
     return found;
 }
 
@@ -646,8 +657,9 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops)
 
 namespace {
 
-void hidden(const std::vector<DrawOp>& ops, const TextMetrics& m,
-            std::vector<std::pair<std::string, std::string>>& found)
+// What mark each value of one image hides (its operations' order, nullptr where none), the pictures
+// painted on it aside.
+std::vector<const char*> hidden(const std::vector<DrawOp>& ops, const TextMetrics& m)
 {
     struct Value {
         std::size_t op;
@@ -677,12 +689,7 @@ void hidden(const std::vector<DrawOp>& ops, const TextMetrics& m,
                     under[v->op] = k.what;
         }
     }
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (under[i])
-            found.emplace_back(ops[i].text, under[i]);
-        if (ops[i].type == DrawOp::Type::Picture && ops[i].picture)
-            hidden(ops[i].picture->ops, m, found);
-    }
+    return under;
 }
 
 } // namespace
@@ -691,7 +698,7 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vec
                                                                   const TextMetrics& metrics)
 {
     std::vector<std::pair<std::string, std::string>> found;
-    hidden(ops, metrics, found);
+    eachImage(ops, metrics, hidden, found);
     return found;
 }
 
