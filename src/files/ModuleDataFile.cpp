@@ -5,7 +5,8 @@
 #include "toolkit/Controls.h"
 
 #include <algorithm>
-#include <cmath>
+#include <charconv>
+#include <system_error>
 
 #include <exception>
 
@@ -54,10 +55,9 @@ std::string ModuleDataReader::caixa(const ui::TextBox& caixa)
 LinhasDeGrade ModuleDataReader::grade(int minimo, int maximo, const std::vector<std::size_t>& caracteres,
                                      LinhasContadas contadas)
 {
-    const double linhas = numero() - (contadas == LinhasContadas::ComTitulo ? 1 : 0);
-    if (!(linhas >= minimo && linhas <= maximo) || linhas != std::floor(linhas))
-        throw ErroLeitura("número de linhas de grade que não é um inteiro de " + std::to_string(minimo) + " a " +
-                          std::to_string(maximo));
+    // The heading row, where the writer counted it, is no data row.
+    const int titulo = contadas == LinhasContadas::ComTitulo ? 1 : 0;
+    const int linhas = inteiroEntre(minimo + titulo, maximo + titulo, "número de linhas de grade") - titulo;
     LinhasDeGrade celulas(static_cast<std::size_t>(linhas));
     for (std::vector<std::string>& linha : celulas)
         for (const std::size_t comprimento : caracteres)
@@ -67,8 +67,17 @@ LinhasDeGrade ModuleDataReader::grade(int minimo, int maximo, const std::vector<
 
 int ModuleDataReader::inteiroEntre(int minimo, int maximo, const char* oque)
 {
-    const double valor = numero();
-    if (!(valor >= minimo && valor <= maximo) || valor != std::floor(valor))
+    // The whole text, not its leading number: "", "x", "1x" or "2.0" read as Val reads them would be
+    // 0, 0, 1 and 2, a choice or a count the file does not hold. Blanks around an unquoted field are
+    // no part of it (Input # drops them); a quoted field keeps them, and is then no number.
+    const std::string campo = texto();
+    const char* const inicio = campo.data();
+    const char* const fim = inicio + campo.size();
+    long long valor = 0;
+    // from_chars takes an optional minus sign and digits, nothing else (no plus, no blank), and
+    // refuses a number beyond its type.
+    const auto [parou, erro] = std::from_chars(inicio, fim, valor);
+    if (campo.empty() || erro != std::errc() || parou != fim || valor < minimo || valor > maximo)
         throw ErroLeitura(std::string(oque) + " que não é um inteiro de " + std::to_string(minimo) + " a " +
                           std::to_string(maximo));
     return static_cast<int>(valor);

@@ -98,15 +98,20 @@ public:
     // The next fields as the data rows of a grid: the row count (as `contadas` says it was written),
     // then row by row one cell per entry of `caracteres`, each read as numeroDigitado reads it with
     // that length (what a cell of the column keeps at its window's "&OK"; 0: any length). A count
-    // that is not whole, or gives fewer data rows than `minimo` or more than `maximo` (the most the
-    // window lays out), is one no window wrote: throws ErroLeitura before a cell is read (a count of
-    // 1E+308 would read the rest of the file as cells).
+    // is read by its whole text, as a choice is (below): one that is not a whole number written as
+    // the writer writes it (empty, a word, "2x", "1.5"), or gives fewer data rows than `minimo` or
+    // more than `maximo` (the most the window lays out), is one no window wrote: throws ErroLeitura
+    // before a cell is read (a count of 1E+308 would read the rest of the file as cells, and an empty
+    // or "x" one, read by its leading number, a grid of no row).
     LinhasDeGrade grade(int minimo, int maximo, const std::vector<std::size_t>& caracteres,
                         LinhasContadas contadas = LinhasContadas::Dados);
     // A choice, read as its window wrote it; anything else (a number not whole or out of range, a text
     // that is no item) is one no window wrote and throws ErroLeitura, so that "Abrir" refuses the file
     // as damaged and changes nothing, where taken as it stands it would open with another choice, or
-    // none, than the file names:
+    // none, than the file names. A choice written as a number is read by its whole text: a minus sign
+    // where it is negative and digits, nothing else (quoted or not); an empty field, a word ("Outra",
+    // "sim") or digits followed by letters ("1x") are damage, where their leading number (0, 0, 1)
+    // would open on a choice the file does not hold:
     // - the next field as the index of the item chosen in `lista` (written as a number): whole, from
     //   -1 (no item chosen, as the list stands before the user picks one) to the list's last item;
     int indiceDaLista(const ui::ListBox& lista);
@@ -121,15 +126,17 @@ public:
     //   1 to `botoes`: that number.
     int opcaoDoGrupo(int botoes);
     // The next field as a number (Input # into a number: the leading number of the field, 0 when
-    // it holds none). Throws ErroLeitura past the end. A count or a choice is read by its own step
-    // (grade, indiceDaLista, opcao, ...), which refuses what no window writes.
+    // it holds none). Throws ErroLeitura past the end. A count or a choice is never read so: each is
+    // read by its own step (grade, indiceDaLista, opcao, ...), which takes its whole text and refuses
+    // what no window writes.
     double numero();
     // Whether every field has been read.
     bool fim() const { return arquivo_.eof(); }
 
 private:
-    // The next field as a whole number from `minimo` to `maximo`; throws ErroLeitura naming `oque`
-    // for any other.
+    // The next field as a whole number from `minimo` to `maximo`, its whole text a minus sign (where
+    // negative) and digits, as the writer writes a whole number; throws ErroLeitura naming `oque` for
+    // any other text.
     int inteiroEntre(int minimo, int maximo, const char* oque);
 
     friend LeituraArquivo leArquivoDados(const std::filesystem::path& caminho, const std::string& chave,

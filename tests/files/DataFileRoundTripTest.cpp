@@ -1186,12 +1186,16 @@ TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
 //   damaged;
 // - a count or a choice written without quotes edited with a comma ("6" as "6,0"): two fields, so
 //   that every later value would be read one field off: refused as damaged; edited as "1.5" (not
-//   whole) or "-2" (below every count and choice): refused as damaged, nothing of the module changed;
+//   whole), "-2" (below every count and choice), left empty, as a word ("x", "sim" in quotes) or as
+//   digits with letters after them ("1x", and its own digits so, "3x" for a count of 3): refused as
+//   damaged, nothing of the module changed (read by its leading number, each would open on another
+//   count or choice, or the one saved by chance);
 // - a choice (the table below) edited to one no window writes: a list index past the last item or
-//   below -1 (none chosen), or not whole; a list item's text that is no item of the list (the empty
-//   text, of a list with no item chosen, opens as the list its window loads); an option
-//   other than the values its window writes: refused as damaged, nothing of the module changed. The
-//   values the window does write open, and show that choice.
+//   below -1 (none chosen), not whole, empty, a word or digits with letters ("2x"); a list item's
+//   text that is no item of the list (the empty text, of a list with no item chosen, opens as the
+//   list its window loads; an index where the item's text was written is none); an option other
+//   than the values its window writes, empty, a word or "1x": refused as damaged, nothing of the
+//   module changed. The values the window does write open, and show that choice.
 
 // A choice of a module's files: its field in the worked example's file (1 the first after the key
 // line; negative from the end, -1 the last) and the control that shows it.
@@ -1270,14 +1274,18 @@ TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
                                              : descreve(m, nome, *c);
 
                 if (!f.quoted) {
-                    // A count or a choice with a comma inside, not whole, or below every count and choice.
+                    // A count or a choice with a comma inside, not whole, or below every count and choice;
+                    // left empty, a word, a quoted word, digits with letters after them (its own digits
+                    // too, whose leading number is the count or choice saved): read by its whole text,
+                    // none of them is a number the module writes.
                     EXPECT_EQ(abre(m, trocaCampo(valido, f, antes + ",0"), false).mensagens,
                               std::vector<std::string>{kDanificado})
                         << onde << " as " << antes << ",0";
-                    for (const std::string v : {"1.5", "-2"}) {
+                    for (const std::string& v : {std::string("1.5"), std::string("-2"), std::string(), std::string("x"),
+                                                std::string("\"sim\""), std::string("1x"), antes + "x"}) {
                         const Aberto r = abre(m, trocaCampo(valido, f, v), false);
-                        EXPECT_EQ(r.mensagens, std::vector<std::string>{kDanificado}) << onde << " as " << v;
-                        EXPECT_EQ(firstDifference(novo, r.estado).value_or(""), "") << onde << " as " << v;
+                        EXPECT_EQ(r.mensagens, std::vector<std::string>{kDanificado}) << onde << " as \"" << v << "\"";
+                        EXPECT_EQ(firstDifference(novo, r.estado).value_or(""), "") << onde << " as \"" << v << "\"";
                     }
                     continue;
                 }
@@ -1345,18 +1353,20 @@ TEST(DataFileRoundTrip, AFileEditedByHandGivesTheTypedValuesOrIsRefused)
                 for (const auto& [valor, botao] : e.opcoes)
                     abrem.emplace_back(std::to_string(valor), botao);
                 const int primeiro = e.opcoes.front().first, ultimo = e.opcoes.back().first;
-                recusados = {std::to_string(primeiro - 1), std::to_string(ultimo + 1), std::to_string(primeiro) + ".5"};
+                recusados = {std::to_string(primeiro - 1), std::to_string(ultimo + 1), std::to_string(primeiro) + ".5",
+                             "", "x", "\"sim\"", std::to_string(primeiro) + "x", std::to_string(ultimo) + "x"};
             } else {
                 abreCom(textoDoCampo(valido, f));
                 const int itens = std::stoi(mostrada);
                 const std::string contagem = std::to_string(itens) + " items, ";
                 if (e.tipo == Escolha::Indice) {
                     abrem = {{"-1", contagem + "-1 chosen"}, {std::to_string(itens - 1), contagem + std::to_string(itens - 1) + " chosen"}};
-                    recusados = {std::to_string(itens), "-2", "0.5"};
+                    recusados = {std::to_string(itens), "-2", "0.5", "", "Outra", "\"sim\"", "1x",
+                                 std::to_string(itens - 1) + "x"};
                 } else {
                     // The empty text, of a list with no item chosen, leaves the list as its window loads it.
                     abrem = {{textoDoCampo(valido, f), mostrada}, {"", contagem + "0 chosen"}};
-                    recusados = {"Outra", "3,5", textoDoCampo(valido, f) + " "};
+                    recusados = {"Outra", "3,5", textoDoCampo(valido, f) + " ", "1", "1x", "x"};
                 }
             }
             for (const auto& [v, esperada] : abrem) {

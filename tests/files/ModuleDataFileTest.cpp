@@ -267,7 +267,8 @@ TEST_F(ModuleDataFileTest, AFileEditedByHandIsReadAsTypedOrRefused)
 
 // A choice read as its window wrote it: a list's index, whole, from -1 (none chosen) to its last item;
 // a list's item by its own text, exactly; a pair of options as 1 or 0; a group of three as 1 to 3.
-// Anything else no window wrote: damage, and nothing shown. Quoted or not, a number reads the same.
+// A number is read by its whole text (a sign and digits), not by its leading number. Anything else no
+// window wrote: damage, and nothing shown. Quoted or not, a number reads the same.
 class Lista : public ui::Form {
 public:
     explicit Lista(ui::Application& a) : ui::Form(a)
@@ -299,22 +300,43 @@ TEST_F(ModuleDataFileTest, AChoiceIsOneItsWindowWrites)
         {Indice, "-2", true, 0},
         {Indice, "1.5", true, 0},           // not whole
         {Indice, "1E+308", true, 0},
+        // Read by its whole text: none of these is a number a window writes, and each one's leading
+        // number (0, 0, 0, 1, 2, 1) is an item the file does not name.
+        {Indice, "", true, 0},
+        {Indice, "x", true, 0},
+        {Indice, "\"sim\"", true, 0},
+        {Indice, "1x", true, 0},
+        {Indice, "2.0", true, 0},
+        {Indice, "+1", true, 0},
+        {Indice, "\" 1\"", true, 0},
+        {Indice, "99999999999999999999", true, 0},
         {Item, "\"3,5 a 7,0\"", false, 1},
         {Item, "\"A\"", false, 2},
         {Item, "\"a\"", true, 0},         // another letter case
         {Item, "\"3,5 a 7\"", true, 0},   // no item
         {Item, "\"\"", false, -1},        // the text of a list with no item chosen
         {Item, "\"3,5\"", true, 0},
+        {Item, "1", true, 0},             // an index where the item's text was written
+        {Item, "\"1x\"", true, 0},
         {Par, "1", false, 1},
         {Par, "0", false, 0},
         {Par, "2", true, 0},                // any other value: no window writes it
         {Par, "-1", true, 0},
         {Par, "0.5", true, 0},
+        {Par, "", true, 0},
+        {Par, "x", true, 0},
+        {Par, "\"sim\"", true, 0},
+        {Par, "1x", true, 0},
+        {Par, "\"1\"", false, 1},
         {Grupo, "1", false, 1},
         {Grupo, "3", false, 3},
         {Grupo, "0", true, 0},
         {Grupo, "4", true, 0},
         {Grupo, "2.5", true, 0},
+        {Grupo, "", true, 0},
+        {Grupo, "Outra", true, 0},
+        {Grupo, "\"sim\"", true, 0},
+        {Grupo, "2x", true, 0},
     };
     for (const Caso& c : casos) {
         writeFile(file("e.zrt"), std::string("\"Form9\"\r\n") + c.campo + "\r\n");
@@ -372,9 +394,9 @@ TEST_F(ModuleDataFileTest, AFieldLeftAfterTheModulesLastFieldIsDamage)
     }
 }
 
-// A grid's records: its row count, whole and within the rows its window lays out, then row by row one
-// cell per column, each no longer than its column keeps. The grid here lays out 1 to 3 data rows of
-// two columns, the first keeping 3 characters, the second any length.
+// A grid's records: its row count, a whole number by its whole text and within the rows its window
+// lays out, then row by row one cell per column, each no longer than its column keeps. The grid here
+// lays out 1 to 3 data rows of two columns, the first keeping 3 characters, the second any length.
 TEST_F(ModuleDataFileTest, AGridIsItsRowCountThenItsCellsEachNoLongerThanItsColumnKeeps)
 {
     struct Caso {
@@ -392,6 +414,14 @@ TEST_F(ModuleDataFileTest, AGridIsItsRowCountThenItsCellsEachNoLongerThanItsColu
         {"4\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n\"e\",\"f\"\r\n\"g\",\"h\"\r\n", Dados, true, {}}, // more, each written
         {"1.5\r\n\"a\",\"b\"\r\n", Dados, true, {}}, // not whole
         {"1E+308\r\n", Dados, true, {}},
+        // A count read by its whole text: empty, a word or digits with letters after them is none a
+        // window wrote (by its leading number, 0, 0, 0 and 2).
+        {"\r\n", Dados, true, {}},
+        {"x\r\n", Dados, true, {}},
+        {"\"sim\"\r\n", Dados, true, {}},
+        {"2x\r\n\"1,5\",\"x\"\r\n\"abc\",\"123456789\"\r\n", Dados, true, {}},
+        {"3x\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n", ComTitulo, true, {}},
+        {"\"2\"\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n", Dados, false, {{"a", "b"}, {"c", "d"}}}, // quoted or not
         {"1\r\n\"a\",\"b\"\r\n", ComTitulo, true, {}},  // the heading row alone: no data row
         {"1\r\n\"abcd\",\"b\"\r\n", Dados, true, {}}, // longer than the first column keeps
     };

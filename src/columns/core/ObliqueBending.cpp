@@ -518,14 +518,22 @@ ObliqueResult dimensionaFlexaoObliqua(const ObliqueInput& in) {
   if (md != 0) aguarde = false;
   r.asCalculada = as;
   // The area written: the search's digits where they carry the forces by the converged equilibrium,
-  // otherwise the least cent that does, looked for up to twice 8 % of Ac (or of the search's area).
+  // otherwise the least cent that does, looked for up to 8 % of Ac: an area above it is refused
+  // whether it carries or not. Where none up to there carries (the search's area, within its stop
+  // rule, may lie below 8 % while the least area that carries lies above), the design refuses by
+  // name, as where its search passes 8 %: no area is written.
   double mostrada = as;
   if (std::isfinite(as)) {
     SecaoObliqua prova = s;
-    const double teto = 2 * std::max(as, kObliqueMaxRatio * ac);
+    const double teto = kObliqueMaxRatio * ac;
     const auto achada =
         areaMostrada(as, areaEscrita(as), teto, [&prova](double a) { return resisteObliqua(prova, a); });
-    mostrada = achada ? *achada : teto;
+    if (!achada) {
+      avisa(RatioAbove8);
+      r.rho = 100 * kObliqueMaxRatio;  // the bound below which no area carries
+      return r;
+    }
+    mostrada = *achada;
   }
   r.rho = 100 * mostrada / ac;
   if (r.rho > 8) {

@@ -5,18 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <variant>
 #include <vector>
 
+#include "columns/SecaoAParte.h"
 #include "columns/SweepSupport.h"
 #include "columns/core/AreaMostrada.h"
 #include "columns/core/CompressionBending.h"
 #include "columns/core/ObliqueBending.h"
+#include "columns/core/SectionCapacity.h"
 #include "columns/core/TensionBending.h"
 
 namespace zirta::columns {
@@ -190,6 +194,58 @@ TEST(AreaShownTest, TheColumnSectionsTryTheHundredCentsAboveTheLeastCarryingArea
             ASSERT_TRUE(achada.has_value()) << c.de << " to " << c.ate;
             EXPECT_EQ(*achada, c.mostrada) << c.de << " to " << c.ate;
         }
+    }
+}
+
+// A column design whose carrying areas form a window narrower than a cent, between two cents: b 20,
+// h 20, d' 0.8 (Form12), a far layer of 500 bars and two of 2 (the far face far heavier than the
+// rest, as in the sweep of unequal layers), Nk 346 near the concrete's own force and Mk 0.2018844
+// just below the peak of the moment of failure M+(Nd), which rises with the steel and falls again.
+// The least ratio that carries gives 2.4235 cm2 and the carrying areas end before 2.43; none of the
+// hundred cents from 2.43 up carries, so no area the window can write carries the forces: the design
+// ends with the 8 % message and shows no area, bars or ratio. The section worked out apart
+// (columns/SecaoAParte.h) finds each of those cents, and the cent below, short of Md or beyond it
+// turned the other way.
+TEST(AreaShownTest, AColumnDesignWhoseCarryingAreasLieBetweenTwoCentsShowsNoArea)
+{
+    CompressionBendingInput in;
+    in.fck = 20;
+    in.fyk = 500;
+    in.es = 210;
+    in.b = 20;
+    in.h = 20;
+    in.dPrime = 0.8;
+    in.n = 3;
+    in.gridRows = 4;
+    in.layerBars = {500, 2, 2};
+    in.nk = 346;
+    in.mk = 0.2018844;
+    EstadoSecao e;
+    ASSERT_FALSE(checkCompressionBending(ColumnWindow::Form12, in, e).blocked());
+    const DesignResult r = dimensionaPilar(ColumnWindow::Form12, in, e);
+    // The least area that carries, by the design's own converged search: between 2.42 and 2.43.
+    const std::optional<double> menor = menorRazaoQueResiste(e, Sentido::DosDoisLados, 0.08 * e.fyd / e.sigmaCd);
+    ASSERT_TRUE(menor.has_value());
+    const double menorArea = *menor * r.ac * e.sigmaCd / e.fyd;
+    EXPECT_GT(menorArea, 2.42);
+    EXPECT_LT(menorArea, 2.43);
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_EQ(r.messages.back().id, ColumnCheckId::RatioAbove8);
+    EXPECT_FALSE(r.showAreas);
+    EXPECT_FALSE(r.showBars);
+    EXPECT_FALSE(r.showAsEf);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.asMostrada, 0);
+    // Apart: M+ − Md and Md − M− (kNcm), the lesser of them below zero at every cent from 2.42 to the
+    // hundredth above 2.43.
+    for (int centavo = 242; centavo <= 342; ++centavo) {
+        CompressionBendingInput k = in;
+        k.as = centavo / 100.0;
+        aparte::Secao secao(ColumnShape::Rectangle, k);
+        const double mais = secao.momentoRuina(r.nd) - r.md;
+        std::reverse(secao.camadas.begin(), secao.camadas.end());
+        const double menos = r.md + secao.momentoRuina(r.nd);
+        EXPECT_LT(std::min(mais, menos), 0) << k.as << " cm2 carries";
     }
 }
 

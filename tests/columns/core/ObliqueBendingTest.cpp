@@ -391,6 +391,36 @@ TEST(ObliqueBendingTest, DesignAgreesWithAnIndependentRectangleDesign) {
   }
 }
 
+// The area written is looked for up to 8 % of Ac. Where the search's own area, within its stop rule,
+// lies below that bound and does not carry, while the least area that carries lies above it, no area
+// the window may write carries the forces: the design refuses with the 8 % message and writes no
+// area (no number of a failed search is shown). The sample bent about its strong axis under Myk
+// 371.5 kNm (Md 52010 kNcm): the search ends near 79.98 cm2; the rectangle designed apart needs more
+// than 80 cm2, 8 % of its 1000 cm2. Bent obliquely, Mxk = Myk = 112.75: the search ends near 79.94
+// cm2, and 80 cm2 falls short by the converged equilibrium.
+TEST(ObliqueBendingTest, WhereNoAreaUpTo8PercentCarriesTheDesignRefusesAndWritesNone) {
+  using enum ColumnCheckId;
+  for (auto [mxk, myk] : {std::pair{0.0, 371.5}, std::pair{112.75, 112.75}}) {
+    SCOPED_TRACE(testing::Message() << mxk << " " << myk);
+    ObliqueInput in = sample();
+    in.mxk = mxk;
+    in.myk = myk;
+    EXPECT_TRUE(checkObliqueBending(in).stops.empty());
+    const ObliqueResult r = dimensionaFlexaoObliqua(in);
+    // The search's own area: below the bound, and short of the forces as written.
+    EXPECT_LT(r.asCalculada, 80);
+    SecaoObliqua secao = r.secao;
+    EXPECT_FALSE(resisteObliqua(secao, 80));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages.back().id, RatioAbove8);
+    EXPECT_FALSE(r.showAs);
+    EXPECT_FALSE(r.showBars);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.asMostrada, 0);
+  }
+  EXPECT_GT(independentRectangleDesign(sampleMaterials(), 1.4 * 371.5 * 100), 80);
+}
+
 TEST(ObliqueBendingTest, SameSteelWhateverTheOutlineStartsFrom) {
   for (auto [mx, my] : {std::pair{30.0, 30.0}, std::pair{50.0, 0.0}, std::pair{10.0, 40.0}}) {
     ObliqueInput a = sample();
