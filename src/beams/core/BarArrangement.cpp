@@ -9,6 +9,7 @@
 namespace zirta::beams {
 
 using shared::tensaoAco;
+using shared::tensaoAcoTracionado;
 namespace {
 
 // Counts are kept within a range where every sum and product of them stays exact; far larger counts
@@ -255,97 +256,130 @@ AlturasCorretas CalculaAlturasCorretas(double h, const ArranjoFace& inferior,
 
 namespace {
 
-// Fixed values of the re-check, whatever the design window used.
-constexpr double kGammaC = 1.4;
-constexpr double kGammaS = 1.15;
-constexpr double kGammaF = 1.4;
-constexpr double kEpsCu = 0.0035;
-
+// The design window's values in kN and cm, and the re-check's neutral-axis limit.
 struct RecheckValues {
-  double fcd, fyd, sigmaCd, es, md, xiLim;
+  StressBlock block;  // of the concrete class: lambda, alpha_c, eps_cu (per mil)
+  double fyd, sigmaCd, es, md, xiLim;
+  bool coefficientBelowOne;
 };
 
-RecheckValues recheckValues(double fck, double fyk, double es, double mk) {
+RecheckValues recheckValues(const DesignWindowValues& in, double mk) {
   RecheckValues v;
-  v.fcd = fck / 10 / kGammaC;
-  v.fyd = fyk / 10 / kGammaS;
-  v.es = es * 100;
-  v.sigmaCd = 0.85 * v.fcd;
-  v.md = kGammaF * 100 * std::abs(mk);
-  v.xiLim = kEpsCu / (kEpsCu + v.fyd / v.es);
+  v.block = ParametrosBloco(in.fck);
+  const double fcd = in.fck / 10 / in.gammaC;
+  v.fyd = in.fyk / 10 / in.gammaS;
+  v.es = in.es * 100;
+  v.sigmaCd = v.block.alphaC * fcd;
+  v.md = in.gammaF * 100 * std::abs(mk);
+  // The balanced depth with 3.5 per mil at every fck, as the design windows' balanced criterion; above
+  // C50 the tension steel at that depth does not reach its yield strain and gets the stress of its
+  // strain (below).
+  v.xiLim = limiteBalanceado(v.fyd, v.es);
+  // Not "< 1" alone: a coefficient that is not a number is no coefficient either.
+  v.coefficientBelowOne = !(in.gammaC >= 1 && in.gammaS >= 1 && in.gammaF >= 1);
   return v;
+}
+
+// Strain of the compression steel at d'/d = delta with the neutral axis at xi d and the compressed face
+// at the class's eps_cu.
+double deformacaoComprimida(const RecheckValues& v, double xi, double delta) {
+  return v.block.epsCu / 1000 * (xi - delta) / xi;
 }
 
 void settle(VerificacaoCorrigida& r, double asProv, double asPrimeProv) {
   // Equal areas pass; a requirement that is not a number fails.
-  r.ok = !r.compressionSteelIneffective && asPrimeProv >= r.asPrimeReq && asProv >= r.asReq;
+  r.ok = !r.coefficientBelowOne && !r.compressionSteelIneffective && asPrimeProv >= r.asPrimeReq &&
+         asProv >= r.asReq;
+}
+
+// Stress of the tension steel with the neutral axis at xi d: the stress of its strain, below fyd
+// past the yield depth of the class's eps_cu.
+double tensaoTracionada(const RecheckValues& v, double xi) {
+  return tensaoAcoTracionado(v.es, xi, v.block.epsCu, v.fyd);
 }
 
 }  // namespace
 
-VerificacaoCorrigida VerificaDimensionamentoCorrigido(double fck, double fyk, double es, double b,
+VerificacaoCorrigida VerificaDimensionamentoCorrigido(const DesignWindowValues& design, double b,
                                                       double mk, double d, double dPrime, double asProv,
                                                       double asPrimeProv) {
-  const RecheckValues v = recheckValues(fck, fyk, es, mk);
+  const RecheckValues v = recheckValues(design, mk);
+  const double lambda = v.block.lambda;
   VerificacaoCorrigida r;
+  r.coefficientBelowOne = v.coefficientBelowOne;
   r.xiLim = v.xiLim;
-  r.muLim = 0.8 * v.xiLim * (1 - 0.4 * v.xiLim);
+  const double blockLim = lambda * v.xiLim;  // depth of the stress block at the limit / d
+  r.muLim = blockLim * (1 - 0.5 * blockLim);
   r.mu = v.md / (b * d * d * v.sigmaCd);
   if (r.mu <= r.muLim) {
-    const double xi = 1.25 * (1 - std::sqrt(1 - 2 * r.mu));
-    r.asReq = 0.8 * xi * b * d * v.sigmaCd / v.fyd;
+    const double xi = (1 - std::sqrt(1 - 2 * r.mu)) / lambda;
+    r.sigmaS = tensaoTracionada(v, xi);
+    r.asReq = lambda * xi * b * d * v.sigmaCd / r.sigmaS;
   } else {
     r.doubleReinforced = true;
     const double delta = dPrime / d;
     if (delta >= v.xiLim) {
       r.compressionSteelIneffective = true;
     } else {
-      const double epsSPrime = kEpsCu * (v.xiLim - delta) / v.xiLim;
-      const double sigmaSPrime = tensaoAco(v.es, epsSPrime, v.fyd);
+      r.sigmaS = tensaoTracionada(v, v.xiLim);
+      const double sigmaSPrime = tensaoAco(v.es, deformacaoComprimida(v, v.xiLim, delta), v.fyd);
       r.asPrimeReq = (r.mu - r.muLim) * b * d * v.sigmaCd / ((1 - delta) * sigmaSPrime);
-      r.asReq = ((r.mu - r.muLim) / (1 - delta) + 0.8 * v.xiLim) * b * d * v.sigmaCd / v.fyd;
+      r.asReq = ((r.mu - r.muLim) / (1 - delta) + blockLim) * b * d * v.sigmaCd / r.sigmaS;
     }
   }
   settle(r, asProv, asPrimeProv);
   return r;
 }
 
-VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(double fck, double fyk, double es,
-                                                            double bf, double hf, double bw, double mk,
-                                                            double d, double dPrime, double asProv,
+VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const DesignWindowValues& design, double bf,
+                                                            double hf, double bw, double mk, double d,
+                                                            double dPrime, double asProv,
                                                             double asPrimeProv) {
-  const RecheckValues v = recheckValues(fck, fyk, es, mk);
+  const RecheckValues v = recheckValues(design, mk);
+  const double lambda = v.block.lambda;
   VerificacaoCorrigida r;
+  r.coefficientBelowOne = v.coefficientBelowOne;
   r.xiLim = v.xiLim;
   r.mu = v.md / (bf * d * d * v.sigmaCd);
   const double betaF = hf / d;
   const double k = bw / bf;
-  const double omegaLim = (0.8 * v.xiLim - betaF) * k + betaF;
-  r.muLim = betaF * (1 - 0.5 * betaF) + (1 - 0.4 * v.xiLim - 0.5 * betaF) * (0.8 * v.xiLim - betaF) * k;
+  const double blockLim = lambda * v.xiLim;  // depth of the stress block at the limit / d
+  const double muF = betaF * (1 - 0.5 * betaF);
+  // The block at the limit reaches into the web, or stays in the flange: then the compressed zone is a
+  // rectangle of width bf at every depth up to the limit.
+  const bool blockInFlange = blockLim <= betaF;
+  const double omegaLim = blockInFlange ? blockLim : (blockLim - betaF) * k + betaF;
+  r.muLim = blockInFlange ? blockLim * (1 - 0.5 * blockLim)
+                          : muF + (1 - 0.5 * blockLim - 0.5 * betaF) * (blockLim - betaF) * k;
   double omega = 0;
   double omegaPrime = 0;
+  double xi = v.xiLim;  // depth of the neutral axis / d
   if (r.mu <= r.muLim) {
-    const double muF = betaF * (1 - 0.5 * betaF);
+    double blockDepth = 0;  // depth of the stress block / d
     if (r.mu <= muF) {
       omega = 1 - std::sqrt(1 - 2 * r.mu);
+      blockDepth = omega;
     } else {
       const double muWeb = (r.mu - muF) / k + muF;
-      omega = (1 - std::sqrt(1 - 2 * muWeb)) * k + (1 - k) * betaF;
+      blockDepth = 1 - std::sqrt(1 - 2 * muWeb);
+      omega = blockDepth * k + (1 - k) * betaF;
     }
+    xi = blockDepth / lambda;
   } else {
     r.doubleReinforced = true;
     const double delta = dPrime / d;
     if (delta >= v.xiLim) {
       r.compressionSteelIneffective = true;
     } else {
-      const double epsSPrime = kEpsCu * (v.xiLim - delta) / v.xiLim;
-      const double sigmaSPrime = tensaoAco(v.es, epsSPrime, v.fyd);
+      const double sigmaSPrime = tensaoAco(v.es, deformacaoComprimida(v, v.xiLim, delta), v.fyd);
       omegaPrime = (r.mu - r.muLim) * v.fyd / ((1 - delta) * sigmaSPrime);
       omega = (r.mu - r.muLim) / (1 - delta) + omegaLim;
     }
   }
+  // omega is the force of the tension steel over bf d sigma_cd, carried at the stress of its strain.
   if (!r.compressionSteelIneffective) {
-    r.asReq = omega * bf * d * v.sigmaCd / v.fyd;
+    r.sigmaS = tensaoTracionada(v, xi);
+    r.asReq = omega * bf * d * v.sigmaCd / r.sigmaS;
     r.asPrimeReq = omegaPrime * bf * d * v.sigmaCd / v.fyd;
   }
   settle(r, asProv, asPrimeProv);
@@ -384,8 +418,8 @@ Outcome<RectangularArrangement> ArranjaSecaoRetangular(const RectangularArrangem
     r.warning = makeMessage(CheckId::CentroidBeyondTenthOfH);
     return r;
   }
-  r.recheck = VerificaDimensionamentoCorrigido(in.fck, in.fyk, in.es, in.b, in.mk, r.alturas.d,
-                                               r.alturas.dPrime, r.asProv, r.asPrimeProv);
+  r.recheck = VerificaDimensionamentoCorrigido(in.design, in.b, in.mk, r.alturas.d, r.alturas.dPrime,
+                                               r.asProv, r.asPrimeProv);
   if (!r.recheck->ok) r.warning = makeMessage(CheckId::RedesignNeeded);
   return r;
 }
@@ -448,9 +482,8 @@ Outcome<TArrangement> ArranjaSecaoT(const TArrangementInput& in) {
     r.warning = makeMessage(CheckId::CentroidBeyondTenthOfH);
     return r;
   }
-  r.recheck = VerificaDimensionamentoCorrigidoSecaoT(in.fck, in.fyk, in.es, in.bf, in.hf, in.bw, in.mk,
-                                                     r.alturas.d, r.alturas.dPrime, r.asProv,
-                                                     r.asPrimeProv);
+  r.recheck = VerificaDimensionamentoCorrigidoSecaoT(in.design, in.bf, in.hf, in.bw, in.mk, r.alturas.d,
+                                                     r.alturas.dPrime, r.asProv, r.asPrimeProv);
   if (!r.recheck->ok) r.warning = makeMessage(CheckId::RedesignNeeded);
   return r;
 }

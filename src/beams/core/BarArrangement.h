@@ -92,8 +92,22 @@ struct AlturasCorretas {
 AlturasCorretas CalculaAlturasCorretas(double h, const ArranjoFace& inferior,
                                        const ArranjoFace& superior, bool momentoNegativo);
 
-// Re-check of a section with the corrected d and d', with fixed values (gamma 1.4, 1.15, 1.4, the
-// 0.85 / 0.8 / 3.5 per mil stress block and the balanced neutral-axis limit).
+// What the re-check reads from the design window's boxes as they stand, as it reads b: the materials
+// (MPa, GPa) and the partial coefficients. The defaults are those of the boxes.
+struct DesignWindowValues {
+  double fck = 20;       // MPa
+  double fyk = 500;      // MPa
+  double es = 200;       // GPa
+  double gammaC = 1.4;
+  double gammaS = 1.15;
+  double gammaF = 1.4;
+};
+
+// Re-check of a section with the corrected d and d': the steel that the design window's values ask
+// there (its partial coefficients, the stress block and ultimate strain of the concrete class, both
+// steels at the stress of their strain), with the neutral axis held at most at the balanced depth
+// 0.0035 / (0.0035 + eps_yd), whatever criterion the design took. The bars pass when each face has
+// at least its own required area.
 struct VerificacaoCorrigida {
   bool ok = false;
   double mu = 0;
@@ -103,16 +117,20 @@ struct VerificacaoCorrigida {
   // Compression steel needed while d'/d is at or above the neutral-axis limit: it would not be
   // compressed, so no bars can cover the moment and the check fails.
   bool compressionSteelIneffective = false;
+  // A partial coefficient below 1, which the design window refuses (typed there after its
+  // calculation): no design stands with it, so no bars are passed with it.
+  bool coefficientBelowOne = false;
+  double sigmaS = 0;  // stress of the tension steel at the depth of the neutral axis, kN/cm2
   double asReq = 0;
   double asPrimeReq = 0;
 };
-// fck, fyk in MPa, Es in GPa, Mk in kNm (its sign is ignored), lengths in cm, areas provided in cm2.
-VerificacaoCorrigida VerificaDimensionamentoCorrigido(double fck, double fyk, double es, double b,
+// Mk in kNm (its sign is ignored), lengths in cm, areas provided in cm2.
+VerificacaoCorrigida VerificaDimensionamentoCorrigido(const DesignWindowValues& design, double b,
                                                       double mk, double d, double dPrime, double asProv,
                                                       double asPrimeProv);
-VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(double fck, double fyk, double es,
-                                                            double bf, double hf, double bw, double mk,
-                                                            double d, double dPrime, double asProv,
+VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const DesignWindowValues& design, double bf,
+                                                            double hf, double bw, double mk, double d,
+                                                            double dPrime, double asProv,
                                                             double asPrimeProv);
 
 // "Ver seção" of the rectangular window, after its first step.
@@ -128,9 +146,7 @@ struct RectangularArrangementInput {
   double c = 0;
   double dmax = 0;
   double vib = 0;
-  double fck = 0;  // MPa, for the re-check
-  double fyk = 0;  // MPa
-  double es = 0;   // GPa
+  DesignWindowValues design;  // for the re-check
 };
 struct RectangularArrangement {
   ArranjoFace inferior;
@@ -180,9 +196,7 @@ struct TArrangementInput {
   double c = 0;
   double dmax = 0;
   double vib = 0;
-  double fck = 0;
-  double fyk = 0;
-  double es = 0;  // GPa
+  DesignWindowValues design;  // for the re-check
 };
 struct TArrangement {
   TLayers layers;

@@ -88,9 +88,13 @@ void Form10b::Command3_Click()
     in.c = now.c;
     in.dmax = now.dmax;
     in.vib = now.vib;
-    in.fck = ui::val(design.Text1.text());
-    in.fyk = ui::val(design.Text2.text());
-    in.es = ui::val(design.Text3.text());
+    // The re-check asks for the steel with the design window's own values, read as b is.
+    in.design.fck = ui::val(design.Text1.text());
+    in.design.fyk = ui::val(design.Text2.text());
+    in.design.es = ui::val(design.Text3.text());
+    in.design.gammaC = ui::val(design.Text13.text());
+    in.design.gammaS = ui::val(design.Text14.text());
+    in.design.gammaF = ui::val(design.Text15.text());
 
     const auto arrangement = ArranjaSecaoT(in);
     if (!arrangement) {

@@ -10,6 +10,7 @@
 
 #include "Shown.h"
 #include "beams/core/BendingModel.h"
+#include "beams/core/SectionDesign.h"
 
 namespace zirta::beams {
 namespace {
@@ -282,9 +283,7 @@ RectangularArrangementInput rectInput(double bottomBars) {
   in.c = 2.5;
   in.dmax = 19;
   in.vib = 4;
-  in.fck = 20;
-  in.fyk = 500;
-  in.es = 200;
+  in.design = {20, 500, 200, 1.4, 1.15, 1.4};
   return in;
 }
 
@@ -372,20 +371,20 @@ TEST(VerificaDimensionamentoCorrigido, CompressionSteelAtOrBelowTheLimitFails) {
   const double fyd = 500 / 10 / 1.15;
   const double xiLim = 0.0035 / (0.0035 + fyd / 20000);
   // d'/d exactly at the limit: the compression steel would carry no stress.
-  auto r = VerificaDimensionamentoCorrigido(20, 500, 200, 20, 10, 1, xiLim, 1e6, 1e6);
+  auto r = VerificaDimensionamentoCorrigido({20, 500, 200}, 20, 10, 1, xiLim, 1e6, 1e6);
   EXPECT_TRUE(r.doubleReinforced);
   EXPECT_TRUE(r.compressionSteelIneffective);
   EXPECT_FALSE(r.ok);
   // Beyond it the required compression area would be negative: it must not pass.
-  r = VerificaDimensionamentoCorrigido(20, 500, 200, 20, 200, 10, 7, 1e6, 1e6);
+  r = VerificaDimensionamentoCorrigido({20, 500, 200}, 20, 200, 10, 7, 1e6, 1e6);
   EXPECT_TRUE(r.compressionSteelIneffective);
   EXPECT_FALSE(r.ok);
   // Equal areas pass.
-  r = VerificaDimensionamentoCorrigido(20, 500, 200, 20, 50, 36, 4, 0, 0);
-  const auto same = VerificaDimensionamentoCorrigido(20, 500, 200, 20, 50, 36, 4, r.asReq, r.asPrimeReq);
+  r = VerificaDimensionamentoCorrigido({20, 500, 200}, 20, 50, 36, 4, 0, 0);
+  const auto same = VerificaDimensionamentoCorrigido({20, 500, 200}, 20, 50, 36, 4, r.asReq, r.asPrimeReq);
   EXPECT_TRUE(same.ok);
   // The sign of the moment does not matter.
-  EXPECT_DOUBLE_EQ(VerificaDimensionamentoCorrigido(20, 500, 200, 20, -50, 36, 4, 0, 0).asReq, r.asReq);
+  EXPECT_DOUBLE_EQ(VerificaDimensionamentoCorrigido({20, 500, 200}, 20, -50, 36, 4, 0, 0).asReq, r.asReq);
 }
 
 TArrangementInput teeInput() {
@@ -403,9 +402,7 @@ TArrangementInput teeInput() {
   in.c = 2.5;
   in.dmax = 19;
   in.vib = 3;
-  in.fck = 20;
-  in.fyk = 500;
-  in.es = 200;
+  in.design = {20, 500, 200, 1.4, 1.15, 1.4};
   return in;
 }
 
@@ -486,15 +483,15 @@ TEST(ArranjaSecaoT, TensionRefusals) {
 
 TEST(VerificaDimensionamentoCorrigidoSecaoT, FailsWhenTheBarsFallShort) {
   // Mk 100 at the corrected d = 33.125: the block reaches into the web.
-  const auto need = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 100, 33.125, 3.25, 0, 0);
+  const auto need = VerificaDimensionamentoCorrigidoSecaoT({20, 500, 200}, 60, 9, 12, 100, 33.125, 3.25, 0, 0);
   EXPECT_FALSE(need.doubleReinforced);
   EXPECT_GT(need.asReq, 7.36);  // the six 12.5 mm bars of the worked arrangement fall short
-  auto r = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 100, 33.125, 3.25, need.asReq, 0);
+  auto r = VerificaDimensionamentoCorrigidoSecaoT({20, 500, 200}, 60, 9, 12, 100, 33.125, 3.25, need.asReq, 0);
   EXPECT_TRUE(r.ok);
-  r = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 100, 33.125, 3.25, 7.36, 0.39);
+  r = VerificaDimensionamentoCorrigidoSecaoT({20, 500, 200}, 60, 9, 12, 100, 33.125, 3.25, 7.36, 0.39);
   EXPECT_FALSE(r.ok);
   // Compression steel needed with d'/d above the limit never passes.
-  r = VerificaDimensionamentoCorrigidoSecaoT(20, 500, 200, 60, 9, 12, 400, 12, 9, 1e6, 1e6);
+  r = VerificaDimensionamentoCorrigidoSecaoT({20, 500, 200}, 60, 9, 12, 400, 12, 9, 1e6, 1e6);
   EXPECT_TRUE(r.compressionSteelIneffective);
   EXPECT_FALSE(r.ok);
 }
@@ -540,9 +537,7 @@ TEST(DecimalEqualities, CentroidAtATenthOfTheHeightPasses) {
   in.c = 2.5;
   in.dmax = 12.5;
   in.vib = 3;
-  in.fck = 20;
-  in.fyk = 500;
-  in.es = 200;
+  in.design = {20, 500, 200, 1.4, 1.15, 1.4};
   const auto r = ArranjaSecaoRetangular(in);
   ASSERT_TRUE(r.ok()) << r.refusal().text;
   EXPECT_EQ(layersOf(r->inferior), (std::vector<long long>{2, 2, 2}));
@@ -561,6 +556,81 @@ TEST(DecimalEqualities, CompressionBarsSpanningTheWebExactlyStayInIt) {
   const auto r = ArranjaSecaoT(in);
   ASSERT_TRUE(r.ok()) << r.refusal().text;
   EXPECT_FALSE(r->layers.compressao.naMesa);
+}
+
+// With the balanced criterion the design window holds the neutral axis at the re-check's own limit,
+// so at the design's d and d' the re-check asks for the very areas the design found (before the
+// minimum), whatever the concrete class and the coefficients: the same block, eps_cu, coefficients
+// and steel stresses, by another path. Rectangles and T sections, the block at the limit in the web
+// and in the flange, with and without compression steel.
+TEST(VerificaDimensionamentoCorrigido, AsksWhatTheBalancedDesignAsks) {
+  struct Coefficients {
+    double c, s, f;
+  };
+  int compared = 0, elastic = 0, withCompression = 0, flange = 0;
+  for (double fck : {20.0, 35.0, 50.0, 55.0, 70.0, 90.0})
+    for (const Coefficients g : {Coefficients{1.4, 1.15, 1.4}, Coefficients{1.5, 1.2, 1.6}, Coefficients{1, 1, 1},
+                                 Coefficients{2, 1.3, 1.5}})
+      for (double fyk : {500.0, 600.0})
+        for (double factor : {0.3, 0.7, 0.95, 1.1, 1.3}) {
+          const DesignWindowValues v{fck, fyk, 210, g.c, g.s, g.f};
+          const auto block = ParametrosBloco(fck);
+          const double sigmaCd = block.alphaC * fck / 10 / g.c;
+          const double xiLim = limiteBalanceado(fyk / 10 / g.s, 21000);
+          const double muLim = block.lambda * xiLim * (1 - 0.5 * block.lambda * xiLim);
+          RectangularDesignInput in;
+          in.fck = fck, in.fyk = fyk, in.es = 210, in.gammaC = g.c, in.gammaS = g.s, in.gammaF = g.f;
+          in.b = 25, in.h = 60, in.d = 55, in.dPrime = 4, in.criterio = "Balanceada", in.classe = 1;
+          in.mk = factor * muLim * in.b * in.d * in.d * sigmaCd / g.f / 100;
+          const auto rect = designRectangularSection(in);
+          if (rect.ok()) {
+            const auto r = VerificaDimensionamentoCorrigido(v, in.b, in.mk, in.d, in.dPrime, 0, 0);
+            EXPECT_NEAR(r.asReq, rect->design.as, 1e-9 * rect->design.as) << fck << " " << factor;
+            EXPECT_NEAR(r.asPrimeReq, rect->design.asPrime, 1e-9 * rect->design.as) << fck << " " << factor;
+            EXPECT_DOUBLE_EQ(r.sigmaS, rect->design.sigmaS) << fck << " " << factor;
+            ++compared;
+            if (r.sigmaS < rect->values.fyd) ++elastic;
+            if (r.doubleReinforced) ++withCompression;
+          }
+          // T sections: a slab flange, and a flange that holds the block at the limit.
+          for (double hf : {8.0, 35.0}) {
+            TSectionDesignInput t;
+            t.fck = fck, t.fyk = fyk, t.es = 210, t.gammaC = g.c, t.gammaS = g.s, t.gammaF = g.f;
+            t.bf = 80, t.hf = hf, t.bw = 25, t.h = 60, t.d = 55, t.dPrime = 4, t.criterio = "Balanceada";
+            t.classe = 1;
+            t.mk = factor * (hf > 30 ? muLim : 0.3) * t.bf * t.d * t.d * sigmaCd / g.f / 100;
+            const auto tee = designTSection(t);
+            if (!tee.ok()) continue;
+            const auto r = VerificaDimensionamentoCorrigidoSecaoT(v, t.bf, t.hf, t.bw, t.mk, t.d, t.dPrime, 0, 0);
+            EXPECT_NEAR(r.asReq, tee->design.as, 1e-9 * tee->design.as) << fck << " " << factor << " hf " << hf;
+            EXPECT_NEAR(r.asPrimeReq, tee->design.asPrime, 1e-9 * tee->design.as) << fck << " " << factor;
+            ++compared;
+            if (tee->design.rectangularAtLimit) ++flange;
+            if (r.doubleReinforced) ++withCompression;
+          }
+        }
+  EXPECT_GE(compared, 400);
+  EXPECT_GE(elastic, 10);
+  EXPECT_GE(withCompression, 50);
+  EXPECT_GE(flange, 100);
+}
+
+// A partial coefficient below 1, or one that is not a number, is refused by the design window; the
+// re-check passes no bars with it (gamma_f 0 would ask for none).
+TEST(VerificaDimensionamentoCorrigido, CoefficientBelowOnePassesNoBars) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const DesignWindowValues v : {DesignWindowValues{20, 500, 200, 0.99, 1.15, 1.4},
+                                     DesignWindowValues{20, 500, 200, 1.4, 0.5, 1.4},
+                                     DesignWindowValues{20, 500, 200, 1.4, 1.15, 0},
+                                     DesignWindowValues{20, 500, 200, 1.4, 1.15, nan}}) {
+    auto r = VerificaDimensionamentoCorrigido(v, 20, 50, 36, 4, 1e6, 1e6);
+    EXPECT_TRUE(r.coefficientBelowOne);
+    EXPECT_FALSE(r.ok);
+    r = VerificaDimensionamentoCorrigidoSecaoT(v, 60, 9, 12, 50, 36, 4, 1e6, 1e6);
+    EXPECT_FALSE(r.ok);
+  }
+  // 1 itself is taken.
+  EXPECT_TRUE(VerificaDimensionamentoCorrigido({20, 500, 200, 1, 1, 1}, 20, 50, 36, 4, 1e6, 1e6).ok);
 }
 
 }  // namespace
