@@ -61,6 +61,20 @@ QBrush brush(const ui::DrawOp& op)
     return QBrush(qcolor(op.fillColor), brushStyle(op.fillStyle));
 }
 
+// Fills whole pixels of the device, whatever the painter's transform (a drawing painted on a report
+// page stands at a fraction of a pixel): aliased strokes are placed in device pixels too.
+void fillDevicePixels(QPainter& p, const QRect& cells, const QColor& color)
+{
+    if (cells.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.resetTransform();
+    p.setViewTransformEnabled(false);
+    p.fillRect(cells, color);
+    p.restore();
+}
+
 double degrees16(double radians) { return radians * 180.0 / std::numbers::pi * 16.0; }
 
 void paintCircle(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
@@ -136,9 +150,13 @@ void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
     }
     case ui::DrawOp::Type::Circle: paintCircle(p, op, t); break;
     case ui::DrawOp::Type::Point: {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const double w = std::max(1.0, op.width * t.penPixel);
-        p.fillRect(QRectF(op.x1 * s - (w - 1) / 2, op.y1 * s - (w - 1) / 2, w, w), qcolor(op.color));
+        // The w x w device pixels around the one the point falls in, as a stroke of that width
+        // covers them (the pixel a one-pixel line through the point paints is among them).
+        const int w = std::max(1, static_cast<int>(std::lround(op.width * t.penPixel)));
+        const QPointF c = p.combinedTransform().map(QPointF(op.x1 * s, op.y1 * s));
+        const QPoint from(static_cast<int>(std::floor(c.x() - (w - 1) / 2.0)),
+                          static_cast<int>(std::floor(c.y() - (w - 1) / 2.0)));
+        fillDevicePixels(p, QRect(from, QSize(w, w)), qcolor(op.color));
         break;
     }
     case ui::DrawOp::Type::Text: {
@@ -192,14 +210,19 @@ void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTar
     const ui::TextMetrics& metrics = t.metrics ? *t.metrics : ui::defaultTextMetrics();
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const auto& [op, box] : ui::knockOutPatches(ops, metrics)) {
-        // Whole device pixels, inwards along the row: the patch's blank either side of the figures
-        // (`ui::labelMargin`, 3 pixels at 8 points) already keeps a stroke off them, and a line that
-        // runs between two values less than a pixel apart (a diagram's jump between the end values
-        // of two members) keeps its pixels. Outwards up and down, the row's height.
+        // The device pixels wholly inside the patch, inwards in every direction: a stroke drawn
+        // outside the patch paints the pixel its middle falls in, which is never one of these, so a
+        // line or a mark between two values less than a pixel apart (a diagram's jump between the
+        // end values of two members, side by side or one above the other) keeps its pixels, and a
+        // beam drawn just clear of a storey number keeps its joint. The patch's room around the
+        // figures (a blank of the font along the row, the line's leading above the capitals and its
+        // descent below the baseline: at least 1.2 pixels at 5 points) is wider than the pixel
+        // given back, so no stroke reaches a figure.
         const QRectF r(QPointF(box.left * t.scale, box.top * t.scale), QPointF(box.right * t.scale, box.bottom * t.scale));
-        const QRect cells(QPoint(static_cast<int>(std::ceil(r.left())), static_cast<int>(std::floor(r.top()))),
-                          QPoint(static_cast<int>(std::floor(r.right())) - 1, static_cast<int>(std::ceil(r.bottom())) - 1));
-        p.fillRect(cells, qcolor(*op->knockOut));
+        const QRectF d = p.combinedTransform().mapRect(r);
+        const QRect cells(QPoint(static_cast<int>(std::ceil(d.left())), static_cast<int>(std::ceil(d.top()))),
+                          QPoint(static_cast<int>(std::floor(d.right())) - 1, static_cast<int>(std::floor(d.bottom())) - 1));
+        fillDevicePixels(p, cells, qcolor(*op->knockOut));
     }
     for (const ui::DrawOp* op : knockedOut)
         paintOp(p, *op, t);

@@ -2,9 +2,11 @@
 
 #include "QtTestSupport.h"
 
+#include "frames/windows/PlaneFrameDrawing.h"
 #include "qtbridge/CanvasPainter.h"
 #include "qtbridge/Convert.h"
 #include "qtbridge/Services.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/DrawingLabels.h"
 
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -326,5 +329,230 @@ TEST(KnockOuts, ALineBetweenTwoValuesLessThanAPixelApartShows)
                 ++red;
         }
         EXPECT_GT(red, 0);
+    }
+}
+
+namespace {
+
+// A display list painted as the printer paints it: `twipsPerPixel` twips a device pixel, a pen pixel
+// as wide as a screen pixel.
+QImage paintedAt(const ui::CanvasImage& image, double twipsPerPixel)
+{
+    const double scale = 1 / twipsPerPixel;
+    QImage img(static_cast<int>(std::ceil(image.width * scale)), static_cast<int>(std::ceil(image.height * scale)),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    qt::PaintTarget t;
+    t.scale = scale;
+    t.dpi = 1440 * scale;
+    t.penPixel = 15 * scale;
+    qt::paintCanvas(p, image, t);
+    return img;
+}
+
+bool redPixel(const QImage& img, int x, int y)
+{
+    const QColor p = img.pixelColor(x, y);
+    return p.red() > 150 && p.green() < 100 && p.blue() < 100;
+}
+
+// The device pixels wholly inside a box given in twips (at `scale` pixels a twip, `dx`, `dy` twips
+// from the image's corner), as first and last column and row.
+struct Cells {
+    int left, top, right, bottom;
+};
+Cells cellsWithin(double left, double top, double right, double bottom, double scale, double dx, double dy)
+{
+    return {static_cast<int>(std::ceil((left + dx) * scale)), static_cast<int>(std::ceil((top + dy) * scale)),
+            static_cast<int>(std::floor((right + dx) * scale)) - 1, static_cast<int>(std::floor((bottom + dy) * scale)) - 1};
+}
+
+} // namespace
+
+// A line or a mark between two values whose patches lie from a few twips to a few pixels apart (a
+// column diagram's moment jump at a floor between the end values of the storeys below and above,
+// "-942.96" over "-464.77"; a diagram's jump between two values side by side) keeps a visible pixel
+// between them all along them: on screen, on a report page that paints the drawing at a fraction of
+// a pixel, and on paper of 300, 600 and 1200 dots per inch; wherever the values stand against the
+// pixels; a line of one pixel or two, a dot of four, a point of one. No stroke reaches a figure's
+// pixels.
+TEST(KnockOuts, AMarkBetweenTwoStackedOrSideBySideValuesShowsOnEveryTarget)
+{
+    qtApp();
+    enum class Mark { Line1, Line2, Dot4, Point1 };
+    const ui::Font font{"Arial", 8};
+    const ui::TextMetrics& m = ui::defaultTextMetrics();
+    const double lh = m.lineHeight(font);
+    // The figures stand from a capital's height down to the baseline.
+    const double figuresTop = lh * (ui::ArialMetrics::ascent - 1466.0) / (ui::ArialMetrics::ascent + ui::ArialMetrics::descent);
+    const double baseline = lh * double(ui::ArialMetrics::ascent) / (ui::ArialMetrics::ascent + ui::ArialMetrics::descent);
+    int cases = 0;
+    for (const bool stacked : {true, false})
+        for (const double gap : {2.0, 3.0, 7.5, 14.0, 30.0, 45.0})
+            for (const double shift : {0.0, 5.0, 10.0})
+                for (const Mark mark : {Mark::Line1, Mark::Line2, Mark::Dot4, Mark::Point1}) {
+                    SCOPED_TRACE(::testing::Message() << (stacked ? "stacked" : "side by side") << ", gap " << gap
+                                                    << " twips, shifted " << shift << ", mark " << int(mark));
+                    ui::Canvas c;
+                    c.setSurfaceSize(1800, 900);
+                    c.setFont(font);
+                    const double x0 = 300 + shift, y0 = 240 + shift;
+                    ui::printLabel(c, x0, y0, {ui::num("-942.96")});
+                    const ui::InkBox a = *ui::labelPatch(c.ops().back(), m);
+                    const ui::InkBox aInk = *ui::inkBox(c.ops().back(), m);
+                    if (stacked) {
+                        ui::printLabel(c, x0, a.bottom + gap, {ui::num("-464.77")});
+                    } else {
+                        ui::Canvas trial;
+                        trial.setFont(font);
+                        trial.setSurfaceSize(1800, 900);
+                        ui::printLabel(trial, 0, y0, {ui::num("-464.77")});
+                        ui::printLabel(c, a.right + gap - ui::labelPatch(trial.ops().back(), m)->left, y0,
+                                       {ui::num("-464.77")});
+                    }
+                    const ui::InkBox b = *ui::labelPatch(c.ops().back(), m);
+                    const ui::InkBox bInk = *ui::inkBox(c.ops().back(), m);
+                    ASSERT_NEAR(stacked ? b.top - a.bottom : b.left - a.right, gap, 1e-6);
+                    // The mark in the middle of the gap, across the values for a line.
+                    const double mx = stacked ? (std::max(aInk.left, bInk.left) + std::min(aInk.right, bInk.right)) / 2
+                                              : (a.right + b.left) / 2;
+                    const double my = stacked ? (a.bottom + b.top) / 2 : y0 + (figuresTop + baseline) / 2;
+                    const bool line = mark == Mark::Line1 || mark == Mark::Line2;
+                    c.setDrawWidth(mark == Mark::Line2 ? 2 : mark == Mark::Dot4 ? 4 : 1);
+                    if (line && stacked)
+                        c.line(x0 - 200, my, b.right + 200, my, ui::colors::red);
+                    else if (line)
+                        c.line(mx, y0 - 300, mx, y0 + lh + 300, ui::colors::red);
+                    else if (mark == Mark::Dot4)
+                        c.line(mx, my, mx, my, ui::colors::red);
+                    else
+                        c.pset(mx, my, ui::colors::red);
+                    ui::Canvas page;
+                    page.setSurfaceSize(2800, 1600);
+                    page.paintPicture(c, 505, 207);
+                    for (const auto& [name, img, twips, dx, dy] :
+                         {std::tuple{"screen", qt::renderCanvas(*c.image()), 15.0, 0.0, 0.0},
+                          std::tuple{"report page", qt::renderCanvas(*page.image()), 15.0, 505.0, 207.0},
+                          std::tuple{"paper 300 dpi", paintedAt(*c.image(), 4.8), 4.8, 0.0, 0.0},
+                          std::tuple{"paper 600 dpi", paintedAt(*c.image(), 2.4), 2.4, 0.0, 0.0},
+                          std::tuple{"paper 1200 dpi", paintedAt(*c.image(), 1.2), 1.2, 0.0, 0.0}}) {
+                        SCOPED_TRACE(name);
+                        const double s = 1 / twips;
+                        // Between the two values: every column across them (stacked) or every row of
+                        // their figures (side by side) holds a pixel of the line; a dot shows anywhere
+                        // between them.
+                        const Cells band = cellsWithin(a.left, a.top, b.right, b.bottom, s, dx, dy);
+                        auto redIn = [&](int x1, int y1, int x2, int y2) {
+                            for (int y = y1; y <= y2; ++y)
+                                for (int x = x1; x <= x2; ++x)
+                                    if (redPixel(img, x, y))
+                                        return true;
+                            return false;
+                        };
+                        if (line && stacked) {
+                            const Cells across = cellsWithin(std::max(aInk.left, bInk.left), 0,
+                                                             std::min(aInk.right, bInk.right), 0, s, dx, dy);
+                            int missing = 0;
+                            for (int x = across.left; x <= across.right; ++x)
+                                missing += redIn(x, band.top, x, band.bottom) ? 0 : 1;
+                            EXPECT_EQ(missing, 0) << "columns without the line, of " << across.right - across.left + 1;
+                        } else if (line) {
+                            const Cells rows = cellsWithin(0, y0 + figuresTop, 0, y0 + baseline, s, dx, dy);
+                            int missing = 0;
+                            for (int y = rows.top; y <= rows.bottom; ++y)
+                                missing += redIn(band.left, y, band.right, y) ? 0 : 1;
+                            EXPECT_EQ(missing, 0) << "rows without the line, of " << rows.bottom - rows.top + 1;
+                        } else {
+                            EXPECT_TRUE(redIn(band.left, band.top, band.right, band.bottom));
+                        }
+                        // The figures of each value keep clear of every stroke.
+                        for (const ui::InkBox& ink : {aInk, bInk}) {
+                            const Cells f = cellsWithin(ink.left, ink.top + figuresTop, ink.right, ink.top + baseline, s, dx, dy);
+                            EXPECT_FALSE(redIn(f.left, f.top, f.right, f.bottom));
+                        }
+                        ++cases;
+                    }
+                }
+    EXPECT_EQ(cases, 2 * 6 * 3 * 4 * 5);
+}
+
+// A value's patch hides no pixel of a line beyond what it hides in twips: the loads drawing of a
+// 40-storey frame at full height (the lowest 39 storeys of the 60-storey example and its roof, 5-point
+// storey numbers in the first bay, centred in storeys 13 twips higher than their line, between beams
+// of 2 pixels) keeps every pixel of its beams, their joints with the left column too, on screen, on a
+// report page and on paper. Every pixel a line paints that is not wholly inside a patch shows.
+TEST(KnockOuts, ABeamBesideAStoreyNumberKeepsItsJoint)
+{
+    qtApp();
+    std::vector<double> alturas{7, 5, 2.8};
+    alturas.insert(alturas.end(), 16, 3.6);
+    alturas.push_back(4.5);
+    alturas.insert(alturas.end(), 19, 3.6);
+    alturas.push_back(5.5);
+    ASSERT_EQ(alturas.size(), 40u);
+    const std::vector<double> vaos{9, 9, 3, 12, 3, 9, 9};
+    const frames::LetraDesenho letra = frames::letraDesenho(40);
+    ui::Canvas c;
+    c.setSurfaceSize(7575, 6135);
+    c.setBackColor(ui::colors::white);
+    c.setFontSize(letra.pontos);
+    const frames::EscalaDesenho e = frames::desenhaPortico(c, alturas, vaos, frames::kCentroXCargas, true, letra.c);
+    // The storey numbers as the loads drawing prints them: in the first bay, centred in their storey,
+    // moved by at most half of it.
+    ui::LabelsApart rotulos(c);
+    c.setForeColor(ui::colors::red);
+    const double X = e.x0 + vaos.front() / 2 * e.S - frames::larguraFigura(vaos.front(), letra.c) / 2;
+    double ys = 0;
+    int printed = 0;
+    for (std::size_t i = 0; i < alturas.size(); ++i) {
+        const double meio = alturas[i] * e.S / 2;
+        printed += rotulos.print(X, e.y0 - (ys + alturas[i] / 2) * e.S - c.textHeight() / 2,
+                                 ui::signedNumber(static_cast<double>(i + 1)), ui::LabelAxis::Vertical, -meio, meio);
+        ys += alturas[i];
+    }
+    ASSERT_EQ(printed, 40);
+    ui::CanvasImage lines = *c.image();
+    std::erase_if(lines.ops, [](const ui::DrawOp& op) { return op.type == ui::DrawOp::Type::Text; });
+    const auto patches = ui::knockOutPatches(c.ops(), c.textMetrics());
+    ui::Canvas page, linesPage;
+    for (ui::Canvas* p : {&page, &linesPage})
+        p->setSurfaceSize(8500, 6500);
+    page.paintPicture(c, 505, 207);
+    linesPage.paintPicture(std::make_shared<ui::CanvasImage>(lines), 505, 207);
+    for (const auto& [name, img, bare, twips, dx, dy] :
+         {std::tuple{"screen", qt::renderCanvas(*c.image()), qt::renderCanvas(lines), 15.0, 0.0, 0.0},
+          std::tuple{"report page", qt::renderCanvas(*page.image()), qt::renderCanvas(*linesPage.image()), 15.0, 505.0,
+                     207.0},
+          std::tuple{"paper 600 dpi", paintedAt(*c.image(), 2.4), paintedAt(lines, 2.4), 2.4, 0.0, 0.0}}) {
+        SCOPED_TRACE(name);
+        const double s = 1 / twips;
+        QImage covered(img.size(), QImage::Format_Grayscale8); // 255: wholly inside a patch
+        covered.fill(0);
+        QImage touched(img.size(), QImage::Format_Grayscale8); // 255: meets a patch
+        touched.fill(0);
+        for (const auto& [op, box] : patches) {
+            const Cells in = cellsWithin(box.left, box.top, box.right, box.bottom, s, dx, dy);
+            for (int y = std::max(0, in.top); y <= std::min(img.height() - 1, in.bottom); ++y)
+                for (int x = std::max(0, in.left); x <= std::min(img.width() - 1, in.right); ++x)
+                    covered.setPixel(x, y, 255);
+            const int x1 = static_cast<int>(std::floor((box.left + dx) * s)), x2 = static_cast<int>(std::ceil((box.right + dx) * s)) - 1;
+            const int y1 = static_cast<int>(std::floor((box.top + dy) * s)), y2 = static_cast<int>(std::ceil((box.bottom + dy) * s)) - 1;
+            for (int y = std::max(0, y1); y <= std::min(img.height() - 1, y2); ++y)
+                for (int x = std::max(0, x1); x <= std::min(img.width() - 1, x2); ++x)
+                    touched.setPixel(x, y, 255);
+        }
+        int atStake = 0, hidden = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (bare.pixelColor(x, y) == Qt::white || qGray(covered.pixel(x, y)) > 0)
+                    continue;
+                if (qGray(touched.pixel(x, y)) > 0)
+                    ++atStake; // a line's pixel that a patch partly covers in twips
+                if (img.pixelColor(x, y) == Qt::white) // the patch's colour
+                    ++hidden;
+            }
+        EXPECT_GT(atStake, 0);
+        EXPECT_EQ(hidden, 0);
     }
 }
