@@ -207,19 +207,36 @@ function(zirta_test_folder folder)
   zirta_gtest_pch(${target})
   # Under the sanitizers a program's start costs a third of a second of its own (the shadow memory,
   # the leak check at its end), more than most of its tests take: every test in a process of its own
-  # cost four of the six minutes of the checked tests. There each program runs its tests in four
-  # shards (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX: every test in exactly one shard),
-  # each a test of its own, so that two cores still share them; the plain build keeps one test per
-  # test case, each in a fresh process, so a test that leans on one run before it fails there.
+  # cost four of the six minutes of the checked tests. There each program runs its tests in
+  # ZIRTA_TEST_SHARDS shards (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX: every test in
+  # exactly one shard), each a test of its own, so that two cores still share them; the plain build
+  # keeps one test per test case, each in a fresh process, so a test that leans on one run before it
+  # fails there. Each shard writes the tests it ran, and `<folder>/shards` (tests/shards.cmake),
+  # after them, finds every test the program lists run by exactly one shard.
   if(ZIRTA_SANITIZE)
-    foreach(shard RANGE 3)
+    set(shard_dir ${CMAKE_BINARY_DIR}/test-shards)
+    file(MAKE_DIRECTORY ${shard_dir})
+    set(ran "")
+    math(EXPR last_shard "${ZIRTA_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last_shard})
       set(name ${folder}/shard-${shard})
-      add_test(NAME ${name} COMMAND ${target})
-      set_tests_properties(${name} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard};${ARG_ENV}")
-      if(NOT ARG_ENV)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "GTEST_TOTAL_SHARDS=4;GTEST_SHARD_INDEX=${shard}")
+      set(output ${shard_dir}/${id}-${shard}.xml)
+      list(APPEND ran ${output})
+      add_test(NAME ${name} COMMAND ${target} --gtest_output=xml:${output})
+      set(env "GTEST_TOTAL_SHARDS=${ZIRTA_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      if(ARG_ENV)
+        list(APPEND env "${ARG_ENV}")
       endif()
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" FIXTURES_SETUP ${folder}/shards)
     endforeach()
+    string(JOIN "," ran ${ran})
+    add_test(NAME ${folder}/shards
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DRAN=${ran}
+                     -P ${CMAKE_SOURCE_DIR}/tests/shards.cmake)
+    set_tests_properties(${folder}/shards PROPERTIES FIXTURES_REQUIRED ${folder}/shards)
+    if(ARG_ENV)
+      set_tests_properties(${folder}/shards PROPERTIES ENVIRONMENT "${ARG_ENV}")
+    endif()
     zirta_unity_check(${target} tests/${folder})
     return()
   endif()

@@ -3,9 +3,8 @@
 // too small for its titles is found writing one over the other.
 #include "explore/TextChecks.h"
 
-#include "program/FreshProgram.h"
+#include "program/TestProgram.h"
 #include "program/Program.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@ namespace {
 
 TEST(ChartCheck, SeesTheTextsAsTheChartLaysThemOut)
 {
-    program::FreshProgram app;
+    program::testing::FreshProgram app;
     ui::Form& f = app.show("Form13c");
     auto* chart = dynamic_cast<ui::Chart*>(f.control("MSChart1"));
     ASSERT_NE(chart, nullptr);
@@ -28,7 +27,6 @@ TEST(ChartCheck, SeesTheTextsAsTheChartLaysThemOut)
     EXPECT_EQ(explore::badChartLabels(app).value_or("nothing"),
               "Form13c.MSChart1 writes \"Esforço normal de cálculo (kN)\" over \"Diagrama de interação na "
               "flexo-compressão normal\"");
-    shared::programState().reset();
 }
 
 } // namespace

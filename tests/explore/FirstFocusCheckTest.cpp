@@ -4,8 +4,7 @@
 // is held to the check again, not only at its first showing.
 #include "explore/KeyboardChecks.h"
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/TestProgram.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +14,7 @@ namespace {
 
 TEST(FirstFocusCheck, FindsAShowingThatLeavesTheKeysOffTheirPlace)
 {
-    shared::programState().reset();
-    ui::Application app;
-    program::registerProgram(app);
+    program::testing::FreshProgram app;
     ui::Form& f = app.show("FormSalvar");
     EXPECT_EQ(explore::badFirstFocus(f), std::nullopt);
     ASSERT_TRUE(f.control("Command2")->setFocus());
@@ -33,14 +30,11 @@ TEST(FirstFocusCheck, FindsAShowingThatLeavesTheKeysOffTheirPlace)
     g->setRow(0);
     EXPECT_EQ(explore::badFirstFocus(colunas).value_or("nothing"),
               "Form40b.Grade2 holds the focus on the caption cell (0, 1)");
-    shared::programState().reset();
 }
 
 TEST(FirstFocusCheck, HoldsEveryShowingToIt)
 {
-    shared::programState().reset();
-    ui::Application app;
-    program::registerProgram(app);
+    program::testing::FreshProgram app;
     explore::Showings showings(app);
     ui::Form& f = app.show("FormSalvar");
     EXPECT_EQ(showings.badFirstFocusOfShown(), std::nullopt);
@@ -51,7 +45,6 @@ TEST(FirstFocusCheck, HoldsEveryShowingToIt)
     ASSERT_TRUE(f.control("Command2")->setFocus()); // where the showing left the keys before
     EXPECT_EQ(showings.badFirstFocusOfShown().value_or("nothing"),
               "the showing of FormSalvar leaves the focus on Command2, not on Text1 where typing goes");
-    shared::programState().reset();
 }
 
 } // namespace

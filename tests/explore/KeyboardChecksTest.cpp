@@ -4,8 +4,7 @@
 #include "explore/KeyboardChecks.h"
 
 #include "program/EveryWindow.h"
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/TestProgram.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/Toolkit.h"
 
@@ -243,9 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 // shows their order (Tab and Shift+Tab go round the same two): the order itself is checked.
 TEST(KeyboardWays, PlaneFrameColumnDiagramsReadTheButtonBeforeTheStoreyList)
 {
-    shared::programState().reset();
-    ui::Application app;
-    program::registerProgram(app);
+    program::testing::FreshProgram app;
     ui::Form& f = app.show("Form33h");
     for (const char* n : {"Command1", "List1"})
         named(f, n)->setVisible(true); // as the column diagrams show them
@@ -265,9 +262,7 @@ TEST(KeyboardWays, FileDialogsTakeTheKeysToEveryFolderAndBack)
     const fs::path before = fs::current_path();
     fs::current_path(work);
     {
-        shared::programState().reset();
-        ui::Application app;
-        program::registerProgram(app);
+        program::testing::FreshProgram app;
         ui::Form& f = app.show("FormAbrir");
         EXPECT_EQ(explore::badKeyboardWays(app), std::nullopt);
         auto* drives = dynamic_cast<ui::DriveListBox*>(named(f, "Drive1"));

@@ -155,6 +155,7 @@ TEST_F(AcceptanceDialogs, TypedNameIsSavedWithExtensionInTheListedFolderAndNever
         EXPECT_EQ(salvar().Text1.text(), expected.string());
         EXPECT_FALSE(salvar().visible());
         EXPECT_EQ(readFile(expected), keyLine + "\"" + c.typed + "\",1.5\r\n");
+        ASSERT_FALSE(modulo().resultados.empty());
         EXPECT_EQ(modulo().resultados.back().caminho, expected);
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"sub"});
         EXPECT_EQ(namesIn(subPath / "etc"), std::vector<std::string>{});
@@ -333,7 +334,7 @@ TEST_F(AcceptanceDialogs, ASecondRequestWhileADialogIsOpenGivesTheFirstUpAsCance
 
     salvarArquivo(app, "Primeiro", nullptr, [&](const ResultadoDialogo& r) { primeiro.push_back(r.desfecho); });
     showSave();
-    EXPECT_EQ(primeiro.size(), 2u);
+    ASSERT_EQ(primeiro.size(), 2u);
     EXPECT_EQ(primeiro.back(), Desfecho::Cancelado);
     EXPECT_EQ(salvar().Text3.text(), "FormTeste");
 }
@@ -353,6 +354,7 @@ TEST_F(AcceptanceDialogs, OpenReadsTheModulesDataAndLeavesTheFullPath)
     EXPECT_EQ(modulo().Text1.text(), "viga, \"V1\"");
     EXPECT_EQ(modulo().Text2.text(), "12.5");
     EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
+    ASSERT_FALSE(modulo().resultados.empty());
     EXPECT_EQ(modulo().resultados.back().caminho, folder.path() / "v1.zrt");
     EXPECT_EQ(nextMessage(), "");
 }
@@ -383,6 +385,7 @@ TEST_F(AcceptanceDialogs, KeyLineIsReadAsTheFirstFieldAndComparedExactly)
         ASSERT_TRUE(d.click("FormAbrir.Command1"));
         EXPECT_FALSE(abrir().visible());
         EXPECT_EQ(abrir().Text1.text(), inDir(c.name));
+        ASSERT_FALSE(modulo().resultados.empty());
         EXPECT_EQ(modulo().resultados.back().caminho, folder.path() / c.name);
         if (c.matches) {
             EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
@@ -511,6 +514,7 @@ TEST_F(AcceptanceDialogs, EnterOrADoubleClickInTheFileListPressesTheButtonOnTheC
                 continue;
             }
             EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
+            ASSERT_FALSE(modulo().resultados.empty());
             EXPECT_EQ(modulo().resultados.back().caminho, folder.path() / nome);
             if (dialog == std::string("FormAbrir")) {
                 EXPECT_EQ(modulo().Text1.text(), "segundo");

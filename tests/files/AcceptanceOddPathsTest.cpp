@@ -66,6 +66,7 @@ TEST_F(AcceptanceOddPaths, NamesThatAreNotUtf8AreReadAndWrittenAtTheirOwnBytes)
     openTheOnlyFile();
     EXPECT_EQ(lastOutcome(), Desfecho::Escolhido);
     EXPECT_EQ(modulo().Text1.text(), "lido");
+    ASSERT_FALSE(modulo().resultados.empty());
     EXPECT_EQ(modulo().resultados.back().caminho, folder.path() / raw);
 
     modulo().Text1.setText("gravado");

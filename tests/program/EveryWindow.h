@@ -16,15 +16,16 @@
 #include <gtest/gtest.h>
 
 #include "program/FreshProgram.h"
+#include "program/TestProgram.h"
 
 #include <string>
 #include <vector>
 
 namespace zirta::program::testing {
 
-// The set-up itself is the program's (program/FreshProgram.h), shared with the pictures' tool.
+// The set-up is the one of every test (program/TestProgram.h), on the program's own
+// (program/FreshProgram.h), which the pictures' tool shares.
 using program::everyWindow;
-using program::FreshProgram;
 
 // Opens each window of the program, each in a program started afresh, and hands it to `check`
 // (`check(app, form)`); a window that closes itself at once (the exit window's end) is passed over.

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the tests that drive the program's windows as a user does: the program started
 // afresh (its state cleared, every window registered) and a driver on it, the state cleared again
-// when the test ends. `ok` stops the test on a refused step; `set` (or `retype`) writes a box's
+// when the test ends (program/TestProgram.h). `ok` stops the test on a refused step; `set` (or `retype`) writes a box's
 // text anew; `nextMessage` reads the message boxes shown one by one.
 //
 //     struct MyWindows : program::testing::ProgramTest { ... };
@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "program/FreshProgram.h"
-#include "shared/ProgramState.h"
+#include "program/TestProgram.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Observer.h"
 
@@ -28,8 +27,6 @@ namespace zirta::program::testing {
 struct ProgramTest : ::testing::Test {
     FreshProgram app;
     ui::Driver d{app};
-
-    ~ProgramTest() override { shared::programState().reset(); }
 
     void ok(const ui::Status& s) { ASSERT_TRUE(s) << s.reason(); }
     // Clears the box and types `text` into it, as a user retypes a field.

@@ -9,9 +9,8 @@
 
 
 #include "program/EveryWindow.h"
-#include "program/Program.h"
+#include "program/TestProgram.h"
 #include "report/FormImprimir.h"
-#include "shared/ProgramState.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/RichTextBox.h"
@@ -91,7 +90,7 @@ struct KeyboardWays : ::testing::Test {
         return w->grab().toImage();
     }
     QApplication& qapp = qtApp(); // before any widget
-    ui::Application app;
+    program::testing::FreshProgram app; // the program's windows beside the windows above
     qt::Bridge bridge{app};
 };
 
@@ -397,8 +396,6 @@ TEST_F(KeyboardWays, PageDownMovesTheListSelection)
 // Down and Up, to its ends by Home and End.
 TEST_F(KeyboardWays, TheHelpTextScrollsByTheReadersKeys)
 {
-    program::registerProgram(app);
-    shared::programState().reset();
     ui::Form& viewer = app.show("FormAjuda");
     auto* box = dynamic_cast<ui::RichTextBox*>(viewer.control("RichTextBox1"));
     ASSERT_NE(box, nullptr);
@@ -507,8 +504,6 @@ TEST_F(KeyboardWays, F10FromABoxGoesToTheMenuBarWhereThereIsOne)
 // the preview's "Imprimir"; Enter there gives the setup back with the focus on "Im&primir".
 TEST_F(KeyboardWays, TheReportPreviewKeepsTheKeys)
 {
-    program::registerProgram(app);
-    shared::programState().reset();
     auto& r = static_cast<report::FormImprimir&>(app.show("FormImprimir"));
     ASSERT_TRUE(r.Text2.hasFocus());
     QCoreApplication::processEvents();

@@ -9,7 +9,7 @@
 #include "app/RealisticResults.h"
 #include "program/EveryWindow.h"
 
-#include "program/Program.h"
+#include "program/TestProgram.h"
 #include "qtbridge/Convert.h"
 #include "qtbridge/Services.h"
 #include "toolkit/Application.h"
@@ -431,9 +431,7 @@ TEST(Layout, EveryResultOfRealisticSizeShowsWhole)
     std::vector<std::string> findings;
     int filled = 0;
     for (const auto& [name, entries] : byWindow) {
-        ui::Application app;
-        app.setScreen(qt::screenMetrics());
-        program::registerProgram(app);
+        program::testing::FreshProgram app(qt::screenMetrics());
         qt::Bridge bridge(app);
         app.show(name);
         QApplication::processEvents();
@@ -525,9 +523,7 @@ TEST(Layout, BoxWrittenInFullHoldsALongTextWhole)
     const std::string longo = "0.000000000000000000000000000001234567890123456";
     for (const auto& [janela, caixa] : std::vector<std::pair<std::string, std::string>>{
              {"Form33", "Text7"}, {"Form30", "Text11"}, {"Form31", "Text4"}, {"Form32", "Text5"}}) {
-        ui::Application app;
-        app.setScreen(qt::screenMetrics());
-        program::registerProgram(app);
+        program::testing::FreshProgram app(qt::screenMetrics());
         qt::Bridge bridge(app);
         app.show(janela);
         QApplication::processEvents();

@@ -3,9 +3,8 @@
 
 #include "QtTestSupport.h"
 
-#include "program/Program.h"
+#include "program/TestProgram.h"
 #include "qtbridge/Icons.h"
-#include "shared/ProgramState.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -20,14 +19,8 @@ using namespace zirta::qt::testing;
 namespace {
 
 struct ProgramWindows : ::testing::Test {
-    ProgramWindows()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~ProgramWindows() override { shared::programState().reset(); }
     QApplication& qapp = qtApp();
-    ui::Application app;
+    program::testing::FreshProgram app;
     qt::Bridge bridge{app};
 };
 

@@ -141,6 +141,7 @@ TEST_F(ObliqueBending, CountsAreRoundedToEven)
         w.Text(4).setText(c.text);
         auto& f = preview();
         auto all = allLines(f);
+        ASSERT_GT(all.size(), 12u + static_cast<std::size_t>(c.rows)) << c.text;
         // Trailing blanks drop from the joined text of a line.
         EXPECT_EQ(all[7], *c.text ? std::string("Número de vértices da seção= ") + c.text
                                   : std::string("Número de vértices da seção="));
@@ -165,6 +166,7 @@ TEST_F(ObliqueBending, PageCounts)
         EXPECT_EQ(f.Text22.text(), c.pages) << c.nv << "+" << c.nb;
         auto all = allLines(f);
         EXPECT_EQ(all.size(), 34u + static_cast<std::size_t>(c.nv + c.nb));
+        ASSERT_FALSE(all.empty());
         EXPECT_EQ(all.back(), "Armadura mínima= 4.2 cm2");
         app.unload("FormImprimir");
     }

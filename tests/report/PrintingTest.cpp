@@ -98,9 +98,11 @@ TEST_F(Printing, FirstPageHoldsFortyEightLinesLaterPagesFiftyThree)
         // Page 1: page number, three header rows, then 48 report lines at most.
         auto first = rows(*doc.pages[0]);
         EXPECT_EQ(first.size(), 4u + std::min(c.lines, 48)) << c.lines;
+        ASSERT_FALSE(first.empty());
         EXPECT_EQ(first.back(), "Linha  " + std::to_string(std::min(c.lines, 48)) + " ");
         if (c.pages >= 2) {
             auto second = rows(*doc.pages[1]);
+            ASSERT_GE(second.size(), 2u);
             EXPECT_EQ(second.front(), " 2 ");
             EXPECT_EQ(second[1], "Linha  49 ");
             EXPECT_EQ(second.size(), 1u + std::min(c.lines - 48, 53)) << c.lines;

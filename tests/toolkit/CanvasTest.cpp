@@ -49,7 +49,7 @@ TEST(Printing, AColumnAlreadyPassedContinuesOnTheNextRow)
     EXPECT_DOUBLE_EQ(x.x1, 9 * column8);
     EXPECT_DOUBLE_EQ(x.y1, arialLine8);
     EXPECT_DOUBLE_EQ(c.currentY(), 2 * arialLine8);
-    EXPECT_EQ(c.printedLines().size(), 1u); // still one printed line
+    ASSERT_EQ(c.printedLines().size(), 1u); // still one printed line
     EXPECT_EQ(c.printedLines()[0].joined(), "Uma linha longa que passa da coluna dez\tx");
 }
 
@@ -267,8 +267,9 @@ TEST(PrinterPages, PagesCopiesAndTheKeptDocument)
     EXPECT_TRUE(p.endDoc());
     ASSERT_EQ(app.keptPrints()->documents().size(), 1u);
     const PrintDocument& doc = app.keptPrints()->documents()[0];
-    EXPECT_EQ(doc.pages.size(), 2u);
+    ASSERT_EQ(doc.pages.size(), 2u);
     EXPECT_EQ(doc.copies, 2);
+    ASSERT_FALSE(doc.pages[1]->ops.empty());
     EXPECT_EQ(doc.pages[1]->ops[0].text, " 2 ");
     EXPECT_FALSE(p.endDoc()); // nothing drawn since: nothing printed
     p.setOrientation(2);

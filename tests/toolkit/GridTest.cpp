@@ -326,6 +326,30 @@ TEST_F(GridTest, AlignmentOfColumnsAndGeneralCells)
     EXPECT_THROW(g.setColAlignment(3, GridAlignment::Center), std::out_of_range);
 }
 
+// A grid taking the focus with its current cell on a caption puts it on the nearest cell a key can
+// edit: under two caption columns (a node's and a bar's number, say), in the first column of values,
+// and below the caption row; a current cell already among the values stays where it is.
+TEST_F(GridTest, TakingTheFocusOnACaptionMovesTheCurrentCellToTheValues)
+{
+    Grid& g = grid();
+    g.setFormatString("Nó|Barra|N (kN)|M (kNm)");
+    g.setRows(4);
+    g.setFixedCols(2);
+    struct Case {
+        int row, col;         // the current cell before the focus
+        int takenRow, takenCol; // where the focus puts it
+    };
+    for (const Case& c : {Case{1, 0, 1, 2}, Case{3, 1, 3, 2}, Case{0, 1, 1, 2}, Case{0, 3, 1, 3}, Case{2, 3, 2, 3}}) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+        ASSERT_TRUE(form->Command2.setFocus());
+        g.setRow(c.row);
+        g.setCol(c.col);
+        ASSERT_TRUE(g.setFocus());
+        EXPECT_EQ(g.row(), c.takenRow);
+        EXPECT_EQ(g.col(), c.takenCol);
+    }
+}
+
 TEST_F(GridTest, ColumnsAndFixedCounts)
 {
     Grid& g = grid();

@@ -160,6 +160,7 @@ TEST_F(ServiceReport, TwentyAndTwentyLoadsOnThreePages)
                 found = true;
     EXPECT_TRUE(found);
     // Page 2 starts with its blank line, and no line of page 1 is printed there.
+    ASSERT_FALSE(p2.empty());
     EXPECT_EQ(p2.front(), "");
     for (const std::string& s : p2)
         EXPECT_NE(s, "Propriedades dos materiais:");

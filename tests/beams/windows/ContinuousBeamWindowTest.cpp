@@ -16,9 +16,8 @@
 #include "beams/windows/Form34c2.h"
 #include "beams/windows/Form34d.h"
 #include "beams/windows/Form34f.h"
-#include "program/FreshProgram.h"
+#include "program/TestProgram.h"
 #include "program/Program.h"
-#include "shared/ProgramState.h"
 
 namespace zirta::beams {
 namespace {
@@ -415,7 +414,7 @@ TEST(ContinuousBeamFile, RowCountsBeyondTheGridsAreDamage)
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_continuous_beam_file";
     std::filesystem::create_directories(dir);
     // The boxes are the module window's own, read by their rules.
-    program::FreshProgram app;
+    program::testing::FreshProgram app;
     const CaixasArquivoViga caixas = app.form<Form34>().caixasDoArquivo();
     struct Case {
         const char* name;
@@ -452,14 +451,15 @@ TEST(ContinuousBeamFile, RowCountsBeyondTheGridsAreDamage)
         });
         EXPECT_EQ(r.situacao, c.expected);
         if (c.expected == files::LeituraArquivo::Situacao::Lido) {
+            ASSERT_GE(lido.caixas.size(), 5u);
             EXPECT_EQ(lido.caixas[1], " 2500");
             EXPECT_EQ(lido.caixas[4], "");
             ASSERT_EQ(lido.grades.size(), 6u);
-            EXPECT_EQ(lido.grades[0].size(), 2u);
+            ASSERT_EQ(lido.grades[0].size(), 2u);
+            ASSERT_GE(lido.grades[0][1].size(), 3u);
             EXPECT_EQ(lido.grades[0][1][2], " 12");
         }
     }
-    shared::programState().reset();
     std::filesystem::remove_all(dir);
 }
 

@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/TestProgram.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Toolkit.h"
 
@@ -17,14 +16,8 @@ namespace {
 
 // A fresh program for each case.
 struct Program {
-    ui::Application app;
+    program::testing::FreshProgram app;
     ui::Driver d{app};
-    Program()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~Program() { shared::programState().reset(); }
     std::string shown(const std::string& target) const { return d.shown(target).value_or("<none>"); }
     void retype(const std::string& target, const std::string& text)
     {

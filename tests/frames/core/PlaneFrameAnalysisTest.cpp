@@ -212,7 +212,10 @@ TEST(PlaneFrameAnalysis, PDeltaThatDivergesStopsAtFiftySolutionsWithAWarning) {
   EXPECT_EQ(over.messages[0].id, PlaneFrameCheck::NoConvergence);
   const int solutions = over.results->solutionsPerPass.at(0);
   EXPECT_LT(solutions, 50);
-  EXPECT_EQ(over.results->lastPassIterates.size(), static_cast<std::size_t>(solutions));
+  ASSERT_GT(solutions, 0);
+  ASSERT_EQ(over.results->lastPassIterates.size(), static_cast<std::size_t>(solutions));
+  ASSERT_FALSE(over.results->displacements.empty());
+  ASSERT_FALSE(over.results->lastPassIterates.back().empty());
   EXPECT_EQ(over.results->displacements[0], over.results->lastPassIterates.back()[0]);
   EXPECT_TRUE(allFinite(*over.results));
 }

@@ -15,12 +15,11 @@
 #include "app/ModuleWindow.h"
 #include "app/ResultStaging.h"
 #include "files/ModuleDataFile.h"
-#include "program/FreshProgram.h"
+#include "program/TestProgram.h"
 #include "program/Program.h"
 #include "program/ProgramTest.h"
 #include "report/FormImprimir.h"
 #include "report/ReportTestSupport.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
 
@@ -359,7 +358,7 @@ TEST(FrameStiffnessFile, RowCountsBeyondTheBoxesMeanDamaged)
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirta_frame_file_test";
     std::filesystem::create_directories(dir);
     // The boxes are the module window's own, read by their rules.
-    program::FreshProgram app;
+    program::testing::FreshProgram app;
     const CaixasArquivoPortico caixas = app.form<Form30>().caixasDoArquivo();
     const auto write = [&](const char* name, double count) {
         const auto path = dir / name;
@@ -394,7 +393,6 @@ TEST(FrameStiffnessFile, RowCountsBeyondTheBoxesMeanDamaged)
             EXPECT_EQ(lido.grades[0][98], std::vector<std::string>{"3"});
         }
     }
-    shared::programState().reset();
     std::filesystem::remove_all(dir);
 }
 

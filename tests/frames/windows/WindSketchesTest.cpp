@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "program/Program.h"
-#include "shared/ProgramState.h"
+#include "program/TestProgram.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::frames {
@@ -80,13 +79,7 @@ int linesAt(const ui::Frame& frame, double x, double y)
 }
 
 struct WindSketches : ::testing::Test {
-    ui::Application app;
-    WindSketches()
-    {
-        shared::programState().reset();
-        program::registerProgram(app);
-    }
-    ~WindSketches() override { shared::programState().reset(); }
+    program::testing::FreshProgram app;
 };
 
 TEST_F(WindSketches, PlanOfThePanels)

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "program/FreshProgram.h"
+#include "program/TestProgram.h"
 #include "program/Program.h"
-#include "shared/ProgramState.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::slabs {
@@ -78,12 +77,11 @@ TEST(SlabSketches, PatchLoadDimensionNamesApart)
 
 TEST(SlabSketches, FlatSlabColumnAndItsCentre)
 {
-    program::FreshProgram app;
+    program::testing::FreshProgram app;
     app.show("Form40");
     const ui::Canvas& c = app.form<Form40>().Picture1.canvas();
     for (const char* t : {"Pi", "hx", "hy", "xi", "yi"})
         EXPECT_EQ(textsOf(c, t).size(), 1u) << t;
-    shared::programState().reset();
 }
 
 } // namespace
