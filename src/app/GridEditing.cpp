@@ -34,10 +34,15 @@ void editCells(ui::Grid& grid, const CellEditing& how)
 {
     grid.KeyPress = [&grid, how](int& k) {
         filterKey(grid.app(), k, how.filter);
-        if (k == 0 || !editable(grid, how.cells))
+        if (k == 0)
             return;
-        if (how.maxChars > 0 && ui::charCount(grid.text()) >= static_cast<std::size_t>(how.maxChars))
+        // A caption (the grid has no row below it, or code left the current cell there) or a
+        // full cell takes no key: refused with a beep, as the filter refuses one.
+        if (!editable(grid, how.cells) ||
+            (how.maxChars > 0 && ui::charCount(grid.text()) >= static_cast<std::size_t>(how.maxChars))) {
+            grid.app().beep();
             return;
+        }
         grid.setText(grid.text() + static_cast<char>(k));
     };
     grid.KeyDown = [&grid, how](int code, int) {

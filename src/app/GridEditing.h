@@ -3,8 +3,8 @@
 // passes the window's key filter is appended to the current cell, Delete leaves the window's blank in
 // it, and "&OK" cuts the cells that grew longer than the window keeps. Each window says only its
 // filter, what Delete writes, how long a cell may grow and which cells take keys. A key the filter
-// refuses beeps wherever the current cell is; a key it lets through into a cell that takes none
-// (a caption, a full cell) is dropped without a beep.
+// refuses beeps wherever the current cell is, and so does a key it lets through into a cell that
+// takes none (a caption, a full cell): no typed key is lost unheard.
 
 #include <optional>
 #include <string>

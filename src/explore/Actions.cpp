@@ -292,8 +292,14 @@ Lines listChoice(Dice& dice, const std::vector<ui::ListBox*>& lists)
     ui::ListBox* l = dice.pick(lists);
     const std::string item = l->list(static_cast<int>(dice.below(l->listCount())));
     // A first letter typed finds an item as a click does (a letter no item begins with,
-    // now and then).
+    // now and then). In a file dialog's list a name is typed as a user types one, half of the
+    // time: its first characters or all of it.
     if (dice.chance(20) && !item.empty()) {
+        if (l->kind() == "FileListBox" && dice.chance(50)) {
+            const std::u32string chars = ui::utf8ToUtf32(item);
+            const std::size_t n = 1 + dice.below(chars.size());
+            return Lines{"type " + l->path() + " " + word(ui::utf32ToUtf8(chars.substr(0, n)))};
+        }
         const std::string first = dice.chance(80) ? ui::codePointToUtf8(ui::utf8ToUtf32(item).front())
                                                   : ui::codePointToUtf8(ui::utf8ToUtf32(dice.pick(wordTexts())).front());
         return Lines{"type " + l->path() + " " + word(first)};

@@ -1,6 +1,8 @@
 #include "explore/KeyboardChecks.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Services.h"
 #include "toolkit/Controls.h"
 #include "toolkit/FileLists.h"
 #include "toolkit/Form.h"
@@ -103,7 +105,8 @@ std::string names(const std::vector<ui::Control*>& v)
 }
 
 // What a window's reading order is read from, control by control in the order it reads them: each
-// control's identity and kind, whether it is shown, enabled and takes a Tab stop, an option's choice
+// control's identity and kind, whether it is shown, enabled, takes a Tab stop and offers the keys
+// something (a grid with rows below its captions), an option's choice
 // and place in tab order (a group's Tab stop is its chosen option, else its first in tab order), and
 // its place.
 void appendLayout(const ui::Container& k, std::vector<std::uint64_t>& out)
@@ -113,7 +116,8 @@ void appendLayout(const ui::Container& k, std::vector<std::uint64_t>& out)
         out.push_back(typeid(*c).hash_code());
         const auto* option = dynamic_cast<const ui::OptionButton*>(c);
         out.push_back((c->visible() ? 1u : 0u) | (c->tabStop() ? 2u : 0u) | (c->canFocus() ? 4u : 0u) |
-                      (c->enabled() ? 8u : 0u) | (option && option->value() ? 16u : 0u));
+                      (c->enabled() ? 8u : 0u) | (option && option->value() ? 16u : 0u) |
+                      (c->offersInput() ? 32u : 0u));
         if (option)
             out.push_back(static_cast<std::uint64_t>(option->tabIndex()));
         if (auto* line = dynamic_cast<ui::Line*>(c))
@@ -200,7 +204,16 @@ std::optional<std::string> badFirstFocus(const ui::Form& form)
     if (focus != first && !focus->takesTyping())
         return "the showing of " + form.name() + " leaves the focus on " + focus->name() + ", not on " +
                first->name() + " where typing goes";
-    return badCurrentCell(form);
+    if (auto cell = badCurrentCell(form))
+        return cell;
+    // A data grid that the showing gives the first keys starts them in its first data cell, not in
+    // the cell typed last before the window was hidden.
+    if (const auto* g = dynamic_cast<const ui::Grid*>(focus);
+        g && focus == first && g->takesTyping() && (g->row() != g->fixedRows() || g->col() != g->fixedCols()))
+        return "the showing of " + form.name() + " starts " + g->name() + " in the cell (" + std::to_string(g->row()) +
+               ", " + std::to_string(g->col()) + "), not in its first data cell (" + std::to_string(g->fixedRows()) +
+               ", " + std::to_string(g->fixedCols()) + ")";
+    return std::nullopt;
 }
 
 std::optional<std::string> badCurrentCell(const ui::Form& form)
@@ -231,6 +244,62 @@ std::optional<std::string> Showings::badFirstFocusOfShown()
             if (auto bad = badFirstFocus(*f))
                 return bad;
     return std::nullopt;
+}
+
+TypedKeys::TypedKeys(ui::Application& app) : app_(app) { app_.addObserver(this); }
+
+TypedKeys::~TypedKeys() { app_.removeObserver(this); }
+
+std::size_t TypedKeys::messages() const
+{
+    const ui::ScriptedMessageBoxes* boxes = app_.scriptedMessageBoxes();
+    return boxes ? boxes->records().size() : 0;
+}
+
+void TypedKeys::keyTyping(ui::Control& c, int keyAscii)
+{
+    judged_.reset();
+    if (!ui::searchesTyped(keyAscii) || c.form().name().starts_with("Teste")) // not the scenario tool's own
+        return;
+    Judged j{&c, true, std::nullopt, changes_, beeps_, messages()};
+    if (const auto* list = dynamic_cast<const ui::ListBox*>(&c))
+        j.chooses = list->indexAfterTyping(keyAscii);
+    else if (const auto* dirs = dynamic_cast<const ui::DirListBox*>(&c))
+        j.chooses = dirs->indexAfterTyping(keyAscii);
+    else if (const auto* drives = dynamic_cast<const ui::DriveListBox*>(&c))
+        j.chooses = drives->indexAfterTyping(keyAscii);
+    else if (c.takesTyping() || (dynamic_cast<const ui::Grid*>(&c) && c.KeyPress))
+        j.list = false;
+    else
+        return;
+    judged_ = j;
+}
+
+void TypedKeys::keyTyped(ui::Control& c, int keyAscii)
+{
+    if (!judged_ || judged_->control != &c || finding_)
+        return;
+    const Judged j = *std::exchange(judged_, std::nullopt);
+    const bool beeped = beeps_ > j.beeps;
+    const std::string key = "the key \"" + ui::codePointToUtf8(ui::cp1252ToUnicode(keyAscii)) + "\" typed into " + c.path();
+    if (!j.list) {
+        if (!beeped && changes_ == j.changes && messages() == j.messages)
+            finding_ = key + " changed nothing and did not beep";
+        return;
+    }
+    int chosen = -1;
+    if (const auto* list = dynamic_cast<const ui::ListBox*>(&c))
+        chosen = list->listIndex();
+    else if (const auto* dirs = dynamic_cast<const ui::DirListBox*>(&c))
+        chosen = dirs->listIndex();
+    else if (const auto* drives = dynamic_cast<const ui::DriveListBox*>(&c))
+        chosen = drives->listIndex();
+    if (!j.chooses) {
+        if (!beeped)
+            finding_ = key + " fits no entry and did not beep";
+    } else if (beeped || chosen != *j.chooses)
+        finding_ = key + " chooses the entry " + std::to_string(*j.chooses) + ", but the list " +
+                   (beeped ? "beeped" : "holds the entry " + std::to_string(chosen));
 }
 
 std::optional<std::string> badFolderKeys(const ui::Control& c)

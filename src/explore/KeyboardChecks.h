@@ -6,8 +6,10 @@
 
 #include "toolkit/Observer.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,51 @@ public:
 private:
     ui::Application& app_;
     std::vector<ui::Form*> shown_;
+};
+
+// A character typed where the focus is either changes something or beeps: no key is lost unheard.
+// Judged for the visible characters above Space typed into a box that takes typing, a grid whose
+// window edits its cells (whether or not the grid has a row below its captions) and every kind of
+// list: a box or a grid must change something the windows show (a text, a cell, a choice, the
+// focus, a window, a message) or beep; a list must choose the entry it says the key chooses
+// (`indexAfterTyping`), and beep when it says none fits. The first key at fault said as a finding.
+class TypedKeys : public ui::Observer {
+public:
+    explicit TypedKeys(ui::Application& app);
+    ~TypedKeys() override;
+    TypedKeys(const TypedKeys&) = delete;
+    TypedKeys& operator=(const TypedKeys&) = delete;
+    // The first key at fault since it was last asked.
+    std::optional<std::string> take() { return std::exchange(finding_, std::nullopt); }
+
+    void keyTyping(ui::Control& c, int keyAscii) override;
+    void keyTyped(ui::Control& c, int keyAscii) override;
+    void formLoaded(ui::Form&) override { ++changes_; }
+    void formUnloaded(ui::Form&) override { ++changes_; }
+    void formShown(ui::Form&) override { ++changes_; }
+    void formHidden(ui::Form&) override { ++changes_; }
+    void formChanged(ui::Form&, std::string_view) override { ++changes_; }
+    void zOrderChanged(ui::Form&) override { ++changes_; }
+    void controlChanged(ui::Control&, std::string_view) override { ++changes_; }
+    void focusChanged(ui::Form&, ui::Control*) override { ++changes_; }
+    void beeped() override { ++beeps_; }
+
+private:
+    std::size_t messages() const;
+
+    ui::Application& app_;
+    std::optional<std::string> finding_;
+    long changes_ = 0;
+    long beeps_ = 0;
+    // The key being typed, when it is judged.
+    struct Judged {
+        const ui::Control* control;
+        bool list;                  // judged by the entry it chooses
+        std::optional<int> chooses; // a list's entry for the key; nullopt: refused
+        long changes, beeps;
+        std::size_t messages;
+    };
+    std::optional<Judged> judged_;
 };
 
 // A list of folders or drives reaches by keys every folder that a click or a double click reaches:

@@ -162,6 +162,7 @@ Session::Outcome Session::run(const std::string& line, int number, std::uint64_t
     if (ui::ScriptedMessageBoxes* s = app_.scriptedMessageBoxes())
         s->takeErrors();
     showings_.take(); // a window shown between steps (a test's own setup) is no step's showing
+    typedKeys_.take();
     ui::DispatchScope::setBudget(dispatchBudget);
     // A number that is not finite handed to the number-to-text routines throws; this also finds
     // one whose exception a handler on the way caught (a save reporting a failed write).
@@ -186,6 +187,8 @@ Session::Outcome Session::run(const std::string& line, int number, std::uint64_t
     // Every showing of a window, its first or a later one, as the step leaves it.
     if (auto focus = showings_.badFirstFocusOfShown(); focus && !out.finding)
         out.finding = focus;
+    if (auto key = typedKeys_.take(); key && !out.finding)
+        out.finding = key;
     if (front_)
         if (auto what = front_->check(); what && !out.finding)
             out.finding = "the front end: " + *what;

@@ -113,6 +113,7 @@ private:
     program::FreshProgram app_{ui::ScreenMetrics{}}; // the program started afresh, as a scenario file's
     ui::Driver driver_{app_};
     Showings showings_{app_}; // the windows each step shows, held to their first focus after it
+    TypedKeys typedKeys_{app_}; // every character typed changes something or beeps
     UserTexts user_;
     RandomAnswers* answers_ = nullptr;
     CheckingPrinter* printer_ = nullptr;

@@ -53,7 +53,7 @@ void DialogoArquivo::Form_Load()
     // The lists start in the program's current folder: they are built there, with the dialog.
 }
 
-// A user who chose a file by its first letter or the arrows opens it (or saves over it) with Enter,
+// A user who chose a file by its name typed or the arrows opens it (or saves over it) with Enter,
 // as a double click does, without the mouse or a Tab to the button. The dialogs keep no default
 // button for this: one would take Enter from the folder list, which opens the chosen folder with
 // it, and from the save dialogs' name box, which types it as "_".

@@ -9,8 +9,8 @@ FormAbrir::FormAbrir(ui::Application& app)
 {
     Text3.move(1620, 3285, 2955, 315);
     Text3.setVisible(false);
-    // The name box only shows the file chosen in the list, so a user starts in the list: a typed
-    // letter there chooses the next file that begins with it, and Enter opens the chosen file.
+    // The name box only shows the file chosen in the list, so a user starts in the list: a name
+    // typed there chooses the file it begins (ui::TypedSearch), and Enter opens the chosen file.
     Text1.setLocked(true);
     setFirstFocus(File1);
 }

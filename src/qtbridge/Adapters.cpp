@@ -198,6 +198,8 @@ bool ControlAdapter::wheel(QObject*, QWheelEvent*) { return false; }
 
 void ControlAdapter::forwardKeys(const std::vector<KeyInput>& keys)
 {
+    if (!keys.empty())
+        bridge_.keyArrives();
     for (const KeyInput& k : keys) {
         if (!control_)
             return;

@@ -279,6 +279,12 @@ void Bridge::catchUpClock()
     scheduleClock();
 }
 
+void Bridge::keyArrives()
+{
+    if (realTime_)
+        catchUpClock();
+}
+
 void Bridge::setRealTimeClock(bool on)
 {
     realTime_ = on;

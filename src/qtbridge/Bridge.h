@@ -85,6 +85,10 @@ public:
 
     // Lets the virtual clock catch up with real time now (due timers fire).
     void catchUpClock();
+    // A key of the user is about to reach the model: while the clock follows real time it catches
+    // up first, so that the model sees the time the user let pass between two keys (a file list's
+    // search starts afresh after a pause). Without timers running the clock stands still otherwise.
+    void keyArrives();
 
     // --- ui::Observer ------------------------------------------------------------------------
     void formCreated(ui::Form&) override;

@@ -393,10 +393,12 @@ Status Application::userKeyPress(Control& c, int keyAscii)
             next->setFocus();
         return Status::done();
     }
+    notify([&](Observer& o) { o.keyTyping(c, keyAscii); });
     int key = keyAscii;
     c.KeyPress(key);
     if (key != 0 && c.form().loaded())
         c.nativeKeyPress(key);
+    notify([&](Observer& o) { o.keyTyped(c, keyAscii); });
     return Status::done();
 }
 

@@ -83,8 +83,8 @@ public:
     // Whether this kind of control can hold the focus at all.
     virtual bool canFocus() const { return false; }
     // Whether the keys have something to act on in the control now (a grid with no cell outside
-    // its captions has none: a key typed there is dropped). A window's first focus goes to such a
-    // control.
+    // its captions has none: a key typed there is refused). Tab stops only at such a control, and a
+    // window's first focus goes only to one.
     virtual bool offersInput() const { return true; }
     // Whether a typed character goes into the control now: a box that is not locked; a grid whose
     // window writes typed keys into its cells (it handles KeyPress) and that has a cell outside its

@@ -237,8 +237,12 @@ void TextBox::replaceSelection(const std::u32string& with, bool respectMaxLength
     std::u32string insert = with;
     if (respectMaxLength && maxLength_ > 0) {
         const int room = maxLength_ - (length() - selLength_);
-        if (room <= 0 && !insert.empty())
-            return; // full: the key is refused
+        if (room <= 0 && !insert.empty()) {
+            // Full: the key is refused with a beep, as the desktop's boxes refuse a key past
+            // their length, so that a key typed into a full box is not lost unheard.
+            app().beep();
+            return;
+        }
         if (static_cast<int>(insert.size()) > room)
             insert.resize(static_cast<std::size_t>(room));
     }
@@ -641,10 +645,7 @@ void ListBox::nativeKeyDown(int keyCode, int shift)
         setListIndex(target);
 }
 
-namespace {
-// The letter a list's typed-key search compares: upper case, accents taken off (Windows-1252 code
-// page), so that "e", "E" and "É" find the same items.
-char32_t searchLetter(char32_t c)
+char32_t listSearchLetter(char32_t c)
 {
     static const std::u32string_view from = U"àáâãäåçèéêëìíîïñòóôõöùúûüýÿÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ";
     static const std::u32string_view to = U"AAAAAACEEEEIIIINOOOOOUUUUYYAAAAAACEEEEIIIINOOOOOUUUUY";
@@ -654,23 +655,43 @@ char32_t searchLetter(char32_t c)
         return c - U'a' + U'A';
     return c;
 }
-} // namespace
 
-void ListBox::nativeKeyPress(int keyAscii)
+bool beginsWithTyped(std::string_view item, std::u32string_view typed)
 {
-    if (items_.empty() || keyAscii <= chars::Space || keyAscii > 255 || keyAscii == 127)
-        return;
-    const char32_t wanted = searchLetter(cp1252ToUnicode(keyAscii));
+    const std::u32string chars = utf8ToUtf32(item);
+    if (typed.empty() || chars.size() < typed.size())
+        return false;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (listSearchLetter(chars[i]) != listSearchLetter(typed[i]))
+            return false;
+    return true;
+}
+
+bool searchesTyped(int keyAscii) { return keyAscii > chars::Space && keyAscii <= 255 && keyAscii != 127; }
+
+std::optional<int> ListBox::indexAfterTyping(int keyAscii) const
+{
+    const std::u32string wanted(1, cp1252ToUnicode(keyAscii));
     const int n = listCount();
     for (int step = 1; step <= n; ++step) {
         const int i = ((listIndex_ < 0 ? -1 : listIndex_) + step) % n;
-        const std::u32string item = utf8ToUtf32(items_[static_cast<std::size_t>(i)]);
-        if (!item.empty() && searchLetter(item.front()) == wanted) {
-            if (i != listIndex_)
-                setListIndex(i);
-            return;
-        }
+        if (beginsWithTyped(items_[static_cast<std::size_t>(i)], wanted))
+            return i;
     }
+    return std::nullopt;
+}
+
+void ListBox::nativeKeyPress(int keyAscii)
+{
+    if (!searchesTyped(keyAscii))
+        return;
+    if (const std::optional<int> i = indexAfterTyping(keyAscii)) {
+        if (*i != listIndex_)
+            setListIndex(*i);
+        return;
+    }
+    // No item begins with it: the key is refused, as every key a control cannot take.
+    app().beep();
 }
 
 // ---------------------------------------------------------------------------------------------

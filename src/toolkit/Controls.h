@@ -5,7 +5,9 @@
 #include "toolkit/Control.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zirta::ui {
@@ -104,6 +106,8 @@ public:
 
     std::string shownText() const override { return text_; }
 
+    // A typed character replaces the selection; one that MaxLength leaves no room for (a full box)
+    // is refused with a beep.
     void nativeKeyPress(int keyAscii) override;
     void nativeKeyDown(int keyCode, int shift) override;
 
@@ -216,6 +220,15 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// The letter a list's search by typed keys compares: upper case, the accents of the Windows-1252
+// code page taken off, so that "e", "E" and "É" find the same items.
+char32_t listSearchLetter(char32_t c);
+// Whether `item` begins with the typed letters `typed` (each compared as listSearchLetter says).
+bool beginsWithTyped(std::string_view item, std::u32string_view typed);
+// Whether a typed character (Windows-1252 code) searches a list: a visible character above Space.
+bool searchesTyped(int keyAscii);
+
+// ---------------------------------------------------------------------------------------------
 // A list box. Indices count from 0; ListIndex -1 is no selection.
 class ListBox : public Control {
 public:
@@ -254,8 +267,12 @@ public:
     void nativeKeyDown(int keyCode, int shift) override;
     // A typed letter or digit selects the next item that begins with it (letter case and accents
     // aside), round the end from the item selected: typing the same letter again steps through the
-    // items that begin with it.
+    // items that begin with it. A character no item begins with beeps and leaves the selection.
     void nativeKeyPress(int keyAscii) override;
+    // The item a character typed now selects (the one selected already, when the search finds it
+    // again), or nullopt when no item fits and the key is refused with a beep. Only the characters
+    // that search (`searchesTyped`) are asked about.
+    virtual std::optional<int> indexAfterTyping(int keyAscii) const;
 
     // A user's click on an item: selects it and fires Click (also when it was selected already).
     void userSelect(int index);

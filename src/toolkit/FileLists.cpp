@@ -177,6 +177,78 @@ bool matchesFilePattern(std::string_view name, std::string_view pattern)
 }
 
 // ---------------------------------------------------------------------------------------------
+// TypedSearch
+
+namespace {
+
+// The next name after `chosen` (round the end, from the first with none chosen) that begins with
+// `typed`.
+std::optional<int> nextBeginningWith(const std::vector<std::string>& names, int chosen, std::u32string_view typed)
+{
+    const int n = static_cast<int>(names.size());
+    for (int step = 1; step <= n; ++step) {
+        const int i = (std::max(chosen, -1) + step) % n;
+        if (beginsWithTyped(names[static_cast<std::size_t>(i)], typed))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> findTyped(const std::vector<std::string>& names, int chosen, const std::u32string& run)
+{
+    if (run.size() == 1)
+        return nextBeginningWith(names, chosen, run);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (beginsWithTyped(names[i], run))
+            return static_cast<int>(i);
+    // One letter typed again and again that no name begins with so repeated steps through the
+    // names that begin with it.
+    const char32_t first = listSearchLetter(run.front());
+    if (std::all_of(run.begin(), run.end(), [first](char32_t c) { return listSearchLetter(c) == first; }))
+        return nextBeginningWith(names, chosen, std::u32string_view(run).substr(0, 1));
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TypedSearch::afresh(std::int64_t now) const { return !last_ || now < *last_ || now - *last_ >= kPause; }
+
+bool TypedSearch::searches(int keyAscii, std::int64_t now) const
+{
+    return searchesTyped(keyAscii) || (keyAscii == chars::Space && !run_.empty() && !afresh(now));
+}
+
+std::u32string TypedSearch::runWith(int keyAscii, std::int64_t now) const
+{
+    return (afresh(now) ? std::u32string() : run_) + cp1252ToUnicode(keyAscii);
+}
+
+std::optional<int> TypedSearch::find(const std::vector<std::string>& names, int chosen, int keyAscii,
+                                     std::int64_t now) const
+{
+    return findTyped(names, chosen, runWith(keyAscii, now));
+}
+
+std::optional<int> TypedSearch::type(const std::vector<std::string>& names, int chosen, int keyAscii,
+                                     std::int64_t now)
+{
+    std::u32string run = runWith(keyAscii, now);
+    const std::optional<int> found = findTyped(names, chosen, run);
+    if (found)
+        run_ = std::move(run);
+    else if (run.size() == 1)
+        run_.clear(); // a first character refused: the next one starts afresh
+    last_ = now;
+    return found;
+}
+
+void TypedSearch::reset()
+{
+    run_.clear();
+    last_.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
 // DriveListBox
 
 DriveListBox::DriveListBox(Container& parent, std::string name) : Control(parent, std::move(name))
@@ -212,6 +284,7 @@ void DriveListBox::setDrives(std::vector<std::string> roots)
             best = drives_[i].size();
             listIndex_ = static_cast<int>(i);
         }
+    search_.reset();
     changed(prop::Items);
     changed(fileprop::Drive);
 }
@@ -278,6 +351,24 @@ void DriveListBox::nativeKeyDown(int keyCode, int shift)
         setListIndex(target);
 }
 
+std::optional<int> DriveListBox::indexAfterTyping(int keyAscii) const
+{
+    return search_.find(drives_, listIndex_, keyAscii, app().clock().now());
+}
+
+void DriveListBox::nativeKeyPress(int keyAscii)
+{
+    if (!search_.searches(keyAscii, app().clock().now()))
+        return;
+    const std::optional<int> target = search_.type(drives_, listIndex_, keyAscii, app().clock().now());
+    if (!target) {
+        app().beep();
+        return;
+    }
+    if (*target != listIndex_)
+        setListIndex(*target);
+}
+
 // ---------------------------------------------------------------------------------------------
 // DirListBox
 
@@ -298,6 +389,7 @@ bool DirListBox::setPath(std::string_view folder)
     path_ = p;
     subfolders_ = listFolder(path_, true);
     listIndex_ = -1;
+    search_.reset();
     changed(prop::Items);
     changed(prop::ListIndex);
     if (moved) {
@@ -310,6 +402,7 @@ bool DirListBox::setPath(std::string_view folder)
 void DirListBox::refresh()
 {
     subfolders_ = listFolder(path_, true);
+    search_.reset();
     if (listIndex_ >= listCount())
         listIndex_ = -1;
     changed(prop::Items);
@@ -440,8 +533,35 @@ void DirListBox::nativeKeyDown(int keyCode, int shift)
         setListIndex(target);
 }
 
+std::vector<std::string> DirListBox::labels() const
+{
+    std::vector<std::string> out;
+    for (Entry& e : entries())
+        out.push_back(std::move(e.label));
+    return out;
+}
+
+// Entries by their place in the order shown: the root is place 0, ListIndex -(depth + 1).
+std::optional<int> DirListBox::indexAfterTyping(int keyAscii) const
+{
+    const int first = -(depth() + 1);
+    const std::optional<int> place = search_.find(labels(), listIndex_ - first, keyAscii, app().clock().now());
+    return place ? std::optional<int>(*place + first) : std::nullopt;
+}
+
 void DirListBox::nativeKeyPress(int keyAscii)
 {
+    if (search_.searches(keyAscii, app().clock().now())) {
+        const int first = -(depth() + 1);
+        const std::optional<int> place = search_.type(labels(), listIndex_ - first, keyAscii, app().clock().now());
+        if (!place) {
+            app().beep();
+            return;
+        }
+        if (*place + first != listIndex_)
+            setListIndex(*place + first);
+        return;
+    }
     const std::string target = folderOpenedBy(listIndex_, keyAscii);
     if (target.empty())
         return;
@@ -485,10 +605,29 @@ void FileListBox::setPattern(std::string pattern)
 
 void FileListBox::refresh()
 {
+    search_.reset();
     clear();
     for (std::string& name : listFolder(path_, false))
         if (matchesFilePattern(name, pattern_))
             addItem(std::move(name));
+}
+
+std::optional<int> FileListBox::indexAfterTyping(int keyAscii) const
+{
+    return search_.find(items(), listIndex(), keyAscii, app().clock().now());
+}
+
+void FileListBox::nativeKeyPress(int keyAscii)
+{
+    if (!search_.searches(keyAscii, app().clock().now()))
+        return;
+    const std::optional<int> target = search_.type(items(), listIndex(), keyAscii, app().clock().now());
+    if (!target) {
+        app().beep();
+        return;
+    }
+    if (*target != listIndex())
+        setListIndex(*target);
 }
 
 } // namespace zirta::ui

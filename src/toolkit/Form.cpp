@@ -262,7 +262,9 @@ bool Form::canHoldFocus(const Control& c) const { return focusableInForm(&c, *th
 
 bool Form::isTabStop(const Control& c) const
 {
-    if (!c.tabStop() || !focusableInForm(&c, *this))
+    // A control that offers the keys nothing now (a grid with no cell below its captions) is passed
+    // over, both ways: a key typed there would only be refused.
+    if (!c.tabStop() || !focusableInForm(&c, *this) || !c.offersInput())
         return false;
     const auto* option = dynamic_cast<const OptionButton*>(&c);
     if (!option)
@@ -307,21 +309,18 @@ Control* Form::nextInTabOrder(Control* from, bool backwards) const
 
 Control* Form::firstTabStop() const
 {
-    if (firstFocus_ && isTabStop(*firstFocus_) && firstFocus_->offersInput())
+    if (firstFocus_ && isTabStop(*firstFocus_))
         return firstFocus_;
-    Control* offering = nullptr;
     Control* first = nullptr;
     for (Control* c : tabOrder_) {
         if (!isTabStop(*c))
             continue;
         if (c->takesTyping())
             return c;
-        if (!offering && c->offersInput())
-            offering = c;
         if (!first)
             first = c;
     }
-    return offering ? offering : first;
+    return first;
 }
 
 void Form::setActiveControl(Control* c)

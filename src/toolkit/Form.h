@@ -153,18 +153,19 @@ public:
     // Whether the control could hold the focus once the form is shown and enabled: it takes the
     // focus, and it and every frame it stands in are visible and enabled.
     bool canHoldFocus(const Control& c) const;
-    // Whether Tab stops at the control now: it takes a Tab stop and could hold the focus, and, for
-    // an option button, it is where Tab enters its group (the option buttons of one container):
-    // the chosen one, or the first in tab order when none that can take the focus is chosen.
+    // Whether Tab stops at the control now: it takes a Tab stop, could hold the focus and offers the
+    // keys something to act on (`Control::offersInput`: Tab and Shift+Tab pass over a grid with no
+    // cell below its captions), and, for an option button, it is where Tab enters its group (the
+    // option buttons of one container): the chosen one, or the first in tab order when none that can
+    // take the focus is chosen.
     bool isTabStop(const Control& c) const;
     // The next Tab stop after `from` in tab order (wrapping), or nullptr. From an option button
     // Tab leaves its group: the other options of the group are reached with the arrows.
     Control* nextInTabOrder(Control* from, bool backwards = false) const;
     // The control every showing of the window focuses: the control the design gives the first keys
-    // to (`setFirstFocus`) while it is a Tab stop offering them something; else the first Tab stop that
-    // takes typing (a box, a data grid with a cell below its captions), else the first that offers the
-    // keys something to act on (a grid with no cell below its captions does not), else the first Tab
-    // stop, else nullptr.
+    // to (`setFirstFocus`) while it is a Tab stop; else the first Tab stop that takes typing (a box, a
+    // data grid with a cell below its captions), else the first Tab stop (a grid with no cell below
+    // its captions is none), else nullptr.
     Control* firstTabStop() const;
     // Gives the first keys to a control of a window where no box takes typing, when a Tab stop before it
     // in reading order is not where a user starts (the open dialog's file list, not its drive list).

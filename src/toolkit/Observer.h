@@ -36,6 +36,11 @@ public:
     // A timer was started, stopped or fired: the next due time of the clock may have moved.
     virtual void timersChanged() {}
     virtual void beeped() {}
+    // A character typed by the user reaches the control's KeyPress (`keyTyping`) and has been
+    // handled, by KeyPress and the control's own action (`keyTyped`): a checker hears what the key
+    // changed in between. Enter, Esc and Tab that a button or the Tab order takes are not typed.
+    virtual void keyTyping(Control&, int /*keyAscii*/) {}
+    virtual void keyTyped(Control&, int /*keyAscii*/) {}
 };
 
 } // namespace zirta::ui

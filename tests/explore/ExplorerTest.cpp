@@ -143,7 +143,7 @@ enum class Fault {
     NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever,
     Nothing, TabAgainstReadingOrder, NoControlHoldsTheKeys, WritesOutsideItsFolder, LeavesItsFolder,
     HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab, OkChangesACell,
-    ShownAgainOnItsButton, CaptionCellCurrent
+    ShownAgainOnItsButton, CaptionCellCurrent, DropsATypedKey, ListDropsALetter, ShownAgainInTheLastCell
 };
 Fault planted = Fault::NotANumber;
 
@@ -178,6 +178,19 @@ public:
             if (planted == Fault::GoesAwayOnTab)
                 hide();
         };
+        // A key typed into the box, or a letter into the list, dropped without a beep.
+        Text1.KeyPress = [](int& k) {
+            if (planted == Fault::DropsATypedKey)
+                k = 0;
+        };
+        List1.move(3000, 2300, 1500, 600);
+        List1.addItem("Aço");
+        List1.addItem("Concreto");
+        List1.setVisible(planted == Fault::ListDropsALetter);
+        List1.KeyPress = [](int& k) {
+            if (planted == Fault::ListDropsALetter)
+                k = 0;
+        };
     }
     ui::TextBox Text1{*this, "Text1"};
     ui::CommandButton Command1{*this, "Command1"};
@@ -185,6 +198,7 @@ public:
     ui::PictureBox Picture1{*this, "Picture1"};
     ui::Grid Grade1{*this, "Grade1"};
     ui::CommandButton Command2{*this, "Command2"};
+    ui::ListBox List1{*this, "List1"};
 
 protected:
     // Shown again, the window gives the focus to its "&OK" itself, before a box that takes typing.
@@ -242,6 +256,17 @@ private:
         case Fault::CaptionCellCurrent:
             Grade1.setFocus();
             Grade1.setRow(0); // the caption row
+            break;
+        case Fault::DropsATypedKey:
+        case Fault::ListDropsALetter: break; // planted in the key handlers
+        case Fault::ShownAgainInTheLastCell:
+            // The grid takes typing and is the first to; shown again it keeps the cell typed last.
+            Text1.setVisible(false);
+            Grade1.setRows(3);
+            Grade1.KeyPress = [this](int& k) { Grade1.setText(Grade1.text() + static_cast<char>(k)); };
+            hide();
+            Grade1.setRow(2);
+            show();
             break;
         case Fault::NoControlHoldsTheKeys:
             // The focused button goes with no Tab stop left; the box becomes one only then.
@@ -345,6 +370,13 @@ TEST(Explorer, EachCheckReportsTheFaultItExistsFor)
         {Fault::CaptionCellCurrent, click, "Plantada.Grade1 holds the focus on the caption cell (0, 1)"},
         {Fault::OkChangesACell, "click Plantada.Command2\n",
          "\"&OK\" of Plantada changed the number of Plantada.Grade1 row 1 column 1 without a message: \"2.5\" became \"2\""},
+        {Fault::Nothing, "type Plantada.Text1 \"5\"\n", nullptr},
+        {Fault::DropsATypedKey, "type Plantada.Text1 \"5\"\n",
+         "the key \"5\" typed into Plantada.Text1 changed nothing and did not beep"},
+        {Fault::ListDropsALetter, "type Plantada.List1 \"c\"\n",
+         "the key \"c\" typed into Plantada.List1 chooses the entry 1, but the list holds the entry -1"},
+        {Fault::ShownAgainInTheLastCell, click,
+         "the showing of Plantada starts Grade1 in the cell (2, 1), not in its first data cell (1, 1)"},
     };
     for (const PlantCase& c : cases) {
         planted = c.fault;

@@ -1,6 +1,7 @@
 // The random user's check of the first focus, on every showing of a window: the save dialog shown
 // again opens in its name box and passes; left on "Cancelar" (as it reopened after a "Cancelar") it is
-// found, and so is a data grid holding the focus on its caption row; a window hidden and shown again
+// found, and so is a data grid holding the focus on its caption row or, given the first keys, on a
+// cell other than its first data cell (the one typed last); a window hidden and shown again
 // is held to the check again, not only at its first showing.
 #include "explore/KeyboardChecks.h"
 
@@ -30,6 +31,11 @@ TEST(FirstFocusCheck, FindsAShowingThatLeavesTheKeysOffTheirPlace)
     g->setRow(0);
     EXPECT_EQ(explore::badFirstFocus(colunas).value_or("nothing"),
               "Form40b.Grade2 holds the focus on the caption cell (0, 1)");
+    // Shown with the first keys in a data cell other than the first: the cell typed last.
+    g->setRow(2);
+    g->setCol(2);
+    EXPECT_EQ(explore::badFirstFocus(colunas).value_or("nothing"),
+              "the showing of Form40b starts Grade2 in the cell (2, 2), not in its first data cell (1, 1)");
 }
 
 TEST(FirstFocusCheck, HoldsEveryShowingToIt)

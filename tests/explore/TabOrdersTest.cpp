@@ -2,8 +2,9 @@
 // window: the random user takes a window's expected order from the window itself (its reading order,
 // or the order its design lays down with setDesignTabOrder), so two entries swapped in a design order
 // would pass its check while a keyboard user types g, Tab, q into the wrong boxes. The table names the
-// Tab stops (what Tab goes through: shown, enabled, one option button of a group) in the order Tab
-// takes them from the first; a window with none (drawings, banners) stands with an empty order.
+// Tab stops (what Tab goes through: shown, enabled, one option button of a group, a grid with a row
+// below its captions) in the order Tab takes them from the first; a window with none (drawings,
+// banners) stands with an empty order.
 #include "explore/KeyboardChecks.h"
 
 #include "program/EveryWindow.h"
@@ -162,6 +163,12 @@ std::string tabStopNames(const std::vector<ui::Control*>& controls)
 TEST(TabOrders, EveryWindowAsItOpensKeepsTheOrderWrittenHere)
 {
     const std::vector<std::string> opened = program::testing::everyWindowAsItOpens([](ui::Application&, ui::Form& f) {
+        // A grid with no row below its captions is no Tab stop (Tab passes over it); the data windows
+        // open so, before their module lays their rows out: each such grid is given a row, so that its
+        // place in the order is checked too.
+        for (ui::Control* c : f.controls())
+            if (auto* g = dynamic_cast<ui::Grid*>(c); g && g->rows() <= g->fixedRows())
+                g->setRows(g->fixedRows() + 1);
         const auto it = tabOrders().find(f.name());
         ASSERT_NE(it, tabOrders().end()) << f.name() << " has no Tab order written here: "
                                          << tabStopNames(explore::tabStopsInTabOrder(f));

@@ -527,6 +527,84 @@ TEST_F(AcceptanceDialogs, EnterOrADoubleClickInTheFileListPressesTheButtonOnTheC
     }
 }
 
+// A name typed into the file list of each dialog chooses the file it begins, as desktop file lists
+// do: characters typed one after another choose the first file whose name begins with all of them,
+// a pause starts the search afresh (the next file that begins with the one character, round the
+// end), and a character that leaves no file beeps and leaves the choice. Only the first letter
+// acted before, without a beep for the others: "viga2" chose viga1 and Enter opened it.
+TEST_F(AcceptanceDialogs, CharactersTypedIntoTheFileListChooseTheFileTheyBegin)
+{
+    struct Typed {
+        int pause;         // ms let pass before the characters
+        const char* keys;  // typed one after another
+    };
+    struct Case {
+        const char* what;
+        std::vector<Typed> typed;
+        const char* chosen; // the name before the extension; "" none
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {"names that share a start", {{0, "viga2"}}, "viga2", 0},
+        {"a shorter name before a longer one", {{0, "viga1"}}, "viga1", 0},
+        {"the longer one", {{0, "viga10"}}, "viga10", 0},
+        {"a name typed whole", {{0, "viga2.EXT"}}, "viga2", 0},
+        {"a name with a blank typed whole", {{0, "viga 3.EXT"}}, "viga 3", 0},
+        {"letter case and accents aside", {{0, "VA"}}, "vão", 0},
+        {"a letter no file begins with", {{0, "x"}}, "", 1},
+        {"a letter that leaves no file", {{0, "vigx"}}, "viga 3", 1},
+        {"the letters after it go on", {{0, "vigxa2"}}, "viga2", 1},
+        {"one letter again after a pause", {{0, "v"}, {1000, "v"}}, "viga1", 0},
+        {"one letter again and again at once", {{0, "vvv"}}, "viga10", 0},
+        {"a pause starts afresh", {{0, "viga2"}, {1000, "l"}}, "laje", 0},
+        {"a pause within a name", {{0, "vi"}, {1000, "ga2"}}, "viga 3", 3},
+        {"no pause: less than a second between", {{0, "vi"}, {999, "ga2"}}, "viga2", 0},
+    };
+    auto& mapa = app.form<Form40d>();
+    for (const char* dialog : {"FormAbrir", "FormSalvar", "FormSalvarPic"}) {
+        const std::string ext = dialog == std::string("FormSalvarPic") ? ".gif" : ".zrt";
+        for (const char* name : {"laje", "viga 3", "viga1", "viga10", "viga2", "vão"})
+            writeFile(folder.path() / (name + ext), keyLine + "\"" + name + "\",1\r\n");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(dialog) + ": " + c.what);
+            if (dialog == std::string("FormAbrir")) {
+                showOpen();
+            } else if (dialog == std::string("FormSalvar")) {
+                showSave();
+            } else {
+                mapa.setEnabled(false);
+                salvarDesenho(app);
+            }
+            auto& f = static_cast<DialogoArquivo&>(*app.find(dialog));
+            ASSERT_TRUE(f.visible());
+            const std::string file1 = std::string(dialog) + ".File1";
+            const int beeps = app.beepCount();
+            for (const Typed& t : c.typed) {
+                app.clock().advance(t.pause);
+                std::string keys = t.keys;
+                if (const auto at = keys.find(".EXT"); at != std::string::npos)
+                    keys.replace(at, 4, ext);
+                ASSERT_TRUE(d.type(file1, keys));
+            }
+            const std::string chosen = *c.chosen ? c.chosen + ext : "";
+            EXPECT_EQ(f.File1.fileName(), chosen);
+            EXPECT_EQ(app.beepCount(), beeps + c.beeps);
+            if (*c.chosen) {
+                EXPECT_EQ(f.Text1.text(), chosen) << "the file click's name";
+            }
+            if (dialog == std::string("FormAbrir") && *c.chosen) {
+                ASSERT_TRUE(d.key(file1, "Enter"));
+                EXPECT_FALSE(f.visible());
+                EXPECT_EQ(modulo().Text1.text(), c.chosen) << "Enter opens the file chosen";
+            } else {
+                ASSERT_TRUE(d.click(std::string(dialog) + ".Command2"));
+            }
+            app.clock().advance(1000);
+        }
+    }
+    EXPECT_EQ(nextMessage(), "");
+}
+
 // --- giving up, starting again, failing --------------------------------------------------------
 
 TEST_F(AcceptanceDialogs, CancelLeavesTheModulesDataAndFilesUntouched)

@@ -81,8 +81,8 @@ TEST_F(Preview, CopiesTakeDigitsOnly)
     EXPECT_EQ(d.beeps(), 4);
     EXPECT_EQ(f.Text1.text(), "9");
     ASSERT_TRUE(d.type("FormImprimir.Text1", "95"));
-    EXPECT_EQ(f.Text1.text(), "99"); // two characters at most
-    EXPECT_EQ(d.beeps(), 4);
+    EXPECT_EQ(f.Text1.text(), "99"); // two characters at most: the third refused with a beep
+    EXPECT_EQ(d.beeps(), 5);
 }
 
 TEST_F(Preview, TitleTakesFiftyCharacters)

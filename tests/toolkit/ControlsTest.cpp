@@ -2,10 +2,12 @@
 #include "TestForms.h"
 
 #include "toolkit/Captions.h"
+#include "toolkit/Encoding.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,7 +196,8 @@ struct LetterCase {
 class ListLetters : public ::testing::TestWithParam<LetterCase> {};
 
 // A typed letter selects the next item that begins with it, letter case and accents aside, round the
-// end; the same letter again steps through those items.
+// end; the same letter again steps through those items. A letter no item begins with is refused with
+// a beep (it was dropped unheard). What the list says a letter selects is what it selects.
 TEST_P(ListLetters, SelectTheNextItemBeginningWithIt)
 {
     const LetterCase& t = GetParam();
@@ -206,9 +209,13 @@ TEST_P(ListLetters, SelectTheNextItemBeginningWithIt)
         f.List1.setListIndex(t.from);
     int clicks = 0;
     f.List1.Click = [&] { ++clicks; };
+    const int key = static_cast<int>(unicodeToCp1252(utf8ToUtf32(t.typed).front()));
+    const std::optional<int> asked = f.List1.indexAfterTyping(key);
     ASSERT_TRUE(d.type("Lista.List1", t.typed));
     EXPECT_EQ(f.List1.listIndex(), t.expected < 0 ? t.from : t.expected);
     EXPECT_EQ(clicks, t.expected < 0 || t.expected == t.from ? 0 : 1);
+    EXPECT_EQ(d.beeps(), t.expected < 0 ? 1 : 0);
+    EXPECT_EQ(asked, t.expected < 0 ? std::nullopt : std::optional<int>(t.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ListLetters,

@@ -325,5 +325,99 @@ TEST_F(FileListsTest, TheDriveListLeadsBackToTheWorkingFolder)
     fs::current_path(before);
 }
 
+// The search by typed characters, as the three lists of a file dialog make it: each row types its
+// keys (a "|" lets the pause pass) into the names with nothing chosen, or after `chosen`.
+TEST(TypedSearchTest, CharactersOneAfterAnotherChooseTheFirstNameTheyBegin)
+{
+    const std::vector<std::string> names{"laje.zrt", "viga 3.zrt", "viga1.zrt", "viga10.zrt", "viga2.zrt", "vão.zrt"};
+    struct Case {
+        const char* keys;   // "|": a pause of TypedSearch::kPause before the next key
+        int chosen;         // chosen before the keys
+        int expected;       // chosen after them (-1 none)
+        int refused;        // keys that found nothing (a blank after a pause is no search key)
+    };
+    const std::vector<Case> cases = {
+        {"viga2", -1, 4, 0},    {"viga1", -1, 2, 0},   {"viga10", -1, 3, 0},  {"viga2.zrt", -1, 4, 0},
+        {"viga 3.zrt", -1, 1, 0}, {"VIGA2", -1, 4, 0}, {"va", -1, 5, 0},      {"VÃ", -1, 5, 0},
+        {"x", -1, -1, 1},       {"x", 2, 2, 1},        {"vigx", -1, 1, 1},    {"vigxa2", -1, 4, 1},
+        {"v", -1, 1, 0},        {"v", 1, 2, 0},        {"v", 5, 1, 0},        {"v|v", -1, 2, 0},
+        {"vv", -1, 2, 0},       {"vvv", -1, 3, 0},     {"viga2|l", -1, 0, 0}, {"vi|ga2", -1, 1, 3},
+        {"l|v", 3, 1, 0},       {"viga2", 1, 4, 0},    {"viga1", 4, 2, 0},    {" v", -1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        TypedSearch search;
+        std::int64_t now = 5000;
+        int chosen = c.chosen;
+        int refused = 0;
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == '|') {
+                now += TypedSearch::kPause;
+                continue;
+            }
+            // The keys as Windows-1252 codes: the UTF-8 lead byte of "Ã" is its code there.
+            const int key = static_cast<unsigned char>(*k);
+            if (key == 0xC3)
+                ++k;
+            if (!search.searches(key, now))
+                continue;
+            const std::optional<int> asked = search.find(names, chosen, key, now);
+            const std::optional<int> found = search.type(names, chosen, key, now);
+            EXPECT_EQ(asked, found) << c.keys << ": what it is asked is what it does";
+            if (found)
+                chosen = *found;
+            else
+                ++refused;
+            now += 10;
+        }
+        EXPECT_EQ(chosen, c.expected) << c.keys << " from " << c.chosen;
+        EXPECT_EQ(refused, c.refused) << c.keys << " from " << c.chosen;
+    }
+}
+
+// The folder and drive lists search their entries as the file list does: a folder's own name typed
+// chooses it, a character that leaves no folder beeps, and Enter opens the folder chosen.
+TEST_F(FileListsTest, FolderAndDriveListsTakeTypedNamesAsTheFileListDoes)
+{
+    OpenForm& f = *form;
+    ASSERT_TRUE(f.Dir1.setPath(root.string()));
+    ASSERT_TRUE(d.type("FormAbrir.Dir1", "pr"));
+    EXPECT_EQ(f.Dir1.list(f.Dir1.listIndex()), (root / "projetos").string());
+    ASSERT_TRUE(d.type("FormAbrir.Dir1", "x"));
+    EXPECT_EQ(app.beepCount(), 1);
+    EXPECT_EQ(f.Dir1.list(f.Dir1.listIndex()), (root / "projetos").string());
+    ASSERT_TRUE(d.key("FormAbrir.Dir1", "Enter"));
+    EXPECT_EQ(f.Dir1.path(), (root / "projetos").string());
+    EXPECT_EQ(f.File1.items(), (std::vector<std::string>{"p1.zrt"}));
+    // The folder list was read again: the search starts afresh, without a pause; "/" is the root.
+    ASSERT_TRUE(d.type("FormAbrir.Dir1", "/"));
+    EXPECT_EQ(f.Dir1.listIndex(), -(f.Dir1.depth() + 1));
+    app.clock().advance(TypedSearch::kPause);
+    ASSERT_TRUE(d.type("FormAbrir.Dir1", "vigas"));
+    EXPECT_EQ(f.Dir1.listIndex(), 0);
+    EXPECT_EQ(app.beepCount(), 1);
+
+    // The drives, as they show: "/" and the test's folder.
+    const std::string folderName = root.string();
+    app.clock().advance(TypedSearch::kPause);
+    ASSERT_TRUE(d.type("FormAbrir.Drive1", folderName.substr(0, 3)));
+    EXPECT_EQ(f.Drive1.drive(), folderName);
+    EXPECT_EQ(f.Dir1.path(), folderName) << "a drive chosen by keys opens as one chosen by the arrows";
+    app.clock().advance(TypedSearch::kPause);
+    ASSERT_TRUE(d.type("FormAbrir.Drive1", "q"));
+    EXPECT_EQ(app.beepCount(), 2);
+    EXPECT_EQ(f.Drive1.drive(), folderName);
+}
+
+// A file list in a folder without a file refuses every character with a beep.
+TEST_F(FileListsTest, AnEmptyFileListBeepsAtACharacter)
+{
+    OpenForm& f = *form;
+    ASSERT_TRUE(f.Dir1.setPath((root / "Arquivo").string()));
+    ASSERT_EQ(f.File1.listCount(), 0);
+    ASSERT_TRUE(d.type("FormAbrir.File1", "a"));
+    EXPECT_EQ(app.beepCount(), 1);
+    EXPECT_EQ(f.File1.listIndex(), -1);
+}
+
 } // namespace
 } // namespace zirta::ui

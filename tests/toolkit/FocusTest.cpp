@@ -162,11 +162,11 @@ LoadsForm& loadedLoads(Application& app)
     return static_cast<LoadsForm&>(app.load("Cargas"));
 }
 
-// The first focus goes to the first Tab stop that takes typing, else to the first where a key has
-// somewhere to go: a drawing takes no Tab stop, a grid of captions only (no row below them, or no
-// column beside the fixed ones) is passed by, and so is a grid whose window writes no typed key into
-// it (a grid of results) when a box after it takes typing; when nothing else can take it, such a
-// grid still gets it.
+// The first focus goes to the first Tab stop that takes typing, else to the first Tab stop: a drawing
+// takes no Tab stop, nor does a grid of captions only (no row below them, or no column beside the
+// fixed ones: a key would only be refused there), and a grid whose window writes no typed key into it
+// (a grid of results) is passed by when a box after it takes typing. With nothing else on show the
+// window holds no focus rather than one on captions.
 struct FirstFocusCase {
     int rows1, fixedCols1; // nodal-load grid: rows (caption included) and fixed columns
     int rows2;             // span-load grid rows
@@ -191,8 +191,7 @@ TEST_P(FirstFocus, GoesWhereAKeyHasSomewhereToGo)
         for (Grid* g : {&f.Grade1, &f.Grade2})
             g->KeyPress = nullptr;
     app.show("Cargas");
-    ASSERT_NE(f.activeControl(), nullptr);
-    EXPECT_EQ(f.activeControl()->name(), t.expected);
+    EXPECT_EQ(f.activeControl() ? f.activeControl()->name() : "", t.expected);
 }
 
 // A window whose grids get their rows just after it is shown (the plane frame's data windows, the
@@ -255,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstFocus,
                                            FirstFocusCase{1, 0, 3, true, "Grade2"},  // none: captions only
                                            FirstFocusCase{3, 2, 3, true, "Grade2"},  // no column to type in
                                            FirstFocusCase{1, 0, 1, true, "Text1"},   // neither grid has a row
-                                           FirstFocusCase{1, 0, 1, false, "Grade1"},   // nothing else
+                                           FirstFocusCase{1, 0, 1, false, ""},   // captions only, nothing else
                                            FirstFocusCase{3, 0, 3, true, "Text1", false},  // grids of results
                                            FirstFocusCase{3, 0, 3, false, "Grade1", false})); // none takes typing
 
@@ -356,6 +355,27 @@ TEST(Focus, AGridHoldingTheFocusHasADataCellCurrent)
     ASSERT_TRUE(f.Grade2.userClickCell(2, 1));
     f.Grade2.setRows(5);
     EXPECT_EQ(f.Grade2.row(), 2) << "a data cell stays current";
+}
+
+// Tab and Shift+Tab pass over a grid of captions only (the continuous beam's loads window without
+// loads at the nodes, the plane frame's bays of a one-column frame): its focus rested on a caption,
+// where a digit typed vanished. Once it has rows again it is a Tab stop again.
+TEST(Focus, TabPassesOverAGridWithNoCellBelowItsCaptions)
+{
+    Application app;
+    Driver d(app);
+    auto& f = loadedLoads(app);
+    f.Grade1.setRows(1);
+    f.Grade2.setRows(3);
+    app.show("Cargas");
+    ASSERT_EQ(f.activeControl(), &f.Grade2);
+    ASSERT_TRUE(d.press("Cargas.Grade2", "Shift+Tab"));
+    EXPECT_EQ(f.activeControl(), &f.Command1) << "back round the end, past the captions";
+    ASSERT_TRUE(d.key("Cargas.Command1", "Tab"));
+    EXPECT_EQ(f.activeControl(), &f.Grade2) << "on round the end, past the captions";
+    f.Grade1.setRows(2);
+    ASSERT_TRUE(d.press("Cargas.Grade2", "Shift+Tab"));
+    EXPECT_EQ(f.activeControl(), &f.Grade1);
 }
 
 // The design may give the first keys to a Tab stop after others in reading order (the open dialog's

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FilteredBox,
                                            Typed{"", "-3", "3", 1},           // no sign in this filter
                                            Typed{"12", "\b", "12", 1},        // Backspace is a key too: dropped
                                            Typed{"", "\x16", "", 1},          // Ctrl+V dropped: no paste
-                                           Typed{"", "1234567", "123456", 0}, // MaxLength 6 refuses the 7th
+                                           Typed{"", "1234567", "123456", 1}, // MaxLength 6 refuses the 7th, with a beep
                                            Typed{"", "é", "", 1}));           // a non-ASCII letter
 
 TEST(Keyboard, UnfilteredBoxEditsNatively)
@@ -138,6 +138,28 @@ TEST(Keyboard, TypingReplacesTheSelectionEvenAtMaxLength)
     EXPECT_EQ(f.Decimal.text(), "9");
     ASSERT_TRUE(d.clear("EntryForm.Decimal"));
     EXPECT_EQ(f.Decimal.text(), "");
+}
+
+// A key that the box's length leaves no room for is refused with a beep, as the desktop's boxes
+// refuse it (it was dropped unheard); a key the filter lets through before that goes in silently.
+TEST(Keyboard, AFullBoxRefusesAKeyWithABeep)
+{
+    Application app;
+    testing::registerTestForms(app);
+    Driver d(app);
+    app.show("EntryForm");
+    auto& f = app.form<EntryForm>();
+    ASSERT_TRUE(d.type("EntryForm.Decimal", "123456"));
+    EXPECT_EQ(d.beeps(), 0);
+    ASSERT_TRUE(d.type("EntryForm.Decimal", "78"));
+    EXPECT_EQ(f.Decimal.text(), "123456");
+    EXPECT_EQ(d.beeps(), 2);
+    f.Plain.setMaxLength(3);
+    ASSERT_TRUE(d.type("EntryForm.Plain", "abc"));
+    app.clipboard().setText("d");
+    ASSERT_TRUE(app.userKeyPress(f.Plain, chars::CtrlV));
+    EXPECT_EQ(f.Plain.text(), "abc");
+    EXPECT_EQ(d.beeps(), 3) << "a paste with no room is refused alike";
 }
 
 TEST(Keyboard, ClipboardKeysInAnUnfilteredBox)

@@ -289,6 +289,9 @@ void Form33i::dispoePaineis(int p, int v)
                 Grade1.setTextMatrix(k, 0, std::to_string(i));
                 Grade1.setTextMatrix(k, 1, std::to_string(j));
             }
+    // Each showing starts in the first data cell, as every data window does: the cell typed last,
+    // kept while the window was hidden, took the first keys.
+    celulaInicial(Grade1);
 }
 
 void Form33i::Command2_Click()

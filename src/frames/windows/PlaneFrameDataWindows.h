@@ -128,7 +128,8 @@ public:
     void Form_Load() override;
     // The frames shown for the options chosen.
     void mostraQuadros();
-    // Lays the panel grid out for p column lines and v levels (rows kept keep their values).
+    // Lays the panel grid out for p column lines and v levels (rows kept keep their values), its
+    // first data cell current.
     void dispoePaineis(int p, int v);
     void Command2_Click();
 };

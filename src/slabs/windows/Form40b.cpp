@@ -98,8 +98,16 @@ void Form40b::Form_Load()
 
 void Form40b::preparaGrades(int n)
 {
-    for (ui::Grid* g : {&Grade1, &Grade2})
+    // Each showing starts in the first data cell of each grid, with the first row in sight, as in
+    // every data window: the cell typed last, kept while the window was hidden, took the first keys.
+    for (ui::Grid* g : {&Grade1, &Grade2}) {
         app::layOutRows(*g, n, 3);
+        if (n >= 1) {
+            g->setRow(1);
+            g->setCol(1);
+            g->setTopRow(1);
+        }
+    }
 }
 
 std::vector<PilarLajeLisa> Form40b::pilares(int n) const

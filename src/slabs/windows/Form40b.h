@@ -29,7 +29,7 @@ public:
 
     // Rows 1..n of both grids read as numbers (a row the grids do not hold reads as zeros).
     std::vector<PilarLajeLisa> pilares(int n) const;
-    // Prepares n + 1 rows and the column numbers.
+    // Prepares n + 1 rows and the column numbers, the first data cell of each grid current.
     void preparaGrades(int n);
 };
 
