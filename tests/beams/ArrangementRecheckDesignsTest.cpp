@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "beams/SectionCheckSweep.h"
 #include "beams/core/BarArrangement.h"
 #include "beams/core/SectionCheck.h"
 #include "beams/core/SectionDesign.h"
@@ -34,9 +35,9 @@ namespace {
 using beams::DesignWindowValues;
 using beams::VerificacaoCorrigida;
 
-constexpr const char* kCriterios[] = {"CEB/90", "NBR-6118", "Balanceada"};
-
-double mostrada(double v) { return shared::arredondaExibicao(v, 100); }
+using beams::sweep::Checked;
+using beams::sweep::kCriterios;
+using beams::sweep::mostrada;
 
 bool fixedCoefficients(const DesignWindowValues& v) {
   return v.gammaC == 1.4 && v.gammaS == 1.15 && v.gammaF == 1.4;
@@ -108,50 +109,19 @@ FixedRecheck fixedRecheckT(const DesignWindowValues& v, double bf, double hf, do
 
 // ---- The check windows' cores --------------------------------------------------------------------
 
-// The resisting moment (kNm) and the share of the check's stop rule in it (kNm).
-struct Checked {
-  double md = 0;
-  double share = 0;
-};
-
-template <class In>
-In checkInput(const DesignWindowValues& v, double as, double d, double asPrime, double dp) {
-  In in;
-  in.fck = v.fck, in.fyk = v.fyk, in.es = v.es, in.gammaC = v.gammaC, in.gammaS = v.gammaS;
-  in.areas = {as, asPrime};
-  in.depths = {d, dp};
-  in.n = 2;
-  in.gridRows = 3;
-  return in;
+// The two faces as two layers at the corrected d and d', typed into the check windows with the
+// design's materials and coefficients.
+beams::sweep::CheckMaterial checkMaterial(const DesignWindowValues& v) {
+  return {v.fck, v.fyk, v.es, v.gammaC, v.gammaS};
 }
 
 Checked form9(const DesignWindowValues& v, double b, double as, double d, double asPrime, double dp) {
-  auto in = checkInput<beams::RectangularCheckInput>(v, as, d, asPrime, dp);
-  in.b = b;
-  EXPECT_TRUE(beams::checkRectangularSectionInputs(in).stops.empty());
-  const auto r = beams::verificaSecaoRetangular(in);
-  EXPECT_TRUE(r.ok());
-  if (!r.ok()) return {};
-  std::vector<double> st(r->areas.size());
-  const auto e = beams::FuncaoEquilibrioRetangular(b, r->x, r->areas, r->depths, r->fcd, r->fyd, r->es,
-                                                   r->block.alphaC, r->block.lambda, r->block.epsCu, st);
-  const double d1 = r->depths[0];
-  return {r->md, std::abs(e.f) * d1 * b * r->sigmaCd * d1 / 100};
+  return beams::sweep::form9(checkMaterial(v), b, {{as, d}, {asPrime, dp}});
 }
 
 Checked form11(const DesignWindowValues& v, double bf, double hf, double bw, double as, double d, double asPrime,
                double dp) {
-  auto in = checkInput<beams::TSectionCheckInput>(v, as, d, asPrime, dp);
-  in.bf = bf, in.hf = hf, in.bw = bw;
-  EXPECT_TRUE(beams::checkTSectionInputs(in).stops.empty());
-  const auto r = beams::verificaSecaoT(in);
-  EXPECT_TRUE(r.ok());
-  if (!r.ok()) return {};
-  std::vector<double> st(r->areas.size());
-  const auto e = beams::FuncaoEquilibrioSecaoT(bf, hf, bw, r->x, r->areas, r->depths, r->fcd, r->fyd, r->es,
-                                               r->block.alphaC, r->block.lambda, r->block.epsCu, st);
-  const double d1 = r->depths[0];
-  return {r->md, std::abs(e.f) * d1 * bf * r->sigmaCd * d1 / 100};
+  return beams::sweep::form11(checkMaterial(v), bf, hf, bw, {{as, d}, {asPrime, dp}});
 }
 
 // What typing the areas, d and d' as shown may take from the moment (kNm): each change at fyd, the
@@ -165,16 +135,10 @@ double roundingShare(const DesignWindowValues& v, double as, double d, double as
 
 // ---- The draw -------------------------------------------------------------------------------------
 
-class Draw {
+// The draws of the arrangement sweeps.
+class ArrangementDraw : public beams::sweep::Dice {
  public:
-  explicit Draw(unsigned seed) : g_(seed) {}
-  double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g_); }
-  int integer(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
-  double tenth(double a, double b) { return std::round(10 * real(a, b)) / 10; }
-  template <class T, std::size_t N>
-  T pick(const std::array<T, N>& items) {
-    return items[static_cast<std::size_t>(integer(0, static_cast<int>(N) - 1))];
-  }
+  using Dice::Dice;
   // A coefficient as typed into its box (four characters): a usual value or one of two decimals.
   template <std::size_t N>
   double gamma(const std::array<double, N>& usual, double most) {
@@ -230,8 +194,6 @@ class Draw {
     if (fit.empty()) return items[N - 1];
     return fit[static_cast<std::size_t>(integer(0, static_cast<int>(fit.size()) - 1))];
   }
-
-  std::mt19937 g_;
 };
 
 // ---- The tally ------------------------------------------------------------------------------------
@@ -239,7 +201,7 @@ class Draw {
 // Silent passes checked, by group (fck above 50, coefficients other than 1.4 / 1.15 / 1.4) and
 // criterion; re-checks compared with the fixed closed form; and the silent passes of that closed
 // form that carry less than Md, which the re-check now sends back.
-struct Tally {
+struct RecheckTally {
   std::map<std::string, int> silent;
   int compared = 0;
   int comparedDouble = 0;
@@ -286,7 +248,7 @@ struct Tally {
 
 // The fixed closed form's answer against the re-check, with 1.4 / 1.15 / 1.4 up to C50: the same but
 // for a T whose block at the limit stays in the flange.
-void compare(Tally& tally, const DesignWindowValues& v, const VerificacaoCorrigida& r, const FixedRecheck& f,
+void compare(RecheckTally& tally, const DesignWindowValues& v, const VerificacaoCorrigida& r, const FixedRecheck& f,
              bool blockInFlange, const std::string& where) {
   if (v.fck > 50 || !fixedCoefficients(v)) return;
   if (blockInFlange) {
@@ -301,7 +263,7 @@ void compare(Tally& tally, const DesignWindowValues& v, const VerificacaoCorrigi
   EXPECT_NEAR(r.asPrimeReq, f.asPrimeReq, 1e-12 * std::abs(f.asPrimeReq)) << where;
 }
 
-constexpr int kCases = 20000;
+constexpr int kArrangementCases = 20000;
 constexpr int kRounds = 3;  // the first design and two more with the corrected d and d'
 
 // xi_lim of the criterion and lambda, sigma_cd of the design, for moments about the limit.
@@ -315,9 +277,9 @@ double sigmaCdOf(const DesignWindowValues& v) {
 }
 
 TEST(ArrangementRecheckDesigns, SilentRectangularArrangementsCarryMdInTheCheckWindow) {
-  Draw s(8801);
-  Tally tally;
-  for (int k = 0; k < kCases; ++k) {
+  ArrangementDraw s(8801);
+  RecheckTally tally;
+  for (int k = 0; k < kArrangementCases; ++k) {
     beams::RectangularDesignInput in;
     const DesignWindowValues v = s.values(k);
     in.fck = v.fck, in.fyk = v.fyk, in.es = v.es, in.gammaC = v.gammaC, in.gammaS = v.gammaS;
@@ -378,9 +340,9 @@ TEST(ArrangementRecheckDesigns, SilentRectangularArrangementsCarryMdInTheCheckWi
 }
 
 TEST(ArrangementRecheckDesigns, SilentTArrangementsCarryMdInTheCheckWindow) {
-  Draw s(8802);
-  Tally tally;
-  for (int k = 0; k < kCases; ++k) {
+  ArrangementDraw s(8802);
+  RecheckTally tally;
+  for (int k = 0; k < kArrangementCases; ++k) {
     beams::TSectionDesignInput in;
     const DesignWindowValues v = s.values(k);
     in.fck = v.fck, in.fyk = v.fyk, in.es = v.es, in.gammaC = v.gammaC, in.gammaS = v.gammaS;

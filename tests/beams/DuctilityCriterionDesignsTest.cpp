@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "beams/SectionCheckSweep.h"
 #include "beams/core/SectionCheck.h"
 #include "beams/core/SectionDesign.h"
 #include "beams/core/Torsion.h"
@@ -27,84 +28,22 @@
 namespace zirta {
 namespace {
 
-constexpr const char* kCriterios[] = {"CEB/90", "NBR-6118", "Balanceada"};
-
-double mostrada(double as) { return shared::arredondaExibicao(as, 100); }
-
-struct Material {
-  double fck = 20, fyk = 500, es = 200, gammaC = 1.4, gammaS = 1.15;
-};
-
-struct Layer {
-  double area, depth;
-};
-
-// What the check gives: the resisting moment (kNm) and the share of its stop rule in it (the force
-// residual it accepts, times the depth of its deepest layer, kNm).
-struct Checked {
-  double md = 0;
-  double share = 0;
-};
-
-template <class In>
-In checkInput(const Material& m, const std::vector<Layer>& layers) {
-  In in;
-  in.fck = m.fck;
-  in.fyk = m.fyk;
-  in.es = m.es;
-  in.gammaC = m.gammaC;
-  in.gammaS = m.gammaS;
-  for (const Layer& l : layers) {
-    if (l.area <= 0) continue;
-    in.areas.push_back(l.area);
-    in.depths.push_back(l.depth);
-  }
-  in.n = static_cast<int>(in.areas.size());
-  in.gridRows = in.n + 1;
-  return in;
-}
-
-// The rectangular check window's core (Form9).
-Checked form9(const Material& m, double b, const std::vector<Layer>& layers) {
-  auto in = checkInput<beams::RectangularCheckInput>(m, layers);
-  in.b = b;
-  const auto r = beams::verificaSecaoRetangular(in);
-  EXPECT_TRUE(r.ok());
-  if (!r.ok()) return {};
-  std::vector<double> st(r->areas.size());
-  const auto e = beams::FuncaoEquilibrioRetangular(b, r->x, r->areas, r->depths, r->fcd, r->fyd, r->es,
-                                                   r->block.alphaC, r->block.lambda, r->block.epsCu, st);
-  const double d1 = r->depths[0];
-  return {r->md, std::abs(e.f) * d1 * b * r->sigmaCd * d1 / 100};
-}
-
-// The T-section check window's core (Form11).
-Checked form11(const Material& m, double bf, double hf, double bw, const std::vector<Layer>& layers) {
-  auto in = checkInput<beams::TSectionCheckInput>(m, layers);
-  in.bf = bf;
-  in.hf = hf;
-  in.bw = bw;
-  const auto r = beams::verificaSecaoT(in);
-  EXPECT_TRUE(r.ok());
-  if (!r.ok()) return {};
-  std::vector<double> st(r->areas.size());
-  const auto e = beams::FuncaoEquilibrioSecaoT(bf, hf, bw, r->x, r->areas, r->depths, r->fcd, r->fyd, r->es,
-                                               r->block.alphaC, r->block.lambda, r->block.epsCu, st);
-  const double d1 = r->depths[0];
-  return {r->md, std::abs(e.f) * d1 * bf * r->sigmaCd * d1 / 100};
-}
+using beams::sweep::Checked;
+using beams::sweep::form11;
+using beams::sweep::form9;
+using beams::sweep::kCriterios;
+using beams::sweep::mostrada;
+using Material = beams::sweep::CheckMaterial;
 
 // The moment the display rounding may take away: each area's rounding at fyd with the lever d (kNm).
 double roundingShare(double as, double asPrime, double fyd, double d) {
   return (std::abs(mostrada(as) - as) + std::abs(mostrada(asPrime) - asPrime)) * fyd * d / 100;
 }
 
-class Draw {
+// The draws of the design sweeps.
+class DesignDraw : public beams::sweep::Dice {
  public:
-  explicit Draw(unsigned seed) : g_(seed) {}
-  double real(double a, double b) { return std::uniform_real_distribution<double>(a, b)(g_); }
-  int integer(int a, int b) { return std::uniform_int_distribution<int>(a, b)(g_); }
-  double tenth(double a, double b) { return std::round(10 * real(a, b)) / 10; }
+  using Dice::Dice;
   // A moment over the limit moment: every other pair of cases from a tenth of it to compression
   // steel, the others about the limit, where the balanced depth above C50 leaves the steel elastic.
   double factor(int k) { return (k / 2) % 2 == 0 ? real(0.1, 1.4) : real(0.85, 1.25); }
@@ -118,12 +57,9 @@ class Draw {
     m.gammaS = integer(0, 1) == 0 ? 1.15 : 1.1;
     return m;
   }
-
- private:
-  std::mt19937 g_;
 };
 
-constexpr int kCases = 3000;
+constexpr int kDesignCases = 3000;
 
 // xi_lim of the criterion and lambda of the class, for drawing moments about the limit.
 struct Limit {
@@ -138,7 +74,7 @@ double sigmaCdOf(const Material& m) { return shared::ParametrosBloco(m.fck).alph
 
 // How many designs of each criterion, up to C50 and above, were checked; with the balanced criterion
 // above C50, how many had their tension steel below fyd (with and without compression steel).
-struct Tally {
+struct DesignTally {
   std::map<std::pair<std::string, bool>, int> checked;
   int elasticSimple = 0;
   int elasticDouble = 0;
@@ -166,9 +102,9 @@ struct Tally {
 };
 
 TEST(DuctilityCriterionDesigns, RectangularBeamAreasCarryMdInTheCheckWindow) {
-  Draw s(8201);
-  Tally tally;
-  for (int k = 0; k < kCases; ++k) {
+  DesignDraw s(8201);
+  DesignTally tally;
+  for (int k = 0; k < kDesignCases; ++k) {
     beams::RectangularDesignInput in;
     const Material m = s.material(k);
     in.fck = m.fck, in.fyk = m.fyk, in.es = m.es, in.gammaC = m.gammaC, in.gammaS = m.gammaS;
@@ -201,9 +137,9 @@ TEST(DuctilityCriterionDesigns, RectangularBeamAreasCarryMdInTheCheckWindow) {
 }
 
 TEST(DuctilityCriterionDesigns, TSectionAreasCarryMdInTheCheckWindow) {
-  Draw s(8202);
-  Tally tally;
-  for (int k = 0; k < kCases; ++k) {
+  DesignDraw s(8202);
+  DesignTally tally;
+  for (int k = 0; k < kDesignCases; ++k) {
     beams::TSectionDesignInput in;
     // Up to C70: a T with compression steel in the web above it needs more than 4 % of steel.
     const Material m = s.material(k, 70);
@@ -244,9 +180,9 @@ TEST(DuctilityCriterionDesigns, TSectionAreasCarryMdInTheCheckWindow) {
 }
 
 TEST(DuctilityCriterionDesigns, TorsionBendingAreasCarryMdInTheCheckWindow) {
-  Draw s(8203);
-  Tally tally;
-  for (int k = 0; k < kCases; ++k) {
+  DesignDraw s(8203);
+  DesignTally tally;
+  for (int k = 0; k < kDesignCases; ++k) {
     beams::TorsionInput in;
     const Material m = s.material(k);
     in.fck = m.fck, in.fyk = m.fyk, in.es = m.es, in.gammaC = m.gammaC, in.gammaS = m.gammaS;
@@ -271,10 +207,10 @@ TEST(DuctilityCriterionDesigns, TorsionBendingAreasCarryMdInTheCheckWindow) {
 }
 
 TEST(DuctilityCriterionDesigns, SolidSlabAreaCarriesMdInTheCheckWindow) {
-  Draw s(8204);
+  DesignDraw s(8204);
   std::map<std::pair<std::string, bool>, int> checked;
   int elastic = 0;
-  for (int k = 0; k < kCases; ++k) {
+  for (int k = 0; k < kDesignCases; ++k) {
     slabs::SolidSlabInput in;
     const Material m = s.material(k);
     in.fck = m.fck, in.fyk = m.fyk, in.es = m.es, in.gammaC = m.gammaC, in.gammaS = m.gammaS;
@@ -303,9 +239,9 @@ TEST(DuctilityCriterionDesigns, SolidSlabAreaCarriesMdInTheCheckWindow) {
 }
 
 TEST(DuctilityCriterionDesigns, AsymmetricTieAreasCarryMdAndNdByTheSectionsEquilibrium) {
-  Draw s(8205);
-  Tally tally;
-  for (int k = 0; k < kCases; ++k) {
+  DesignDraw s(8205);
+  DesignTally tally;
+  for (int k = 0; k < kDesignCases; ++k) {
     columns::AsymmetricTieInput in;
     const Material m = s.material(k);
     in.fck = m.fck, in.fyk = m.fyk, in.es = m.es, in.gammaC = m.gammaC, in.gammaS = m.gammaS;
