@@ -300,7 +300,10 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     cv.line(x0M, kBaseY, x0M, kBaseY - kAlturaPilar, ui::colors::black);
     for (std::size_t i = 0; i + 1 < M.size(); ++i)
         cv.line(XM(M[i].valor), Y(M[i].pos), XM(M[i + 1].valor), Y(M[i + 1].pos), ui::colors::blue);
-    const double menor = std::min(std::fabs(fm.min), std::fabs(fm.max));
+    // The full height leaves out the moments within a fifth of the smaller extreme of the line; a
+    // band of ten storeys, where the full height sends the reader for what it leaves out, prints
+    // every end moment that is not zero.
+    const double menor = alturaToda ? std::min(std::fabs(fm.min), std::fabs(fm.max)) : 0;
     // At a floor the top of the storey below and the base of the storey above share a height: the
     // one printed second moves clear along its own member (a base value upwards, a top value
     // downwards), by at most half the storey; a value with no room there is left out (the full
@@ -313,10 +316,15 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         const bool base = interior && i % 2 == 1, topo = interior && i % 2 == 0;
         const double folga = base || topo ? meioAndar((i - 1) / 2) : 0;
         const double menos = base ? -folga : 0, mais = topo ? folga : 0;
-        if (s.valor < -0.2 * menor)
-            rotulos.print(x0M - 700, Y(s.pos) - 60, numero(s.valor), vertical, menos, mais);
-        else if (s.valor > 0.2 * menor)
-            rotulos.print(x0M + 200, Y(s.pos) - 60, numero(s.valor), vertical, menos, mais);
+        // Where its storey has no room above or below, a moment moves along its row within the
+        // panel, beside the value or the jump in its way, at the height of its own floor (its
+        // sign says on which side of the axis its diagram lies).
+        const std::string texto = numero(s.valor);
+        if (s.valor < -0.2 * menor && s.valor < 0)
+            rotulos.print(x0M - 700, Y(s.pos) - 60, texto,
+                          ui::LabelRange{vertical, menos, mais, -(x0M - 700), 2525 - (x0M - 700), {}});
+        else if (s.valor > 0.2 * menor && s.valor > 0)
+            rotulos.print(x0M + 200, Y(s.pos) - 60, texto, ui::LabelRange{vertical, menos, mais, -(x0M + 200), 2525, {}});
     }
 
     // Shears and axial forces: one value per storey, at the middle of its own storey (unequal
@@ -345,7 +353,6 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     };
     painel(V, vs, 3282.5, 3000, "Esforços cortantes(kN)");
     painel(N, ns, 5807.5, 5525, "Esforços normais(kN)");
-
 }
 
 void Form33h::Command1_Click()
