@@ -569,9 +569,11 @@ std::vector<std::string> valoresFaltandoNasFaixas(ui::Application& app, ui::Driv
 // The examples' tall frames read through "Abrir" and calculated: 60 storeys (7, 5 and 2.8 m at the
 // foot, 4.5 m at storeys 20 and 40, a roof of 5.5 m), the same on unequal storeys, and a 40-storey
 // cut of the first (its lowest 39 storeys and its roof). Every value of every band of every column
-// line is printed by its own storey (19, 32 and 15 of them were left out of bands 1 to 50 of lines
-// 1, 2, 3 and 8: storeys lower than two lines, where a floor's two end moments and the jump between
-// them left one of them no room on its row).
+// line is printed by its own storey. Before, 30, 66 and 29 of them were printed in no band: the
+// end moments within a fifth of the band's smaller extreme, which the band left out as the full
+// height does (77.07 at the top of storey 2 of line 1 of the unequal example, beside -942.96 at its
+// foot), and the top moment of the unequal example's 2.4 m storey 3, which found no room on its
+// member between its base moment and the jump at its top (-102.77 on line 1).
 TEST(ExampleFrames, EveryBandPrintsEveryValueByItsOwnStorey)
 {
     for (const char* modelo : {"plane_frame_60_storeys.zrt", "plane_frame_60_storeys_unequal.zrt",
