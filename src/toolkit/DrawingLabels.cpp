@@ -471,6 +471,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
 
     struct Place {
         bool bare;     // no leader needed: by its own mark (or no mark)
+        bool fit;      // touching no other labelled mark
+        bool nearest;  // nearer its own mark than any other labelled mark
         double d;      // distance from its mark, or its move
         double across; // its move across the axis
         double sx, sy;
@@ -484,19 +486,20 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // not, is read as that point's) is no place for it (`fit`).
     const double plainly = 0.4 * height;
     struct Verdict {
-        bool fit, bare;
+        bool fit, bare, nearest; // nearest: nearer its own mark than any other, if not plainly
         double d;
     };
     auto judge = [&](double sx, double sy) {
         const double l = sx + inkL, rt = sx + inkR, t = sy, b = sy + height;
         if (!own)
-            return Verdict{true, true, std::hypot(sx - tx, sy - ty)};
+            return Verdict{true, true, true, std::hypot(sx - tx, sy - ty)};
         const double d = distanceToBox(px, py, l, t, rt, b);
-        Verdict v{true, d <= onSpot * height + kEdgeSlack, d};
+        Verdict v{true, d <= onSpot * height + kEdgeSlack, true, d};
         for (const Box* o : others) {
             const double e = distanceToBox((o->left + o->right) / 2, (o->top + o->bottom) / 2, l, t, rt, b);
             v.bare = v.bare && e > d + plainly;
             v.fit = v.fit && e >= plainly;
+            v.nearest = v.nearest && e > d;
         }
         return v;
     };
@@ -536,14 +539,20 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const Leader& q : leaders_)
             if (segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2))
                 return std::nullopt;
+        // Nor does it cross a solid line drawn so far (an axis, a diagram's own strokes): a leader
+        // across the beam's axis reads as a mark of the diagram. Dashed lines (a grid) it may cross.
+        for (const DrawOp& op : c_.ops())
+            if (op.type == DrawOp::Type::Line && op.style == 0 &&
+                segmentsCross(s.x1, s.y1, s.x2, s.y2, op.x1, op.y1, op.x2, op.y2))
+                return std::nullopt;
         return s;
     };
 
-    std::optional<Place> best;
+    std::optional<Place> best, untied;
     std::optional<Leader> tie;
     // The rule's place where nothing is in the way, and a reader pairs it with its mark.
     if (clear(tx, ty) && judge(tx, ty).bare)
-        best = Place{true, 0, 0, tx, ty};
+        best = Place{true, true, true, 0, 0, tx, ty};
     if (!best) {
         // Beside those, for a label that stands by a mark, places out from the mark in sixteen
         // directions at one to six lines: where a crowd of points leaves no room near them, a
@@ -571,10 +580,11 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             const Verdict v = judge(sx, sy);
             const bool inRange = sx - tx >= dxLo - kEdgeSlack && sx - tx <= dxHi + kEdgeSlack &&
                                  sy - ty >= dyLo - kEdgeSlack && sy - ty <= dyHi + kEdgeSlack;
-            // Round its own mark a label may stand anywhere it stands by that mark alone.
-            if (!v.fit || (!inRange && !(own && v.bare)))
+            // Touching another labelled mark only where its drawing lets it stand untied and
+            // nothing else is clear.
+            if (!inRange || (!v.fit && !(own && !r.by->tiedWhenFar)))
                 continue;
-            places.push_back({v.bare, v.d, std::fabs(vertical ? sx - tx : sy - ty), sx, sy});
+            places.push_back({v.bare, v.fit, v.nearest, v.d, std::fabs(vertical ? sx - tx : sy - ty), sx, sy});
         }
         // By the mark alone first, then the nearest; of two as near, the one that moves least
         // across its axis. A label without a mark moves along its axis where it can (its drawing's
@@ -583,6 +593,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         std::sort(places.begin(), places.end(), [alongFirst](const Place& a, const Place& b) {
             if (a.bare != b.bare)
                 return a.bare;
+            if (a.fit != b.fit)
+                return a.fit;
             if (alongFirst && (a.across > kEdgeSlack) != (b.across > kEdgeSlack))
                 return a.across <= kEdgeSlack;
             if (std::fabs(a.d - b.d) > kEdgeSlack)
@@ -593,13 +605,23 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             if (!clear(p.sx, p.sy))
                 continue;
             if (own && !p.bare) {
-                tie = leader(p.sx, p.sy);
-                if (!tie)
+                tie = p.fit ? leader(p.sx, p.sy) : std::nullopt;
+                if (!tie) {
+                    // A row of values too crowded for leaders (the end moments of twenty short
+                    // spans) may leave a label untied: at the nearest place nearer its own mark
+                    // than any other, touching none, else the nearest such place touching one, else
+                    // the nearest touching none, else the nearest clear place.
+                    auto rank = [](const Place& q) { return (q.nearest ? 0 : 2) + (q.fit ? 0 : 1); };
+                    if (!r.by->tiedWhenFar && (!untied || rank(p) < rank(*untied)))
+                        untied = p;
                     continue;
+                }
             }
             best = p;
             break;
         }
+        if (!best)
+            best = untied;
     }
     if (!best)
         return false;

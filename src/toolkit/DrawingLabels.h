@@ -50,6 +50,11 @@ enum class LabelAxis { Vertical, Horizontal };
 // reaches either way, its pen's half width included, in the canvas's scale.
 struct LabelMark {
     double x = 0, y = 0, reach = 0;
+    // Whether a label farther than a line from its mark, or nearer another, must be tied to it by
+    // a leader (else left out). A drawing whose labels stand in crowded rows, where leaders find no
+    // way between them (the support moments of twenty short spans), lets such a label stand
+    // untied, touching no other labelled mark, where no leader finds its way.
+    bool tiedWhenFar = true;
 };
 
 // Where a label may go when something is in the way at its rule's place: along `axis` by an offset
