@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace zirta::ui {
@@ -338,7 +339,9 @@ double distanceToBox(double x, double y, double left, double top, double right, 
     return std::hypot(dx, dy);
 }
 
-// Whether two segments cross (touching ends aside).
+// Whether a leader from (ax, ay) to (bx, by) meets the segment (cx, cy)-(dx, dy) anywhere but at
+// the leader's start (where it leaves its mark, which lines may share): crossing it, or through one
+// of its ends (a leader through the joint of two lines of a polyline crosses the polyline).
 bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
 {
     auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
@@ -346,7 +349,18 @@ bool segmentsCross(double ax, double ay, double bx, double by, double cx, double
     };
     const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
     const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    // An end of the segment on the leader, other than its start.
+    const double len = std::hypot(bx - ax, by - ay);
+    for (const auto& [ex, ey, d] : {std::tuple{cx, cy, d3}, std::tuple{dx, dy, d4}}) {
+        if (len <= 0 || std::fabs(d) / len > kEdgeSlack)
+            continue;
+        const double t = ((ex - ax) * (bx - ax) + (ey - ay) * (by - ay)) / (len * len);
+        if (t > kEdgeSlack / len && t <= 1 + kEdgeSlack / len)
+            return true;
+    }
+    return false;
 }
 
 // How far a leader stops short of the label's patch: a pixel, so that its end (a mark reaching
@@ -410,9 +424,11 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         const double rx = std::fabs(c_.toTwipsX(r.by->x + r.by->reach) - px);
         const double ry = std::fabs(c_.toTwipsY(r.by->y + r.by->reach) - py);
         own = Box{px - rx, py - ry, px + rx, py + ry};
-        // Two points whose marks meet (centres within twice a reach) are drawn on one spot.
+        // Two points whose marks meet (centres within twice a reach), or that lie nearer than a
+        // label can tell apart (two fifths of a line: the two corners of a small jump of a shear
+        // diagram), stand on one spot.
         int spot = 0;
-        spotReach = 2 * std::max(rx, ry);
+        spotReach = std::max(2 * std::max(rx, ry), 0.4 * height);
         for (const Box& v : values_)
             if (std::hypot((v.left + v.right) / 2 - px, (v.top + v.bottom) / 2 - py) >= spotReach)
                 others.push_back(&v);

@@ -304,7 +304,7 @@ int imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Ro
         const double largura = c.textWidth(texto.text);
         deixados += rotulos.print(r.x, r.y, {texto},
                                   ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento,
-                                                 -(largura + 200), 0, ui::LabelMark{r.px, r.py, kAlcancePonto, false}})
+                                                 -(largura + 200), 200, ui::LabelMark{r.px, r.py, kAlcancePonto, false}})
                         ? 0
                         : 1;
     }

@@ -360,7 +360,8 @@ std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulado
 }
 
 // The labels of a diagram that a reader pairs with another point: each printed value whose box is
-// no nearer its own point than another labelled point (points a pen's width apart aside), and that
+// no nearer its own point than another labelled point (points nearer than two fifths of a line,
+// which no label tells apart, aside), and that
 // no leader ties to its point (a line from the point to within two pixels of the label), as
 // "-146.38 nearer the point of -154.61".
 std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::vector<PontoRotulado>& pontos)
@@ -393,7 +394,8 @@ std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::v
         if (amarrado)
             continue;
         for (const PontoRotulado& p : pontos)
-            if (std::hypot(p.x - proprio->x, p.y - proprio->y) > 15 && distancia(p.x, p.y, *caixa) <= d) {
+            if (std::hypot(p.x - proprio->x, p.y - proprio->y) >= 0.4 * (caixa->bottom - caixa->top) &&
+                distancia(p.x, p.y, *caixa) <= d) {
                 longe.push_back(op.text + " nearer the point of " + p.texto);
                 break;
             }
@@ -404,7 +406,7 @@ std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::v
 // The 20 unequal spans of the examples (from 1 to 7.5 m, a uniform load a span, three concentrated
 // loads), read through "Abrir" and calculated: every value of the moment and shear diagrams of
 // "Diagramas de esforços" stands nearer its own point than any other labelled point, or is tied to
-// it by a leader, hides no mark and meets no other value. Support 16's moment, "-146.38", moved up clear of the
+// it by a leader, hides no mark and meets no other value, and every value is written. Support 16's moment, "-146.38", moved up clear of the
 // values before it, stood centred over support 17's peak, 7.5 twips above it, and the moments of
 // supports 14 and 15, moved onto the rise of support 16, hid its peak but for its tip; 12 moments
 // and 17 shears stood nearer another labelled point than their own.
@@ -444,10 +446,10 @@ check
 )",
                                "vinte.scn", out))
         << out.str();
-    // 19 support moments, 14 span moments and 40 end shears; one end shear finds no clear place
-    // within a third of the band, as before.
+    // 19 support moments, 14 span moments and 40 end shears, every one written (one end shear,
+    // "-192.35", found no clear place within a third of the band before).
     EXPECT_EQ(esperados, 73u);
-    EXPECT_EQ(escritos, 72u);
+    EXPECT_EQ(escritos, esperados);
     EXPECT_EQ(falhas, std::vector<std::string>{});
 }
 
