@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -686,6 +687,9 @@ bool segmentsMeet(const DrawOp& a, double x1, double y1, double x2, double y2)
 
 TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
 {
+    // Without, then with a solid line (an axis) across the way the leader took: the second leader
+    // takes another way.
+    std::optional<DrawOp> first;
     for (const bool wall : {false, true}) {
         SCOPED_TRACE(wall);
         Canvas c;
@@ -693,9 +697,16 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
         c.setFont(Font{"Arial", 8});
         LabelsApart labels(c);
         pointsRound(labels);
-        // A solid line (an axis) across the way to the nearest places up and to the right.
-        if (wall)
-            c.line(1075, 0, 1075, 925);
+        double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
+        if (wall) {
+            const double mx = (first->x1 + first->x2) / 2, my = (first->y1 + first->y2) / 2;
+            const double dx = first->x2 - first->x1, dy = first->y2 - first->y1, len = std::hypot(dx, dy);
+            wx1 = mx - dy / len * 40;
+            wy1 = my + dx / len * 40;
+            wx2 = mx + dy / len * 40;
+            wy2 = my - dx / len * 40;
+            c.line(wx1, wy1, wx2, wy2);
+        }
         const LabelRange range{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{1000, 1000, 50}};
         ASSERT_TRUE(labels.print(1050, 1050, {num("-3.6")}, range));
         std::vector<const DrawOp*> leaders;
@@ -710,10 +721,11 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
         EXPECT_NEAR(ByMark::distance(leader.x2, leader.y2, *patch), 15, 1e-6); // a pixel short of it
         EXPECT_GT(ByMark::distance(1000, 1000, *inkBox(c.ops().back(), c.textMetrics())), line8);
         if (wall) {
-            EXPECT_FALSE(segmentsMeet(leader, 1075, 0, 1075, 925));
+            EXPECT_FALSE(segmentsMeet(leader, wx1, wy1, wx2, wy2));
         }
         EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
         EXPECT_TRUE(linesThroughValues(c).empty());
+        first = leader;
     }
 }
 

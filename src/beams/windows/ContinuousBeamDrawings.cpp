@@ -299,8 +299,8 @@ int imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Ro
             deixados += rotulos.print(r.x, r.y, {texto}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento) ? 0 : 1;
             continue;
         }
-        // Its rule's place stands right of its point: it may also move left by its width and a
-        // little more, to end left of its point.
+        // Its rule's place stands right of its point: it may also move left by its width and 200
+        // twips more, to end left of its point, or 200 twips further right.
         const double largura = c.textWidth(texto.text);
         deixados += rotulos.print(r.x, r.y, {texto},
                                   ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento,

@@ -329,6 +329,38 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
     EXPECT_GT(leaders, 0); // clusters where no place by the point alone is clear
 }
 
+// Crowds of points on an axis, where the first labels placed in the situations' order leave a later
+// one no place of its own: the diagram tries another order, and every label is printed by its point
+// or tied to it.
+TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
+{
+    struct Row {
+        std::vector<double> x, y;
+    };
+    const Row rows[] = {
+        {{0, 0, 0.001, 0.009, 0, 0}, {0.101, 0.107, 0.114, 0.102, 0.107, 0.112}},
+        {{0, 0, 0, 0, 0.004, 0}, {0.166, 0.147, 0.152, 0.152, 0.155, 0.152}},
+        {{0, 0.3, 0, 0.002, 0.012, 0.5}, {0.848, 0.44, 0.848, 0.847, 0.86, 0.22}},
+        {{0, 0.005, 0, 0, 0, 0}, {0.562, 0.578, 0.581, 0.58, 0.592, 0.58}},
+        {{0.961, 0.004, 0, 0, 0, 0}, {0.855, 0.527, 0.607, 0.626, 0.602, 0.535}},
+        {{0.235, 0.233, 0.228, 0.228, 0.223, 0.235}, {0.044, 0.052, 0.051, 0.051, 0.047, 0.065}},
+        {{0.159, 0.173, 0.162, 0.159, 0.151, 0.164}, {0, 0, 0.016, 0, 0, 0}},
+        {{0, 0, 0, 0, 0.002, 0}, {0.206, 0.218, 0.218, 0.218, 0.222, 0.217}},
+        {{0.001, 0, 0.01, 0.008, 0, 0.001}, {0.165, 0.182, 0.16, 0.165, 0.172, 0.154}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.x) + " " + ::testing::PrintToString(row.y));
+        std::vector<double> res;
+        for (std::size_t k = 0; k < row.x.size(); ++k)
+            res.push_back(std::round(std::hypot(row.x[k], row.y[k]) * 100) / 100);
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(7500, 7500);
+        desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
+        EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
+        EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
+    }
+}
+
 TEST_F(SituationsWindows, DiagramRefusesADimensionOfZero)
 {
     set("Form35.Text14", "1000");
