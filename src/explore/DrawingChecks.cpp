@@ -8,6 +8,7 @@
 #include "toolkit/TextMetrics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace zirta::explore {
@@ -40,6 +41,72 @@ bool onlyTheUserPasses(const ui::DrawOp& op, const ui::TextMetrics& m, double wi
     return op.x1 + m.textWidth(op.font, std::string_view(t).substr(0, end)) <= width + kEdgeSlack;
 }
 
+// A label of a plotted point that a reader pairs with another point: the situations diagram writes
+// each situation's label " i ", "(R=", " r ", ")" on one row by the i-th point it draws (a full
+// circle), within a line of it (of as many lines as points share its spot) and plainly nearer it
+// than any other point (by two fifths of a line), or tied to it by a leader (a line from the
+// point's centre to within two pixels of the label). Points whose marks meet (centres nearer than
+// twice their reach, the circle's radius and its pen's half width) share a spot.
+std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
+                                                 const std::string& where)
+{
+    struct Point {
+        double x, y, reach;
+    };
+    std::vector<Point> points;
+    for (const ui::DrawOp& op : image.ops)
+        if (op.type == ui::DrawOp::Type::Circle && op.filled && !op.arcStart && !op.arcEnd && op.radius > 0 &&
+            op.radius <= 150)
+            points.push_back({op.x1, op.y1, op.radius + std::max(1, op.width) * 7.5});
+    auto distance = [](double x, double y, const ui::InkBox& b) {
+        return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
+    };
+    const auto& ops = image.ops;
+    for (std::size_t k = 0; k + 1 < ops.size(); ++k) {
+        const ui::DrawOp& op = ops[k];
+        if (op.type != ui::DrawOp::Type::Text || ops[k + 1].type != ui::DrawOp::Type::Text || ops[k + 1].text != "(R=")
+            continue;
+        std::string number = op.text;
+        number.erase(0, number.find_first_not_of(' '));
+        number.erase(number.find_last_not_of(' ') + 1);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 3)
+            continue;
+        const std::size_t i = static_cast<std::size_t>(std::stoi(number));
+        auto box = ui::inkBox(op, metrics);
+        if (i == 0 || i > points.size() || !box)
+            continue;
+        for (std::size_t j = k + 1; j < ops.size() && j <= k + 3 && ops[j].type == ui::DrawOp::Type::Text; ++j)
+            if (const auto more = ui::inkBox(ops[j], metrics))
+                box->right = std::max(box->right, more->right);
+        const Point& own = points[i - 1];
+        const double line = box->bottom - box->top, plainly = 0.4 * line;
+        const double d = distance(own.x, own.y, *box);
+        int spot = 0;
+        std::size_t nearer = 0;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const double apart = std::hypot(points[j].x - own.x, points[j].y - own.y);
+            if (apart < std::max(2 * own.reach, plainly))
+                ++spot;
+            else if (!nearer && distance(points[j].x, points[j].y, *box) <= d + plainly)
+                nearer = j + 1;
+        }
+        if (!nearer && d <= spot * line + kEdgeSlack)
+            continue;
+        const ui::InkBox patch{box->left - ui::labelMargin(metrics, op.font), box->top,
+                               box->right + ui::labelMargin(metrics, op.font), box->bottom};
+        bool tied = false;
+        for (const ui::DrawOp& l : ops)
+            tied = tied || (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - own.x, l.y1 - own.y) <= kEdgeSlack &&
+                            distance(l.x2, l.y2, patch) <= 30);
+        if (tied)
+            continue;
+        return where + " writes " + scenario::inQuotes(op.text) +
+               (nearer ? " nearer the point of situation " + std::to_string(nearer) + " than its own"
+                       : " farther than a line from its point, with no leader");
+    }
+    return std::nullopt;
+}
+
 // A value of the image whose patch hides a mark of its drawing (a support's dot, a plotted point, a
 // diagram's peak, a tick) or stands against a line's end (an arrow's tail before "34.58" reads
 // "-34.58"): what the reader needs is gone, or a sign is read that is not there.
@@ -48,7 +115,7 @@ std::optional<std::string> covering(const ui::CanvasImage& image, const ui::Text
 {
     const auto found = ui::marksUnderValues(image.ops, metrics);
     if (found.empty())
-        return std::nullopt;
+        return labelAwayFromItsPoint(image, metrics, where);
     const std::string what = found.front().second;
     return where + " writes " + scenario::inQuotes(found.front().first) + (what == "end" ? " over an " : " over a ") +
            what + " of its drawing";

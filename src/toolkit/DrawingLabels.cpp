@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace zirta::ui {
@@ -62,6 +63,35 @@ std::optional<std::pair<double, double>> inkAlongRow(const TextMetrics& m, const
 bool overlap(double lo1, double hi1, double lo2, double hi2)
 {
     return lo1 < hi2 - kEdgeSlack && lo2 < hi1 - kEdgeSlack;
+}
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+// Whether a segment passes through the inside of a box (Liang and Barsky's clipping: the part of
+// the segment within each pair of the box's sides, narrowed in turn).
+bool crosses(const Segment& s, double left, double top, double right, double bottom)
+{
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] <= 0)
+                return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -149,6 +179,12 @@ void LabelsApart::mark(double x, double y, double radius)
     const double ry = std::fabs(c_.toTwipsY(y + radius) - c_.toTwipsY(y));
     const double tx = c_.toTwipsX(x), ty = c_.toTwipsY(y);
     named_.push_back({tx - rx, ty - ry, tx + rx, ty + ry});
+}
+
+void LabelsApart::valueMark(double x, double y, double radius)
+{
+    mark(x, y, radius);
+    values_.push_back(named_.back());
 }
 
 void LabelsApart::setRoom(double left, double right)
@@ -293,6 +329,336 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     return true;
 }
 
+namespace {
+
+// The straight distance from a point to a box (0 inside it).
+double distanceToBox(double x, double y, double left, double top, double right, double bottom)
+{
+    const double dx = std::max({left - x, 0.0, x - right});
+    const double dy = std::max({top - y, 0.0, y - bottom});
+    return std::hypot(dx, dy);
+}
+
+// Whether a leader from (ax, ay) to (bx, by) meets the segment (cx, cy)-(dx, dy) anywhere but at
+// the leader's start (where it leaves its mark, which lines may share): crossing it, or through one
+// of its ends (a leader through the joint of two lines of a polyline crosses the polyline).
+bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+{
+    auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+    const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    // An end of the segment on the leader, other than its start.
+    const double len = std::hypot(bx - ax, by - ay);
+    for (const auto& [ex, ey, d] : {std::tuple{cx, cy, d3}, std::tuple{dx, dy, d4}}) {
+        if (len <= 0 || std::fabs(d) / len > kEdgeSlack)
+            continue;
+        const double t = ((ex - ax) * (bx - ax) + (ey - ay) * (by - ay)) / (len * len);
+        if (t > kEdgeSlack / len && t <= 1 + kEdgeSlack / len)
+            return true;
+    }
+    return false;
+}
+
+// How far a leader stops short of the label's patch: a pixel, so that its end (a mark reaching
+// half its pen either way) lies clear of the patch whichever way it comes in.
+constexpr double kLeaderGap = kTwipsPerScreenPixel;
+
+} // namespace
+
+bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items, const LabelRange& r)
+{
+    if (!r.by && r.acrossLeast == 0 && r.acrossMost == 0)
+        return print(x, y, items, r.axis, r.least, r.most);
+    const std::string text = labelText(items);
+    const TextMetrics& m = c_.textMetrics();
+    const auto ink = inkAlongRow(m, c_.font(), text);
+    if (!ink || c_.surfaceWidth() <= 0 || c_.surfaceHeight() <= 0) {
+        printLabel(c_, x, y, items);
+        return true;
+    }
+    const double width = m.textWidth(c_.font(), withoutTrailingBlanks(text));
+    const double height = m.lineHeight(c_.font());
+    if (width > c_.surfaceWidth() + kEdgeSlack || height > c_.surfaceHeight() + kEdgeSlack) {
+        printLabel(c_, x, y, items);
+        return true;
+    }
+    refreshMarks();
+    // Twips from here on: the rule's place (moved inwards at the edge and into its panel), the ink
+    // from the label's start, the blank its patch keeps either side along its row.
+    const double tx = insideRoomX(c_.toTwipsX(x), ink->first, ink->second, width);
+    const double ty = insideRoom(c_.toTwipsY(y), height, c_.surfaceHeight());
+    const double inkL = ink->first, inkR = ink->second;
+    const double blank = labelMargin(m, c_.font());
+    double xFirst = 0, xLast = c_.surfaceWidth() - width;
+    const double yFirst = 0, yLast = c_.surfaceHeight() - height;
+    if (room_) {
+        xFirst = std::max(xFirst, room_->first + blank - inkL);
+        xLast = std::min(xLast, room_->second - blank - inkR);
+    }
+    // The offsets allowed from the rule's place, in twips (a scale may run either way).
+    auto offsets = [&](double least, double most, bool alongX) {
+        double lo = alongX ? c_.toTwipsX(x + least) - c_.toTwipsX(x) : c_.toTwipsY(y + least) - c_.toTwipsY(y);
+        double hi = alongX ? c_.toTwipsX(x + most) - c_.toTwipsX(x) : c_.toTwipsY(y + most) - c_.toTwipsY(y);
+        if (lo > hi)
+            std::swap(lo, hi);
+        return std::pair{std::min(lo, 0.0), std::max(hi, 0.0)};
+    };
+    const bool vertical = r.axis == LabelAxis::Vertical;
+    const auto [dxLo, dxHi] = vertical ? offsets(r.acrossLeast, r.acrossMost, true) : offsets(r.least, r.most, true);
+    const auto [dyLo, dyHi] = vertical ? offsets(r.least, r.most, false) : offsets(r.acrossLeast, r.acrossMost, false);
+
+    // The mark the label stands by, and the other marks values stand by (one on its own spot, a
+    // second situation of the same eccentricities, is no other).
+    std::optional<Box> own;
+    double px = 0, py = 0;
+    std::vector<const Box*> others;
+    int onSpot = 1; // the values that stand by the label's spot, its own included
+    double spotReach = 0; // marks whose centres lie nearer are drawn on the label's spot
+    if (r.by) {
+        px = c_.toTwipsX(r.by->x);
+        py = c_.toTwipsY(r.by->y);
+        const double rx = std::fabs(c_.toTwipsX(r.by->x + r.by->reach) - px);
+        const double ry = std::fabs(c_.toTwipsY(r.by->y + r.by->reach) - py);
+        own = Box{px - rx, py - ry, px + rx, py + ry};
+        // Two points whose marks meet (centres within twice a reach), or that lie nearer than a
+        // label can tell apart (two fifths of a line: the two corners of a small jump of a shear
+        // diagram), stand on one spot.
+        int spot = 0;
+        spotReach = std::max(2 * std::max(rx, ry), 0.4 * height);
+        for (const Box& v : values_)
+            if (std::hypot((v.left + v.right) / 2 - px, (v.top + v.bottom) / 2 - py) >= spotReach)
+                others.push_back(&v);
+            else
+                ++spot;
+        onSpot = std::max(onSpot, spot);
+    }
+
+    // The boxes that may be in the way: those near the places the label may take.
+    double wl = tx + dxLo, wr = tx + dxHi + width, wt = ty + dyLo, wb = ty + dyHi + height;
+    if (own) {
+        wl = std::min(wl, own->left - height - width - blank);
+        wr = std::max(wr, own->right + height + width + blank);
+        wt = std::min(wt, own->top - 2 * height);
+        wb = std::max(wb, own->bottom + 2 * height);
+    }
+    std::vector<Box> near;
+    for (const std::vector<Box>* boxes : {&kept_, &marks_, &named_})
+        for (const Box& b : *boxes)
+            if (overlap(wl - blank, wr + blank, b.left, b.right) && overlap(wt, wb, b.top, b.bottom))
+                near.push_back(b);
+    if (own)
+        near.push_back(*own);
+    auto clear = [&](double sx, double sy) {
+        const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
+        for (const Box& k : near)
+            if (overlap(l, rt, k.left, k.right) && overlap(t, b, k.top, k.bottom))
+                return false;
+        for (const Leader& s : leaders_)
+            if (crosses(Segment{s.x1, s.y1, s.x2, s.y2}, l, t, rt, b))
+                return false;
+        return true;
+    };
+
+    // Where the nearest clear place may start: at the rule's place, against a box in the way on
+    // either side, or round the mark (beside it, centred on it, above or below it).
+    std::vector<double> xs{tx}, ys{ty};
+    for (const Box& b : near) {
+        xs.push_back(b.left - blank - inkR);
+        xs.push_back(b.right + blank - inkL);
+        ys.push_back(b.top - height);
+        ys.push_back(b.bottom);
+    }
+    if (own) {
+        xs.push_back(own->right + blank - inkL);
+        xs.push_back(own->left - blank - inkR);
+        xs.push_back(px - (inkL + inkR) / 2);
+        ys.push_back(own->bottom);
+        ys.push_back(own->top - height);
+        ys.push_back(py - height / 2);
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+
+    struct Place {
+        bool bare;     // no leader needed: by its own mark (or no mark)
+        bool fit;      // touching no other labelled mark
+        bool nearest;  // nearer its own mark than any other labelled mark
+        double d;      // distance from its mark, or its move
+        double across; // its move across the axis
+        double sx, sy;
+    };
+    // How a place stands to the mark: its distance, and whether a reader pairs it with the mark
+    // alone (`bare`): within a line of it (within as many lines as values stand by its spot: their
+    // labels stacked round one point are read as that point's), and plainly nearer to it than to
+    // any other mark a value stands by, by two fifths of a line (5 pixels at 8 points): a label a
+    // pixel or two nearer its own point than another, both touching it, is read as the other's as
+    // often. A place as near as that to another mark (a label touching another point, leader or
+    // not, is read as that point's) is no place for it (`fit`).
+    const double plainly = 0.4 * height;
+    struct Verdict {
+        bool fit, bare, nearest; // nearest: nearer its own mark than any other, if not plainly
+        double d;
+    };
+    auto judge = [&](double sx, double sy) {
+        const double l = sx + inkL, rt = sx + inkR, t = sy, b = sy + height;
+        if (!own)
+            return Verdict{true, true, true, std::hypot(sx - tx, sy - ty)};
+        const double d = distanceToBox(px, py, l, t, rt, b);
+        Verdict v{true, d <= onSpot * height + kEdgeSlack, true, d};
+        for (const Box* o : others) {
+            const double e = distanceToBox((o->left + o->right) / 2, (o->top + o->bottom) / 2, l, t, rt, b);
+            v.bare = v.bare && e > d + plainly;
+            v.fit = v.fit && e >= plainly;
+            v.nearest = v.nearest && e > d;
+        }
+        return v;
+    };
+    // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
+    // or leader.
+    auto leader = [&](double sx, double sy) -> std::optional<Leader> {
+        const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
+        const double nx = std::clamp(px, l, rt), ny = std::clamp(py, t, b);
+        // A leader shows beyond its mark by two fifths of a line at least: a shorter one, hidden by
+        // the point it starts from, ties nothing.
+        const double len = std::hypot(nx - px, ny - py);
+        if (len - std::max(own->right - px, own->bottom - py) < plainly)
+            return std::nullopt;
+        const Leader s{px, py, nx - (nx - px) / len * kLeaderGap, ny - (ny - py) / len * kLeaderGap};
+        // Its pen reaches half a pixel beside it, and its end is a mark as far either way.
+        const Segment seg{s.x1, s.y1, s.x2, s.y2};
+        const double pen = kTwipsPerScreenPixel / 2;
+        // It may pass beneath the label of a value on its own spot (a stack of labels round one
+        // point, each tied to it), never beneath another's, and never ends beneath one.
+        auto ofSpot = [&](const Box& k) {
+            for (const ByMark& b : byMarks_)
+                if (b.label.left == k.left && b.label.top == k.top && b.label.right == k.right &&
+                    b.label.bottom == k.bottom && std::hypot(b.x - px, b.y - py) < spotReach)
+                    return true;
+            return false;
+        };
+        for (const Box& k : kept_) {
+            const double l2 = k.left - blank - pen, t2 = k.top - pen, r2 = k.right + blank + pen, b2 = k.bottom + pen;
+            if (crosses(seg, l2, t2, r2, b2) &&
+                (!ofSpot(k) || (s.x2 > l2 && s.x2 < r2 && s.y2 > t2 && s.y2 < b2)))
+                return std::nullopt;
+        }
+        // It passes beside another point, not over it.
+        for (const Box* o : others)
+            if (crosses(seg, o->left - pen, o->top - pen, o->right + pen, o->bottom + pen))
+                return std::nullopt;
+        for (const Leader& q : leaders_)
+            if (segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2))
+                return std::nullopt;
+        // Nor does it cross a solid line drawn so far (an axis, a diagram's own strokes): a leader
+        // across the beam's axis reads as a mark of the diagram. Dashed lines (a grid) it may cross.
+        for (const DrawOp& op : c_.ops())
+            if (op.type == DrawOp::Type::Line && op.style == 0 &&
+                segmentsCross(s.x1, s.y1, s.x2, s.y2, op.x1, op.y1, op.x2, op.y2))
+                return std::nullopt;
+        return s;
+    };
+
+    std::optional<Place> best, untied;
+    std::optional<Leader> tie;
+    // The rule's place where nothing is in the way, and a reader pairs it with its mark.
+    if (clear(tx, ty) && judge(tx, ty).bare)
+        best = Place{true, true, true, 0, 0, tx, ty};
+    if (!best) {
+        // Beside those, for a label that stands by a mark, places out from the mark in sixteen
+        // directions at one to six lines: where a crowd of points leaves no room near them, a
+        // leader finds its way out between them.
+        std::vector<std::pair<double, double>> starts;
+        for (const double sx : xs)
+            for (const double sy : ys)
+                starts.emplace_back(sx, sy);
+        if (own)
+            for (const double lines : {1.0, 1.5, 2.0, 3.0, 4.0, 6.0})
+                for (int k = 0; k < 16; ++k) {
+                    const double a = k * std::numbers::pi / 8, cx = std::cos(a), cy = std::sin(a);
+                    const double ex = px + cx * ((own->right - own->left) / 2 + lines * height);
+                    const double ey = py + cy * ((own->bottom - own->top) / 2 + lines * height);
+                    const double l = cx > 0.3 ? ex + blank : cx < -0.3 ? ex - blank - (inkR - inkL) : ex - (inkR - inkL) / 2;
+                    const double t = cy > 0.3 ? ey : cy < -0.3 ? ey - height : ey - height / 2;
+                    starts.emplace_back(l - inkL, t);
+                }
+        std::vector<Place> places;
+        for (const auto& [sx, sy] : starts) {
+            const bool rule = sx == tx && sy == ty;
+            if (!rule && (sx < xFirst - kEdgeSlack || sx > xLast + kEdgeSlack || sy < yFirst - kEdgeSlack ||
+                          sy > yLast + kEdgeSlack))
+                continue;
+            const Verdict v = judge(sx, sy);
+            const bool inRange = sx - tx >= dxLo - kEdgeSlack && sx - tx <= dxHi + kEdgeSlack &&
+                                 sy - ty >= dyLo - kEdgeSlack && sy - ty <= dyHi + kEdgeSlack;
+            // Touching another labelled mark only where its drawing lets it stand untied and
+            // nothing else is clear.
+            if (!inRange || (!v.fit && !(own && !r.by->tiedWhenFar)))
+                continue;
+            places.push_back({v.bare, v.fit, v.nearest, v.d, std::fabs(vertical ? sx - tx : sy - ty), sx, sy});
+        }
+        // By the mark alone first, then the nearest; of two as near, the one that moves least
+        // across its axis. A label without a mark moves along its axis where it can (its drawing's
+        // axis says which member or storey it belongs to) and beside it only where it cannot.
+        const bool alongFirst = !own;
+        std::sort(places.begin(), places.end(), [alongFirst](const Place& a, const Place& b) {
+            if (a.bare != b.bare)
+                return a.bare;
+            if (a.fit != b.fit)
+                return a.fit;
+            if (alongFirst && (a.across > kEdgeSlack) != (b.across > kEdgeSlack))
+                return a.across <= kEdgeSlack;
+            if (std::fabs(a.d - b.d) > kEdgeSlack)
+                return a.d < b.d;
+            return a.across < b.across - kEdgeSlack;
+        });
+        for (const Place& p : places) {
+            if (!clear(p.sx, p.sy))
+                continue;
+            if (own && !p.bare) {
+                tie = p.fit ? leader(p.sx, p.sy) : std::nullopt;
+                if (!tie) {
+                    // A row of values too crowded for leaders (the end moments of twenty short
+                    // spans) may leave a label untied: at the nearest place nearer its own mark
+                    // than any other, touching none, else the nearest such place touching one, else
+                    // the nearest touching none, else the nearest clear place.
+                    auto rank = [](const Place& q) { return (q.nearest ? 0 : 2) + (q.fit ? 0 : 1); };
+                    if (!r.by->tiedWhenFar && (!untied || rank(p) < rank(*untied)))
+                        untied = p;
+                    continue;
+                }
+            }
+            best = p;
+            break;
+        }
+        if (!best)
+            best = untied;
+    }
+    if (!best)
+        return false;
+    const double nx = best->sx, ny = best->sy;
+    if (tie) {
+        const int w = c_.drawWidth(), st = c_.drawStyle();
+        c_.setDrawWidth(1);
+        c_.setDrawStyle(0);
+        c_.line(c_.fromTwipsX(tie->x1), c_.fromTwipsY(tie->y1), c_.fromTwipsX(tie->x2), c_.fromTwipsY(tie->y2),
+                c_.foreColor());
+        c_.setDrawWidth(w);
+        c_.setDrawStyle(st);
+        leaders_.push_back(*tie);
+    }
+    kept_.push_back({nx + inkL, ny, nx + inkR, ny + height});
+    if (own)
+        byMarks_.push_back({kept_.back(), px, py});
+    printLabel(c_, nx == c_.toTwipsX(x) ? x : c_.fromTwipsX(nx), ny == c_.toTwipsY(y) ? y : c_.fromTwipsY(ny), items);
+    return true;
+}
+
 std::vector<std::pair<std::string, std::string>> overlappingTexts(const std::vector<DrawOp>& ops,
                                                                   const TextMetrics& metrics)
 {
@@ -387,35 +753,6 @@ namespace {
 // the baseline at 1854 units below the top of the line up to the height of a capital.
 constexpr double kFiguresTop = (ArialMetrics::ascent - 1466.0) / (ArialMetrics::ascent + ArialMetrics::descent);
 constexpr double kBaseline = double(ArialMetrics::ascent) / (ArialMetrics::ascent + ArialMetrics::descent);
-
-struct Segment {
-    double x1, y1, x2, y2;
-};
-
-// Whether a segment passes through the inside of a box (Liang and Barsky's clipping: the part of
-// the segment within each pair of the box's sides, narrowed in turn).
-bool crosses(const Segment& s, double left, double top, double right, double bottom)
-{
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
-    double t0 = 0, t1 = 1;
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] <= 0)
-                return false;
-            continue;
-        }
-        const double r = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
 
 // The strokes an operation draws, as straight segments (a circle or an arc as chords no further
 // than 2 twips from the curve), and what it is.

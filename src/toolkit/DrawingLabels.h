@@ -46,6 +46,36 @@ inline void printLabel(Canvas& c, double x, double y, std::initializer_list<Prin
 // needs is hidden and no line stops against its figures.
 enum class LabelAxis { Vertical, Horizontal };
 
+// The mark a value stands by (a plotted point, a diagram's peak or jump): its centre and how far it
+// reaches either way, its pen's half width included, in the canvas's scale.
+struct LabelMark {
+    double x = 0, y = 0, reach = 0;
+    // Whether a label farther than a line from its mark, or nearer another, must be tied to it by
+    // a leader (else left out). A drawing whose labels stand in crowded rows, where leaders find no
+    // way between them (the support moments of twenty short spans), lets such a label stand
+    // untied, touching no other labelled mark, where no leader finds its way.
+    bool tiedWhenFar = true;
+};
+
+// Where a label may go when something is in the way at its rule's place: along `axis` by an offset
+// between `least` and `most`, and beside that, across the axis, by one between `acrossLeast` and
+// `acrossMost` (the canvas's scale; the rule's place itself is always tried first). A label without
+// a mark moves along its axis where it can, beside it only where it cannot. A label that stands by
+// a mark of its drawing (`by`) may also take any place round that mark (beside it, above, below,
+// on either side), and is placed where a reader pairs it with its own mark alone: within a line of
+// it (of as many lines as values share its spot) and plainly nearer to it than to any other mark a
+// value stands by (`LabelsApart::valueMark`). Where no such place is clear, it takes the nearest
+// clear place in its range that touches no other such mark and whose leader crosses no other value,
+// point or leader, and is tied to its mark by that leader: a thin line of its colour from the mark
+// to a pixel short of its patch, as map labels are. Its rule's place is kept where nothing is in
+// the way and a reader pairs it with its mark alone.
+struct LabelRange {
+    LabelAxis axis = LabelAxis::Vertical;
+    double least = 0, most = 0;
+    double acrossLeast = 0, acrossMost = 0;
+    std::optional<LabelMark> by;
+};
+
 class LabelsApart {
 public:
     // Keeps clear of every text already on the canvas (a caption printed before the values).
@@ -63,10 +93,22 @@ public:
     {
         return print(x, y, std::vector<PrintItem>{PrintItem(text)}, axis, least, most);
     }
+    // The same, moved as `range` allows: beside its rule's place, or round the mark it stands by.
+    // Among the clear places it takes the nearest to its rule's place (without a mark) or to its
+    // mark; where it moves across its axis as well as along it, the distance is the straight one.
+    bool print(double x, double y, const std::vector<PrintItem>& items, const LabelRange& range);
+    bool print(double x, double y, const std::string& text, const LabelRange& range)
+    {
+        return print(x, y, std::vector<PrintItem>{PrintItem(text)}, range);
+    }
     // A mark the drawing draws after its labels: a point symbol or a line's end at (x, y), reaching
     // `radius` either way (its pen's half width included), in the canvas's scale. No label printed
     // from here on covers it.
     void mark(double x, double y, double radius);
+    // A mark a value of this drawing stands by (a plotted situation, a support's peak), drawn before
+    // or after its label: no label covers it (as `mark`), and a label printed by another mark stands
+    // nearer its own mark than this one, or is tied to its own by a leader.
+    void valueMark(double x, double y, double radius);
     // The labels printed from here on lie with their patches between `left` and `right` (the
     // canvas's scale) across the picture, moved inwards as at its edges: a panel of a picture
     // whose separators no value may cut. Without it, the whole width.
@@ -76,6 +118,9 @@ private:
     struct Box {
         double left, top, right, bottom;
     };
+    struct Leader {
+        double x1, y1, x2, y2;
+    };
     void keep(std::size_t fromOp);
     void refreshMarks();
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
@@ -83,6 +128,13 @@ private:
     std::vector<Box> kept_;
     std::vector<Box> marks_;     // of the operations drawn so far
     std::vector<Box> named_;     // through mark()
+    std::vector<Box> values_;    // through valueMark(), also in named_
+    std::vector<Leader> leaders_; // drawn to the labels placed away from their marks, twips
+    struct ByMark {
+        Box label;
+        double x, y; // the mark it stands by, twips
+    };
+    std::vector<ByMark> byMarks_; // the labels printed by a mark
     std::size_t marksOf_ = 0;    // how many operations marks_ was found in
     std::optional<std::pair<double, double>> room_; // twips
 };

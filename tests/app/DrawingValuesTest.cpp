@@ -218,9 +218,9 @@ TEST_P(DrawingValues, NoLineRunsThroughAValueNorAValueOverAMark)
 INSTANTIATE_TEST_SUITE_P(
     EveryDrawing, DrawingValues,
     ::testing::Values(
+        // The deflected shape's values stand each by its hump, off the curve (each stood on it once).
         Case{"ContinuousBeam20Spans", kContinuousBeam,
-             {"Form34c2.Picture1", "Form34e.Picture1", "Form34e.Picture2", "Form34g.Picture1", "FormImprimir.Picture1",
-              "printed page"}},
+             {"Form34c2.Picture1", "Form34e.Picture1", "Form34e.Picture2", "FormImprimir.Picture1", "printed page"}},
         Case{"PlaneFrame60Storeys", planeFrame("plane_frame_60_storeys.zrt"), {"Form33g.Picture1", "Form33h.Picture1"}},
         Case{"PlaneFrame60UnequalStoreys", planeFrame("plane_frame_60_storeys_unequal.zrt"),
              {"Form33g.Picture1", "Form33h.Picture1"}},

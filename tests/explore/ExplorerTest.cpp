@@ -601,6 +601,35 @@ TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
              c.line(990, 600, 1700, 600);
          },
          "TesteDesenho.Picture1 writes \"34.58\" over an end of its drawing"},
+        // The situations diagram: situation 1's label beside situation 2's point reads as its.
+        {"a situation's label by another point",
+         [](ui::Canvas& c) {
+             c.setFillStyle(0);
+             c.setDrawWidth(2);
+             c.circle(1000, 400, 35);
+             c.circle(2000, 400, 35);
+             ui::printLabel(c, 2050, 450, {ui::num(" 1 "), "(R=", ui::num(" .1 "), ")"});
+         },
+         "TesteDesenho.Picture1 writes \" 1 \" nearer the point of situation 2 than its own"},
+        {"that label tied to its point by a leader",
+         [](ui::Canvas& c) {
+             c.setFillStyle(0);
+             c.setDrawWidth(2);
+             c.circle(1000, 400, 35);
+             c.circle(2000, 400, 35);
+             c.setDrawWidth(1);
+             c.line(1000, 400, 2030, 458); // a pixel and a third short of its patch
+             ui::printLabel(c, 2050, 450, {ui::num(" 1 "), "(R=", ui::num(" .1 "), ")"});
+         },
+         ""},
+        {"that label by its own point", [](ui::Canvas& c) {
+             c.setFillStyle(0);
+             c.setDrawWidth(2);
+             c.circle(1000, 400, 35);
+             c.circle(2000, 400, 35);
+             ui::printLabel(c, 1050, 450, {ui::num(" 1 "), "(R=", ui::num(" .1 "), ")"});
+         },
+         ""},
         {"that label kept clear of the dot and the tail",
          [](ui::Canvas& c) {
              c.circle(1100, 600, 50);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -613,6 +615,164 @@ TEST(Apart, AValueStandsInsideItsPanel)
     EXPECT_NEAR(c.ops().back().x1, 1500 + blank, 1e-9);
     EXPECT_TRUE(labels.print(1450, 500, {num("-3.6")}, LabelAxis::Horizontal, -500, 500));
     EXPECT_NEAR(c.ops().back().x1, 1500 + blank + ink + blank, 1e-9);
+}
+
+// A label that stands by a mark of its drawing (a plotted point): where nothing is in the way it keeps
+// its rule's place; else it takes the nearest clear place round its own point that a reader pairs
+// with that point alone (within a line of it and plainly nearer it than any other labelled point);
+// else, farther, it is tied to its point by a leader that crosses no other value, point, leader or
+// solid line, from the point to a pixel short of its patch. Surface 3000 x 2000 twips, Arial 8 pt,
+// points of reach 50 twips, the label "-3.6" ruled 50 twips right of and below its point.
+struct ByMark {
+    std::vector<const ui::DrawOp*> lines(const Canvas& c) const
+    {
+        std::vector<const ui::DrawOp*> out;
+        for (const DrawOp& op : c.ops())
+            if (op.type == DrawOp::Type::Line)
+                out.push_back(&op);
+        return out;
+    }
+    static double distance(double x, double y, const InkBox& b)
+    {
+        return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
+    }
+};
+
+TEST(ByMark, AClearRulePlaceIsKeptAndAPlaceNearAnotherPointIsNot)
+{
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    LabelsApart labels(c);
+    labels.valueMark(1000, 1000, 50);
+    labels.valueMark(2000, 1000, 50);
+    const LabelRange range{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{1000, 1000, 50}};
+    EXPECT_TRUE(labels.print(1050, 1050, {num("-3.6")}, range));
+    EXPECT_DOUBLE_EQ(c.ops().back().x1, 1050);
+    EXPECT_DOUBLE_EQ(c.ops().back().y1, 1050);
+    // A second point just below-right of the first's rule place: the rule's place of a label of the
+    // first point that moved there would touch it; the label goes round its own point instead.
+    Canvas d;
+    d.setSurfaceSize(3000, 2000);
+    d.setFont(Font{"Arial", 8});
+    LabelsApart near(d);
+    near.valueMark(1000, 1000, 50);
+    near.valueMark(1200, 1280, 50);
+    EXPECT_TRUE(near.print(1050, 1050, {num("-3.6")}, range));
+    const auto box = inkBox(d.ops().back(), d.textMetrics());
+    ASSERT_TRUE(box);
+    EXPECT_LT(ByMark::distance(1000, 1000, *box) + 0.4 * line8, ByMark::distance(1200, 1280, *box));
+    EXPECT_LE(ByMark::distance(1000, 1000, *box), line8);
+    EXPECT_TRUE(ByMark{}.lines(d).empty()); // no leader
+}
+
+// Four other points a line and a half round the point (150 twips): every place within a line of it
+// touches one of them; the label stands farther, tied to its point by a leader.
+void pointsRound(LabelsApart& labels)
+{
+    labels.valueMark(1000, 1000, 50);
+    for (const auto& [x, y] : {std::pair{1150.0, 1000.0}, std::pair{850.0, 1000.0}, std::pair{1000.0, 1150.0},
+                               std::pair{1000.0, 850.0}})
+        labels.valueMark(x, y, 50);
+}
+
+bool segmentsMeet(const DrawOp& a, double x1, double y1, double x2, double y2)
+{
+    auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+    };
+    return side(x1, y1, x2, y2, a.x1, a.y1) * side(x1, y1, x2, y2, a.x2, a.y2) < 0 &&
+           side(a.x1, a.y1, a.x2, a.y2, x1, y1) * side(a.x1, a.y1, a.x2, a.y2, x2, y2) < 0;
+}
+
+TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
+{
+    // Without, then with a solid line (an axis) across the way the leader took: the second leader
+    // takes another way.
+    std::optional<DrawOp> first;
+    for (const bool wall : {false, true}) {
+        SCOPED_TRACE(wall);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        pointsRound(labels);
+        double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
+        if (wall) {
+            const double mx = (first->x1 + first->x2) / 2, my = (first->y1 + first->y2) / 2;
+            const double dx = first->x2 - first->x1, dy = first->y2 - first->y1, len = std::hypot(dx, dy);
+            wx1 = mx - dy / len * 40;
+            wy1 = my + dx / len * 40;
+            wx2 = mx + dy / len * 40;
+            wy2 = my - dx / len * 40;
+            c.line(wx1, wy1, wx2, wy2);
+        }
+        const LabelRange range{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{1000, 1000, 50}};
+        ASSERT_TRUE(labels.print(1050, 1050, {num("-3.6")}, range));
+        std::vector<const DrawOp*> leaders;
+        for (const DrawOp* l : ByMark{}.lines(c))
+            if (l->x1 == 1000 && l->y1 == 1000)
+                leaders.push_back(l);
+        ASSERT_EQ(leaders.size(), 1u);
+        const DrawOp& leader = *leaders.front();
+        EXPECT_EQ(leader.width, 1);
+        const auto patch = labelPatch(c.ops().back(), c.textMetrics());
+        ASSERT_TRUE(patch);
+        EXPECT_NEAR(ByMark::distance(leader.x2, leader.y2, *patch), 15, 1e-6); // a pixel short of it
+        EXPECT_GT(ByMark::distance(1000, 1000, *inkBox(c.ops().back(), c.textMetrics())), line8);
+        if (wall) {
+            EXPECT_FALSE(segmentsMeet(leader, wx1, wy1, wx2, wy2));
+        }
+        EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
+        EXPECT_TRUE(linesThroughValues(c).empty());
+        first = leader;
+    }
+}
+
+// A label without a mark moves along its axis where it can, beside it (across the axis, within its
+// range) only where it cannot.
+TEST(ByMark, WithoutAMarkAlongItsAxisFirstThenBeside)
+{
+    for (const bool roomAbove : {true, false}) {
+        SCOPED_TRACE(roomAbove);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        labels.fixed(1000, 1000, "-16.93");
+        if (!roomAbove)
+            labels.fixed(1000, 1000 - line8, "Momentos");
+        ASSERT_TRUE(labels.print(1000, 1000, {num("-36.46")}, LabelRange{LabelAxis::Vertical, -200, 0, -1000, 1000, {}}));
+        if (roomAbove) {
+            EXPECT_DOUBLE_EQ(c.ops().back().x1, 1000);
+            EXPECT_NEAR(c.ops().back().y1, 1000 - line8, 1e-9);
+        } else {
+            EXPECT_NE(c.ops().back().x1, 1000);
+        }
+        EXPECT_TRUE(overlappingTexts(c).empty());
+    }
+}
+
+// A drawing whose labels stand in crowded rows lets a label with no leader's way stand untied; one
+// whose labels must be tied leaves it out.
+TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
+{
+    for (const bool tied : {true, false}) {
+        SCOPED_TRACE(tied);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        pointsRound(labels);
+        // A solid octagon round the point, inside the other points: no leader gets out.
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * std::acos(-1.0) / 4, b = (k + 1) * std::acos(-1.0) / 4;
+            c.line(1000 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1000 + 110 * std::cos(b), 1000 + 110 * std::sin(b));
+        }
+        const LabelRange range{LabelAxis::Vertical, -600, 600, -600, 600, LabelMark{1000, 1000, 50, tied}};
+        EXPECT_EQ(labels.print(1050, 1050, {num("-3.6")}, range), !tied);
+        EXPECT_TRUE(marksUnderValues(c).empty());
+    }
 }
 
 } // namespace

@@ -267,15 +267,48 @@ namespace {
 // A range below this is taken as no range at all (a flat diagram on its axis).
 constexpr double kFaixaMinima = 1e-8;
 
-// A diagram's value that meets one printed before it (the end shears of many short spans, the peaks
-// of short spans) or a mark of its diagram (a support's peak, a jump's corner, a hump's top) moves up
-// or down to the nearest clear place, by at most a third of the band (2220 twips): it stays beside
-// the point it labels; one with no room there is left out (20 equal spans need the third).
+// A diagram's value stands by the point it labels (a support's peak, a jump's corner, a span's
+// largest moment, a hump's top): at its rule's place where nothing is in the way; else at the
+// nearest clear place round that point (beside it, above or below it) where a reader pairs it with
+// that point and no other labelled point; else up or down by at most a third of the band (2220
+// twips, 20 equal spans need the third), tied to its point by a leader where it stands farther
+// than a line from it or nearer another. One with no such place is left out.
 constexpr double kAfastamento = 2220.0 / 3;
+// The point of a diagram a value stands by reaches a pixel's pen either way.
+constexpr double kAlcancePonto = 7.5;
 
-void rotulo(ui::LabelsApart& rotulos, double x, double y, double valor)
+// The values of one diagram, gathered before any is printed so that each point they stand by is
+// known to every label.
+struct Rotulo {
+    double x, y, valor; // the rule's place and the value
+    double px, py;      // the point it stands by
+};
+
+// Prints the values of one diagram, each by its point (`pelosPontos`) or, for a diagram whose
+// values cannot all stand so, apart along the vertical alone as the rule's place allows; returns
+// how many found no place.
+int imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Rotulo>& lista, bool pelosPontos)
 {
-    rotulos.print(x, y, {ui::num(ui::reportNumber(valor))}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento);
+    int deixados = 0;
+    if (pelosPontos)
+        for (const Rotulo& r : lista)
+            rotulos.valueMark(r.px, r.py, kAlcancePonto);
+    for (const Rotulo& r : lista) {
+        const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
+        if (!pelosPontos) {
+            deixados += rotulos.print(r.x, r.y, {texto}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento) ? 0 : 1;
+            continue;
+        }
+        // Its rule's place stands right of its point: it may also move left by its width and 200
+        // twips more, to end left of its point, or 200 twips further right.
+        const double largura = c.textWidth(texto.text);
+        deixados += rotulos.print(r.x, r.y, {texto},
+                                  ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento,
+                                                 -(largura + 200), 200, ui::LabelMark{r.px, r.py, kAlcancePonto, false}})
+                        ? 0
+                        : 1;
+    }
+    return deixados;
 }
 
 // Lines joining point b to point b + 1 of a diagram: the first two (the beam axis) black, the rest blue.
@@ -307,8 +340,12 @@ ValoresExtremidadeVao valoresExtremidade(const ContinuousSpanResult& v)
     return {lido(v.Ma), lido(v.Mb), lido(v.Va), lido(v.Vb)};
 }
 
-void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const ContinuousBeamModel& modelo,
-                      const ContinuousBeamResults& resultados)
+namespace {
+
+// The two diagrams, their values by their points or, where `pelosPontos` is false, apart along the
+// vertical alone; how many values of each found no place.
+std::pair<int, int> desenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const ContinuousBeamModel& modelo,
+                                     const ContinuousBeamResults& resultados, std::pair<bool, bool> pelosPontos)
 {
     momentos.cls();
     cortantes.cls();
@@ -317,7 +354,7 @@ void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const Continu
     const std::vector<double>& V = resultados.CortanteDiagrama;
     const std::size_t pontos = std::min({S.size(), M.size(), V.size()});
     if (pontos == 0 || !(modelo.ComprimentoTotal > 0))
-        return;
+        return {0, 0};
 
     double mMin = M[0], mMax = M[0], vMin = V[0], vMax = V[0];
     for (std::size_t b = 1; b < pontos; ++b) {
@@ -349,15 +386,16 @@ void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const Continu
     // is written too, clear of it).
     const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
     ui::LabelsApart rotulosM(momentos), rotulosV(cortantes);
+    std::vector<Rotulo> valores;
     double si = 0;
     double MbAnterior = 0;
     for (int i = 0; i < n; ++i) {
         const double L = modelo.ComprimentoVao[static_cast<std::size_t>(i)];
         const ValoresExtremidadeVao e = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
         if (e.Ma < -0.1 && !(i > 0 && ui::reportNumber(e.Ma) == ui::reportNumber(MbAnterior)))
-            rotulo(rotulosM, X(si) + 60, yM(e.Ma) - 60, e.Ma);
+            valores.push_back({X(si) + 60, yM(e.Ma) - 60, e.Ma, X(si), yM(e.Ma)});
         if (e.Mb < -0.1)
-            rotulo(rotulosM, i == n - 1 ? X(si + L) - 160 : X(si + L) + 60, yM(e.Mb) - 60, e.Mb);
+            valores.push_back({i == n - 1 ? X(si + L) - 160 : X(si + L) + 60, yM(e.Mb) - 60, e.Mb, X(si + L), yM(e.Mb)});
         MbAnterior = e.Mb < -0.1 ? e.Mb : 0;
         si += L;
     }
@@ -366,36 +404,57 @@ void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const Continu
         const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i)];
         const double m = ui::arredondaValor(v.MomentoPositivo, 100);
         if (m > 0)
-            rotulo(rotulosM, X(si + v.AbscissaMomentoMaximo) + 20, yM(m) + 1, m);
+            valores.push_back({X(si + v.AbscissaMomentoMaximo) + 20, yM(m) + 1, m, X(si + v.AbscissaMomentoMaximo), yM(m)});
         si += modelo.ComprimentoVao[static_cast<std::size_t>(i)];
     }
+    const int deixadosM = imprimeRotulos(momentos, rotulosM, valores, pelosPontos.first);
 
     for (std::size_t b = 0; b < pontos; ++b)
         py[b] = yV(V[b]);
     poligono(cortantes, px, py);
     si = 0;
+    valores.clear();
     for (int i = 0; i < n; ++i) {
         const double L = modelo.ComprimentoVao[static_cast<std::size_t>(i)];
         const ValoresExtremidadeVao e = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
         for (const auto& [x, v] : {std::pair{X(si), e.Va}, std::pair{X(si + L), e.Vb}}) {
             if (v < 0)
-                rotulo(rotulosV, x, yV(v) + 1, v);
+                valores.push_back({x, yV(v) + 1, v, x, yV(v)});
             else if (v > 0)
-                rotulo(rotulosV, x, yV(v) - 60, v);
+                valores.push_back({x, yV(v) - 60, v, x, yV(v)});
         }
         si += L;
     }
+    return {deixadosM, imprimeRotulos(cortantes, rotulosV, valores, pelosPontos.second)};
 }
 
-ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& modelo,
-                                      const ContinuousBeamResults& resultados)
+} // namespace
+
+void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const ContinuousBeamModel& modelo,
+                      const ContinuousBeamResults& resultados)
+{
+    // Each value by its own point where every value of its diagram can stand so; a diagram too
+    // crowded for that (twenty short spans) prints its values apart along the vertical, as many as
+    // that places.
+    const auto [porPontoM, porPontoV] =
+        desenhaDiagramas(*ui::trialCanvas(momentos), *ui::trialCanvas(cortantes), modelo, resultados, {true, true});
+    const auto [aoLongoM, aoLongoV] =
+        desenhaDiagramas(*ui::trialCanvas(momentos), *ui::trialCanvas(cortantes), modelo, resultados, {false, false});
+    desenhaDiagramas(momentos, cortantes, modelo, resultados, {porPontoM <= aoLongoM, porPontoV <= aoLongoV});
+}
+
+
+namespace {
+
+// The deflected shape, its values by their points or apart along the vertical alone; how many found
+// no place.
+int desenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& modelo, const ContinuousDeflection& d, bool pelosPontos)
 {
     c.cls();
-    ContinuousDeflection d = CalculaDeformada(modelo, resultados);
     const std::vector<double>& S = d.AbscissaDeformada;
     const std::vector<double>& D = d.FlechaDeformada;
     if (D.empty() || !(modelo.ComprimentoTotal > 0))
-        return d;
+        return 0;
     const auto [menor, maior] = std::minmax_element(D.begin(), D.end());
     const double dMin = *menor, dMax = *maior;
     const double r = std::max(std::abs(dMax - dMin), kFaixaMinima);
@@ -422,6 +481,7 @@ ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& 
         c.line(X(S[k]), Y(D[k]), X(S[k + 1]), Y(D[k + 1]), ui::colors::blue);
 
     ui::LabelsApart flechas(c);
+    std::vector<Rotulo> valores;
     for (int i = 0; i < n; ++i) {
         const std::size_t base = static_cast<std::size_t>(i) * kContinuousPointsPerSpan;
         std::size_t pico = base;
@@ -429,8 +489,20 @@ ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& 
             if (std::abs(D[k]) > std::abs(D[pico]))
                 pico = k;
         if (D[pico] != 0)
-            rotulo(flechas, X(S[pico]), Y(D[pico]) + 50, ui::arredondaValor(D[pico], 10));
+            valores.push_back({X(S[pico]), Y(D[pico]) + 50, ui::arredondaValor(D[pico], 10), X(S[pico]), Y(D[pico])});
     }
+    return imprimeRotulos(c, flechas, valores, pelosPontos);
+}
+
+} // namespace
+
+ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& modelo,
+                                      const ContinuousBeamResults& resultados)
+{
+    ContinuousDeflection d = CalculaDeformada(modelo, resultados);
+    const bool pelosPontos =
+        desenhaDeformada(*ui::trialCanvas(c), modelo, d, true) <= desenhaDeformada(*ui::trialCanvas(c), modelo, d, false);
+    desenhaDeformada(c, modelo, d, pelosPontos);
     return d;
 }
 

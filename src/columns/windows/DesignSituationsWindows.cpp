@@ -552,8 +552,12 @@ void Form35c::DesenhaDiagramaSituacoes()
     app().show(diagrama);
 }
 
-void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, const std::vector<double>& relY,
-                              const std::vector<double>& resultante)
+namespace {
+
+// The diagram with the labels printed in the order `ordem` (indices of the situations); returns how
+// many labels found a place.
+std::size_t desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const std::vector<double>& relY,
+                           const std::vector<double>& resultante, const std::vector<std::size_t>& ordem)
 {
     const double H = c.surfaceHeight();
     const double W = c.surfaceWidth();
@@ -608,31 +612,77 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     c.setFillStyle(0);
     c.setFillColor(ui::colors::red);
     // Without a non-zero eccentricity there is nothing to scale: the axes and the grid alone.
-    // Situations of (nearly) the same eccentricities share a point: each later label moves up or down
-    // clear of the labels before it, by at most 600 twips (three lines), so that each stays by its
-    // point; one with no room left there is left out rather than written over another.
-    // Every point is a mark no label may cover, the later points too (the points are drawn in
-    // turn with their labels): a label moved clear of the others stays clear of them (a circle of
-    // 35 twips, its pen of 2 pixels 15 twips wide either side).
+    // Each label stands by its own point: at the place the diagram gives it (its top left corner 50
+    // twips right of and below the point) where nothing is in the way, else at the nearest clear
+    // place beside, above or below its point that a reader pairs with that point alone (plainly
+    // nearer to it than to any other point; situations of (nearly) the same eccentricities share a
+    // point, and their labels stack round it), else farther, tied to its point by a leader; one
+    // with no such place is left out rather than written over another. Every point is a mark no
+    // label may cover (a circle of 35 twips, its pen of 2 pixels 15 twips wide either side). The
+    // points first, then the labels, then the rays, which run on beneath the labels.
     ui::LabelsApart rotulos(c);
+    // A label moved as far as the picture allows, tied to its point by a leader there.
+    const double longe = std::max(W, H);
     auto ponto = [&](std::size_t i) {
         return std::pair{x0 + L * relX[i] / s, y0 - L * relY[i] / s};
     };
-    for (std::size_t i = 0; s > 0 && i < n; ++i)
-        rotulos.mark(ponto(i).first, ponto(i).second, 35 + 15);
-    for (std::size_t i = 0; s > 0 && i < n; ++i) {
-        const auto [xi, yi] = ponto(i);
-        c.circle(xi, yi, 35, ui::colors::red);
-        rotulos.print(xi + 50, yi + 50,
-                      {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
-                       ui::num(ui::reportNumber(resultante[i])), ")"},
-                      ui::LabelAxis::Vertical, -600, 600);
-        c.line(x0, y0, xi, yi, ui::colors::blue);
+    std::size_t impressos = 0;
+    if (s > 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            rotulos.valueMark(ponto(i).first, ponto(i).second, 35 + 15);
+            c.circle(ponto(i).first, ponto(i).second, 35, ui::colors::red);
+        }
+        for (const std::size_t i : ordem) {
+            const auto [xi, yi] = ponto(i);
+            impressos += rotulos.print(xi + 50, yi + 50,
+                                       {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
+                                        ui::num(ui::reportNumber(resultante[i])), ")"},
+                                       ui::LabelRange{ui::LabelAxis::Vertical, -longe, longe, -longe, longe,
+                                                      ui::LabelMark{xi, yi, 35 + 15}})
+                             ? 1
+                             : 0;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            c.line(x0, y0, ponto(i).first, ponto(i).second, ui::colors::blue);
     }
 
     c.setFillStyle(1);
     c.setDrawWidth(2);
     c.setDrawStyle(0);
+    return impressos;
+}
+
+} // namespace
+
+void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, const std::vector<double>& relY,
+                              const std::vector<double>& resultante)
+{
+    // Labels are placed one after the other, each by its own point: in a crowd of points the first
+    // ones may leave a later one no place of its own. The situations in their order first, then
+    // in the reverse order, then the most crowded points first: the first order that places every
+    // label is drawn (the situations' order when none does).
+    const std::size_t n = std::min({relX.size(), relY.size(), resultante.size()});
+    std::vector<std::size_t> ordem(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ordem[i] = i;
+    std::vector<std::vector<std::size_t>> ordens{ordem, {ordem.rbegin(), ordem.rend()}};
+    double escala = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        escala = std::max({escala, std::fabs(relX[i]), std::fabs(relY[i])});
+    std::vector<std::size_t> vizinhos(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            vizinhos[i] += std::hypot(relX[i] - relX[j], relY[i] - relY[j]) < 0.05 * escala ? 1 : 0;
+    std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) { return vizinhos[a] > vizinhos[b]; });
+    ordens.push_back(ordem);
+    for (const std::vector<std::size_t>& o : ordens) {
+        auto ensaio = ui::trialCanvas(c);
+        if (desenhaNaOrdem(*ensaio, relX, relY, resultante, o) == n) {
+            desenhaNaOrdem(c, relX, relY, resultante, o);
+            return;
+        }
+    }
+    desenhaNaOrdem(c, relX, relY, resultante, ordens.front());
 }
 
 // ---------------------------------------------------------------------------------------------

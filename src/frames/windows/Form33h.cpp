@@ -159,37 +159,66 @@ void Form33h::DesenhaDiagramasViga()
     }
     const FaixaDiagrama fm = faixaDiagrama(M), fv = faixaDiagrama(V);
     auto X = [&](double pos) { return kXViga + kLarguraViga * pos / Lt; };
-    ui::LabelsApart rotulos(cv);
-    constexpr auto vertical = ui::LabelAxis::Vertical;
-
-    // Moments: positive (bottom face in tension) below the axis.
     const double y0M = kCentroMomento - kBanda * (fm.max + fm.min) / (2 * fm.R);
     auto YM = [&](double m) { return y0M + kBanda * m / fm.R; };
-    rotulos.fixed(75, 75, "Momentos fletores (kNm)");
-    cv.line(kXViga, y0M, kXViga + kLarguraViga, y0M, ui::colors::black);
-    for (std::size_t i = 0; i + 1 < M.size(); ++i)
-        cv.line(X(M[i].pos), YM(M[i].valor), X(M[i + 1].pos), YM(M[i + 1].valor), ui::colors::blue);
-    for (const EstacaoDiagrama& s : M) {
-        if (s.valor < -0.1)
-            rotulos.print(X(s.pos) + 60, YM(s.valor) - 60, numero(s.valor), vertical, -kAfastamentoViga, 0);
-        else if (s.valor > 0)
-            rotulos.print(X(s.pos) + 20, YM(s.valor) + 1, numero(s.valor), vertical, 0, kAfastamentoViga);
-    }
-
-    // Shears: positive above the axis; one value per bay.
     const double y0V = kCentroCortante + kBanda * (fv.max + fv.min) / (2 * fv.R);
     auto YV = [&](double v) { return y0V - kBanda * v / fv.R; };
-    rotulos.fixed(75, 3015, "Esforços cortantes(kN)");
-    cv.line(kXViga, y0V, kXViga + kLarguraViga, y0V, ui::colors::black);
-    for (std::size_t i = 0; i + 1 < V.size(); ++i)
-        cv.line(X(V[i].pos), YV(V[i].valor), X(V[i + 1].pos), YV(V[i + 1].valor), ui::colors::blue);
+
+    // A value stands by the point of the diagram it labels (a column's end moment, a bay's largest
+    // moment, a bay's shear): where something is in the way of its rule's place, at the nearest
+    // clear place round that point where a reader pairs it with that point alone, else away from
+    // the axis by at most a quarter of the band, tied to its point by a leader where it stands
+    // farther than a line from it. A level whose values cannot all stand so (narrow bays) prints
+    // them apart along the vertical alone, away from the axis.
+    struct Valor {
+        double x, y, menos, mais; // the rule's place and the vertical moves allowed
+        std::string texto;
+        double px, py; // the point it labels
+    };
+    std::vector<Valor> momentos, cortantes;
+    for (const EstacaoDiagrama& s : M) {
+        if (s.valor < -0.1)
+            momentos.push_back({X(s.pos) + 60, YM(s.valor) - 60, -kAfastamentoViga, 0, numero(s.valor), X(s.pos), YM(s.valor)});
+        else if (s.valor > 0)
+            momentos.push_back({X(s.pos) + 20, YM(s.valor) + 1, 0, kAfastamentoViga, numero(s.valor), X(s.pos), YM(s.valor)});
+    }
     for (std::size_t j = 0; j < vj.size(); ++j) {
         const double x = X(a[j] - L.front() / 2);
         if (vj[j] < 0)
-            rotulos.print(x, YV(vj[j]) + 60, numero(vj[j]), vertical, 0, kAfastamentoViga);
+            cortantes.push_back({x, YV(vj[j]) + 60, 0, kAfastamentoViga, numero(vj[j]), x, YV(vj[j])});
         else if (vj[j] > 0)
-            rotulos.print(x, YV(vj[j]) - 200, numero(vj[j]), vertical, -kAfastamentoViga, 0);
+            cortantes.push_back({x, YV(vj[j]) - 200, -kAfastamentoViga, 0, numero(vj[j]), x, YV(vj[j])});
     }
+    auto desenha = [&](ui::Canvas& alvo, bool pelosPontos) {
+        ui::LabelsApart rotulos(alvo);
+        int deixados = 0;
+        auto imprime = [&](const std::vector<Valor>& valores) {
+            if (pelosPontos)
+                for (const Valor& v : valores)
+                    rotulos.valueMark(v.px, v.py, 7.5);
+            for (const Valor& v : valores) {
+                const ui::LabelRange faixa =
+                    pelosPontos ? ui::LabelRange{ui::LabelAxis::Vertical, v.menos, v.mais, -(alvo.textWidth(v.texto) + 200),
+                                                 0, ui::LabelMark{v.px, v.py, 7.5, false}}
+                                : ui::LabelRange{ui::LabelAxis::Vertical, v.menos, v.mais, 0, 0, {}};
+                deixados += rotulos.print(v.x, v.y, v.texto, faixa) ? 0 : 1;
+            }
+        };
+        // Moments: positive (bottom face in tension) below the axis.
+        rotulos.fixed(75, 75, "Momentos fletores (kNm)");
+        alvo.line(kXViga, y0M, kXViga + kLarguraViga, y0M, ui::colors::black);
+        for (std::size_t i = 0; i + 1 < M.size(); ++i)
+            alvo.line(X(M[i].pos), YM(M[i].valor), X(M[i + 1].pos), YM(M[i + 1].valor), ui::colors::blue);
+        imprime(momentos);
+        // Shears: positive above the axis; one value per bay.
+        rotulos.fixed(75, 3015, "Esforços cortantes(kN)");
+        alvo.line(kXViga, y0V, kXViga + kLarguraViga, y0V, ui::colors::black);
+        for (std::size_t i = 0; i + 1 < V.size(); ++i)
+            alvo.line(X(V[i].pos), YV(V[i].valor), X(V[i + 1].pos), YV(V[i + 1].valor), ui::colors::blue);
+        imprime(cortantes);
+        return deixados;
+    };
+    desenha(cv, desenha(*ui::trialCanvas(cv), true) <= desenha(*ui::trialCanvas(cv), false));
 }
 
 void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, bool marcas, bool alturaToda)
@@ -300,7 +329,10 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     cv.line(x0M, kBaseY, x0M, kBaseY - kAlturaPilar, ui::colors::black);
     for (std::size_t i = 0; i + 1 < M.size(); ++i)
         cv.line(XM(M[i].valor), Y(M[i].pos), XM(M[i + 1].valor), Y(M[i + 1].pos), ui::colors::blue);
-    const double menor = std::min(std::fabs(fm.min), std::fabs(fm.max));
+    // The full height leaves out the moments within a fifth of the smaller extreme of the line; a
+    // band of ten storeys, where the full height sends the reader for what it leaves out, prints
+    // every end moment that is not zero.
+    const double menor = alturaToda ? std::min(std::fabs(fm.min), std::fabs(fm.max)) : 0;
     // At a floor the top of the storey below and the base of the storey above share a height: the
     // one printed second moves clear along its own member (a base value upwards, a top value
     // downwards), by at most half the storey; a value with no room there is left out (the full
@@ -313,10 +345,15 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         const bool base = interior && i % 2 == 1, topo = interior && i % 2 == 0;
         const double folga = base || topo ? meioAndar((i - 1) / 2) : 0;
         const double menos = base ? -folga : 0, mais = topo ? folga : 0;
-        if (s.valor < -0.2 * menor)
-            rotulos.print(x0M - 700, Y(s.pos) - 60, numero(s.valor), vertical, menos, mais);
-        else if (s.valor > 0.2 * menor)
-            rotulos.print(x0M + 200, Y(s.pos) - 60, numero(s.valor), vertical, menos, mais);
+        // Where its storey has no room above or below, a moment moves along its row within the
+        // panel, beside the value or the jump in its way, at the height of its own floor (its
+        // sign says on which side of the axis its diagram lies).
+        const std::string texto = numero(s.valor);
+        if (s.valor < -0.2 * menor && s.valor < 0)
+            rotulos.print(x0M - 700, Y(s.pos) - 60, texto,
+                          ui::LabelRange{vertical, menos, mais, -(x0M - 700), 2525 - (x0M - 700), {}});
+        else if (s.valor > 0.2 * menor && s.valor > 0)
+            rotulos.print(x0M + 200, Y(s.pos) - 60, texto, ui::LabelRange{vertical, menos, mais, -(x0M + 200), 2525, {}});
     }
 
     // Shears and axial forces: one value per storey, at the middle of its own storey (unequal
@@ -345,7 +382,6 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     };
     painel(V, vs, 3282.5, 3000, "Esforços cortantes(kN)");
     painel(N, ns, 5807.5, 5525, "Esforços normais(kN)");
-
 }
 
 void Form33h::Command1_Click()

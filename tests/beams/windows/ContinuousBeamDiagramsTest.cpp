@@ -10,6 +10,10 @@
 #include "beams/core/ContinuousBeam.h"
 #include "beams/core/ContinuousBeamFixtures.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
+#include <sstream>
+#include "beams/windows/Form34e.h"
+#include "beams/windows/Form34.h"
+#include "scenario/Runner.h"
 #include "shared/BandSolverKit.h"
 #include "toolkit/Application.h"
 #include "toolkit/ClassicText.h"
@@ -310,6 +314,143 @@ TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
         EXPECT_FALSE(of(*viga, ui::DrawOp::Type::Text).empty());
         inteiro(*viga);
     }
+}
+
+// The points the values of the moment and shear diagrams stand by, as the diagrams' closed forms
+// place them (x = 586 + 4602 s / total, each band 2220 twips about y = 1317.65), each with its text:
+// a support moment once at its support, a span's largest moment at its abscissa, each end shear at
+// its end of the span.
+struct PontoRotulado {
+    std::string texto;
+    double x, y;
+};
+std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulados(const ContinuousBeamModel& model,
+                                                                                const ContinuousBeamResults& results)
+{
+    const struct {
+        const ContinuousBeamModel& model;
+        const ContinuousBeamResults& results;
+    } c{model, results};
+    const auto& M = c.results.MomentoDiagrama;
+    const auto& V = c.results.CortanteDiagrama;
+    const auto [mMin, mMax] = std::minmax_element(M.begin(), M.end());
+    const auto [vMin, vMax] = std::minmax_element(V.begin(), V.end());
+    const double rM = *mMax - *mMin, rV = *vMax - *vMin, total = c.model.ComprimentoTotal;
+    auto X = [&](double s) { return 586 + 4602 * s / total; };
+    auto yM = [&](double m) { return 1317.65 - 2220 * (*mMax + *mMin) / (2 * rM) + 2220 * m / rM; };
+    auto yV = [&](double v) { return 1317.65 + 2220 * (*vMax + *vMin) / (2 * rV) - 2220 * v / rV; };
+    std::vector<PontoRotulado> momentos, cortantes;
+    double si = 0;
+    for (std::size_t i = 0; i < c.results.vaos.size(); ++i) {
+        const double L = c.model.ComprimentoVao[i];
+        const ValoresExtremidadeVao e = valoresExtremidade(c.results.vaos[i]);
+        if (e.Ma < -0.1 && i == 0)
+            momentos.push_back({ui::reportNumber(e.Ma), X(si), yM(e.Ma)});
+        if (e.Mb < -0.1)
+            momentos.push_back({ui::reportNumber(e.Mb), X(si + L), yM(e.Mb)});
+        const double m = ui::arredondaValor(c.results.vaos[i].MomentoPositivo, 100);
+        if (m > 0)
+            momentos.push_back({ui::reportNumber(m), X(si + c.results.vaos[i].AbscissaMomentoMaximo), yM(m)});
+        for (const auto& [x, v] : {std::pair{X(si), e.Va}, std::pair{X(si + L), e.Vb}})
+            if (v != 0)
+                cortantes.push_back({ui::reportNumber(v), x, yV(v)});
+        si += L;
+    }
+    return {momentos, cortantes};
+}
+
+// The labels of a diagram that a reader pairs with another point: each printed value whose box is
+// no nearer its own point than another labelled point (points nearer than two fifths of a line,
+// which no label tells apart, aside), and that
+// no leader ties to its point (a line from the point to within two pixels of the label), as
+// "-146.38 nearer the point of -154.61".
+std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::vector<PontoRotulado>& pontos)
+{
+    auto distancia = [](double x, double y, const ui::InkBox& b) {
+        return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
+    };
+    std::vector<std::string> longe;
+    for (const ui::DrawOp& op : c.ops()) {
+        if (op.type != ui::DrawOp::Type::Text)
+            continue;
+        const auto caixa = ui::inkBox(op, c.textMetrics());
+        if (!caixa)
+            continue;
+        // Its own point: of the points with its text, the nearest.
+        const PontoRotulado* proprio = nullptr;
+        for (const PontoRotulado& p : pontos)
+            if (p.texto == op.text && (!proprio || distancia(p.x, p.y, *caixa) < distancia(proprio->x, proprio->y, *caixa)))
+                proprio = &p;
+        if (!proprio) {
+            longe.push_back(op.text + " stands by no point");
+            continue;
+        }
+        const double d = distancia(proprio->x, proprio->y, *caixa);
+        bool amarrado = false;
+        for (const ui::DrawOp& l : c.ops())
+            amarrado = amarrado || (l.type == ui::DrawOp::Type::Line && l.color == op.color &&
+                                    std::hypot(l.x1 - proprio->x, l.y1 - proprio->y) < 1e-6 &&
+                                    distancia(l.x2, l.y2, {caixa->left - 60, caixa->top, caixa->right + 60, caixa->bottom}) <= 30);
+        if (amarrado)
+            continue;
+        for (const PontoRotulado& p : pontos)
+            if (std::hypot(p.x - proprio->x, p.y - proprio->y) >= 0.4 * (caixa->bottom - caixa->top) &&
+                distancia(p.x, p.y, *caixa) <= d) {
+                longe.push_back(op.text + " nearer the point of " + p.texto);
+                break;
+            }
+    }
+    return longe;
+}
+
+// The 20 unequal spans of the examples (from 1 to 7.5 m, a uniform load a span, three concentrated
+// loads), read through "Abrir" and calculated: every value of the moment and shear diagrams of
+// "Diagramas de esforços" stands nearer its own point than any other labelled point, or is tied to
+// it by a leader, hides no mark and meets no other value, and every value is written. Support 16's moment, "-146.38", moved up clear of the
+// values before it, stood centred over support 17's peak, 7.5 twips above it, and the moments of
+// supports 14 and 15, moved onto the rise of support 16, hid its peak but for its tip; 12 moments
+// and 17 shears stood nearer another labelled point than their own.
+TEST(ContinuousBeamDrawings, EachValueOfTheTwentySpanExampleStandsByItsOwnPoint)
+{
+    std::vector<std::string> falhas;
+    std::size_t escritos = 0, esperados = 0;
+    scenario::Runner runner;
+    runner.steps().add("check", [&](scenario::Context& ctx, const scenario::Step&) {
+        auto& f = ctx.app().form<Form34>();
+        const auto [momentos, cortantes] = pontosRotulados(f.modelo, f.resultados);
+        auto& e = ctx.app().form<Form34e>();
+        for (const auto& [canvas, pontos] : {std::pair{&e.Picture1.canvas(), &momentos}, std::pair{&e.Picture2.canvas(), &cortantes}}) {
+            escritos += canvas->printedLines().size();
+            esperados += pontos->size();
+
+            for (const std::string& l : rotulosLongeDosPontos(*canvas, *pontos))
+                falhas.push_back(l);
+            for (const auto& [t, what] : ui::marksUnderValues(*canvas))
+                falhas.push_back(t + " over a " + what);
+            for (const auto& [a2, b2] : ui::overlappingTexts(*canvas))
+                falhas.push_back(b2 + " over " + a2);
+        }
+        return ui::Status{};
+    });
+    std::ostringstream out;
+    ASSERT_TRUE(runner.runText(R"(start
+menu "Vigas" "Esforços"
+file open ")" + std::string(ZIRTA_SOURCE_DIR) + R"(/tests/data/continuous_beam_20_spans.zrt"
+toolbar Form34 "Abrir"
+expect-no-msg
+click Form34.Command3
+expect-no-msg
+click Form34d.Command2
+click Form34.Command10
+check
+)",
+                               "vinte.scn", out))
+        << out.str();
+    // 19 support moments, 14 span moments and 40 end shears, every one written (one end shear,
+    // "-192.35", found no clear place within a third of the band before).
+    EXPECT_EQ(esperados, 73u);
+    EXPECT_EQ(escritos, esperados);
+    EXPECT_EQ(falhas, std::vector<std::string>{});
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -191,6 +193,171 @@ TEST(SituationsDiagram, NoLabelOverAPointOrTheEndOfALine)
         desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
         const auto under = ui::marksUnderValues(canvas);
         ASSERT_TRUE(under.empty()) << "row " << i << ": " << ::testing::PrintToString(under);
+    }
+}
+
+// Each situation's label by its own point: the label of situation i (its items " i ", "(R=", r, ")"
+// on one row) stands within a line of point i (within as many lines as situations share its spot,
+// whose labels stack round it) and plainly nearer to it than to any other point
+// (by two fifths of a line; points whose marks meet, their centres within 100 twips, a circle of 35
+// and its pen of 15 either way, are drawn on one spot and are one), or a
+// leader ties it to point i: a line from the point's centre to within two pixels of the label.
+// Every label is printed. The faults found, as "situation 4: nearer situation 6's point".
+std::vector<std::string> labelsAwayFromTheirPoints(const ui::Canvas& canvas)
+{
+    const ui::TextMetrics& m = canvas.textMetrics();
+    std::vector<std::pair<double, double>> points;
+    std::vector<const ui::DrawOp*> lines;
+    for (const ui::DrawOp& op : canvas.ops()) {
+        if (op.type == ui::DrawOp::Type::Circle)
+            points.emplace_back(op.x1, op.y1);
+        if (op.type == ui::DrawOp::Type::Line && op.width == 1 && op.style == 0)
+            lines.push_back(&op);
+    }
+    auto distance = [](std::pair<double, double> p, const ui::InkBox& b) {
+        return std::hypot(std::max({b.left - p.first, 0.0, p.first - b.right}),
+                          std::max({b.top - p.second, 0.0, p.second - b.bottom}));
+    };
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::string name = "situation " + std::to_string(i + 1);
+        // The label's row: its first item and the three after it.
+        std::optional<ui::InkBox> box;
+        const auto& ops = canvas.ops();
+        for (std::size_t k = 0; k + 3 < ops.size() && !box; ++k)
+            if (ops[k].type == ui::DrawOp::Type::Text && ops[k].text == " " + std::to_string(i + 1) + " " &&
+                ops[k + 1].text == "(R=") {
+                box = ui::inkBox(ops[k], m);
+                box->right = ui::inkBox(ops[k + 3], m)->right;
+            }
+        if (!box) {
+            faults.push_back(name + ": no label");
+            continue;
+        }
+        const double line = box->bottom - box->top;
+        const double own = distance(points[i], *box);
+        bool bare = true;
+        int spot = 0;
+        std::size_t nearer = i;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            if (std::hypot(points[j].first - points[i].first, points[j].second - points[i].second) < 100) {
+                ++spot;
+            } else if (distance(points[j], *box) <= own + 0.4 * line) {
+                bare = false;
+                nearer = j;
+            }
+        }
+        bare = bare && own <= spot * line + 1e-6;
+        if (bare)
+            continue;
+        const ui::InkBox patch{box->left - 46, box->top, box->right + 46, box->bottom};
+        bool tied = false;
+        for (const ui::DrawOp* l : lines)
+            tied = tied || (std::hypot(l->x1 - points[i].first, l->y1 - points[i].second) < 1e-6 &&
+                            distance({l->x2, l->y2}, patch) <= 30);
+        if (!tied)
+            faults.push_back(name + (nearer != i ? ": nearer situation " + std::to_string(nearer + 1) + "'s point"
+                                                 : ": farther than a line from its point"));
+    }
+    return faults;
+}
+
+// The column of the issue (40 x 40 cm, lex 6.5 m, ley 3.2 m, Max 120, Mbx 95, May 80, Mby -60 kNm,
+// Fk 3850 kN): points 2, 4 and 6 lie within 20 pixels of each other. Labels 4 and 6 were moved
+// straight up, "4 (R= .09 )" above situation 6's dot and "6 (R= .11 )" over no point; each now stands
+// by its own point.
+TEST_F(SituationsWindows, EachLabelOfTheIssuesColumnStandsByItsOwnPoint)
+{
+    for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
+             {"Form35.Text5", "40"}, {"Form35.Text6", "40"}, {"Form35.Text8", "6.5"}, {"Form35.Text9", "3.2"},
+             {"Form35.Text10", "120"}, {"Form35.Text11", "95"}, {"Form35.Text12", "80"}, {"Form35.Text13", "-60"},
+             {"Form35.Text14", "3850"}})
+        set(box, text);
+    ok(d.click("Form35.Command3"));
+    ASSERT_EQ(d.uncheckedMessages(), 0);
+    ok(d.click("Form35c.Command1"));
+    const ui::Canvas& pic = app.form<Form35d>().Picture1.canvas();
+    ASSERT_EQ(opsOf(pic, ui::DrawOp::Type::Circle).size(), 6u);
+    EXPECT_EQ(labelsAwayFromTheirPoints(pic), std::vector<std::string>{});
+    EXPECT_TRUE(ui::marksUnderValues(pic).empty()) << ::testing::PrintToString(ui::marksUnderValues(pic));
+    EXPECT_TRUE(ui::overlappingTexts(pic).empty());
+}
+
+// A seeded sweep of six situations on the window's picture (7500 twips square), clustered (one to
+// three groups of points a few pixels apart, some on one spot, some on an axis) and apart: every
+// label is printed, stands by its own point or is tied to it by a leader, hides no mark, meets no
+// other text and lies whole in the picture.
+TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
+{
+    std::mt19937 rng(89);
+    std::uniform_real_distribution<double> u(0, 1);
+    int leaders = 0;
+    for (int i = 0; i < 2000; ++i) {
+        std::vector<double> x, y;
+        std::vector<std::pair<double, double>> centres;
+        const int groups = 1 + static_cast<int>(rng() % 3);
+        for (int g = 0; g < groups; ++g)
+            centres.emplace_back(rng() % 5 == 0 ? 0.0 : u(rng), rng() % 5 == 0 ? 0.0 : u(rng));
+        for (int k = 0; k < 6; ++k) {
+            if (rng() % 4 == 0) {
+                x.push_back(std::round(u(rng) * 100) / 100);
+                y.push_back(std::round(u(rng) * 100) / 100);
+                continue;
+            }
+            const auto [cx, cy] = centres[rng() % centres.size()];
+            const double spread = rng() % 3 == 0 ? 0 : 0.04 * u(rng);
+            x.push_back(std::max(0.0, std::round((cx + spread * (u(rng) - 0.5)) * 1000) / 1000));
+            y.push_back(std::max(0.0, std::round((cy + spread * (u(rng) - 0.5)) * 1000) / 1000));
+        }
+        std::vector<double> res;
+        for (std::size_t k = 0; k < x.size(); ++k)
+            res.push_back(std::round(std::hypot(x[k], y[k]) * 100) / 100);
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(7500, 7500);
+        desenhaDiagramaSituacoes(canvas, x, y, res);
+        if (opsOf(canvas, ui::DrawOp::Type::Circle).empty())
+            continue;
+        const std::string row = "row " + std::to_string(i) + " " + ::testing::PrintToString(x) + " " +
+                                ::testing::PrintToString(y);
+        ASSERT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{}) << row;
+        ASSERT_TRUE(ui::marksUnderValues(canvas).empty()) << row << ::testing::PrintToString(ui::marksUnderValues(canvas));
+        ASSERT_TRUE(ui::overlappingTexts(canvas).empty()) << row;
+        ASSERT_TRUE(ui::textsPastEdge(canvas).empty()) << row;
+        for (const ui::DrawOp* l : opsOf(canvas, ui::DrawOp::Type::Line))
+            leaders += l->width == 1 && l->style == 0 ? 1 : 0;
+    }
+    EXPECT_GT(leaders, 0); // clusters where no place by the point alone is clear
+}
+
+// Crowds of points on an axis, where the first labels placed in the situations' order leave a later
+// one no place of its own: the diagram tries another order, and every label is printed by its point
+// or tied to it.
+TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
+{
+    struct Row {
+        std::vector<double> x, y;
+    };
+    const Row rows[] = {
+        {{0, 0, 0.001, 0.009, 0, 0}, {0.101, 0.107, 0.114, 0.102, 0.107, 0.112}},
+        {{0, 0, 0, 0, 0.004, 0}, {0.166, 0.147, 0.152, 0.152, 0.155, 0.152}},
+        {{0, 0.3, 0, 0.002, 0.012, 0.5}, {0.848, 0.44, 0.848, 0.847, 0.86, 0.22}},
+        {{0, 0.005, 0, 0, 0, 0}, {0.562, 0.578, 0.581, 0.58, 0.592, 0.58}},
+        {{0.961, 0.004, 0, 0, 0, 0}, {0.855, 0.527, 0.607, 0.626, 0.602, 0.535}},
+        {{0.235, 0.233, 0.228, 0.228, 0.223, 0.235}, {0.044, 0.052, 0.051, 0.051, 0.047, 0.065}},
+        {{0.159, 0.173, 0.162, 0.159, 0.151, 0.164}, {0, 0, 0.016, 0, 0, 0}},
+        {{0, 0, 0, 0, 0.002, 0}, {0.206, 0.218, 0.218, 0.218, 0.222, 0.217}},
+        {{0.001, 0, 0.01, 0.008, 0, 0.001}, {0.165, 0.182, 0.16, 0.165, 0.172, 0.154}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.x) + " " + ::testing::PrintToString(row.y));
+        std::vector<double> res;
+        for (std::size_t k = 0; k < row.x.size(); ++k)
+            res.push_back(std::round(std::hypot(row.x[k], row.y[k]) * 100) / 100);
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(7500, 7500);
+        desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
+        EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
+        EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
     }
 }
 

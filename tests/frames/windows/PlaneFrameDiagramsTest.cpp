@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -249,9 +250,10 @@ struct Labels : Diagrams {
         EXPECT_TRUE(ui::textsPastEdge(canvas()).empty()) << ::testing::PrintToString(ui::textsPastEdge(canvas()));
     }
     // The moments of column line `c`, storeys `primeiro` to `ultimo`, that the moment rule prints
-    // (beyond a fifth of the smaller extreme), as the grid writes them; and the shears and axial
-    // forces that are not zero.
-    std::vector<std::string> valoresImpressos(int linha, int primeiro, int ultimo)
+    // (over the full height, beyond a fifth of the smaller extreme; in a band of ten storeys, every
+    // one that is not zero), as the grid writes them; and the shears and axial forces that are not
+    // zero.
+    std::vector<std::string> valoresImpressos(int linha, int primeiro, int ultimo, bool faixa = false)
     {
         auto& e = app.form<Form33e>();
         const int v = gridwindow::inteiroDoTexto(dynamic_cast<ui::TextBox*>(app.form<Form33>().control("Text4"))->text());
@@ -265,8 +267,9 @@ struct Labels : Diagrams {
                 if (gridwindow::valorCelula(e.Grade2, r, col) != 0)
                     valores.push_back(ui::signedNumber(gridwindow::valorCelula(e.Grade2, r, col)));
         }
-        const double menor = std::min(std::fabs(std::min(0.0, *std::min_element(M.begin(), M.end()))),
-                                      std::max(0.0, *std::max_element(M.begin(), M.end())));
+        const double menor = faixa ? 0
+                                   : std::min(std::fabs(std::min(0.0, *std::min_element(M.begin(), M.end()))),
+                                              std::max(0.0, *std::max_element(M.begin(), M.end())));
         for (double m : M)
             if (m < -0.2 * menor || m > 0.2 * menor)
                 valores.push_back(ui::signedNumber(m));
@@ -386,7 +389,7 @@ TEST_F(Labels, EveryBandOfATallFramePrintsEveryValueClearOfTheOthers)
             ok(d.click("Form33h.Command1"));
             readable();
             const int s = std::stoi(faixa);
-            EXPECT_EQ(valoresDesenhados(), valoresImpressos(std::stoi(linha), s, std::min(s + 9, 60)));
+            EXPECT_EQ(valoresDesenhados(), valoresImpressos(std::stoi(linha), s, std::min(s + 9, 60), true));
         }
     }
     // The frame's geometry and its horizontal forces over the full height (storeys of 87 twips at 5
@@ -441,7 +444,7 @@ TEST_F(Labels, TheFullHeightOfNinetyNineStoreysHoldsNoTwoValuesOnOneSpot)
     ok(d.select("Form33h.List1", "90"));
     ok(d.click("Form33h.Command1"));
     readable();
-    EXPECT_EQ(valoresDesenhados(), valoresImpressos(1, 90, 99));
+    EXPECT_EQ(valoresDesenhados(), valoresImpressos(1, 90, 99, true));
 }
 
 // The 60 unequal storeys of the examples (6.5, 5.4, 2.4, 5.4, 5.4 m, then 3.06 m), read through
@@ -490,6 +493,176 @@ take
             EXPECT_GT(op.y1, Y(14.3)) << op.text;         // below its top
         }
     EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
+}
+
+// Where the full height of a column line sends the reader for what it leaves out: the band views of
+// ten storeys print every value by its own storey. For each band of line `linha`, each value the
+// rules print (a storey's base and top moments beyond a fifth of the band's smaller extreme, its
+// shear and axial force when not zero) must stand in its own panel and storey: a shear or an axial
+// force with its middle inside the storey, an end moment with its middle on its own member or at
+// most half a line past its floor. Each printed text answers for one value. What is missing, as
+// "line 1, band 1: storey 2 top moment  77.07"; and, as faults of the band, two values on one spot,
+// a value over a mark of the drawing, a line through a value.
+std::vector<std::string> valoresFaltandoNasFaixas(ui::Application& app, ui::Driver& d, int linha, int& contados)
+{
+    std::vector<std::string> faltando;
+    auto& e = app.form<Form33e>();
+    auto& h = app.form<Form33h>();
+    auto& b = app.form<Form33b>();
+    const int v = gridwindow::inteiroDoTexto(dynamic_cast<ui::TextBox*>(app.form<Form33>().control("Text4"))->text());
+    if (!d.select("Form33e.List2", std::to_string(linha)) || !d.click("Form33e.Command3"))
+        return {"line " + std::to_string(linha) + " not drawn"};
+    const std::vector<std::string> faixas = h.List1.items();
+    for (const std::string& faixa : faixas) {
+        if (!d.select("Form33h.List1", faixa) || !d.click("Form33h.Command1"))
+            return {"band " + faixa + " not drawn"};
+        const ui::Canvas& cv = h.Picture1.canvas();
+        const double linhaTexto = cv.textMetrics().lineHeight(cv.font());
+        const std::string faixaDe = "line " + std::to_string(linha) + ", band " + faixa;
+        for (const auto& [a, b2] : ui::overlappingTexts(cv))
+            faltando.push_back(faixaDe + ": \"" + b2 + "\" over \"" + a + "\"");
+        for (const auto& [t, what] : ui::marksUnderValues(cv))
+            faltando.push_back(faixaDe + ": \"" + t + "\" over a " + what);
+        for (const auto& [t, what] : ui::linesThroughValues(cv))
+            faltando.push_back(faixaDe + ": a " + what + " through \"" + t + "\"");
+        const int s = std::stoi(faixa), u = std::min(s + 9, v);
+        std::vector<double> z{0};
+        for (int i = s; i <= u; ++i)
+            z.push_back(z.back() + gridwindow::valorCelula(b.Grade1, i, 1));
+        auto Y = [&](double zz) { return 5360.3 - 5200 * zz / z.back(); };
+        std::vector<bool> usado(cv.ops().size(), false);
+        // The value `valor` printed in the panel from `x0` with its middle between `alto` and `baixo`.
+        auto acha = [&](double valor, double x0, double alto, double baixo) {
+            ++contados;
+            const std::string texto = ui::signedNumber(valor);
+            for (std::size_t k = 0; k < cv.ops().size(); ++k) {
+                const ui::DrawOp& op = cv.ops()[k];
+                const double meio = op.y1 + linhaTexto / 2;
+                if (!usado[k] && op.type == ui::DrawOp::Type::Text && op.text == texto && op.x1 >= x0 &&
+                    op.x1 < x0 + 2525 && meio >= alto - 1e-6 && meio <= baixo + 1e-6) {
+                    usado[k] = true;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int i = s; i <= u; ++i) {
+            const int r = (linha - 1) * v + i;
+            const auto m = static_cast<std::size_t>(i - s);
+            const double piso = Y(z[m]), teto = Y(z[m + 1]);
+            const std::string onde = "line " + std::to_string(linha) + ", band " + faixa + ": storey " + std::to_string(i);
+            const double base = gridwindow::valorCelula(e.Grade2, r, 3), topo = gridwindow::valorCelula(e.Grade2, r, 4);
+            if (base != 0 && !acha(base, 0, teto, piso + linhaTexto / 2))
+                faltando.push_back(onde + " base moment " + ui::signedNumber(base));
+            if (topo != 0 && !acha(topo, 0, teto - linhaTexto / 2, piso))
+                faltando.push_back(onde + " top moment " + ui::signedNumber(topo));
+            const double cortante = gridwindow::valorCelula(e.Grade2, r, 5), normal = gridwindow::valorCelula(e.Grade2, r, 2);
+            if (cortante != 0 && !acha(cortante, 2525, teto, piso))
+                faltando.push_back(onde + " shear " + ui::signedNumber(cortante));
+            if (normal != 0 && !acha(normal, 5050, teto, piso))
+                faltando.push_back(onde + " axial force " + ui::signedNumber(normal));
+        }
+    }
+    return faltando;
+}
+
+// The examples' tall frames read through "Abrir" and calculated: 60 storeys (7, 5 and 2.8 m at the
+// foot, 4.5 m at storeys 20 and 40, a roof of 5.5 m), the same on unequal storeys, and a 40-storey
+// cut of the first (its lowest 39 storeys and its roof). Every value of every band of every column
+// line is printed by its own storey. Before, 30, 66 and 29 of them were printed in no band: the
+// end moments within a fifth of the band's smaller extreme, which the band left out as the full
+// height does (77.07 at the top of storey 2 of line 1 of the unequal example, beside -942.96 at its
+// foot), and the top moment of the unequal example's 2.4 m storey 3, which found no room on its
+// member between its base moment and the jump at its top (-102.77 on line 1).
+TEST(ExampleFrames, EveryBandPrintsEveryValueByItsOwnStorey)
+{
+    for (const char* modelo : {"plane_frame_60_storeys.zrt", "plane_frame_60_storeys_unequal.zrt",
+                               "plane_frame_40_storeys_cut.zrt"}) {
+        SCOPED_TRACE(modelo);
+        std::vector<std::string> faltando;
+        int linhas = 0, contados = 0;
+        scenario::Runner runner;
+        runner.steps().add("bands", [&](scenario::Context& ctx, const scenario::Step&) {
+            for (int linha = 1; linha <= 8; ++linha, ++linhas)
+                for (const std::string& f : valoresFaltandoNasFaixas(ctx.app(), ctx.driver(), linha, contados))
+                    faltando.push_back(f);
+            return ui::Status{};
+        });
+        std::ostringstream out;
+        ASSERT_TRUE(runner.runText(R"(start
+menu "Pilares" "Esforços devidos ao vento"
+file open ")" + std::string(ZIRTA_SOURCE_DIR) + "/tests/data/" + modelo + R"("
+toolbar Form33 "Abrir"
+expect-no-msg
+click Form33.Command1
+click Form33i.Command2
+click Form33.Command3
+expect-no-msg
+bands
+)",
+                                   "bands.scn", out))
+            << out.str();
+        EXPECT_EQ(linhas, 8);
+        EXPECT_GT(contados, 8 * 4 * 30) << "values of the bands";
+        EXPECT_TRUE(faltando.empty()) << faltando.size() << " left out: " << ::testing::PrintToString(faltando);
+    }
+}
+
+// A seeded set of frames: 2 to 6 column lines on bays of 3 to 9 m, 10 to 45 storeys of 2.4 to 7 m
+// (short storeys among storeys of 3.06 m, as at a building's foot), square columns of 40 to 100 cm
+// and beams of realistic sizes, a horizontal force of 5 to 80 kN (45.5 above 20 storeys) and a
+// vertical load of 200 to 4000 kN at each level. Every value of
+// every band of every column line is printed by its own storey, and every band stays readable.
+TEST_F(Labels, EveryBandOfSeededFramesPrintsEveryValueByItsOwnStorey)
+{
+    std::mt19937 rng(89);
+    auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
+    for (int quadro = 0; quadro < 20; ++quadro) {
+        SCOPED_TRACE("frame " + std::to_string(quadro));
+        const int p = 2 + static_cast<int>(rng() % 5), v = 10 + static_cast<int>(rng() % 36);
+        app.show("Form33");
+        set("Form33.Text1", "40");
+        set("Form33.Text2", "31876");
+        set("Form33.Text3", std::to_string(p));
+        set("Form33.Text4", std::to_string(v));
+        ok(d.click("Form33.Command8"));
+        auto& b = app.form<Form33b>();
+        for (int i = 1; i <= v; ++i)
+            b.Grade1.setTextMatrix(i, 1, rng() % 4 == 0 ? um({"2.4", "2.8", "4.5", "5.4", "6.5", "7"}) : "3.06");
+        for (int j = 1; j <= p; ++j) {
+            const char* lado = v <= 20 ? um({"40", "60"}) : um({"60", "80", "100"});
+            const double a = std::stod(lado);
+            b.Grade2.setTextMatrix(j, 1, std::to_string(static_cast<int>(a * a)));
+            b.Grade2.setTextMatrix(j, 2, std::to_string(static_cast<int>(a * a * a * a / 12)));
+        }
+        ok(d.click("Form33b.Command2"));
+        ok(d.click("Form33.Command4"));
+        auto& c = app.form<Form33c>();
+        for (int j = 1; j < p; ++j)
+            c.Grade1.setTextMatrix(j, 1, um({"3", "4.5", "6", "7.5", "9"}));
+        for (int i = 1; i <= v; ++i) {
+            c.Grade2.setTextMatrix(i, 1, "1200");
+            c.Grade2.setTextMatrix(i, 2, um({"160000", "360000", "640000"}));
+        }
+        ok(d.click("Form33c.Command2"));
+        ok(d.click("Form33.Command10"));
+        for (int i = 1; i <= v; ++i) {
+            app.form<Form33d>().Grade1.setTextMatrix(i, 1, v <= 20 ? um({"5", "12.5", "30", "45.5", "80"})
+                                                                   : um({"5", "12.5", "30", "45.5"}));
+            app.form<Form33d>().Grade2.setTextMatrix(i, 1, um({"200", "850", "2000", "4000"}));
+        }
+        ok(d.click("Form33d.Command2"));
+        ok(d.click("Form33.Command1"));
+        ok(d.click("Form33i.Command2"));
+        ok(d.click("Form33.Command3"));
+        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+        int contados = 0;
+        for (int linha = 1; linha <= p; ++linha)
+            EXPECT_EQ(valoresFaltandoNasFaixas(app, d, linha, contados), std::vector<std::string>{});
+        EXPECT_GE(contados, p * 4 * v) << "values of the bands"; // four a storey (storey 10 in two bands)
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
 }
 
 TEST(DiagramRange, ZeroStationsAndTheSmallestRange)
