@@ -142,12 +142,14 @@ void DesenhaSecaoRetangular::cotas(double b, double h, const ArranjoFace& inferi
     c_.setDrawWidth(kPenDimension);
     ui::LabelsApart labels(c_);
 
+    // Every dimension line and its discs before any value, so that no value is written where a
+    // later line or disc would run under it.
     const double yd = y1 + kDimensionGap;
-    dimensionLine(c_, x0, yd, x1, yd);
-    writeNumber(labels, (x0 + x1) / 2 - kTextBack, yd - kTextAboveLine, b);
-
     const double xd = x1 + kDimensionGap;
+    dimensionLine(c_, x0, yd, x1, yd);
     dimensionLine(c_, xd, y0, xd, y1);
+
+    writeNumber(labels, (x0 + x1) / 2 - kTextBack, yd - kTextAboveLine, b);
     writeNumber(labels, xd + kTextRight, (y0 + y1) / 2 - kTextBack, h);
 
     writeBarLabel(labels, x1 + kLabelRight, y1, inferior, false);
@@ -249,21 +251,20 @@ void DesenhaSecaoT::cotas(double bf, double hf, double bw, double h, const Arran
     c_.setDrawWidth(kPenDimension);
     ui::LabelsApart labels(c_);
 
-    // Flange width, above the section.
-    const double yd = y0 - 130;
+    // Every dimension line and its discs before any value, so that no value is written where a
+    // later line or disc would run under it (a flange typed thicker than the section after the
+    // design puts the web's dimension beside the flange's figures).
+    const double yd = y0 - 130;                // flange width, above the section
+    const double xd = x1 + kDimensionGap;      // flange thickness and web height, right of the flange
+    const double yw = yb + kDimensionGap;      // web width, under the web
     dimensionLine(c_, x0, yd, x1, yd);
-    writeNumber(labels, (x0 + x1) / 2 - kTextBack, yd - 260, bf);
-
-    // Flange thickness and web height, right of the flange.
-    const double xd = x1 + kDimensionGap;
     dimensionLine(c_, xd, y0, xd, yf);
-    writeNumber(labels, xd + kTextRight, (y0 + yf) / 2 - kTextBack, hf);
     dimensionLine(c_, xd, yf, xd, yb);
-    writeNumber(labels, xd + kTextRight, (yf + yb) / 2 - kTextBack, h - hf);
-
-    // Web width, under the web.
-    const double yw = yb + kDimensionGap;
     dimensionLine(c_, xR, yw, xL, yw);
+
+    writeNumber(labels, (x0 + x1) / 2 - kTextBack, yd - 260, bf);
+    writeNumber(labels, xd + kTextRight, (y0 + yf) / 2 - kTextBack, hf);
+    writeNumber(labels, xd + kTextRight, (yf + yb) / 2 - kTextBack, h - hf);
     writeNumber(labels, (xL + xR) / 2 - kTextBack, yw - kTextAboveLine, bw);
 
     writeBarLabel(labels, x1 + kLabelRight, y0 - 260, comprimida, true);

@@ -135,9 +135,9 @@ TEST(DesenhaSecaoRetangular, BarsOfTheFaces)
     EXPECT_EQ(canvas.fillStyle(), 0);
 }
 
-// Dimensions of b 20, h 40: the width at y 2787 with its value at (2470, 2579), the height at
-// x 3435 with its value at (3487, 1247), the labels at (3487, 2527) and (3487, 227); filled end
-// marks with a 1-pixel pen; afterwards a transparent fill and a 2-pixel pen.
+// Dimensions of b 20, h 40: the width at y 2787 and the height at x 3435, then their values at
+// (2470, 2579) and (3487, 1247), the labels at (3487, 2527) and (3487, 227); filled end marks with a
+// 1-pixel pen; afterwards a transparent fill and a 2-pixel pen.
 TEST(DesenhaSecaoRetangular, DimensionsAndLabels)
 {
     ui::Application app;
@@ -172,13 +172,14 @@ TEST(DesenhaSecaoRetangular, DimensionsAndLabels)
         EXPECT_DOUBLE_EQ(op.x1, x);
         EXPECT_DOUBLE_EQ(op.y1, y);
     };
+    // Both dimension lines and their marks before any value.
     expectLine(ops[0], 2025, 2787, 3175, 2787);
     expectMark(ops[1], 2025, 2787);
     expectMark(ops[2], 3175, 2787);
-    expectText(ops[3], " 20 ", 2470, 2579);
-    expectLine(ops[4], 3435, 227, 3435, 2527);
-    expectMark(ops[5], 3435, 227);
-    expectMark(ops[6], 3435, 2527);
+    expectLine(ops[3], 3435, 227, 3435, 2527);
+    expectMark(ops[4], 3435, 227);
+    expectMark(ops[5], 3435, 2527);
+    expectText(ops[6], " 20 ", 2470, 2579);
     expectText(ops[7], " 40 ", 3487, 1247);
     // "n D phi" as one text of three items, starting at the label's point.
     expectText(ops[8], " 5 ", 3487, 2527);
