@@ -239,15 +239,14 @@ void LabelsApart::refreshMarks()
         marks_.push_back({k.box.left, k.box.top, k.box.right, k.box.bottom});
 }
 
-bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items, LabelAxis axis, double least,
-                        double most)
+std::optional<LabelsApart::Measured> LabelsApart::measured(double x, double y, const std::vector<PrintItem>& items)
 {
     const std::string text = labelText(items);
     const TextMetrics& m = c_.textMetrics();
     const auto ink = inkAlongRow(m, c_.font(), text);
     if (!ink || c_.surfaceWidth() <= 0 || c_.surfaceHeight() <= 0) {
         printLabel(c_, x, y, items);
-        return true;
+        return std::nullopt;
     }
     const double width = m.textWidth(c_.font(), withoutTrailingBlanks(text));
     const double height = m.lineHeight(c_.font());
@@ -256,25 +255,36 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // the value left out unseen.
     if (width > c_.surfaceWidth() + kEdgeSlack || height > c_.surfaceHeight() + kEdgeSlack) {
         printLabel(c_, x, y, items);
-        return true;
+        return std::nullopt;
     }
     refreshMarks();
-    // The rule's place, moved inwards at the edge as printLabel moves it (and into its panel);
-    // twips from here on.
-    const double tx = insideRoomX(c_.toTwipsX(x), ink->first, ink->second, width);
-    const double ty = insideRoom(c_.toTwipsY(y), height, c_.surfaceHeight());
+    // The rule's place, moved inwards at the edge as printLabel moves it (and into its panel).
+    return Measured{ink->first, ink->second, width, height,
+                    insideRoomX(c_.toTwipsX(x), ink->first, ink->second, width),
+                    insideRoom(c_.toTwipsY(y), height, c_.surfaceHeight())};
+}
+
+bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items, LabelAxis axis, double least,
+                        double most)
+{
+    const std::optional<Measured> at = measured(x, y, items);
+    if (!at)
+        return true;
+    // Twips from here on.
+    const double tx = at->tx, ty = at->ty, width = at->width, height = at->height;
+    const double inkL = at->inkL, inkR = at->inkR;
     const bool vertical = axis == LabelAxis::Vertical;
     // Along the axis of the move: the label's start, its ink from its start; across it, its ink.
     const double start = vertical ? ty : tx;
-    const double inkFrom = vertical ? 0 : ink->first, inkTo = vertical ? height : ink->second;
-    const double acrossLo = vertical ? tx + ink->first : ty, acrossHi = vertical ? tx + ink->second : ty + height;
+    const double inkFrom = vertical ? 0 : inkL, inkTo = vertical ? height : inkR;
+    const double acrossLo = vertical ? tx + inkL : ty, acrossHi = vertical ? tx + inkR : ty + height;
     // Where the label may start along the axis: whole on the surface, and with its patch in its room.
     double firstStart = 0, lastStart = (vertical ? c_.surfaceHeight() : c_.surfaceWidth()) - (vertical ? height : width);
     // The room a label keeps along its row: its patch reaches a blank beyond its ink.
-    const double blank = labelMargin(m, c_.font());
+    const double blank = labelMargin(c_.textMetrics(), c_.font());
     if (!vertical && room_) {
-        firstStart = std::max(firstStart, room_->first + blank - ink->first);
-        lastStart = std::min(lastStart, room_->second - blank - ink->second);
+        firstStart = std::max(firstStart, room_->first + blank - inkL);
+        lastStart = std::min(lastStart, room_->second - blank - inkR);
     }
     // The offsets allowed, in twips (a scale may run either way).
     double lo = vertical ? c_.toTwipsY(y + least) - c_.toTwipsY(y) : c_.toTwipsX(x + least) - c_.toTwipsX(x);
@@ -323,7 +333,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     if (!best)
         return false;
     const double nx = vertical ? tx : *best, ny = vertical ? *best : ty;
-    kept_.push_back({nx + ink->first, ny, nx + ink->second, ny + height});
+    kept_.push_back({nx + inkL, ny, nx + inkR, ny + height});
     // A label already at its place keeps its coordinates exactly (no round trip through twips).
     printLabel(c_, nx == c_.toTwipsX(x) ? x : c_.fromTwipsX(nx), ny == c_.toTwipsY(y) ? y : c_.fromTwipsY(ny), items);
     return true;
@@ -373,26 +383,14 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
 {
     if (!r.by && r.acrossLeast == 0 && r.acrossMost == 0)
         return print(x, y, items, r.axis, r.least, r.most);
-    const std::string text = labelText(items);
-    const TextMetrics& m = c_.textMetrics();
-    const auto ink = inkAlongRow(m, c_.font(), text);
-    if (!ink || c_.surfaceWidth() <= 0 || c_.surfaceHeight() <= 0) {
-        printLabel(c_, x, y, items);
+    const std::optional<Measured> at = measured(x, y, items);
+    if (!at)
         return true;
-    }
-    const double width = m.textWidth(c_.font(), withoutTrailingBlanks(text));
-    const double height = m.lineHeight(c_.font());
-    if (width > c_.surfaceWidth() + kEdgeSlack || height > c_.surfaceHeight() + kEdgeSlack) {
-        printLabel(c_, x, y, items);
-        return true;
-    }
-    refreshMarks();
-    // Twips from here on: the rule's place (moved inwards at the edge and into its panel), the ink
-    // from the label's start, the blank its patch keeps either side along its row.
-    const double tx = insideRoomX(c_.toTwipsX(x), ink->first, ink->second, width);
-    const double ty = insideRoom(c_.toTwipsY(y), height, c_.surfaceHeight());
-    const double inkL = ink->first, inkR = ink->second;
-    const double blank = labelMargin(m, c_.font());
+    // Twips from here on: the rule's place, the ink from the label's start, the blank its patch keeps
+    // either side along its row.
+    const double tx = at->tx, ty = at->ty, width = at->width, height = at->height;
+    const double inkL = at->inkL, inkR = at->inkR;
+    const double blank = labelMargin(c_.textMetrics(), c_.font());
     double xFirst = 0, xLast = c_.surfaceWidth() - width;
     const double yFirst = 0, yLast = c_.surfaceHeight() - height;
     if (room_) {

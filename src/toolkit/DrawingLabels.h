@@ -121,6 +121,14 @@ private:
     struct Leader {
         double x1, y1, x2, y2;
     };
+    // A label measured at its rule's place, twips: its ink along its row from its start, its size,
+    // and its start moved inwards at the picture's edge and into its panel.
+    struct Measured {
+        double inkL, inkR, width, height, tx, ty;
+    };
+    // Measures a label for a print; none when it was printed at its rule's place as it stands (the
+    // metrics give it no ink, or it is wider or higher than the picture).
+    std::optional<Measured> measured(double x, double y, const std::vector<PrintItem>& items);
     void keep(std::size_t fromOp);
     void refreshMarks();
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
