@@ -66,6 +66,17 @@ void rotulo(ui::LabelsApart& rotulos, double x, double y, const std::string& tex
     rotulos.print(x, y, text, ui::LabelAxis::Vertical, -acima, abaixo);
 }
 
+void escreveRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const RotulosPendentes& pendentes)
+{
+    for (const RotuloPendente& r : pendentes) {
+        c.setForeColor(r.cor);
+        if (r.fixo)
+            rotulos.fixed(r.x, r.y, r.text);
+        else
+            rotulo(rotulos, r.x, r.y, r.text, r.acima, r.abaixo);
+    }
+}
+
 void eixoViga(ui::Canvas& c, double x1, double x2, double y)
 {
     c.setDrawWidth(2);
@@ -89,32 +100,29 @@ double alturaUniforme(double p, double pmax)
     return h < kShortestUniform ? kShortestUniform : h;
 }
 
-void cargaUniforme(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, double y, double h, double value)
+void cargaUniforme(ui::Canvas& c, RotulosPendentes& rotulos, double x1, double x2, double y, double h, double value)
 {
     const double xm = x1 + (x2 - x1) / 2;
     for (double x : {x1, xm, x2})
         simbolos::setaVertical(c, x, y, y - h, value > 0, kUniformColour);
     c.line(x1, y - h, x2, y - h, kUniformColour);
-    c.setForeColor(kUniformColour);
-    rotulo(rotulos, x1 + 0.25 * (x2 - x1), y - h - kLabelRise, textoRotulo(value), 400, 0);
+    rotulos.push_back({x1 + 0.25 * (x2 - x1), y - h - kLabelRise, textoRotulo(value), kUniformColour, 400, 0});
 }
 
-void forcaConcentrada(ui::Canvas& c, ui::LabelsApart& rotulos, double x, double yTop, double yBottom, double yLabel, double value)
+void forcaConcentrada(ui::Canvas& c, RotulosPendentes& rotulos, double x, double yTop, double yBottom, double yLabel, double value)
 {
     simbolos::setaVertical(c, x, yBottom, yTop, value > 0, kPointColour);
-    c.setForeColor(kPointColour);
-    rotulo(rotulos, x, yLabel, textoRotulo(value), 280, 400);
+    rotulos.push_back({x, yLabel, textoRotulo(value), kPointColour, 280, 400});
 }
 
-void momentoAplicado(ui::Canvas& c, ui::LabelsApart& rotulos, double x, double yc, double value)
+void momentoAplicado(ui::Canvas& c, RotulosPendentes& rotulos, double x, double yc, double value)
 {
     simbolos::arcoMomento(c, x, yc, kMomentRadius, value > 0, kPointColour);
     const double end = value > 0 ? x + kMomentRadius : x - kMomentRadius;
-    c.setForeColor(kPointColour);
-    rotulo(rotulos, end, yc, textoRotulo(value), 300, 300);
+    rotulos.push_back({end, yc, textoRotulo(value), kPointColour, 300, 300});
 }
 
-void cotaVao(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
+void cotaVao(ui::Canvas& c, RotulosPendentes& rotulos, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
              const std::string& text)
 {
     c.line(x1, y, x2, y, kBeamColour);
@@ -125,8 +133,7 @@ void cotaVao(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, doub
     c.line(x1, y, x1, y, kBeamColour);
     c.line(x2, y, x2, y, kBeamColour);
     c.setDrawWidth(1);
-    c.setForeColor(kBeamColour);
-    rotulos.fixed(xLabel, yLabel, text);
+    rotulos.push_back({xLabel, yLabel, text, kBeamColour, 0, 0, true});
 }
 
 } // namespace zirta::beams::loading

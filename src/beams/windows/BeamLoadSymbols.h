@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/DrawingLabels.h"
@@ -62,29 +63,44 @@ bool rotuloCabe(double rounded);
 // and left out when there is no room there (two forces a few centimetres apart).
 void rotulo(ui::LabelsApart& rotulos, double x, double y, const std::string& text, double acima, double abaixo);
 
+// A label of a loading drawing, kept until every line of the drawing is drawn: the symbols draw their
+// lines and leave their labels here, and the drawing prints them after its last line, so that each
+// label moves clear of every arrow, arc, support and dimension (a load drawn after a label would run
+// under it). A fixed label (the span's dimension) stands at its place.
+struct RotuloPendente {
+    double x = 0, y = 0;
+    std::string text;
+    ui::Color cor;
+    double acima = 0, abaixo = 0;
+    bool fixo = false;
+};
+using RotulosPendentes = std::vector<RotuloPendente>;
+// Prints the labels left by the symbols, in their order, each in its colour.
+void escreveRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const RotulosPendentes& pendentes);
+
 // The beam axis from x1 to x2 at y, 2 pixels wide (the pen is left at 1 pixel).
 void eixoViga(ui::Canvas& c, double x1, double x2, double y);
 // A simple support: triangle with its apex on the axis.
 void apoioSimples(ui::Canvas& c, double x, double y);
 
 // A uniform load over [x1, x2] (drawn abscissas) with arrows of length h above the axis at y: three
-// arrows (start, middle, end), the line joining their tails and its label. `value` is the rounded
+// arrows (start, middle, end), the line joining their tails, and its label left in `rotulos`. `value` is the rounded
 // label value (not 0): positive downward, heads on the axis; negative upward, heads at the tails.
-void cargaUniforme(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, double y, double h, double value);
+void cargaUniforme(ui::Canvas& c, RotulosPendentes& rotulos, double x1, double x2, double y, double h, double value);
 // The arrow length of a uniform load of intensity |p| when the largest |p| drawn is pmax.
 double alturaUniforme(double p, double pmax);
 
 // A concentrated force between yBottom and yTop at x (value rounded, not 0): downward with the head at
 // yBottom, upward with the head at yTop; its label at (x, yLabel).
-void forcaConcentrada(ui::Canvas& c, ui::LabelsApart& rotulos, double x, double yTop, double yBottom, double yLabel, double value);
+void forcaConcentrada(ui::Canvas& c, RotulosPendentes& rotulos, double x, double yTop, double yBottom, double yLabel, double value);
 
 // An applied moment: the upper half circle centred at (x, yc), the head at its right end for a
 // clockwise (positive) value and at its left end for a counter-clockwise one, the label at that end.
-void momentoAplicado(ui::Canvas& c, ui::LabelsApart& rotulos, double x, double yc, double value);
+void momentoAplicado(ui::Canvas& c, RotulosPendentes& rotulos, double x, double yc, double value);
 
 // The span dimension at y: the line, extension lines from yExt down to y + 50, the end dots 4 pixels
 // wide and the label at (xLabel, yLabel) in black.
-void cotaVao(ui::Canvas& c, ui::LabelsApart& rotulos, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
+void cotaVao(ui::Canvas& c, RotulosPendentes& rotulos, double x1, double x2, double y, double yExt, double xLabel, double yLabel,
              const std::string& text);
 
 } // namespace zirta::beams::loading

@@ -50,8 +50,9 @@ void desenhaCarregamentoServico(ui::Canvas& c, const LoadDrawingData& q)
     const double L = q.l;
     auto X = [L](double s) { return kLeft + s * kLength / L; };
 
-    // The labels of loads close together (two forces a few centimetres apart) kept clear of each other.
-    ui::LabelsApart rotulos(c);
+    // Every line first, then the labels, clear of each other (two forces a few centimetres apart) and
+    // of every line.
+    loading::RotulosPendentes rotulos;
     loading::eixoViga(c, kLeft, kRight, kAxis);
     loading::apoioSimples(c, X(0), kAxis);
     loading::apoioSimples(c, X(L), kAxis);
@@ -85,6 +86,8 @@ void desenhaCarregamentoServico(ui::Canvas& c, const LoadDrawingData& q)
     // The span, two decimals.
     loading::cotaVao(c, rotulos, kLeft, kRight, kDimension, 2600, kLeft + 0.4 * kLength, 2800,
                      loading::textoRotulo(ui::arredondaValor(L, 100)));
+    ui::LabelsApart apartados(c);
+    loading::escreveRotulos(c, apartados, rotulos);
 }
 
 } // namespace zirta::beams
