@@ -35,8 +35,8 @@ inline void printLabel(Canvas& c, double x, double y, std::initializer_list<Prin
 // The labels of one drawing kept apart: every value a drawing prints must be read, so a label that
 // would lie over one printed before it (two end moments at one floor, two shears at one support)
 // is moved clear of it along the axis its drawing gives, by no more than that drawing allows (a
-// member's end value stays on its own member). Titles, captions and storey numbers are kept at
-// their places (printed before, or through `fixed`) and the values kept clear of them too. The
+// member's end value stays on its own member). Titles and captions are kept at their places
+// (printed before, or through `fixed`) and the values kept clear of them too. The
 // boxes are the labels' inks (the text less its leading and trailing blanks, one line high), in
 // twips, as `overlappingTexts` takes them; a label's patch (its ink and a blank either side along
 // its row) may not meet another's ink, so two numbers on one row keep a blank between them.

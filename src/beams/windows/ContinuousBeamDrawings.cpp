@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -131,7 +130,16 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
         return;
     auto X = [&a](double m) { return 874 + 5826 * m / a.total; };
     auto xsNo = [&a](double j) { return a.deNo(inteiroLido(j)); };
-    ui::LabelsApart rotulos(c);
+
+    // Every line of the drawing first (the beam, the supports, every load's arrows and arcs, the
+    // dimension line), then the values in the same order, each clear of every line and of the
+    // values before it: a load drawn after a value would run under it (the arrowheads of an upward
+    // load over the value of a shorter load beside it).
+    struct Valor {
+        double x, y, v, acima, abaixo;
+        ui::Color cor;
+    };
+    std::vector<Valor> valores;
 
     c.line(874, 2400, 6700, 2400, ui::colors::black);
     c.setDrawWidth(1);
@@ -150,31 +158,8 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
         }
     }
 
-    // The forces' arrows (from y = 1200 up to 500) and the moments' arcs (radius 250 about y = 1000)
-    // are drawn after the uniform loads: their ends and heads are named first, so that a uniform
-    // load's value moved up clear of the others stays clear of them too.
-    // Each end of a line with its one-pixel pen, 7.5 twips either way.
-    constexpr double braco = simbolos::kBracoSeta, pena = 7.5;
-    auto marcasNo = [&](double x, double forca, double momento) {
-        if (const double f = ui::arredondaValor(forca, 10); f != 0) {
-            const double ponta = f > 0 ? 1200 : 500, volta = f > 0 ? -braco : braco;
-            for (const auto& [xm, ym] : {std::pair{x, 1200.0}, std::pair{x, 500.0}, std::pair{x - braco, ponta + volta},
-                                         std::pair{x + braco, ponta + volta}})
-                rotulos.mark(xm, ym, pena);
-        }
-        if (const double mo = ui::arredondaValor(momento, 10); mo != 0) {
-            const double xc = mo > 0 ? x + 250 : x - 250;
-            for (const auto& [xm, ym] : {std::pair{x - 250, 1000.0}, std::pair{x + 250, 1000.0},
-                                         std::pair{xc - braco, 1000 - braco}, std::pair{xc + braco, 1000 - braco}})
-                rotulos.mark(xm, ym, pena);
-        }
-    };
-    for (std::size_t r = 0; r < linhas(s.nodais, s.nodalLoads.size()); ++r)
-        marcasNo(X(xsNo(s.nodalLoads[r][0])), s.nodalLoads[r][1], s.nodalLoads[r][2]);
-    for (std::size_t r = 0; r < linhas(s.barras, s.barLoads.size()); ++r)
-        marcasNo(X(xsNo(s.barLoads[r][0]) + s.barLoads[r][1]), s.barLoads[r][2], s.barLoads[r][3]);
-
-    // Uniform loads: blocks of height proportional to |p|, arrows at the start, middle and end.
+    // Uniform loads: blocks of height proportional to |p|, arrows at the start, middle and end; the
+    // value above the block, moved up clear of the others.
     const std::size_t nu = linhas(s.segmentos, std::min<std::size_t>(s.segments.size(), kMaxContinuousSegments));
     if (nu > 0) {
         double pmax = 0;
@@ -182,29 +167,17 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
             if (std::abs(s.segments[r][3]) > pmax)
                 pmax = std::abs(s.segments[r][3]);
         c.setForeColor(ui::colors::blue);
-        // The block of load r: its three arrows, start, middle and end, up to its top line.
-        auto bloco = [&](std::size_t r) {
+        for (std::size_t r = 0; r < nu; ++r) {
             const auto& g = s.segments[r];
-            const double x1 = xsNo(g[0]) + g[1];
-            double h = pmax > 0 ? 800 * std::abs(g[3]) / pmax : 0;
-            return std::tuple{x1, x1 + g[2] / 2, x1 + g[2], std::max(h, 200.0), ui::arredondaValor(g[3], 10)};
-        };
-        // A load's value, moved up clear of the others, stays clear of the top corners of the
-        // blocks drawn after it too (a pen of one pixel: 7.5 twips either way).
-        for (std::size_t r = 0; r < nu; ++r) {
-            const auto [x1, xm, x2, h, p] = bloco(r);
-            if (p != 0)
-                for (double xv : {x1, xm, x2})
-                    rotulos.mark(X(xv), 2400 - h, 7.5);
-        }
-        for (std::size_t r = 0; r < nu; ++r) {
-            const auto [x1, xm, x2, h, p] = bloco(r);
+            const double x1 = xsNo(g[0]) + g[1], xm = x1 + g[2] / 2, x2 = x1 + g[2];
+            const double h = std::max(pmax > 0 ? 800 * std::abs(g[3]) / pmax : 0, 200.0);
+            const double p = ui::arredondaValor(g[3], 10);
             if (p == 0)
                 continue;
             for (double xv : {x1, xm, x2})
                 setaVertical(c, X(xv), 2400, 2400 - h, p > 0, ui::colors::blue);
             c.line(X(x1), 2400 - h, X(x2), 2400 - h, ui::colors::blue);
-            imprimeValor(rotulos, X(x1) + 0.25 * (X(x2) - X(x1)), 2400 - h - 220, p, forma, 400, 0);
+            valores.push_back({X(x1) + 0.25 * (X(x2) - X(x1)), 2400 - h - 220, p, 400, 0, ui::colors::blue});
         }
     }
 
@@ -214,14 +187,14 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
         if (f == 0)
             return;
         setaVertical(c, x, 1200, 500, f > 0, ui::colors::red);
-        imprimeValor(rotulos, x, 280, f, forma, 280, 400);
+        valores.push_back({x, 280, f, 280, 400, ui::colors::red});
     };
     auto momento = [&](double x, double valor) {
         const double mo = ui::arredondaValor(valor, 10);
         if (mo == 0)
             return;
         arcoMomento(c, x, 1000, 250, mo > 0, ui::colors::red);
-        imprimeValor(rotulos, mo > 0 ? x + 250 : x - 250, 1000, mo, forma, 300, 300);
+        valores.push_back({mo > 0 ? x + 250 : x - 250, 1000, mo, 300, 300, ui::colors::red});
     };
     const std::size_t nn = linhas(s.nodais, s.nodalLoads.size());
     if (nn > 0) {
@@ -252,9 +225,15 @@ void DesenhaCarregamento(ui::Canvas& c, const ContinuousBeamSnapshot& s, FormaVa
     for (double xm : a.no)
         c.line(X(xm), 3000, X(xm), 3000, ui::colors::black);
     c.setDrawWidth(1);
-    c.setForeColor(ui::colors::black);
     for (std::size_t i = 0; i < a.L.size(); ++i)
-        imprimeValor(rotulos, X(a.no[i] + 0.4 * a.L[i]), 2800, ui::arredondaValor(a.L[i], 100), forma, 2800 - 2520, 0);
+        valores.push_back({X(a.no[i] + 0.4 * a.L[i]), 2800, ui::arredondaValor(a.L[i], 100), 2800 - 2520, 0,
+                           ui::colors::black});
+
+    ui::LabelsApart rotulos(c);
+    for (const Valor& v : valores) {
+        c.setForeColor(v.cor);
+        imprimeValor(rotulos, v.x, v.y, v.v, forma, v.acima, v.abaixo);
+    }
     c.setForeColor(ui::colors::black);
 }
 

@@ -292,8 +292,13 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     // below it on the storey's floor.
     const double meiaLinha = cv.textHeight() / 2;
 
+    // Half a storey's drawn height: how far a storey's value may move along its own member.
+    auto meioAndar = [&](std::size_t m) { return kAlturaPilar * h[m] / Ht / 2; };
+
     // Floor ticks and storey numbers in each panel, kept before the values so that these stay clear
-    // of them.
+    // of them. A storey number moves up or down by at most half its storey, clear of the ticks at
+    // its floors, and is left out where its storey has no room for it (a storey drawn lower than
+    // a line between two tall ones): written at its place, it stood over the ticks' ends.
     ui::LabelsApart rotulos(cv);
     constexpr auto vertical = ui::LabelAxis::Vertical;
     if (marcas) {
@@ -307,12 +312,11 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
             const auto [esquerda, direita] = painelDe(x0);
             rotulos.setRoom(esquerda, direita);
             for (std::size_t m = 0; m < h.size(); ++m)
-                rotulos.fixed(x0 + 10, Y(z[m] - h[m] / 2) - meiaLinha, numero(primeiro + static_cast<int>(m)));
+                rotulos.print(x0 + 10, Y(z[m] - h[m] / 2) - meiaLinha, numero(primeiro + static_cast<int>(m)), vertical,
+                              -meioAndar(m), meioAndar(m));
         }
         cv.setForeColor(ui::colors::black);
     }
-    // Half a storey's drawn height: how far a storey's value may move along its own member.
-    auto meioAndar = [&](std::size_t m) { return kAlturaPilar * h[m] / Ht / 2; };
 
     // Moments: the smallest at x = 382.5, the largest 1760 twips to its right.
     const FaixaDiagrama fm = faixaDiagrama(M);

@@ -215,6 +215,33 @@ void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& altu
         return;
     const EscalaDesenho e = desenhaPortico(canvas, alturas, vaos, kCentroXCargas, primeiro == 1, c);
     const double S = e.S;
+    // Every arrow first, then the storey numbers and the forces, each clear of every arrow and of
+    // the values before it: an arrow drawn after a force would run under it (the force of a tall
+    // storey moved up towards the arrow of a short storey above it).
+    // Arrows 300 twips left of the frame, head on the side the force points to; a force's value
+    // under its arrow, starting at its tail (at the head's back for a force pointing left).
+    canvas.setDrawWidth(1);
+    const double Xa = e.x0 - 1000;
+    const double Xb = Xa + 700;
+    std::vector<double> inicio, nivel;
+    double Y = e.y0;
+    for (std::size_t i = 0; i < alturas.size(); ++i) {
+        Y -= alturas[i] * S;
+        const double F = i < forcas.size() ? forcas[i] : 0.0;
+        canvas.line(Xa, Y, Xb, Y, ui::colors::red);
+        double tx = Xa;
+        if (F >= 0) {
+            canvas.line(Xb, Y, Xb - 80, Y - 80, ui::colors::red);
+            canvas.line(Xb, Y, Xb - 80, Y + 80, ui::colors::red);
+        } else {
+            canvas.line(Xa, Y, Xa + 80, Y - 80, ui::colors::red);
+            canvas.line(Xa, Y, Xa + 80, Y + 80, ui::colors::red);
+            tx = Xa + 80;
+        }
+        inicio.push_back(tx);
+        nivel.push_back(Y);
+    }
+    canvas.setDrawWidth(2);
     // Storey numbers in red, in the first bay; these and the forces kept clear of the figures
     // before them, each moved by at most half its storey and left out when there is no room there
     // (the full height of a tall frame; its bands of ten storeys print every one).
@@ -232,28 +259,11 @@ void Form33g::desenhaAndares(ui::Canvas& canvas, const std::vector<double>& altu
         ys += alturas[i];
     }
     canvas.setForeColor(ui::colors::black);
-    // Arrows 300 twips left of the frame, head on the side the force points to.
-    canvas.setDrawWidth(1);
-    const double Xa = e.x0 - 1000;
-    const double Xb = Xa + 700;
-    double Y = e.y0;
     for (std::size_t i = 0; i < alturas.size(); ++i) {
-        Y -= alturas[i] * S;
         const double F = i < forcas.size() ? forcas[i] : 0.0;
-        canvas.line(Xa, Y, Xb, Y, ui::colors::red);
-        double tx = Xa;
-        if (F >= 0) {
-            canvas.line(Xb, Y, Xb - 80, Y - 80, ui::colors::red);
-            canvas.line(Xb, Y, Xb - 80, Y + 80, ui::colors::red);
-        } else {
-            canvas.line(Xa, Y, Xa + 80, Y - 80, ui::colors::red);
-            canvas.line(Xa, Y, Xa + 80, Y + 80, ui::colors::red);
-            tx = Xa + 80;
-        }
         const double meio = alturas[i] * S / 2;
-        rotulos.print(tx, Y + 50, figura(F), ui::LabelAxis::Vertical, -meio, meio);
+        rotulos.print(inicio[i], nivel[i] + 50, figura(F), ui::LabelAxis::Vertical, -meio, meio);
     }
-    canvas.setDrawWidth(2);
 }
 
 }  // namespace zirta::frames

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "beams/windows/Form34f.h"
 #include "program/TestProgram.h"
 #include "program/Program.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams {
 namespace {
@@ -144,6 +147,61 @@ TEST(ContinuousBeamDrawing, SmallLoadsRoundToNothingAndValuesAsNumbers)
             printed.push_back(t.text);
         EXPECT_EQ(printed, k.texts) << k.force;
     }
+}
+
+// A seeded set of loadings drawn as the load window and the calculation draw them: 1 to 20 spans of
+// 0.01 to 123.45 m, supports or none at each node, and loads that meet one another (uniform loads
+// overlapping on one span, of no length, at a support, up and down; forces and moments at one point,
+// at a support, at a span's end) of every size from 0.2 to 53441.18 and 10^7. Every line is drawn
+// before the values, so no value stands over a mark of the drawing: an arrowhead, a tail, an arc's
+// end, a block's corner, a dimension's dot (the head of an upward load's arrow, drawn after the
+// value of a load beside it, ended under that value).
+TEST(ContinuousBeamDrawing, NoValueOfTheLoadingDrawingStandsOverAMark)
+{
+    ui::Application app;
+    std::mt19937 rng(34);
+    auto um = [&](std::initializer_list<double> l) { return *(l.begin() + rng() % l.size()); };
+    auto ate = [&](double x) { return x * static_cast<double>(rng() % 1001) / 1000; };
+    auto valor = [&] {
+        return rng() % 3 == 0 ? um({0, 0.2, -1, 2.5, 10, -53441.18, 5344.18, 1e7})
+                              : static_cast<double>(static_cast<int>(rng() % 4001) - 2000) / 10;
+    };
+    std::vector<std::string> faltas;
+    for (int k = 0; k < 1500; ++k) {
+        ContinuousBeamSnapshot s;
+        const int n = rng() % 3 == 0 ? 1 + static_cast<int>(rng() % 20) : 1 + static_cast<int>(rng() % 4);
+        for (int i = 0; i < n; ++i)
+            s.spans.push_back({rng() % 4 == 0 ? um({0.01, 0.5, 20, 123.45}) : 1 + ate(9), 50000});
+        for (int j = 1; j <= n + 1; ++j)
+            if (rng() % 4 != 0)
+                s.supports.push_back({static_cast<double>(j), static_cast<double>(1 + rng() % 2), 0});
+        for (int r = static_cast<int>(rng() % 5); r > 0; --r)
+            s.nodalLoads.push_back({static_cast<double>(1 + rng() % (n + 1)), valor(), valor()});
+        for (int r = static_cast<int>(rng() % 6); r > 0; --r) {
+            const int v = 1 + static_cast<int>(rng() % n);
+            const double L = s.spans[static_cast<std::size_t>(v - 1)][0];
+            s.barLoads.push_back({static_cast<double>(v), rng() % 3 == 0 ? um({0.0, L, L / 2}) : ate(L), valor(), valor()});
+        }
+        for (int r = static_cast<int>(rng() % 7); r > 0; --r) {
+            const int v = 1 + static_cast<int>(rng() % n);
+            const double L = s.spans[static_cast<std::size_t>(v - 1)][0];
+            const double b = rng() % 3 == 0 ? um({0.0, L, L / 2}) : ate(L);
+            s.segments.push_back({static_cast<double>(v), b, rng() % 3 == 0 ? um({0.0, L - b}) : ate(L - b), valor()});
+        }
+        s.vaos = n;
+        s.apoios = static_cast<double>(s.supports.size());
+        s.nodais = static_cast<double>(s.nodalLoads.size());
+        s.barras = static_cast<double>(s.barLoads.size());
+        s.segmentos = static_cast<double>(s.segments.size());
+        for (FormaValor forma : {FormaValor::Texto, FormaValor::Numero}) {
+            ui::Canvas c(&app.textMetrics());
+            c.setSurfaceSize(kLarguraDesenhoCarregamento, kAlturaDesenhoCarregamento);
+            DesenhaCarregamento(c, s, forma);
+            for (const auto& [texto, marca] : ui::marksUnderValues(c))
+                faltas.push_back("loading " + std::to_string(k) + ": \"" + texto + "\" over a " + marca);
+        }
+    }
+    EXPECT_EQ(faltas, std::vector<std::string>{});
 }
 
 // The sketches of the load window: the bar with F and M at the distance a beside "Cargas nas

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -239,6 +241,62 @@ TEST_F(DrawingWindows, LoadPictureArrowsAndSlice)
     // "&OK" of the load window closes the drawing.
     ok(d.click("Form33d.Command2"));
     EXPECT_FALSE(app.isLoaded("Form33g"));
+}
+
+// A seeded set of frames: 2 to 5 column lines on bays of 0.1 to 123.45 m, 1 to 40 storeys, some of
+// them 0.05 to 0.5 m among storeys of 3 to 40 m (a storey drawn lower than an arrow's head), under
+// forces of either sign from 0.01 to 53441.18 kN. In the horizontal-load drawing and in each of its
+// bands of ten storeys every arrow is drawn before the values, so no storey number and no force
+// stands over a mark of the drawing (the head of the next level's arrow, drawn after a force,
+// ended under it); nor does any figure of the geometry drawing.
+TEST_F(DrawingWindows, NoValueOfTheFrameDrawingsStandsOverAMark)
+{
+    std::mt19937 rng(33);
+    auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
+    std::vector<std::string> faltas;
+    auto confere = [&](const std::string& onde, const ui::Canvas& c) {
+        for (const auto& [texto, marca] : ui::marksUnderValues(c))
+            faltas.push_back(onde + ": \"" + texto + "\" over a " + marca);
+    };
+    for (int quadro = 0; quadro < 60; ++quadro) {
+        app.unload("Form33f");
+        app.unload("Form33g");
+        const int p = 2 + static_cast<int>(rng() % 4);
+        const int v = rng() % 3 == 0 ? 10 + static_cast<int>(rng() % 31) : 1 + static_cast<int>(rng() % 9);
+        app.show("Form33");
+        set("Form33.Text1", "20");
+        set("Form33.Text2", "25000");
+        set("Form33.Text3", std::to_string(p));
+        set("Form33.Text4", std::to_string(v));
+        ok(d.click("Form33.Command8"));
+        for (int i = 1; i <= v; ++i)
+            app.form<Form33b>().Grade1.setTextMatrix(
+                i, 1, rng() % 3 == 0 ? um({"0.05", "0.1", "0.3", "0.5", "10", "40"}) : um({"3", "3.06", "4.5"}));
+        ok(d.click("Form33b.Command2"));
+        ok(d.click("Form33.Command4"));
+        for (int j = 1; j <= p - 1; ++j)
+            app.form<Form33c>().Grade1.setTextMatrix(j, 1, um({"0.1", "0.5", "5", "7.5", "20", "123.45"}));
+        ok(d.click("Form33c.Command2"));
+        ok(d.click("Form33.Command10"));
+        for (int i = 1; i <= v; ++i)
+            app.form<Form33d>().Grade1.setTextMatrix(i, 1, um({"0", "0.01", "10", "-10", "-45.5", "80", "-53441.18"}));
+        ok(d.click("Form33d.Command12"));
+        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+        const std::string onde = "frame " + std::to_string(quadro);
+        auto& g = app.form<Form33g>();
+        confere(onde, g.Picture1.canvas());
+        for (const std::string& faixa : g.List1.items()) {
+            ok(d.select("Form33g.List1", faixa));
+            ok(d.click("Form33g.Command1"));
+            confere(onde + ", band " + faixa, g.Picture1.canvas());
+        }
+        ok(d.click("Form33d.Command2"));
+        ok(d.click("Form33.Command12"));
+        confere(onde + ", geometry", app.form<Form33f>().Picture1.canvas());
+        ok(d.close("Form33f"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
+    EXPECT_EQ(faltas, std::vector<std::string>{});
 }
 
 }  // namespace
