@@ -77,22 +77,30 @@ struct DrawingWindows : program::testing::ProgramTest {
     // p column lines, v storeys of 3 m, bays of 5 m, forces as given (kN) by level.
     void frame(int p, int v, const std::vector<std::string>& forces)
     {
+        frame(std::vector<std::string>(static_cast<std::size_t>(v), "3"),
+              std::vector<std::string>(static_cast<std::size_t>(p - 1), "5"), forces);
+    }
+    // A frame of these storey heights and bays (m), forces as given (kN) by level, up to the load
+    // window.
+    void frame(const std::vector<std::string>& storeys, const std::vector<std::string>& bays,
+               const std::vector<std::string>& forces)
+    {
         app.show("Form33");
         set("Form33.Text1", "20");
         set("Form33.Text2", "25000");
-        set("Form33.Text3", std::to_string(p));
-        set("Form33.Text4", std::to_string(v));
+        set("Form33.Text3", std::to_string(bays.size() + 1));
+        set("Form33.Text4", std::to_string(storeys.size()));
         ok(d.click("Form33.Command8"));
-        for (int i = 1; i <= v; ++i)
-            app.form<Form33b>().Grade1.setTextMatrix(i, 1, "3");
+        for (std::size_t i = 0; i < storeys.size(); ++i)
+            app.form<Form33b>().Grade1.setTextMatrix(static_cast<int>(i + 1), 1, storeys[i]);
         ok(d.click("Form33b.Command2"));
         ok(d.click("Form33.Command4"));
-        for (int j = 1; j <= p - 1; ++j)
-            app.form<Form33c>().Grade1.setTextMatrix(j, 1, "5");
+        for (std::size_t j = 0; j < bays.size(); ++j)
+            app.form<Form33c>().Grade1.setTextMatrix(static_cast<int>(j + 1), 1, bays[j]);
         ok(d.click("Form33c.Command2"));
         ok(d.click("Form33.Command10"));
-        for (int i = 1; i <= v && i <= static_cast<int>(forces.size()); ++i)
-            app.form<Form33d>().Grade1.setTextMatrix(i, 1, forces[static_cast<std::size_t>(i - 1)]);
+        for (std::size_t i = 0; i < storeys.size() && i < forces.size(); ++i)
+            app.form<Form33d>().Grade1.setTextMatrix(static_cast<int>(i + 1), 1, forces[i]);
     }
     static std::vector<const ui::DrawOp*> texts(const ui::Canvas& c)
     {
@@ -263,23 +271,14 @@ TEST_F(DrawingWindows, NoValueOfTheFrameDrawingsStandsOverAMark)
         app.unload("Form33g");
         const int p = 2 + static_cast<int>(rng() % 4);
         const int v = rng() % 3 == 0 ? 10 + static_cast<int>(rng() % 31) : 1 + static_cast<int>(rng() % 9);
-        app.show("Form33");
-        set("Form33.Text1", "20");
-        set("Form33.Text2", "25000");
-        set("Form33.Text3", std::to_string(p));
-        set("Form33.Text4", std::to_string(v));
-        ok(d.click("Form33.Command8"));
+        std::vector<std::string> andares, vaos, forcas;
         for (int i = 1; i <= v; ++i)
-            app.form<Form33b>().Grade1.setTextMatrix(
-                i, 1, rng() % 3 == 0 ? um({"0.05", "0.1", "0.3", "0.5", "10", "40"}) : um({"3", "3.06", "4.5"}));
-        ok(d.click("Form33b.Command2"));
-        ok(d.click("Form33.Command4"));
+            andares.push_back(rng() % 3 == 0 ? um({"0.05", "0.1", "0.3", "0.5", "10", "40"}) : um({"3", "3.06", "4.5"}));
         for (int j = 1; j <= p - 1; ++j)
-            app.form<Form33c>().Grade1.setTextMatrix(j, 1, um({"0.1", "0.5", "5", "7.5", "20", "123.45"}));
-        ok(d.click("Form33c.Command2"));
-        ok(d.click("Form33.Command10"));
+            vaos.push_back(um({"0.1", "0.5", "5", "7.5", "20", "123.45"}));
         for (int i = 1; i <= v; ++i)
-            app.form<Form33d>().Grade1.setTextMatrix(i, 1, um({"0", "0.01", "10", "-10", "-45.5", "80", "-53441.18"}));
+            forcas.push_back(um({"0", "0.01", "10", "-10", "-45.5", "80", "-53441.18"}));
+        frame(andares, vaos, forcas);
         ok(d.click("Form33d.Command12"));
         ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
         const std::string onde = "frame " + std::to_string(quadro);
