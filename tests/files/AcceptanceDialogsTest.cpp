@@ -41,6 +41,19 @@ protected:
         ASSERT_TRUE(s) << s.reason();
         ASSERT_TRUE(abrir().visible());
     }
+    // Shows "FormAbrir", "FormSalvar" or "FormSalvarPic" as the program does: the picture dialog over
+    // the flat-slab map, which it disables while it is open.
+    void showDialog(const std::string& dialog)
+    {
+        if (dialog == "FormAbrir") {
+            showOpen();
+        } else if (dialog == "FormSalvar") {
+            showSave();
+        } else {
+            app.form<Form40d>().setEnabled(false);
+            salvarDesenho(app);
+        }
+    }
     void moduleData(const std::string& text, const std::string& number)
     {
         modulo().Text1.setText(text);
@@ -476,14 +489,7 @@ TEST_F(AcceptanceDialogs, EnterOrADoubleClickInTheFileListPressesTheButtonOnTheC
             writeFile(folder.path() / ("a" + nome.substr(1)), keyLine + "\"primeiro\",1\r\n");
             writeFile(folder.path() / nome, keyLine + "\"segundo\",2\r\n");
             moduleData("na tela", "5");
-            if (dialog == std::string("FormAbrir")) {
-                showOpen();
-            } else if (dialog == std::string("FormSalvar")) {
-                showSave();
-            } else {
-                mapa.setEnabled(false);
-                salvarDesenho(app);
-            }
+            showDialog(dialog);
             auto& f = static_cast<DialogoArquivo&>(*app.find(dialog));
             const std::string file1 = std::string(dialog) + ".File1";
             const std::size_t respostas = modulo().resultados.size();
@@ -560,21 +566,13 @@ TEST_F(AcceptanceDialogs, CharactersTypedIntoTheFileListChooseTheFileTheyBegin)
         {"a pause within a name", {{0, "vi"}, {1000, "ga2"}}, "viga 3", 3},
         {"no pause: less than a second between", {{0, "vi"}, {999, "ga2"}}, "viga2", 0},
     };
-    auto& mapa = app.form<Form40d>();
     for (const char* dialog : {"FormAbrir", "FormSalvar", "FormSalvarPic"}) {
         const std::string ext = dialog == std::string("FormSalvarPic") ? ".gif" : ".zrt";
         for (const char* name : {"laje", "viga 3", "viga1", "viga10", "viga2", "vão"})
             writeFile(folder.path() / (name + ext), keyLine + "\"" + name + "\",1\r\n");
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(dialog) + ": " + c.what);
-            if (dialog == std::string("FormAbrir")) {
-                showOpen();
-            } else if (dialog == std::string("FormSalvar")) {
-                showSave();
-            } else {
-                mapa.setEnabled(false);
-                salvarDesenho(app);
-            }
+            showDialog(dialog);
             auto& f = static_cast<DialogoArquivo&>(*app.find(dialog));
             ASSERT_TRUE(f.visible());
             const std::string file1 = std::string(dialog) + ".File1";
