@@ -615,6 +615,32 @@ TEST(VerificaDimensionamentoCorrigido, AsksWhatTheBalancedDesignAsks) {
   EXPECT_GE(flange, 100);
 }
 
+// A value the design window refuses passes no bars in the re-check (gamma_f 0 or Mk 0 would ask for
+// no steel): a partial coefficient below 1 or not a number, fck outside 20 to 90 MPa, fyk or Es not
+// positive, Mk 0, and the T section's Mk below 0.
+TEST(VerificaDimensionamentoCorrigido, AValueTheDesignWindowRefusesPassesNoBars) {
+  struct Case {
+    DesignWindowValues v;
+    double mk;
+    bool rect, tee;  // passes, with room to spare
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& c : {Case{{20, 500, 200}, 50, true, true}, Case{{20, 500, 200}, -50, true, false},
+                        Case{{20, 500, 200}, 0, false, false}, Case{{20, 500, 200}, nan, false, false},
+                        Case{{19.9, 500, 200}, 50, false, false}, Case{{90, 500, 200}, 50, true, true},
+                        Case{{90.1, 500, 200}, 50, false, false}, Case{{0, 500, 200}, 50, false, false},
+                        Case{{nan, 500, 200}, 50, false, false}, Case{{20, 0, 200}, 50, false, false},
+                        Case{{20, 500, 0}, 50, false, false}, Case{{20, 500, -200}, 50, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.v.fck << " " << c.v.fyk << " " << c.v.es << " Mk " << c.mk);
+    const auto r = VerificaDimensionamentoCorrigido(c.v, 20, c.mk, 36, 4, 1e6, 1e6);
+    EXPECT_EQ(r.ok, c.rect);
+    EXPECT_EQ(r.designValueRefused, !c.rect);
+    const auto t = VerificaDimensionamentoCorrigidoSecaoT(c.v, 60, 9, 12, c.mk, 36, 4, 1e6, 1e6);
+    EXPECT_EQ(t.ok, c.tee);
+    EXPECT_EQ(t.designValueRefused, !c.tee);
+  }
+}
+
 // A partial coefficient below 1, or one that is not a number, is refused by the design window; the
 // re-check passes no bars with it (gamma_f 0 would ask for none).
 TEST(VerificaDimensionamentoCorrigido, CoefficientBelowOnePassesNoBars) {
