@@ -315,7 +315,8 @@ VerificacaoCorrigida VerificaDimensionamentoCorrigido(const DesignWindowValues& 
   const double lambda = v.block.lambda;
   VerificacaoCorrigida r;
   r.coefficientBelowOne = v.coefficientBelowOne;
-  r.designValueRefused = v.designValueRefused;
+  // The width, as the design window takes it.
+  r.designValueRefused = v.designValueRefused || !(b > 0);
   r.xiLim = v.xiLim;
   const double blockLim = lambda * v.xiLim;  // depth of the stress block at the limit / d
   r.muLim = blockLim * (1 - 0.5 * blockLim);
@@ -348,7 +349,8 @@ VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const DesignWindowVa
   const double lambda = v.block.lambda;
   VerificacaoCorrigida r;
   r.coefficientBelowOne = v.coefficientBelowOne;
-  r.designValueRefused = v.designValueRefused;
+  // The flange and web, as the design window takes them.
+  r.designValueRefused = v.designValueRefused || !(hf > 0 && bw > 0 && bf > bw);
   r.xiLim = v.xiLim;
   r.mu = v.md / (bf * d * d * v.sigmaCd);
   const double betaF = hf / d;

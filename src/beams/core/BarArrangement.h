@@ -121,7 +121,8 @@ struct VerificacaoCorrigida {
   // calculation): no design stands with it, so no bars are passed with it.
   bool coefficientBelowOne = false;
   // Any value the re-check reads that the design window refuses, the coefficients above among them:
-  // fck outside 20 to 90 MPa, fyk or Es not positive, Mk zero (of a T section, not positive). An
+  // fck outside 20 to 90 MPa, fyk or Es not positive, Mk zero (of a T section, not positive), b, hf
+  // or bw not positive, bf not wider than bw. An
   // emptied box, or one that no longer reads as a number, reads 0. No bars are passed with it: Mk 0
   // asks for no steel at all.
   bool designValueRefused = false;

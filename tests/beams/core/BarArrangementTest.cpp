@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Shown.h"
@@ -639,6 +640,13 @@ TEST(VerificaDimensionamentoCorrigido, AValueTheDesignWindowRefusesPassesNoBars)
     EXPECT_EQ(t.ok, c.tee);
     EXPECT_EQ(t.designValueRefused, !c.tee);
   }
+  // The section: b, hf and bw positive, bf wider than bw.
+  const DesignWindowValues v{20, 500, 200};
+  EXPECT_TRUE(VerificaDimensionamentoCorrigido(v, 20, 50, 36, 4, 1e6, 1e6).ok);
+  EXPECT_FALSE(VerificaDimensionamentoCorrigido(v, 0, 50, 36, 4, 1e6, 1e6).ok);
+  EXPECT_TRUE(VerificaDimensionamentoCorrigidoSecaoT(v, 60, 9, 12, 50, 36, 4, 1e6, 1e6).ok);
+  for (const auto& [bf, hf, bw] : {std::tuple{60.0, 0.0, 12.0}, std::tuple{12.0, 9.0, 12.0}, std::tuple{60.0, 9.0, 0.0}})
+    EXPECT_FALSE(VerificaDimensionamentoCorrigidoSecaoT(v, bf, hf, bw, 50, 36, 4, 1e6, 1e6).ok) << bf << " " << hf << " " << bw;
 }
 
 // A partial coefficient below 1, or one that is not a number, is refused by the design window; the
