@@ -261,9 +261,12 @@ struct RecheckValues {
   StressBlock block;  // of the concrete class: lambda, alpha_c, eps_cu (per mil)
   double fyd, sigmaCd, es, md, xiLim;
   bool coefficientBelowOne;
+  bool designValueRefused;
 };
 
-RecheckValues recheckValues(const DesignWindowValues& in, double mk) {
+// `mkPositive`: the T design window takes only a positive Mk; the rectangular one any but 0, its sign
+// choosing the tension face.
+RecheckValues recheckValues(const DesignWindowValues& in, double mk, bool mkPositive) {
   RecheckValues v;
   v.block = ParametrosBloco(in.fck);
   const double fcd = in.fck / 10 / in.gammaC;
@@ -277,6 +280,11 @@ RecheckValues recheckValues(const DesignWindowValues& in, double mk) {
   v.xiLim = limiteBalanceado(v.fyd, v.es);
   // Not "< 1" alone: a coefficient that is not a number is no coefficient either.
   v.coefficientBelowOne = !(in.gammaC >= 1 && in.gammaS >= 1 && in.gammaF >= 1);
+  // The design window's own refusals of the values read here (its class and ductility checks read
+  // boxes the re-check does not). Written so that a value that is not a number is refused too.
+  const bool materialsTaken = in.fck >= 20 && in.fck <= 90 && in.fyk > 0 && in.es > 0;
+  const bool momentTaken = mkPositive ? mk > 0 : (mk > 0 || mk < 0);
+  v.designValueRefused = v.coefficientBelowOne || !materialsTaken || !momentTaken;
   return v;
 }
 
@@ -288,7 +296,7 @@ double deformacaoComprimida(const RecheckValues& v, double xi, double delta) {
 
 void settle(VerificacaoCorrigida& r, double asProv, double asPrimeProv) {
   // Equal areas pass; a requirement that is not a number fails.
-  r.ok = !r.coefficientBelowOne && !r.compressionSteelIneffective && asPrimeProv >= r.asPrimeReq &&
+  r.ok = !r.designValueRefused && !r.compressionSteelIneffective && asPrimeProv >= r.asPrimeReq &&
          asProv >= r.asReq;
 }
 
@@ -303,10 +311,12 @@ double tensaoTracionada(const RecheckValues& v, double xi) {
 VerificacaoCorrigida VerificaDimensionamentoCorrigido(const DesignWindowValues& design, double b,
                                                       double mk, double d, double dPrime, double asProv,
                                                       double asPrimeProv) {
-  const RecheckValues v = recheckValues(design, mk);
+  const RecheckValues v = recheckValues(design, mk, false);
   const double lambda = v.block.lambda;
   VerificacaoCorrigida r;
   r.coefficientBelowOne = v.coefficientBelowOne;
+  // The width, as the design window takes it.
+  r.designValueRefused = v.designValueRefused || !(b > 0);
   r.xiLim = v.xiLim;
   const double blockLim = lambda * v.xiLim;  // depth of the stress block at the limit / d
   r.muLim = blockLim * (1 - 0.5 * blockLim);
@@ -335,10 +345,12 @@ VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const DesignWindowVa
                                                             double hf, double bw, double mk, double d,
                                                             double dPrime, double asProv,
                                                             double asPrimeProv) {
-  const RecheckValues v = recheckValues(design, mk);
+  const RecheckValues v = recheckValues(design, mk, true);
   const double lambda = v.block.lambda;
   VerificacaoCorrigida r;
   r.coefficientBelowOne = v.coefficientBelowOne;
+  // The flange and web, as the design window takes them.
+  r.designValueRefused = v.designValueRefused || !(hf > 0 && bw > 0 && bf > bw);
   r.xiLim = v.xiLim;
   r.mu = v.md / (bf * d * d * v.sigmaCd);
   const double betaF = hf / d;

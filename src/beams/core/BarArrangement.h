@@ -120,11 +120,18 @@ struct VerificacaoCorrigida {
   // A partial coefficient below 1, which the design window refuses (typed there after its
   // calculation): no design stands with it, so no bars are passed with it.
   bool coefficientBelowOne = false;
+  // Any value the re-check reads that the design window refuses, the coefficients above among them:
+  // fck outside 20 to 90 MPa, fyk or Es not positive, Mk zero (of a T section, not positive), b, hf
+  // or bw not positive, bf not wider than bw. An
+  // emptied box, or one that no longer reads as a number, reads 0. No bars are passed with it: Mk 0
+  // asks for no steel at all.
+  bool designValueRefused = false;
   double sigmaS = 0;  // stress of the tension steel at the depth of the neutral axis, kN/cm2
   double asReq = 0;
   double asPrimeReq = 0;
 };
-// Mk in kNm (its sign is ignored), lengths in cm, areas provided in cm2.
+// Mk in kNm (its sign is ignored; the T section's must be positive, as its design window asks),
+// lengths in cm, areas provided in cm2.
 VerificacaoCorrigida VerificaDimensionamentoCorrigido(const DesignWindowValues& design, double b,
                                                       double mk, double d, double dPrime, double asProv,
                                                       double asPrimeProv);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Shown.h"
@@ -613,6 +614,39 @@ TEST(VerificaDimensionamentoCorrigido, AsksWhatTheBalancedDesignAsks) {
   EXPECT_GE(elastic, 10);
   EXPECT_GE(withCompression, 50);
   EXPECT_GE(flange, 100);
+}
+
+// A value the design window refuses passes no bars in the re-check (gamma_f 0 or Mk 0 would ask for
+// no steel): a partial coefficient below 1 or not a number, fck outside 20 to 90 MPa, fyk or Es not
+// positive, Mk 0, and the T section's Mk below 0.
+TEST(VerificaDimensionamentoCorrigido, AValueTheDesignWindowRefusesPassesNoBars) {
+  struct Case {
+    DesignWindowValues v;
+    double mk;
+    bool rect, tee;  // passes, with room to spare
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& c : {Case{{20, 500, 200}, 50, true, true}, Case{{20, 500, 200}, -50, true, false},
+                        Case{{20, 500, 200}, 0, false, false}, Case{{20, 500, 200}, nan, false, false},
+                        Case{{19.9, 500, 200}, 50, false, false}, Case{{90, 500, 200}, 50, true, true},
+                        Case{{90.1, 500, 200}, 50, false, false}, Case{{0, 500, 200}, 50, false, false},
+                        Case{{nan, 500, 200}, 50, false, false}, Case{{20, 0, 200}, 50, false, false},
+                        Case{{20, 500, 0}, 50, false, false}, Case{{20, 500, -200}, 50, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.v.fck << " " << c.v.fyk << " " << c.v.es << " Mk " << c.mk);
+    const auto r = VerificaDimensionamentoCorrigido(c.v, 20, c.mk, 36, 4, 1e6, 1e6);
+    EXPECT_EQ(r.ok, c.rect);
+    EXPECT_EQ(r.designValueRefused, !c.rect);
+    const auto t = VerificaDimensionamentoCorrigidoSecaoT(c.v, 60, 9, 12, c.mk, 36, 4, 1e6, 1e6);
+    EXPECT_EQ(t.ok, c.tee);
+    EXPECT_EQ(t.designValueRefused, !c.tee);
+  }
+  // The section: b, hf and bw positive, bf wider than bw.
+  const DesignWindowValues v{20, 500, 200};
+  EXPECT_TRUE(VerificaDimensionamentoCorrigido(v, 20, 50, 36, 4, 1e6, 1e6).ok);
+  EXPECT_FALSE(VerificaDimensionamentoCorrigido(v, 0, 50, 36, 4, 1e6, 1e6).ok);
+  EXPECT_TRUE(VerificaDimensionamentoCorrigidoSecaoT(v, 60, 9, 12, 50, 36, 4, 1e6, 1e6).ok);
+  for (const auto& [bf, hf, bw] : {std::tuple{60.0, 0.0, 12.0}, std::tuple{12.0, 9.0, 12.0}, std::tuple{60.0, 9.0, 0.0}})
+    EXPECT_FALSE(VerificaDimensionamentoCorrigidoSecaoT(v, bf, hf, bw, 50, 36, 4, 1e6, 1e6).ok) << bf << " " << hf << " " << bw;
 }
 
 // A partial coefficient below 1, or one that is not a number, is refused by the design window; the

@@ -225,10 +225,11 @@ TEST_F(ArrangementRecheck, SilentOnlyWhereTheCheckWindowCarriesMd)
     }
 }
 
-// The re-check reads the coefficients of the design window as they stand when "Ver seção" runs, as it
-// reads b and the materials: a box changed after the design's calculation counts with its new text.
-// A coefficient below 1 (empty reads 0), which the design window refuses, passes no bars.
-TEST_F(ArrangementRecheck, CoefficientsAsTheDesignWindowsBoxesStand)
+// The re-check reads the design window's boxes as they stand when "Ver seção" runs: a box changed
+// after the design's calculation counts with its new text. A value the design window refuses passes
+// no bars: a coefficient below 1, fck outside 20 to 90, fyk or Es not positive, Mk 0 (of the T, not
+// positive); an emptied box, or one that no longer reads as a number, reads 0.
+TEST_F(ArrangementRecheck, ValuesAsTheDesignWindowsBoxesStand)
 {
     struct Case {
         const char* window;
@@ -242,7 +243,19 @@ TEST_F(ArrangementRecheck, CoefficientsAsTheDesignWindowsBoxesStand)
                           Case{"Form7", "Text15", "", kRedesign}, Case{"Form7", "Text13", "0.99", kRedesign},
                           Case{"Form7", "Text14", "abc", kRedesign}, Case{"Form7", "Text15", "2", kRedesign},
                           Case{"Form10", "Text15", "1.4", ""}, Case{"Form10", "Text15", "0.5", kRedesign},
-                          Case{"Form10", "Text14", "", kRedesign}, Case{"Form10", "Text13", "0.9", kRedesign}}) {
+                          Case{"Form10", "Text14", "", kRedesign}, Case{"Form10", "Text13", "0.9", kRedesign},
+                          // Mk: emptied, 0, or a sign or point alone; the rectangle's 49 and the T's 60
+                          // are taken as they stand.
+                          Case{"Form7", "Text6", "", kRedesign}, Case{"Form7", "Text6", "0", kRedesign},
+                          Case{"Form7", "Text6", "-", kRedesign}, Case{"Form7", "Text6", ".", kRedesign},
+                          Case{"Form7", "Text6", "49", ""}, Case{"Form10", "Text10", "", kRedesign},
+                          Case{"Form10", "Text10", "0", kRedesign}, Case{"Form10", "Text10", "60", ""},
+                          // The materials (the fck box takes two figures).
+                          Case{"Form7", "Text1", "", kRedesign}, Case{"Form7", "Text1", "19", kRedesign},
+                          Case{"Form7", "Text1", "91", kRedesign}, Case{"Form7", "Text1", "90", ""},
+                          Case{"Form7", "Text2", "", kRedesign}, Case{"Form7", "Text9", "", kRedesign},
+                          Case{"Form10", "Text1", "", kRedesign}, Case{"Form10", "Text2", "0", kRedesign},
+                          Case{"Form10", "Text3", "", kRedesign}, Case{"Form10", "Text1", "25", ""}}) {
         SCOPED_TRACE(std::string(c.window) + "." + c.box + " \"" + c.text + "\"");
         const bool rect = std::string(c.window) == "Form7";
         const Names& n = rect ? kRect : kTee;
