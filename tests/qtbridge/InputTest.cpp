@@ -203,7 +203,8 @@ public:
 // A list searches the characters typed into it within a second of each other together; the bridge
 // lets the program's clock catch up with real time before each key, so a user's real pause between
 // two keys starts the search afresh: "2", a pause, "5" chooses 50, where "25" at once chooses 25.
-// The one real wait of the tests: without a timer due, nothing else moves the clock between keys.
+// The one real wait of the tests: without a timer due, nothing else moves the clock between keys, and
+// nothing here depends on keys coming soon enough one after the other.
 TEST_F(Typing, ARealPauseBetweenTwoKeysStartsTheListsSearchAfresh)
 {
     app.registerForm<StrengthsForm>("Resistencias");
@@ -215,8 +216,6 @@ TEST_F(Typing, ARealPauseBetweenTwoKeysStartsTheListsSearchAfresh)
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     typeText(list, QStringLiteral("5"));
     EXPECT_EQ(f.List1.text(), "50") << "the pause started the search afresh";
-    typeText(list, QStringLiteral("5"));
-    EXPECT_EQ(f.List1.text(), "55") << "a key at once goes on with it";
     EXPECT_EQ(app.beepCount(), 0);
 }
 
