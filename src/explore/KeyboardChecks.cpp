@@ -267,15 +267,22 @@ bool isList(const ui::Control& c)
 // Whether a key typed into a control that holds the focus, but that no search nor typing takes, is
 // judged as a box's key: it must change something or beep. A list's own keys below Space (Enter,
 // Backspace, Escape with no button taking it), which open a folder, press a window's action or are
-// refused; and every key that would write into a locked box (a result, the name chosen in a file
-// list, a pattern shown), which can hold the focus by Tab or a click and is refused with a beep.
+// refused; every key that would write into a locked box (a result, the name chosen in a file list,
+// a pattern shown), which can hold the focus by Tab or a click and is refused with a beep; and in
+// every box the keys below Space that edit or are refused: Backspace, Escape, a one-line box's Enter.
 bool judgedAsABoxKey(const ui::Control& c, int keyAscii)
 {
     if (isList(c))
         return keyAscii < ui::chars::Space;
     const auto* box = dynamic_cast<const ui::TextBox*>(&c);
-    return box && box->locked() &&
-           (keyAscii >= ui::chars::Space || keyAscii == ui::chars::Enter || keyAscii == ui::chars::Backspace);
+    if (!box)
+        return false;
+    // Enter (in a one-line box) and Escape that no default or cancel button took, and Backspace, in
+    // every box: each edits, or is refused with a beep.
+    if (keyAscii == ui::chars::Escape || keyAscii == ui::chars::Backspace ||
+        (keyAscii == ui::chars::Enter && !box->multiLine()))
+        return true;
+    return box->locked() && (keyAscii >= ui::chars::Space || keyAscii == ui::chars::Enter);
 }
 
 // A typed key as a finding names it: a character in quotes, a control key by its name.

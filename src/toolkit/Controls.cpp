@@ -281,6 +281,8 @@ void TextBox::nativeKeyPress(int keyAscii)
             --selStart_;
             selLength_ = 1;
             replaceSelection({}, false);
+        } else {
+            app().beep(); // nothing before the caret to delete
         }
         return;
     case chars::CtrlC:
@@ -307,8 +309,15 @@ void TextBox::nativeKeyPress(int keyAscii)
         return;
     }
     case chars::Enter:
+        // A one-line box takes no line break; Enter that no default button took is refused with a
+        // beep, as Escape that no cancel button took.
         if (multiLine_)
             replaceSelection(U"\r\n", true);
+        else
+            app().beep();
+        return;
+    case chars::Escape:
+        app().beep();
         return;
     default:
         break;
