@@ -291,11 +291,11 @@ Lines listChoice(Dice& dice, const std::vector<ui::ListBox*>& lists)
 {
     ui::ListBox* l = dice.pick(lists);
     const std::string item = l->list(static_cast<int>(dice.below(l->listCount())));
-    // A first letter typed finds an item as a click does (a letter no item begins with,
-    // now and then). In a file dialog's list a name is typed as a user types one, half of the
-    // time: its first characters or all of it.
+    // Characters typed find an item as a click does (a letter no item begins with, now and
+    // then). Half of the time an item's first characters or all of it are typed, as a user types
+    // a file's name or a number ("25" in a list of strengths); else one first letter.
     if (dice.chance(20) && !item.empty()) {
-        if (l->kind() == "FileListBox" && dice.chance(50)) {
+        if (dice.chance(50)) {
             const std::u32string chars = ui::utf8ToUtf32(item);
             const std::size_t n = 1 + dice.below(chars.size());
             return Lines{"type " + l->path() + " " + word(ui::utf32ToUtf8(chars.substr(0, n)))};

@@ -256,13 +256,62 @@ std::size_t TypedKeys::messages() const
     return boxes ? boxes->records().size() : 0;
 }
 
+namespace {
+
+bool isList(const ui::Control& c)
+{
+    return dynamic_cast<const ui::ListBox*>(&c) || dynamic_cast<const ui::DirListBox*>(&c) ||
+           dynamic_cast<const ui::DriveListBox*>(&c);
+}
+
+// Whether a key typed into a control that holds the focus, but that no search nor typing takes, is
+// judged as a box's key: it must change something or beep. A list's own keys below Space (Enter,
+// Backspace, Escape with no button taking it), which open a folder, press a window's action or are
+// refused; every key that would write into a locked box (a result, the name chosen in a file list,
+// a pattern shown), which can hold the focus by Tab or a click and is refused with a beep; and in
+// every box the keys below Space that edit or are refused: Backspace, Escape, a one-line box's Enter.
+bool judgedAsABoxKey(const ui::Control& c, int keyAscii)
+{
+    if (isList(c))
+        return keyAscii < ui::chars::Space;
+    const auto* box = dynamic_cast<const ui::TextBox*>(&c);
+    if (!box)
+        return false;
+    // Enter (in a one-line box) and Escape that no default or cancel button took, and Backspace, in
+    // every box: each edits, or is refused with a beep.
+    if (keyAscii == ui::chars::Escape || keyAscii == ui::chars::Backspace ||
+        (keyAscii == ui::chars::Enter && !box->multiLine()))
+        return true;
+    return box->locked() && (keyAscii >= ui::chars::Space || keyAscii == ui::chars::Enter);
+}
+
+// A typed key as a finding names it: a character in quotes, a control key by its name.
+std::string typedKeyName(int keyAscii)
+{
+    switch (keyAscii) {
+    case ui::chars::Enter: return "Enter";
+    case ui::chars::Backspace: return "Backspace";
+    case ui::chars::Escape: return "Escape";
+    default: break;
+    }
+    if (keyAscii < ui::chars::Space)
+        return "Ctrl+" + std::string(1, static_cast<char>('A' + keyAscii - 1));
+    return "\"" + ui::codePointToUtf8(ui::cp1252ToUnicode(keyAscii)) + "\"";
+}
+
+} // namespace
+
 void TypedKeys::keyTyping(ui::Control& c, int keyAscii)
 {
     judged_.reset();
-    if (!ui::searchesTyped(keyAscii) || c.form().name().starts_with("Teste")) // not the scenario tool's own
+    if (c.form().name().starts_with("Teste")) // not the scenario tool's own
         return;
     Judged j{&c, true, std::nullopt, changes_, beeps_, messages()};
-    if (const auto* list = dynamic_cast<const ui::ListBox*>(&c))
+    if (judgedAsABoxKey(c, keyAscii))
+        j.list = false;
+    else if (!ui::searchesTyped(keyAscii))
+        return;
+    else if (const auto* list = dynamic_cast<const ui::ListBox*>(&c))
         j.chooses = list->indexAfterTyping(keyAscii);
     else if (const auto* dirs = dynamic_cast<const ui::DirListBox*>(&c))
         j.chooses = dirs->indexAfterTyping(keyAscii);
@@ -281,7 +330,7 @@ void TypedKeys::keyTyped(ui::Control& c, int keyAscii)
         return;
     const Judged j = *std::exchange(judged_, std::nullopt);
     const bool beeped = beeps_ > j.beeps;
-    const std::string key = "the key \"" + ui::codePointToUtf8(ui::cp1252ToUnicode(keyAscii)) + "\" typed into " + c.path();
+    const std::string key = "the key " + typedKeyName(keyAscii) + " typed into " + c.path();
     if (!j.list) {
         if (!beeped && changes_ == j.changes && messages() == j.messages)
             finding_ = key + " changed nothing and did not beep";

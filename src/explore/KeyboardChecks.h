@@ -77,9 +77,11 @@ private:
 // A character typed where the focus is either changes something or beeps: no key is lost unheard.
 // Judged for the visible characters above Space typed into a box that takes typing, a grid whose
 // window edits its cells (whether or not the grid has a row below its captions) and every kind of
-// list: a box or a grid must change something the windows show (a text, a cell, a choice, the
-// focus, a window, a message) or beep; a list must choose the entry it says the key chooses
-// (`indexAfterTyping`), and beep when it says none fits. The first key at fault said as a finding.
+// list, and for every key that would write into a locked box (a character, Enter, Backspace): a box
+// or a grid must change something the windows show (a text, a cell, a choice, the focus, a window, a
+// message) or beep; a list must choose the entry it says the key chooses (`indexAfterTyping`), and
+// beep when it says none fits, and a key below Space that reaches it (Enter, Backspace) must change
+// something or beep. The first key at fault said as a finding.
 class TypedKeys : public ui::Observer {
 public:
     explicit TypedKeys(ui::Application& app);

@@ -252,18 +252,37 @@ void TextBox::replaceSelection(const std::u32string& with, bool respectMaxLength
     assign(std::move(next), selStart_ + static_cast<int>(insert.size()));
 }
 
+namespace {
+
+// Whether a typed key writes into a box that takes it: a character, Backspace, Enter (a line break in
+// a box of several lines) and the Ctrl+V of paste.
+bool writesIntoBox(int keyAscii)
+{
+    return keyAscii == chars::Backspace || keyAscii == chars::Enter || keyAscii == chars::CtrlV ||
+           (keyAscii >= chars::Space && keyAscii <= 255 && keyAscii != 127);
+}
+
+} // namespace
+
 void TextBox::nativeKeyPress(int keyAscii)
 {
+    if (locked_ && writesIntoBox(keyAscii)) {
+        // A locked box shows what the program writes there (a result, the name chosen in a list, a
+        // pattern); it can still hold the focus, and a key that would write into it is refused with
+        // a beep rather than lost unheard.
+        app().beep();
+        return;
+    }
     switch (keyAscii) {
     case chars::Backspace:
-        if (locked_)
-            return;
         if (selLength_ > 0) {
             replaceSelection({}, false);
         } else if (selStart_ > 0) {
             --selStart_;
             selLength_ = 1;
             replaceSelection({}, false);
+        } else {
+            app().beep(); // nothing before the caret to delete
         }
         return;
     case chars::CtrlC:
@@ -278,8 +297,6 @@ void TextBox::nativeKeyPress(int keyAscii)
         }
         return;
     case chars::CtrlV: {
-        if (locked_)
-            return;
         std::u32string pasted = utf8ToUtf32(app().clipboard().text());
         if (!multiLine_) {
             // A one-line box takes the clipboard up to its first line break.
@@ -292,13 +309,20 @@ void TextBox::nativeKeyPress(int keyAscii)
         return;
     }
     case chars::Enter:
-        if (multiLine_ && !locked_)
+        // A one-line box takes no line break; Enter that no default button took is refused with a
+        // beep, as Escape that no cancel button took.
+        if (multiLine_)
             replaceSelection(U"\r\n", true);
+        else
+            app().beep();
+        return;
+    case chars::Escape:
+        app().beep();
         return;
     default:
         break;
     }
-    if (keyAscii < 32 || keyAscii > 255 || keyAscii == 127 || locked_)
+    if (keyAscii < 32 || keyAscii > 255 || keyAscii == 127)
         return;
     replaceSelection(std::u32string(1, cp1252ToUnicode(keyAscii)), true);
 }
@@ -308,8 +332,10 @@ void TextBox::nativeKeyDown(int keyCode, int shift)
     const bool extend = (shift & keys::ShiftMask) != 0;
     switch (keyCode) {
     case keys::Delete:
-        if (locked_)
+        if (locked_) {
+            app().beep(); // refused as every key that would write into a locked box
             return;
+        }
         if (selLength_ > 0) {
             replaceSelection({}, false);
         } else if (selStart_ < length()) {
@@ -553,6 +579,7 @@ void ListBox::removeItem(int index)
 
 void ListBox::clear()
 {
+    search_.reset();
     items_.clear();
     listIndex_ = -1;
     topIndex_ = 0;
@@ -669,28 +696,95 @@ bool beginsWithTyped(std::string_view item, std::u32string_view typed)
 
 bool searchesTyped(int keyAscii) { return keyAscii > chars::Space && keyAscii <= 255 && keyAscii != 127; }
 
-std::optional<int> ListBox::indexAfterTyping(int keyAscii) const
+// ---------------------------------------------------------------------------------------------
+// TypedSearch
+
+namespace {
+
+// The next name after `chosen` (round the end, from the first with none chosen) that begins with
+// `typed`.
+std::optional<int> nextBeginningWith(const std::vector<std::string>& names, int chosen, std::u32string_view typed)
 {
-    const std::u32string wanted(1, cp1252ToUnicode(keyAscii));
-    const int n = listCount();
+    const int n = static_cast<int>(names.size());
     for (int step = 1; step <= n; ++step) {
-        const int i = ((listIndex_ < 0 ? -1 : listIndex_) + step) % n;
-        if (beginsWithTyped(items_[static_cast<std::size_t>(i)], wanted))
+        const int i = (std::max(chosen, -1) + step) % n;
+        if (beginsWithTyped(names[static_cast<std::size_t>(i)], typed))
             return i;
     }
     return std::nullopt;
 }
 
+std::optional<int> findTyped(const std::vector<std::string>& names, int chosen, const std::u32string& run)
+{
+    if (run.size() == 1)
+        return nextBeginningWith(names, chosen, run);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (beginsWithTyped(names[i], run))
+            return static_cast<int>(i);
+    // One letter typed again and again that no name begins with so repeated steps through the
+    // names that begin with it.
+    const char32_t first = listSearchLetter(run.front());
+    if (std::all_of(run.begin(), run.end(), [first](char32_t c) { return listSearchLetter(c) == first; }))
+        return nextBeginningWith(names, chosen, std::u32string_view(run).substr(0, 1));
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TypedSearch::afresh(std::int64_t now) const { return !last_ || now < *last_ || now - *last_ >= kPause; }
+
+bool TypedSearch::searches(int keyAscii, std::int64_t now) const
+{
+    return searchesTyped(keyAscii) || (keyAscii == chars::Space && !run_.empty() && !afresh(now));
+}
+
+std::u32string TypedSearch::runWith(int keyAscii, std::int64_t now) const
+{
+    return (afresh(now) ? std::u32string() : run_) + cp1252ToUnicode(keyAscii);
+}
+
+std::optional<int> TypedSearch::find(const std::vector<std::string>& names, int chosen, int keyAscii,
+                                     std::int64_t now) const
+{
+    return findTyped(names, chosen, runWith(keyAscii, now));
+}
+
+std::optional<int> TypedSearch::type(const std::vector<std::string>& names, int chosen, int keyAscii,
+                                     std::int64_t now)
+{
+    std::u32string run = runWith(keyAscii, now);
+    const std::optional<int> found = findTyped(names, chosen, run);
+    if (found)
+        run_ = std::move(run);
+    else if (run.size() == 1)
+        run_.clear(); // a first character refused: the next one starts afresh
+    last_ = now;
+    return found;
+}
+
+void TypedSearch::reset()
+{
+    run_.clear();
+    last_.reset();
+}
+
+std::optional<int> ListBox::indexAfterTyping(int keyAscii) const
+{
+    return search_.find(items_, listIndex_, keyAscii, app().clock().now());
+}
+
 void ListBox::nativeKeyPress(int keyAscii)
 {
-    if (!searchesTyped(keyAscii))
-        return;
-    if (const std::optional<int> i = indexAfterTyping(keyAscii)) {
-        if (*i != listIndex_)
-            setListIndex(*i);
-        return;
+    const std::int64_t now = app().clock().now();
+    if (search_.searches(keyAscii, now)) {
+        if (const std::optional<int> i = search_.type(items_, listIndex_, keyAscii, now)) {
+            if (*i != listIndex_)
+                setListIndex(*i);
+            return;
+        }
     }
-    // No item begins with it: the key is refused, as every key a control cannot take.
+    // No item fits, or a key the list takes nothing from (Enter, Backspace, a blank after a pause, a
+    // control key): the key is refused, as every key a control cannot take.
     app().beep();
 }
 

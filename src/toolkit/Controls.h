@@ -107,7 +107,8 @@ public:
     std::string shownText() const override { return text_; }
 
     // A typed character replaces the selection; one that MaxLength leaves no room for (a full box)
-    // is refused with a beep.
+    // is refused with a beep. A locked box refuses with a beep every key that would write into it (a
+    // character, Backspace, Enter, the Ctrl+V of paste, Delete); its text can still be copied.
     void nativeKeyPress(int keyAscii) override;
     void nativeKeyDown(int keyCode, int shift) override;
 
@@ -228,6 +229,43 @@ bool beginsWithTyped(std::string_view item, std::u32string_view typed);
 // Whether a typed character (Windows-1252 code) searches a list: a visible character above Space.
 bool searchesTyped(int keyAscii);
 
+// The search of a list by the characters typed into it, as desktop lists search, one rule for every
+// list of the program (list boxes, the file dialogs' file, folder and drive lists): characters typed
+// one after another, each less than `kPause` after the one before, choose the first entry (in the
+// order shown) that begins with all of them, so that a name or a number typed whole chooses it
+// whatever was chosen before ("25" chooses 25 among 20, 25, 30 ... 50). After a pause a character
+// starts the search afresh with itself alone, which chooses the next entry after the chosen one that
+// begins with it, round the end: the same letter again steps through the entries that begin with it,
+// also when typed at once again and again and no entry begins with it repeated. A character that
+// leaves no entry is refused (the list beeps) and the characters before it stand; one that starts
+// afresh and fits nothing leaves no search standing, so the next character starts afresh too. The
+// visible characters search (`searchesTyped`), and a blank does inside a name being typed
+// ("viga 1.zrt"); a blank after a pause is the list's own key. Letter case and the accents of
+// Windows-1252 aside (`listSearchLetter`). Time is the program's clock (`VirtualClock`), so tests and
+// scenarios make the pause with `advance`.
+class TypedSearch {
+public:
+    // Milliseconds between two keys from which the second starts the search afresh.
+    static constexpr std::int64_t kPause = 1000;
+
+    // The position among `names` (in the order shown) that a character typed at `now` chooses, with
+    // the entry at `chosen` chosen now (-1 for none); nullopt when no name fits.
+    std::optional<int> find(const std::vector<std::string>& names, int chosen, int keyAscii, std::int64_t now) const;
+    // The same, taking the character into the search: the characters typed before it within the
+    // pause stand with it for the next one when it chooses an entry.
+    std::optional<int> type(const std::vector<std::string>& names, int chosen, int keyAscii, std::int64_t now);
+    // Whether a character typed at `now` searches.
+    bool searches(int keyAscii, std::int64_t now) const;
+    // The next key starts afresh (the list was read again).
+    void reset();
+
+private:
+    bool afresh(std::int64_t now) const;
+    std::u32string runWith(int keyAscii, std::int64_t now) const;
+    std::u32string run_;
+    std::optional<std::int64_t> last_;
+};
+
 // ---------------------------------------------------------------------------------------------
 // A list box. Indices count from 0; ListIndex -1 is no selection.
 class ListBox : public Control {
@@ -239,7 +277,8 @@ public:
     // Adds an item at the end, or before position `index`.
     void addItem(std::string item, int index = -1);
     void removeItem(int index);
-    // Removes every item; ListIndex becomes -1 (no Click).
+    // Removes every item; ListIndex becomes -1 (no Click). The list is read anew: the next typed
+    // character starts its search afresh.
     void clear();
     int listCount() const { return static_cast<int>(items_.size()); }
     const std::string& list(int index) const;
@@ -265,14 +304,15 @@ public:
     // move the selection a page less one item (the item the page starts or ends with stays in
     // sight), as the desktop's lists do.
     void nativeKeyDown(int keyCode, int shift) override;
-    // A typed letter or digit selects the next item that begins with it (letter case and accents
-    // aside), round the end from the item selected: typing the same letter again steps through the
-    // items that begin with it. A character no item begins with beeps and leaves the selection.
+    // Typed characters search the items as `TypedSearch` says: "25" typed selects the item "25",
+    // a letter after a pause the next item that begins with it. A character no item fits, and any
+    // other typed key (Enter, Backspace, a blank after a pause), is refused with a beep and leaves
+    // the selection.
     void nativeKeyPress(int keyAscii) override;
     // The item a character typed now selects (the one selected already, when the search finds it
     // again), or nullopt when no item fits and the key is refused with a beep. Only the characters
     // that search (`searchesTyped`) are asked about.
-    virtual std::optional<int> indexAfterTyping(int keyAscii) const;
+    std::optional<int> indexAfterTyping(int keyAscii) const;
 
     // A user's click on an item: selects it and fires Click (also when it was selected already).
     void userSelect(int index);
@@ -281,6 +321,7 @@ private:
     std::vector<std::string> items_;
     int listIndex_ = -1;
     int topIndex_ = 0;
+    TypedSearch search_;
 };
 
 // ---------------------------------------------------------------------------------------------

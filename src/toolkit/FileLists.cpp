@@ -177,78 +177,6 @@ bool matchesFilePattern(std::string_view name, std::string_view pattern)
 }
 
 // ---------------------------------------------------------------------------------------------
-// TypedSearch
-
-namespace {
-
-// The next name after `chosen` (round the end, from the first with none chosen) that begins with
-// `typed`.
-std::optional<int> nextBeginningWith(const std::vector<std::string>& names, int chosen, std::u32string_view typed)
-{
-    const int n = static_cast<int>(names.size());
-    for (int step = 1; step <= n; ++step) {
-        const int i = (std::max(chosen, -1) + step) % n;
-        if (beginsWithTyped(names[static_cast<std::size_t>(i)], typed))
-            return i;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> findTyped(const std::vector<std::string>& names, int chosen, const std::u32string& run)
-{
-    if (run.size() == 1)
-        return nextBeginningWith(names, chosen, run);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (beginsWithTyped(names[i], run))
-            return static_cast<int>(i);
-    // One letter typed again and again that no name begins with so repeated steps through the
-    // names that begin with it.
-    const char32_t first = listSearchLetter(run.front());
-    if (std::all_of(run.begin(), run.end(), [first](char32_t c) { return listSearchLetter(c) == first; }))
-        return nextBeginningWith(names, chosen, std::u32string_view(run).substr(0, 1));
-    return std::nullopt;
-}
-
-} // namespace
-
-bool TypedSearch::afresh(std::int64_t now) const { return !last_ || now < *last_ || now - *last_ >= kPause; }
-
-bool TypedSearch::searches(int keyAscii, std::int64_t now) const
-{
-    return searchesTyped(keyAscii) || (keyAscii == chars::Space && !run_.empty() && !afresh(now));
-}
-
-std::u32string TypedSearch::runWith(int keyAscii, std::int64_t now) const
-{
-    return (afresh(now) ? std::u32string() : run_) + cp1252ToUnicode(keyAscii);
-}
-
-std::optional<int> TypedSearch::find(const std::vector<std::string>& names, int chosen, int keyAscii,
-                                     std::int64_t now) const
-{
-    return findTyped(names, chosen, runWith(keyAscii, now));
-}
-
-std::optional<int> TypedSearch::type(const std::vector<std::string>& names, int chosen, int keyAscii,
-                                     std::int64_t now)
-{
-    std::u32string run = runWith(keyAscii, now);
-    const std::optional<int> found = findTyped(names, chosen, run);
-    if (found)
-        run_ = std::move(run);
-    else if (run.size() == 1)
-        run_.clear(); // a first character refused: the next one starts afresh
-    last_ = now;
-    return found;
-}
-
-void TypedSearch::reset()
-{
-    run_.clear();
-    last_.reset();
-}
-
-// ---------------------------------------------------------------------------------------------
 // DriveListBox
 
 DriveListBox::DriveListBox(Container& parent, std::string name) : Control(parent, std::move(name))
@@ -358,15 +286,16 @@ std::optional<int> DriveListBox::indexAfterTyping(int keyAscii) const
 
 void DriveListBox::nativeKeyPress(int keyAscii)
 {
-    if (!search_.searches(keyAscii, app().clock().now()))
-        return;
-    const std::optional<int> target = search_.type(drives_, listIndex_, keyAscii, app().clock().now());
-    if (!target) {
-        app().beep();
-        return;
+    const std::int64_t now = app().clock().now();
+    if (search_.searches(keyAscii, now)) {
+        if (const std::optional<int> target = search_.type(drives_, listIndex_, keyAscii, now)) {
+            if (*target != listIndex_)
+                setListIndex(*target);
+            return;
+        }
     }
-    if (*target != listIndex_)
-        setListIndex(*target);
+    // No drive fits, or a key the list takes nothing from (Enter, Space, Backspace): refused.
+    app().beep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -563,8 +492,12 @@ void DirListBox::nativeKeyPress(int keyAscii)
         return;
     }
     const std::string target = folderOpenedBy(listIndex_, keyAscii);
-    if (target.empty())
+    if (target.empty()) {
+        // A key that opens nothing (Enter or Space on the open folder, Backspace at the root, a
+        // control key): refused.
+        app().beep();
         return;
+    }
     if (!setPath(target))
         refresh(); // the folder went away since it was listed: show what is there now
 }
@@ -605,29 +538,10 @@ void FileListBox::setPattern(std::string pattern)
 
 void FileListBox::refresh()
 {
-    search_.reset();
     clear();
     for (std::string& name : listFolder(path_, false))
         if (matchesFilePattern(name, pattern_))
             addItem(std::move(name));
-}
-
-std::optional<int> FileListBox::indexAfterTyping(int keyAscii) const
-{
-    return search_.find(items(), listIndex(), keyAscii, app().clock().now());
-}
-
-void FileListBox::nativeKeyPress(int keyAscii)
-{
-    if (!search_.searches(keyAscii, app().clock().now()))
-        return;
-    const std::optional<int> target = search_.type(items(), listIndex(), keyAscii, app().clock().now());
-    if (!target) {
-        app().beep();
-        return;
-    }
-    if (*target != listIndex())
-        setListIndex(*target);
 }
 
 } // namespace zirta::ui

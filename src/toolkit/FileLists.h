@@ -37,40 +37,6 @@ std::string normalFolderPath(std::string_view path);
 // pattern) matches every name.
 bool matchesFilePattern(std::string_view name, std::string_view pattern);
 
-// The search of a file dialog's list by the characters typed into it, as desktop file lists search:
-// characters typed one after another, each less than `kPause` after the one before, choose the first
-// entry (in the order shown) whose name begins with all of them, so that a name typed whole chooses
-// that file whatever was chosen before. After a pause a character starts the search afresh with
-// itself alone, which chooses the next entry after the chosen one that begins with it, round the
-// end: the same letter again steps through the entries that begin with it, also when typed at once
-// again and again and no name begins with it repeated. A character that leaves no entry is refused
-// (the list beeps) and the characters before it stand. The visible characters search
-// (`searchesTyped`), and a blank does inside a name being typed ("viga 1.zrt"); a blank after a pause
-// is the list's own key. Letter case and the accents of Windows-1252 aside (`listSearchLetter`). Time is the program's clock (`VirtualClock`), so tests and scenarios
-// make the pause with `advance`.
-class TypedSearch {
-public:
-    // Milliseconds between two keys from which the second starts the search afresh.
-    static constexpr std::int64_t kPause = 1000;
-
-    // The position among `names` (in the order shown) that a character typed at `now` chooses, with
-    // the entry at `chosen` chosen now (-1 for none); nullopt when no name fits.
-    std::optional<int> find(const std::vector<std::string>& names, int chosen, int keyAscii, std::int64_t now) const;
-    // The same, taking the character into the search: the characters typed before it within the
-    // pause stand with it for the next one when it chooses an entry.
-    std::optional<int> type(const std::vector<std::string>& names, int chosen, int keyAscii, std::int64_t now);
-    // Whether a character typed at `now` searches.
-    bool searches(int keyAscii, std::int64_t now) const;
-    // The next key starts afresh (the list was read again).
-    void reset();
-
-private:
-    bool afresh(std::int64_t now) const;
-    std::u32string runWith(int keyAscii, std::int64_t now) const;
-    std::u32string run_;
-    std::optional<std::int64_t> last_;
-};
-
 // Properties the file lists report to observers, besides the common ones.
 namespace fileprop {
 constexpr std::string_view Drive = "Drive";
@@ -120,6 +86,8 @@ public:
     // A user's choice of the drive at `index`.
     Status userSelect(int index);
     void nativeKeyDown(int keyCode, int shift) override;
+    // Typed characters search the drives; any other typed key (Enter, Space, Backspace) is refused
+    // with a beep.
     void nativeKeyPress(int keyAscii) override;
     std::string shownText() const override { return drive(); }
 
@@ -189,6 +157,8 @@ public:
     // when none fits and the key beeps.
     std::optional<int> indexAfterTyping(int keyAscii) const;
     void nativeKeyDown(int keyCode, int shift) override;
+    // Typed characters search the folders; Enter, Space and Backspace open what `folderOpenedBy`
+    // says; a key that opens nothing is refused with a beep.
     void nativeKeyPress(int keyAscii) override;
     std::string shownText() const override { return list(listIndex_); }
 
@@ -204,7 +174,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The file list: the files of one folder that match the pattern. Selecting works as in any list
 // box (ListIndex, Click); changing the path or the pattern lists again with nothing selected.
-// Typed characters search the names as `TypedSearch` says.
+// Typed characters search the names as in every list box (`TypedSearch`).
 class FileListBox : public ListBox {
 public:
     FileListBox(Container& parent, std::string name);
@@ -223,16 +193,12 @@ public:
     // The selected file's name ("" when none).
     std::string fileName() const { return text(); }
 
-    std::optional<int> indexAfterTyping(int keyAscii) const override;
-    void nativeKeyPress(int keyAscii) override;
-
     Event<void()> PathChange;
     Event<void()> PatternChange;
 
 private:
     std::string path_;
     std::string pattern_ = "*.*";
-    TypedSearch search_;
 };
 
 } // namespace zirta::ui

@@ -143,7 +143,8 @@ enum class Fault {
     NotANumber, InfiniteInMessage, Throws, Endless, LeftDisabled, TitledMessage, StrandsOnClose, AsksForever,
     Nothing, TabAgainstReadingOrder, NoControlHoldsTheKeys, WritesOutsideItsFolder, LeavesItsFolder,
     HidesEveryWindow, PrintsNotANumber, WritesNotFinite, DrawsAtNotFinite, GoesAwayOnTab, OkChangesACell,
-    ShownAgainOnItsButton, CaptionCellCurrent, DropsATypedKey, ListDropsALetter, ShownAgainInTheLastCell
+    ShownAgainOnItsButton, CaptionCellCurrent, DropsATypedKey, ListDropsALetter, ShownAgainInTheLastCell,
+    LockedBox, LockedBoxDropsAKey
 };
 Fault planted = Fault::NotANumber;
 
@@ -191,6 +192,16 @@ public:
             if (planted == Fault::ListDropsALetter)
                 k = 0;
         };
+        // A locked box (a result) where the list stands, dropping the keys typed there as locked
+        // boxes did.
+        Text2.move(3000, 2300, 1500, 300);
+        Text2.setLocked(true);
+        Text2.setText("12.5");
+        Text2.setVisible(planted == Fault::LockedBox || planted == Fault::LockedBoxDropsAKey);
+        Text2.KeyPress = [](int& k) {
+            if (planted == Fault::LockedBoxDropsAKey)
+                k = 0;
+        };
     }
     ui::TextBox Text1{*this, "Text1"};
     ui::CommandButton Command1{*this, "Command1"};
@@ -199,6 +210,7 @@ public:
     ui::Grid Grade1{*this, "Grade1"};
     ui::CommandButton Command2{*this, "Command2"};
     ui::ListBox List1{*this, "List1"};
+    ui::TextBox Text2{*this, "Text2"};
 
 protected:
     // Shown again, the window gives the focus to its "&OK" itself, before a box that takes typing.
@@ -258,7 +270,9 @@ private:
             Grade1.setRow(0); // the caption row
             break;
         case Fault::DropsATypedKey:
-        case Fault::ListDropsALetter: break; // planted in the key handlers
+        case Fault::ListDropsALetter:
+        case Fault::LockedBox:
+        case Fault::LockedBoxDropsAKey: break; // planted in the key handlers
         case Fault::ShownAgainInTheLastCell:
             // The grid takes typing and is the first to; shown again it keeps the cell typed last.
             Text1.setVisible(false);
@@ -375,6 +389,13 @@ TEST(Explorer, EachCheckReportsTheFaultItExistsFor)
          "the key \"5\" typed into Plantada.Text1 changed nothing and did not beep"},
         {Fault::ListDropsALetter, "type Plantada.List1 \"c\"\n",
          "the key \"c\" typed into Plantada.List1 chooses the entry 1, but the list holds the entry -1"},
+        {Fault::ListDropsALetter, "key Plantada.List1 Backspace\n",
+         "the key Backspace typed into Plantada.List1 changed nothing and did not beep"},
+        {Fault::LockedBox, "type Plantada.Text2 \"5\"\nkey Plantada.Text2 Enter\nkey Plantada.Text2 Space\n", nullptr},
+        {Fault::LockedBoxDropsAKey, "type Plantada.Text2 \"5\"\n",
+         "the key \"5\" typed into Plantada.Text2 changed nothing and did not beep"},
+        {Fault::LockedBoxDropsAKey, "key Plantada.Text2 Enter\n",
+         "the key Enter typed into Plantada.Text2 changed nothing and did not beep"},
         {Fault::ShownAgainInTheLastCell, click,
          "the showing of Plantada starts Grade1 in the cell (2, 1), not in its first data cell (1, 1)"},
     };
@@ -463,7 +484,8 @@ TEST(Explorer, FindsAWindowChangedByARefusedOpen)
     o.afterStart = [](ui::Application& app) { app.show("FalhaDados"); };
     const Result r = run(o);
     ASSERT_TRUE(r.finding.has_value());
-    EXPECT_NE(r.finding->what.find("an open that was refused changed the windows: FalhaDados.Text1"),
+    // The reader half loaded the window: the text of the first record or the number after it.
+    EXPECT_NE(r.finding->what.find("an open that was refused changed the windows: FalhaDados.Text"),
               std::string::npos)
         << r.finding->what;
     EXPECT_TRUE(r.finding->replays) << r.finding->replay;

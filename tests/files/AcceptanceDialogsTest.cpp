@@ -9,6 +9,7 @@
 #include "files/FormSalvarPic.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace zirta::files::testing {
 namespace {
@@ -563,6 +564,7 @@ TEST_F(AcceptanceDialogs, CharactersTypedIntoTheFileListChooseTheFileTheyBegin)
         {"one letter again after a pause", {{0, "v"}, {1000, "v"}}, "viga1", 0},
         {"one letter again and again at once", {{0, "vvv"}}, "viga10", 0},
         {"a pause starts afresh", {{0, "viga2"}, {1000, "l"}}, "laje", 0},
+        {"a letter that fits nothing after a pause clears the search", {{0, "viga2"}, {1000, "xv"}}, "vão", 1},
         {"a pause within a name", {{0, "vi"}, {1000, "ga2"}}, "viga 3", 3},
         {"no pause: less than a second between", {{0, "vi"}, {999, "ga2"}}, "viga2", 0},
     };
@@ -598,6 +600,76 @@ TEST_F(AcceptanceDialogs, CharactersTypedIntoTheFileListChooseTheFileTheyBegin)
                 ASSERT_TRUE(d.click(std::string(dialog) + ".Command2"));
             }
             app.clock().advance(1000);
+        }
+    }
+    EXPECT_EQ(nextMessage(), "");
+}
+
+// Every box and list of the three dialogs that takes the focus (each Tab stop but the buttons) either
+// changes something or beeps at a key typed there: a list chooses, opens or beeps, the save dialogs'
+// name box writes, and the boxes a dialog only shows (the open dialog's name box, showing the file
+// chosen in the list, and the type box showing the pattern) are locked and refuse every key with a
+// beep, Enter too, as the dialogs have no default button. A key typed into one of them vanished
+// without a sound before, though each is a white, framed Tab stop ("viga2" and Enter after the file
+// list of "Abrir").
+TEST_F(AcceptanceDialogs, EveryBoxAndListThatTakesTheFocusChangesSomethingOrBeepsAtAKey)
+{
+    fs::create_directories(folder.path() / "pasta");
+    app.form<Form40d>().Picture1.canvas().line(0, 0, 1000, 1000, ui::colors::black);
+    struct Key {
+        const char* name;
+        int code;
+    };
+    const Key keys[] = {{"v", 'v'},     {"q", 'q'},         {"2", '2'},         {"*", '*'},
+                        {"blank", ' '}, {"Enter", ui::chars::Enter}, {"Backspace", ui::chars::Backspace}};
+    struct Box {
+        const char* name;
+        bool locked; // in the open dialog; the type box is locked in all three
+    };
+    for (const char* dialog : {"FormAbrir", "FormSalvar", "FormSalvarPic"}) {
+        const bool abrir = dialog == std::string("FormAbrir");
+        const std::string ext = dialog == std::string("FormSalvarPic") ? ".gif" : ".zrt";
+        for (const char* name : {"viga1", "viga2"})
+            writeFile(folder.path() / (name + ext), keyLine + "\"" + name + "\",1\r\n");
+        showDialog(dialog);
+        auto& f = static_cast<DialogoArquivo&>(*app.find(dialog));
+        std::vector<std::string> stops;
+        for (ui::Control* c : f.tabOrder())
+            if (f.isTabStop(*c) && !dynamic_cast<ui::CommandButton*>(c))
+                stops.push_back(c->name());
+        EXPECT_EQ(stops, (std::vector<std::string>{"Drive1", "Dir1", "File1", "Text1", "Text2"})) << dialog;
+        ASSERT_TRUE(d.click(std::string(dialog) + ".Command2"));
+        const Box boxes[] = {{"Drive1", false}, {"Dir1", false}, {"File1", false}, {"Text1", abrir}, {"Text2", true}};
+        for (const Box& box : boxes) {
+            for (const Key& key : keys) {
+                SCOPED_TRACE(std::string(dialog) + "." + box.name + ": " + key.name);
+                showDialog(dialog);
+                ASSERT_TRUE(f.visible());
+                ASSERT_TRUE(f.Dir1.setPath(dir())); // a key before may have opened another folder
+                app.clock().advance(1000);
+                ui::Control& c = *f.control(box.name);
+                ASSERT_TRUE(app.userFocus(c));
+                // What the dialog shows, and what it did for the module.
+                const auto state = [&] {
+                    return std::tuple(f.Drive1.listIndex(), f.Dir1.path(), f.Dir1.listIndex(), f.File1.path(),
+                                      f.File1.listIndex(), f.Text1.text(), f.Text2.text(), f.visible(),
+                                      f.activeControl(), f.Command1.enabled(), modulo().resultados.size(),
+                                      app.pictureSaver().saved().size());
+                };
+                const auto before = state();
+                const int beeps = app.beepCount();
+                ASSERT_TRUE(app.userKeyPress(c, key.code));
+                const bool beeped = app.beepCount() > beeps;
+                EXPECT_TRUE(state() != before || beeped) << "the key changed nothing and did not beep";
+                EXPECT_LE(app.beepCount(), beeps + 1) << "one beep a key at most";
+                if (box.locked) {
+                    EXPECT_TRUE(beeped) << "a locked box refuses the key";
+                    EXPECT_TRUE(state() == before) << "and shows what it showed";
+                }
+                if (f.visible()) {
+                    ASSERT_TRUE(d.click(std::string(dialog) + ".Command2"));
+                }
+            }
         }
     }
     EXPECT_EQ(nextMessage(), "");

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace zirta;
 using namespace zirta::qt::testing;
 
@@ -180,6 +183,40 @@ TEST_F(Typing, FocusArrivingInABoxPutsTheCaretAfterItsText)
     f.Text2.setFocus();
     EXPECT_EQ(f.Text2.selStart(), 1);
     EXPECT_EQ(edit->cursorPosition(), 1);
+}
+
+// A list of concrete strengths, as the material lists show them.
+class StrengthsForm : public ui::Form {
+public:
+    explicit StrengthsForm(ui::Application& app) : ui::Form(app)
+    {
+        setCaption("Resistências");
+        setClientSize(3000, 2400);
+        List1.move(120, 120, 1500, 1800);
+        for (const char* fck : {"20", "25", "30", "35", "40", "45", "50", "55", "60", "70", "80", "90"})
+            List1.addItem(fck);
+        List1.setListIndex(0);
+    }
+    ui::ListBox List1{*this, "List1"};
+};
+
+// A list searches the characters typed into it within a second of each other together; the bridge
+// lets the program's clock catch up with real time before each key, so a user's real pause between
+// two keys starts the search afresh: "2", a pause, "5" chooses 50, where "25" at once chooses 25.
+// The one real wait of the tests: without a timer due, nothing else moves the clock between keys, and
+// nothing here depends on keys coming soon enough one after the other.
+TEST_F(Typing, ARealPauseBetweenTwoKeysStartsTheListsSearchAfresh)
+{
+    app.registerForm<StrengthsForm>("Resistencias");
+    auto& f = static_cast<StrengthsForm&>(app.show("Resistencias"));
+    QWidget* list = bridge.widget(f.List1);
+    ASSERT_NE(list, nullptr);
+    typeText(list, QStringLiteral("2"));
+    EXPECT_EQ(f.List1.text(), "25");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    typeText(list, QStringLiteral("5"));
+    EXPECT_EQ(f.List1.text(), "50") << "the pause started the search afresh";
+    EXPECT_EQ(app.beepCount(), 0);
 }
 
 using Clicking = Fixture;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,94 @@ INSTANTIATE_TEST_SUITE_P(Table, ListLetters,
                                            LetterCase{7, "T", 10}, LetterCase{0, "a", 6}, LetterCase{0, "É", 9},
                                            LetterCase{9, "e", 9}, LetterCase{0, "9", 8}, LetterCase{0, "Z", -1},
                                            LetterCase{1, "L", 0}));
+
+// Lists of numbers, as the program's windows fill them: the concrete strengths of the material lists,
+// and the storeys of a frame of 25 and of 9 storeys (the plane frame's results).
+class NumberListsForm : public Form {
+public:
+    explicit NumberListsForm(Application& app) : Form(app)
+    {
+        for (const char* fck : {"20", "25", "30", "35", "40", "45", "50", "55", "60", "70", "80", "90"})
+            Fck.addItem(fck);
+        for (int i = 1; i <= 25; ++i)
+            Storeys25.addItem(std::to_string(i));
+        for (int i = 1; i <= 9; ++i)
+            Storeys9.addItem(std::to_string(i));
+    }
+    ListBox Fck{*this, "Fck"};
+    ListBox Storeys25{*this, "Storeys25"};
+    ListBox Storeys9{*this, "Storeys9"};
+};
+
+struct NumberKeysCase {
+    const char* list;
+    const char* keys;     // typed one after another; "|" lets the pause pass, "~" is Enter, "<" Backspace
+    const char* expected; // the item selected after them (the first item is selected before)
+    int beeps;
+    friend void PrintTo(const NumberKeysCase& c, std::ostream* os) { *os << c.list << " \"" << c.keys << "\""; }
+};
+
+class NumberLists : public ::testing::TestWithParam<NumberKeysCase> {};
+
+// Characters typed into a list one after another search together, as the file dialogs' lists search
+// names: a number typed whole selects it ("25" is 25, not 20 and then 50); a digit after a pause
+// selects the next item beginning with it, and the same digit again steps on when no item begins
+// with it twice; a character that fits no item beeps and leaves the selection, and so does every
+// other key the list takes nothing from. What the list says a key selects is what it selects.
+TEST_P(NumberLists, CharactersTypedTogetherChooseTheItemTheyBegin)
+{
+    const NumberKeysCase& t = GetParam();
+    Application app;
+    app.registerForm<NumberListsForm>("Numeros");
+    Driver d(app);
+    app.show("Numeros");
+    auto* list = dynamic_cast<ListBox*>(app.form<NumberListsForm>().control(t.list));
+    ASSERT_NE(list, nullptr);
+    list->setListIndex(0);
+    ASSERT_TRUE(app.userFocus(*list));
+    app.clock().advance(5000);
+    for (const char* k = t.keys; *k; ++k) {
+        if (*k == '|') {
+            app.clock().advance(TypedSearch::kPause);
+            continue;
+        }
+        const int key = *k == '~' ? chars::Enter : *k == '<' ? chars::Backspace : static_cast<unsigned char>(*k);
+        const int beeps = d.beeps();
+        const std::optional<int> asked = searchesTyped(key) ? list->indexAfterTyping(key) : std::nullopt;
+        const int before = list->listIndex();
+        ASSERT_TRUE(app.userKeyPress(*list, key));
+        if (searchesTyped(key)) {
+            EXPECT_EQ(list->listIndex(), asked.value_or(before)) << t.keys << ": what it is asked is what it does";
+        }
+        EXPECT_LE(d.beeps(), beeps + 1) << t.keys << ": one beep a key at most";
+        app.clock().advance(10);
+    }
+    EXPECT_EQ(list->text(), t.expected) << t.list << " " << t.keys;
+    EXPECT_EQ(d.beeps(), t.beeps) << t.list << " " << t.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberLists,
+    ::testing::Values(NumberKeysCase{"Fck", "25", "25", 0}, NumberKeysCase{"Fck", "55", "55", 0},
+                      NumberKeysCase{"Fck", "2", "25", 0}, NumberKeysCase{"Fck", "5", "50", 0},
+                      NumberKeysCase{"Fck", "22", "20", 0},     // the same digit twice steps: 25, then 20
+                      NumberKeysCase{"Fck", "2|2", "20", 0},    // after a pause too
+                      NumberKeysCase{"Fck", "5|5", "55", 0}, NumberKeysCase{"Fck", "2|5", "50", 0},
+                      NumberKeysCase{"Fck", "25|5", "50", 0},   // a pause starts afresh
+                      NumberKeysCase{"Fck", "12", "25", 1},     // no strength begins with 1: the 2 starts afresh
+                      NumberKeysCase{"Fck", "95", "90", 1},     // no strength begins with 95
+                      NumberKeysCase{"Fck", "2 ", "25", 1},     // no item begins with "2 "
+                      NumberKeysCase{"Fck", "3| ", "30", 1},    // a blank after a pause is no search key
+                      NumberKeysCase{"Fck", "3~", "30", 1},     // nor is Enter with no default button
+                      NumberKeysCase{"Fck", "3<", "30", 1},     // nor Backspace
+                      NumberKeysCase{"Storeys25", "12", "12", 0}, NumberKeysCase{"Storeys25", "25", "25", 0},
+                      NumberKeysCase{"Storeys25", "11", "11", 0},   // an item begins with "11"
+                      NumberKeysCase{"Storeys25", "1|1", "11", 0},  // after a pause: 10, then 11
+                      NumberKeysCase{"Storeys25", "2", "2", 0}, NumberKeysCase{"Storeys25", "2|2", "20", 0},
+                      NumberKeysCase{"Storeys25", "26", "2", 1}, NumberKeysCase{"Storeys9", "12", "1", 1},
+                      NumberKeysCase{"Storeys9", "11", "1", 0},     // one storey begins with 1: it stays
+                      NumberKeysCase{"Storeys9", "9", "9", 0}, NumberKeysCase{"Storeys9", "0", "1", 1}),
+    [](const ::testing::TestParamInfo<NumberKeysCase>& i) { return "case" + std::to_string(i.index); });
 
 class BoxesForm : public Form {
 public:

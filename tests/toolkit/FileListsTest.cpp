@@ -343,6 +343,9 @@ TEST(TypedSearchTest, CharactersOneAfterAnotherChooseTheFirstNameTheyBegin)
         {"v", -1, 1, 0},        {"v", 1, 2, 0},        {"v", 5, 1, 0},        {"v|v", -1, 2, 0},
         {"vv", -1, 2, 0},       {"vvv", -1, 3, 0},     {"viga2|l", -1, 0, 0}, {"vi|ga2", -1, 1, 3},
         {"l|v", 3, 1, 0},       {"viga2", 1, 4, 0},    {"viga1", 4, 2, 0},    {" v", -1, 1, 0},
+        // A character that fits nothing after a pause leaves no search standing: the "v" at once
+        // after it starts afresh (the next name with "v"), not "viga2v".
+        {"viga2|xv", -1, 5, 1}, {"viga2|xxv", -1, 5, 2},
     };
     for (const Case& c : cases) {
         TypedSearch search;

@@ -53,6 +53,12 @@ TEST(Keyboard, UnfilteredBoxEditsNatively)
     EXPECT_EQ(f.Plain.selStart(), 3);
     ASSERT_TRUE(d.key("EntryForm.Plain", "Backspace"));
     EXPECT_EQ(f.Plain.text(), "ab");
+    EXPECT_EQ(d.beeps(), 0);
+    // Backspace with nothing before the caret deletes nothing: refused with a beep.
+    f.Plain.setSelStart(0);
+    ASSERT_TRUE(app.userKeyPress(f.Plain, chars::Backspace));
+    EXPECT_EQ(f.Plain.text(), "ab");
+    EXPECT_EQ(d.beeps(), 1);
     // type puts the caret at the end again.
     ASSERT_TRUE(d.type("EntryForm.Plain", "çã"));
     EXPECT_EQ(f.Plain.text(), "abçã");
@@ -227,6 +233,7 @@ struct WindowKey {
     bool withCancel;
     const char* journal; // what happened
     int keyPresses;      // KeyPress events the box saw
+    int beeps;           // a key no button took is refused by the one-line box with a beep
 };
 
 class DefaultAndCancel : public ::testing::TestWithParam<WindowKey> {};
@@ -255,14 +262,15 @@ TEST_P(DefaultAndCancel, ButtonsTakeEnterAndEscape)
     EXPECT_EQ(happened, w.journal);
     EXPECT_EQ(presses - 1, w.keyPresses);
     EXPECT_EQ(f.Plain.text(), "x");
+    EXPECT_EQ(d.beeps(), w.beeps);
     EXPECT_TRUE(f.Plain.hasFocus()); // pressing by key does not move the focus
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DefaultAndCancel,
-                         ::testing::Values(WindowKey{"Enter", true, true, "Command1.Click", 0},
-                                           WindowKey{"Enter", false, true, "", 1},
-                                           WindowKey{"Escape", true, true, "Command2.Click", 0},
-                                           WindowKey{"Escape", true, false, "", 1}));
+                         ::testing::Values(WindowKey{"Enter", true, true, "Command1.Click", 0, 0},
+                                           WindowKey{"Enter", false, true, "", 1, 1},
+                                           WindowKey{"Escape", true, true, "Command2.Click", 0, 0},
+                                           WindowKey{"Escape", true, false, "", 1, 1}));
 
 TEST(Keyboard, EnterOnADisabledDefaultButtonReachesTheBox)
 {

@@ -299,7 +299,7 @@ ColumnSectionWindow::ColumnSectionWindow(ui::Application& a, ColumnWindow kind)
             Diagrama_Click();
         };
 
-    // Results: light cyan, bold, no keys.
+    // Results: light cyan, bold, locked (a key typed there is refused with a beep).
     resposta.setCaption("RESPOSTA");
     const double rtop = bottom + 120;
     auto result = [&](const char* name, double left, double t, double width) {
@@ -311,7 +311,6 @@ ColumnSectionWindow::ColumnSectionWindow(ui::Application& a, ColumnWindow kind)
         box.setLocked(true);
         box.setTabStop(false);
         boxes_[name] = &box;
-        box.KeyPress = [](int& k) { k = 0; };
     };
     if (design) {
         label(resposta, 120, 330, 2160, "Área de aço calculada =");
