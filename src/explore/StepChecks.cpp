@@ -192,6 +192,8 @@ std::optional<std::string> keptAfterStep(Session& s)
         return below;
     if (auto keys = badKeyboardWays(s.app()))
         return keys;
+    if (auto sight = badCellOutOfSight(s.app()))
+        return sight;
     if (auto stuck = unanswering(s.app()))
         return stuck;
     return filesOutside(s.folder());
