@@ -1,3 +1,5 @@
+// The data windows keep the cell a key lands in in sight.
+//
 // Every data window with a grid, shown again after its grids were scrolled, starts with the current
 // cell of each grid at its first data cell and in sight: a key typed at once lands in a cell the user
 // sees. Each case opens the window with more rows than its grids show, scrolls every grid that takes
@@ -5,12 +7,18 @@
 // the window by its own button and opens it again by its opener. A window shown again kept the
 // scroll of its last showing while its opener made the first data cell current, so that a "9" typed
 // there went into span 1's length out of sight ("5" became "59").
+//
+// The row buttons that make the row they clear or copy current ("Limpar a última linha", "Repetir a
+// última linha" of the spans and of the plane frame's loads) leave it in sight: they scrolled back by
+// a row after making the last row current, which put it just below the rows shown.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "scenario/Runner.h"
+#include "scenario/TestForms.h"
 #include "toolkit/Driver.h"
 #include "toolkit/Form.h"
 #include "toolkit/Grid.h"
@@ -198,6 +206,66 @@ INSTANTIATE_TEST_SUITE_P(EveryDataWindow, DataGridsShownAgain,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Scroll::ByKeys ? "ByKeys" : "ByScrollBars");
                          });
+
+// The spans grid (twenty spans) and the two load grids (sixty levels) at their last row: each row
+// button, pressed twice, leaves the grid's current cell where the button put it, in sight.
+TEST(DataGridsInSight, RowButtonsLeaveTheRowTheyMadeCurrentInSight)
+{
+    struct Button {
+        const char* grid;
+        const char* button;
+        int row;  // the current row it leaves, from the last row
+    };
+    struct RowCase {
+        const char* name;
+        std::string open;
+        std::vector<Button> buttons;
+    };
+    const RowCase cases[] = {
+        {"ContinuousBeamSpans",
+         "start\nmenu \"Vigas\" \"Esforços\"\nfile open \"" + kData +
+             "continuous_beam_20_spans.zrt\"\ntoolbar Form34 \"Abrir\"\nexpect-no-msg\nclick Form34.Command8\n",
+         {{"Form34b.Grade1", "Form34b.Command4", 20},
+          {"Form34b.Grade1", "Form34b.Command4", 19},
+          {"Form34b.Grade1", "Form34b.Command5", 19},
+          {"Form34b.Grade1", "Form34b.Command5", 20}}},
+        {"PlaneFrameLoads",
+         "start\nmenu \"Pilares\" \"Esforços devidos ao vento\"\nfile open \"" + kData +
+             "plane_frame_60_storeys.zrt\"\ntoolbar Form33 \"Abrir\"\nexpect-no-msg\nclick Form33.Command10\n",
+         {{"Form33d.Grade1", "Form33d.Command3", 60},
+          {"Form33d.Grade1", "Form33d.Command3", 59},
+          {"Form33d.Grade1", "Form33d.Command4", 59},
+          {"Form33d.Grade1", "Form33d.Command4", 60},
+          {"Form33d.Grade2", "Form33d.Command1", 60},
+          {"Form33d.Grade2", "Form33d.Command1", 59},
+          {"Form33d.Grade2", "Form33d.Command5", 59},
+          {"Form33d.Grade2", "Form33d.Command5", 60}}},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenario::Runner runner;
+        scenario::registerTestSteps(runner.steps()); // press: Ctrl+End
+        std::size_t next = 0;
+        runner.steps().add("current-row-in-sight", [&](scenario::Context& ctx, const scenario::Step& s) -> ui::Status {
+            const Button& b = c.buttons.at(next++);
+            auto* g = dynamic_cast<ui::Grid*>(ctx.driver().control(s.arg(1)));
+            if (!g)
+                return ui::Status::fail("no grid " + s.arg(1));
+            if (g->row() != b.row || !currentInSight(*g))
+                return ui::Status::fail(std::string(b.button) + ": " + where(*g) + ", not the row " +
+                                        std::to_string(b.row) + " in sight");
+            return ui::Status::done();
+        });
+        std::string script = c.open;
+        for (const Button& b : c.buttons)
+            if (script.find("press " + std::string(b.grid)) == std::string::npos)
+                script += std::string("press ") + b.grid + " Ctrl+End\n";
+        for (const Button& b : c.buttons)
+            script += std::string("click ") + b.button + "\ncurrent-row-in-sight " + b.grid + "\n";
+        std::ostringstream out;
+        EXPECT_TRUE(runner.runText(script, std::string(c.name) + ".scn", out)) << out.str();
+    }
+}
 
 } // namespace
 } // namespace zirta
