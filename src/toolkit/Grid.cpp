@@ -406,14 +406,7 @@ int Grid::visibleScrollableCols() const
     return count;
 }
 
-void Grid::clampLeftCol()
-{
-    const int l = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeftCol()));
-    if (l == leftCol_)
-        return;
-    leftCol_ = l;
-    changed(gridprop::LeftCol);
-}
+void Grid::clampLeftCol() { setLeftCol(leftCol_); }
 
 void Grid::setLeftCol(int c)
 {

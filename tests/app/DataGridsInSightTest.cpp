@@ -23,7 +23,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Grid.h"
 
-namespace zirta {
+namespace zirta::datagrids {
 namespace {
 
 const std::string kData = std::string(ZIRTA_SOURCE_DIR) + "/tests/data/";
@@ -268,4 +268,4 @@ TEST(DataGridsInSight, RowButtonsLeaveTheRowTheyMadeCurrentInSight)
 }
 
 } // namespace
-} // namespace zirta
+} // namespace zirta::datagrids
