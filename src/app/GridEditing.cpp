@@ -32,7 +32,10 @@ void layOutRows(ui::Grid& grid, int n, int centredCols, bool numbered)
 
 void editCells(ui::Grid& grid, const CellEditing& how)
 {
+    // A key lands in a cell the user sees: where the user scrolled the current cell away (the
+    // scroll bar, the wheel), the grid brings it back before the key reaches it.
     grid.KeyPress = [&grid, how](int& k) {
+        grid.scrollToCurrent();
         filterKey(grid.app(), k, how.filter);
         if (k == 0)
             return;
@@ -46,7 +49,10 @@ void editCells(ui::Grid& grid, const CellEditing& how)
         grid.setText(grid.text() + static_cast<char>(k));
     };
     grid.KeyDown = [&grid, how](int code, int) {
-        if (code == ui::keys::Delete && editable(grid, how.cells))
+        if (code != ui::keys::Delete)
+            return;
+        grid.scrollToCurrent();
+        if (editable(grid, how.cells))
             grid.setText(how.deleted);
     };
 }

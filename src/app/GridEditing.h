@@ -4,7 +4,8 @@
 // it, and "&OK" cuts the cells that grew longer than the window keeps. Each window says only its
 // filter, what Delete writes, how long a cell may grow and which cells take keys. A key the filter
 // refuses beeps wherever the current cell is, and so does a key it lets through into a cell that
-// takes none (a caption, a full cell): no typed key is lost unheard.
+// takes none (a caption, a full cell): no typed key is lost unheard. A key or Delete first scrolls
+// the current cell back into sight where the user scrolled it away.
 
 #include <optional>
 #include <string>

@@ -225,6 +225,40 @@ std::optional<std::string> badCurrentCell(const ui::Form& form)
            std::to_string(g->col()) + ")";
 }
 
+std::optional<std::string> badCellOutOfSight(ui::Application& app)
+{
+    for (const ui::Form* f : app.zOrder()) {
+        const auto* g = dynamic_cast<const ui::Grid*>(f->activeControl());
+        if (!f->visible() || !g || !g->effectiveVisible() || !g->KeyPress || f->name().starts_with("Teste"))
+            continue; // no grid there where a typed key lands in a cell (not the scenario tool's own)
+        // The room below the fixed rows and right of the fixed columns, inside the one-pixel border;
+        // a scrollable row (column) is in sight from the top row (left column) to where the room
+        // ends, the first one always, whatever its size. A fixed row or column is always in sight.
+        const ui::ScreenMetrics& screen = app.screen();
+        double height = g->height() - 2 * screen.twipsPerPixelY;
+        for (int r = 0; r < g->fixedRows(); ++r)
+            height -= g->rowHeight(r);
+        double width = g->width() - 2 * screen.twipsPerPixelX;
+        for (int c = 0; c < g->fixedCols(); ++c)
+            width -= g->colWidth(c);
+        bool rowInSight = g->row() < g->fixedRows() || g->row() == g->topRow();
+        for (int r = g->topRow(); !rowInSight && r <= g->row() && height >= g->rowHeight(r); ++r) {
+            height -= g->rowHeight(r);
+            rowInSight = r == g->row();
+        }
+        bool colInSight = g->col() < g->fixedCols() || g->col() == g->leftCol();
+        for (int c = g->leftCol(); !colInSight && c <= g->col() && width >= g->colWidth(c); ++c) {
+            width -= g->colWidth(c);
+            colInSight = c == g->col();
+        }
+        if (!rowInSight || !colInSight)
+            return "a key typed into " + g->path() + " lands in the cell (" + std::to_string(g->row()) + ", " +
+                   std::to_string(g->col()) + "), out of sight: it shows the rows from " +
+                   std::to_string(g->topRow()) + " and the columns from " + std::to_string(g->leftCol()) + " on";
+    }
+    return std::nullopt;
+}
+
 Showings::Showings(ui::Application& app) : app_(app) { app_.addObserver(this); }
 
 Showings::~Showings() { app_.removeObserver(this); }

@@ -53,6 +53,12 @@ std::optional<std::string> badFirstFocus(const ui::Form& form);
 // caption is dropped. Said as a finding of the window's focused grid.
 std::optional<std::string> badCurrentCell(const ui::Form& form);
 
+// A key typed into a data grid lands in a cell the user sees: in every window on show, a grid
+// holding the focus that takes typed keys (its window handles KeyPress) has its current cell in
+// sight, below the fixed rows from the top row and right of the fixed columns from the left column,
+// within the room the grid's height and width leave them. The first grid at fault said as a finding.
+std::optional<std::string> badCellOutOfSight(ui::Application& app);
+
 // The windows shown since it was last asked, each once, in the order of their latest showing: the
 // random user holds each to `badFirstFocus` after the step that showed it.
 class Showings : public ui::Observer {

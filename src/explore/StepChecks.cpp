@@ -190,6 +190,8 @@ std::optional<std::string> keptAfterStep(Session& s)
         return chart;
     if (auto below = belowCountedLines(s.app()))
         return below;
+    if (auto sight = badCellOutOfSight(s.app()))
+        return sight;
     if (auto keys = badKeyboardWays(s.app()))
         return keys;
     if (auto stuck = unanswering(s.app()))

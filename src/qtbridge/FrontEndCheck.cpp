@@ -593,6 +593,25 @@ struct FrontEndCheck::Impl {
                 return c.path() + " has the current cell " + std::to_string(grid->row()) + " " +
                        std::to_string(grid->col()) + " in the model, " + std::to_string(current.row()) + " " +
                        std::to_string(current.column()) + " in Qt";
+            // The scroll: the row shown just below the fixed rows is the model's top row, and the
+            // first scrollable column shown its left column.
+            if (grid->rows() > grid->fixedRows()) {
+                int fixedHeight = 0;
+                for (int r = 0; r < grid->fixedRows(); ++r)
+                    fixedHeight += table->isRowHidden(r) ? 0 : table->rowHeight(r);
+                const int top = table->rowAt(fixedHeight);
+                if (top != grid->topRow())
+                    return c.path() + " shows the top row " + std::to_string(grid->topRow()) + " in the model, " +
+                           std::to_string(top) + " in Qt";
+            }
+            if (grid->cols() > grid->fixedCols()) {
+                int left = grid->fixedCols();
+                while (left < grid->cols() && table->isColumnHidden(left))
+                    ++left;
+                if (left != grid->leftCol())
+                    return c.path() + " shows the left column " + std::to_string(grid->leftCol()) +
+                           " in the model, " + std::to_string(left) + " in Qt";
+            }
         } else if (auto* option = dynamic_cast<ui::OptionButton*>(&c)) {
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isChecked() != option->value())
                 return c.path() + " is " + (option->value() ? "" : "not ") + "chosen in the model, " +

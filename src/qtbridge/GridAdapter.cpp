@@ -1,5 +1,6 @@
 // Adapter of the grid: a table view over a model that reads the toolkit's grid, its current cell
-// drawn by a delegate, and a scroll bar beside it that moves the grid's top row.
+// drawn by a delegate, a scroll bar beside it that moves the grid's top row and one below it that
+// moves its left column.
 
 #include "qtbridge/AdapterKinds.h"
 #include "qtbridge/Bridge.h"
@@ -8,7 +9,7 @@
 #include "toolkit/Grid.h"
 
 #include <QAbstractTableModel>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +27,8 @@ namespace {
 // Grid: a table model that reads the toolkit's grid. Every cell, fixed ones included, is a cell of
 // the table; the table's own headers are hidden. The scrollable rows above TopRow are hidden rows,
 // so the fixed rows stay in place as on the classic grid; a scroll bar beside the table moves
-// TopRow.
+// TopRow. The scrollable columns left of LeftCol are hidden columns in the same way, moved by a
+// scroll bar below the table where the grid's columns do not fit its width.
 class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -123,7 +125,7 @@ protected:
     QWidget* create(QWidget* parent) override
     {
         auto* box = new QWidget(parent);
-        auto* layout = new QHBoxLayout(box);
+        auto* layout = new QGridLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         table_ = new QTableView(box);
@@ -144,14 +146,26 @@ protected:
         table_->setGridStyle(Qt::SolidLine);
         scroll_ = new QScrollBar(Qt::Vertical, box);
         scroll_->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(table_, 1);
-        layout->addWidget(scroll_);
-        // Moving the scroll bar scrolls the grid: the model's TopRow.
+        hscroll_ = new QScrollBar(Qt::Horizontal, box);
+        hscroll_->setFocusPolicy(Qt::NoFocus);
+        hscroll_->setVisible(false);
+        layout->addWidget(table_, 0, 0);
+        layout->addWidget(scroll_, 0, 1);
+        layout->addWidget(hscroll_, 1, 0);
+        layout->setRowStretch(0, 1);
+        layout->setColumnStretch(0, 1);
+        // Moving a scroll bar scrolls the grid: the model's TopRow, LeftCol.
         QObject::connect(scroll_, &QScrollBar::valueChanged, [this](int v) {
             if (isApplying() || scrolling_ || !control_)
                 return;
             ui::Grid& g = grid();
             bridge().guard([&] { g.setTopRow(v); });
+        });
+        QObject::connect(hscroll_, &QScrollBar::valueChanged, [this](int v) {
+            if (isApplying() || scrolling_ || !control_)
+                return;
+            ui::Grid& g = grid();
+            bridge().guard([&] { g.setLeftCol(v); });
         });
         watch(table_);
         watch(table_->viewport());
@@ -174,6 +188,9 @@ protected:
         if (all || p == ui::gridprop::Layout || p == ui::prop::Font || p == ui::prop::Geometry ||
             p == ui::gridprop::TopRow)
             applyTopRow();
+        if (all || p == ui::gridprop::Layout || p == ui::prop::Font || p == ui::prop::Geometry ||
+            p == ui::gridprop::LeftCol)
+            applyLeftCol();
         if (all || p == ui::gridprop::Layout || p == ui::prop::Font || p == ui::gridprop::CurrentCell)
             applyCurrent();
     }
@@ -252,19 +269,46 @@ private:
         scrolling_ = false;
     }
 
+    void applyLeftCol()
+    {
+        const ui::Grid& g = grid();
+        for (int c = 0; c < g.cols(); ++c) {
+            const bool hidden = c >= g.fixedCols() && c < g.leftCol();
+            if (table_->isColumnHidden(c) != hidden)
+                table_->setColumnHidden(c, hidden);
+        }
+        const int lo = g.fixedCols();
+        const int hi = std::max(lo, g.maxLeftCol());
+        scrolling_ = true;
+        hscroll_->setRange(lo, hi);
+        hscroll_->setPageStep(std::max(1, g.visibleScrollableCols()));
+        hscroll_->setValue(g.leftCol());
+        hscroll_->setVisible(hi > lo);
+        scrolling_ = false;
+        // The table's own bar takes up what the model's columns leave over in pixels (the scroll bar
+        // beside the table narrows it) only while the model scrolls no column.
+        table_->setHorizontalScrollBarPolicy(hi > lo ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        if (hi > lo)
+            table_->horizontalScrollBar()->setValue(0);
+    }
+
     void applyCurrent()
     {
         const ui::Grid& g = grid();
         const QModelIndex cur = model_->index(g.row(), g.col());
         table_->selectionModel()->setCurrentIndex(cur, QItemSelectionModel::ClearAndSelect);
-        if (cur.isValid())
+        // The model has scrolled the cell into sight; the table only takes up the pixels left over.
+        if (cur.isValid() && !table_->isRowHidden(cur.row()) && !table_->isColumnHidden(cur.column()))
             table_->scrollTo(cur);
         table_->verticalScrollBar()->setValue(0);
+        if (grid().maxLeftCol() > grid().fixedCols())
+            table_->horizontalScrollBar()->setValue(0);
     }
 
     QTableView* table_ = nullptr;
     GridModel* model_ = nullptr;
     QScrollBar* scroll_ = nullptr;
+    QScrollBar* hscroll_ = nullptr;
     bool scrolling_ = false;
     int wheelRest_ = 0;
 

@@ -98,6 +98,7 @@ void Grid::setFormatString(std::string_view format)
         colWidth_[static_cast<std::size_t>(c)] = std::ceil(text / pixel + captionMarginPixels) * pixel;
         cells_[0][static_cast<std::size_t>(c)] = std::move(caption);
     }
+    clampLeftCol();
     changed(gridprop::Layout);
     changed(gridprop::Cells);
 }
@@ -115,8 +116,10 @@ void Grid::setRows(int n)
     clampTopRow();
     changed(gridprop::Layout);
     changed(gridprop::Cells);
-    if (moved)
+    if (moved) {
+        scrollIntoSight(row_, col_);
         changed(gridprop::CurrentCell);
+    }
     mayTakeTypingNow();
 }
 
@@ -133,10 +136,13 @@ void Grid::setCols(int n)
     const bool moved = col_ >= n;
     if (moved)
         col_ = n - 1;
+    clampLeftCol();
     changed(gridprop::Layout);
     changed(gridprop::Cells);
-    if (moved)
+    if (moved) {
+        scrollIntoSight(row_, col_);
         changed(gridprop::CurrentCell);
+    }
     mayTakeTypingNow();
 }
 
@@ -157,6 +163,7 @@ void Grid::setFixedCols(int n)
     if (n == fixedCols_)
         return;
     fixedCols_ = n;
+    clampLeftCol();
     changed(gridprop::Layout);
     mayTakeTypingNow();
 }
@@ -188,12 +195,18 @@ void Grid::setCol(int c)
 
 void Grid::tookFocus()
 {
+    // Where the keys go now, off a caption and in sight: a Tab into a grid scrolled away from its
+    // current cell, or a showing of its window, puts that cell on screen before a key lands in it.
     if (offersInput() && (row_ < fixedRows() || col_ < fixedCols()))
         moveCurrent(std::max(row_, fixedRows()), std::max(col_, fixedCols()));
+    else
+        scrollIntoSight(row_, col_);
 }
 
 void Grid::moveCurrent(int r, int c)
 {
+    // Scrolled first, so that an observer of the current cell finds it where it is drawn.
+    scrollIntoSight(r, c);
     if (r == row_ && c == col_)
         return;
     row_ = r;
@@ -272,6 +285,7 @@ void Grid::setColWidth(int c, double twips)
 {
     checkCell(0, c, "ColWidth");
     colWidth_[static_cast<std::size_t>(c)] = std::max(0.0, twips);
+    clampLeftCol();
     changed(gridprop::Layout);
 }
 
@@ -356,30 +370,92 @@ void Grid::setTopRow(int r)
     changed(gridprop::TopRow);
 }
 
-void Grid::ensureVisible(int r)
+double Grid::availableScrollWidth() const
 {
-    if (r < fixedRows_)
-        return;
-    if (r < topRow_) {
-        setTopRow(r);
-        return;
+    double w = width() - 2 * app().screen().twipsPerPixelX; // the border
+    for (int c = 0; c < fixedCols_; ++c)
+        w -= colWidth(c);
+    return w;
+}
+
+int Grid::maxLeftCol() const
+{
+    if (cols_ <= fixedCols_)
+        return fixedCols_;
+    const double avail = availableScrollWidth();
+    int l = cols_ - 1;
+    double used = colWidth(l);
+    while (l > fixedCols_ && used + colWidth(l - 1) <= avail) {
+        --l;
+        used += colWidth(l);
     }
-    // The top row that shows r as the last visible row.
-    const double avail = availableScrollHeight();
-    int t = r;
-    double used = rowHeight(r);
-    while (t > fixedRows_ && used + rowHeight(t - 1) <= avail) {
-        --t;
-        used += rowHeight(t);
+    return l;
+}
+
+int Grid::visibleScrollableCols() const
+{
+    if (cols_ <= fixedCols_)
+        return 0;
+    const double avail = availableScrollWidth();
+    int count = 1;
+    double used = colWidth(leftCol_);
+    for (int c = leftCol_ + 1; c < cols_ && used + colWidth(c) <= avail; ++c) {
+        used += colWidth(c);
+        ++count;
     }
-    if (t > topRow_)
-        setTopRow(t);
+    return count;
+}
+
+void Grid::clampLeftCol() { setLeftCol(leftCol_); }
+
+void Grid::setLeftCol(int c)
+{
+    const int l = std::clamp(c, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    if (l == leftCol_)
+        return;
+    leftCol_ = l;
+    changed(gridprop::LeftCol);
+}
+
+void Grid::scrollIntoSight(int r, int c)
+{
+    if (r >= fixedRows_ && r < rows()) {
+        if (r < topRow_)
+            setTopRow(r);
+        else if (r >= topRow_ + visibleScrollableRows()) {
+            // The top row that shows r as the last visible row.
+            const double avail = availableScrollHeight();
+            int t = r;
+            double used = rowHeight(r);
+            while (t > fixedRows_ && used + rowHeight(t - 1) <= avail) {
+                --t;
+                used += rowHeight(t);
+            }
+            setTopRow(t);
+        }
+    }
+    if (c >= fixedCols_ && c < cols_) {
+        if (c < leftCol_)
+            setLeftCol(c);
+        else if (c >= leftCol_ + visibleScrollableCols()) {
+            const double avail = availableScrollWidth();
+            int l = c;
+            double used = colWidth(c);
+            while (l > fixedCols_ && used + colWidth(l - 1) <= avail) {
+                --l;
+                used += colWidth(l);
+            }
+            setLeftCol(l);
+        }
+    }
 }
 
 void Grid::baseChanged(std::string_view property)
 {
-    if (property == prop::Geometry || property == prop::Font)
+    if (property == prop::Geometry || property == prop::Font) {
         clampTopRow();
+        clampLeftCol();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -401,7 +477,6 @@ Status Grid::userClickCell(int r, int c)
     if (!acceptsInput() || r >= rows() || c >= cols_)
         return Status::done();
     moveCurrent(r, c);
-    ensureVisible(r);
     Click();
     return Status::done();
 }
@@ -431,7 +506,6 @@ void Grid::nativeKeyDown(int keyCode, int shift)
     default: return;
     }
     moveCurrent(r, c);
-    ensureVisible(r);
 }
 
 } // namespace zirta::ui

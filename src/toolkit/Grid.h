@@ -2,7 +2,9 @@
 // A grid of text cells (the classic flexible grid): rows and columns counted from 0, the first
 // FixedRows rows and FixedCols columns fixed (headers the user cannot make current), one current
 // cell that the grid's Text reads and writes, column alignment and widths, and the first visible
-// scrollable row (TopRow).
+// scrollable row and column (TopRow, LeftCol). Whatever makes a cell current (code, the keys, a
+// click, the grid taking the focus) scrolls it into sight, so that a key typed lands in a cell the
+// user sees.
 //
 // The grid does not edit its cells by itself: a typed key reaches the window's KeyPress handler,
 // which decides what to append; Delete reaches KeyDown. The arrow keys move the current cell
@@ -36,6 +38,7 @@ constexpr std::string_view Cells = "Cells";           // the text of one or more
 constexpr std::string_view Layout = "Layout";         // rows, columns, fixed counts, widths, heights, alignment
 constexpr std::string_view CurrentCell = "CurrentCell";
 constexpr std::string_view TopRow = "TopRow";
+constexpr std::string_view LeftCol = "LeftCol";
 } // namespace gridprop
 
 class Grid : public Control {
@@ -59,7 +62,7 @@ public:
     int cols() const { return cols_; }
     // Rows that remain keep their texts, new rows are empty, rows beyond the count are dropped. The
     // count never goes below FixedRows (the header rows stay). The current cell and TopRow move
-    // back inside the grid when their rows were dropped.
+    // back inside the grid when their rows were dropped, the current cell so moved into sight.
     void setRows(int n);
     void setCols(int n);
     int fixedRows() const { return fixedRows_; }
@@ -72,6 +75,8 @@ public:
     int row() const { return row_; }
     int col() const { return col_; }
     // Any row (column) of the grid, fixed ones included; outside the grid throws std::out_of_range.
+    // The cell so made current is scrolled into sight (also when it was current already); a fixed
+    // row or column is always in sight.
     void setRow(int r);
     void setCol(int c);
     // The text of the current cell.
@@ -83,8 +88,9 @@ public:
     const std::string& textMatrix(int r, int c) const;
     // Outside the grid throws std::out_of_range.
     void setTextMatrix(int r, int c, std::string v);
-    // The reading a report does: makes (r, c) the current cell and returns its text, so that the
-    // current cell stays there. A cell outside the grid reads "" and the current cell stays put.
+    // The reading a report does: makes (r, c) the current cell (in sight, as setRow does) and
+    // returns its text, so that the current cell stays there. A cell outside the grid reads "" and
+    // the current cell stays put.
     std::string cellText(int r, int c);
 
     // --- look ----------------------------------------------------------------------------------
@@ -110,12 +116,22 @@ public:
     int maxTopRow() const;
     // Rows from TopRow that fit below the fixed rows (at least 1 while there are scrollable rows).
     int visibleScrollableRows() const;
+    // The first visible scrollable column, as TopRow for the rows: kept between FixedCols and the
+    // last column from which the remaining columns fill the grid's width right of the fixed ones.
+    int leftCol() const { return leftCol_; }
+    void setLeftCol(int c);
+    int maxLeftCol() const;
+    // Columns from LeftCol that fit right of the fixed columns (at least 1 while there are any).
+    int visibleScrollableCols() const;
+    // Scrolls the current cell into sight, as making it current does: a key about to land in it
+    // after the user scrolled it away.
+    void scrollToCurrent() { scrollIntoSight(row_, col_); }
 
     // --- user input ----------------------------------------------------------------------------
     // A user's click on a cell: the grid takes the focus, the cell becomes current (a fixed cell
     // or a cell outside the grid is refused), then Click fires.
     Status userClickCell(int r, int c);
-    // Arrows, Home and End move the current cell within the non-fixed cells, keeping it visible.
+    // Arrows, Home and End move the current cell within the non-fixed cells, keeping it in sight.
     void nativeKeyDown(int keyCode, int shift) override;
 
     std::string shownText() const override { return text(); }
@@ -127,8 +143,12 @@ private:
     void checkCell(int r, int c, const char* what) const;
     void moveCurrent(int r, int c);
     void clampTopRow();
-    void ensureVisible(int r);
+    void clampLeftCol();
+    // The least scroll that shows the cell (r, c) whole (only its first part when it is larger than
+    // the room); a fixed row or column needs none.
+    void scrollIntoSight(int r, int c);
     double availableScrollHeight() const;
+    double availableScrollWidth() const;
 
     std::vector<std::vector<std::string>> cells_;
     int cols_ = 2;
@@ -137,6 +157,7 @@ private:
     int row_ = 1;
     int col_ = 1;
     int topRow_ = 1;
+    int leftCol_ = 1;
     std::string format_;
     std::vector<GridAlignment> alignment_;
     std::vector<std::optional<double>> colWidth_;

@@ -153,6 +153,31 @@ TEST(GridEditing, LongCellsAreCutOnLeaving)
     }
 }
 
+// A key lands in a cell the user sees: where the user scrolled the current cell away (the scroll
+// bar, the wheel), a typed key, a refused one too, or Delete brings it back into sight first.
+TEST(GridEditing, AKeyBringsTheCurrentCellBackIntoSight)
+{
+    for (const char* keys : {"5", "x", "<Delete>"}) {
+        SCOPED_TRACE(keys);
+        ui::Application app;
+        app.registerForm<FormGrade>("FormGrade");
+        ui::Driver d(app);
+        app.show("FormGrade");
+        auto& g = app.form<FormGrade>().Grade1;
+        layOutRows(g, 20, 3);
+        editCells(g, {.filter = shared::FiltraDecimal});
+        g.setRow(2);
+        g.setCol(1);
+        ASSERT_TRUE(d.focus("FormGrade.Grade1"));
+        g.setTopRow(12);
+        const ui::Status s = std::string(keys) == "<Delete>" ? d.key("FormGrade.Grade1", "Delete")
+                                                             : d.type("FormGrade.Grade1", keys);
+        ASSERT_TRUE(s) << s.reason();
+        EXPECT_EQ(g.topRow(), 2);
+        EXPECT_EQ(g.row(), 2);
+    }
+}
+
 TEST(GridEditing, RowsAreLaidOutForTheDataCount)
 {
     struct Caso {

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -419,6 +420,36 @@ TEST_F(GridView, RowsAboveTopRowAreHiddenBelowTheFixedRow)
     EXPECT_EQ(f.Grade1.topRow(), 13);
     EXPECT_TRUE(table->isRowHidden(12));
     EXPECT_FALSE(table->isRowHidden(0));
+}
+
+// The columns left of LeftCol are hidden right of the fixed column, as the rows above TopRow, and a
+// scroll bar below the table moves LeftCol; a cell made current comes into sight on screen as in
+// the model.
+TEST_F(GridView, ColumnsLeftOfLeftColAreHiddenAndTheCurrentCellComesIntoSight)
+{
+    auto& f = static_cast<EntryForm&>(app.show("Entry"));
+    f.Grade1.setRows(40);
+    f.Grade1.setWidth(f.Grade1.colWidth(0) + f.Grade1.colWidth(2) + 2 * qt::twipsPerPixel);
+    ASSERT_EQ(f.Grade1.visibleScrollableCols(), 1);
+    auto* table = bridge.widget(f.Grade1)->findChild<QTableView*>();
+    f.Grade1.setRow(30);
+    f.Grade1.setCol(2);
+    EXPECT_EQ(f.Grade1.leftCol(), 2);
+    EXPECT_FALSE(table->isColumnHidden(0));
+    EXPECT_TRUE(table->isColumnHidden(1));
+    EXPECT_FALSE(table->isColumnHidden(2));
+    EXPECT_EQ(table->rowAt(table->rowViewportPosition(0) + table->rowHeight(0)), f.Grade1.topRow());
+    EXPECT_TRUE(table->viewport()->rect().intersects(table->visualRect(table->model()->index(30, 2))));
+
+    QScrollBar* columns = nullptr;
+    for (QScrollBar* bar : bridge.widget(f.Grade1)->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Horizontal && bar->parentWidget() == bridge.widget(f.Grade1))
+            columns = bar;
+    ASSERT_NE(columns, nullptr);
+    EXPECT_FALSE(columns->isHidden());
+    columns->setValue(1);
+    EXPECT_EQ(f.Grade1.leftCol(), 1);
+    EXPECT_FALSE(table->isColumnHidden(1));
 }
 
 } // namespace

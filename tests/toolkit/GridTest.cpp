@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,88 @@ TEST_F(GridTest, TopRowScrollsAsFarAsTheHeightAllows)
     g.setTopRow(5);
     g.setHeight(15 + 15 + 240 * 9);
     EXPECT_EQ(g.topRow(), 1);
+}
+
+// Whatever makes a cell current scrolls it into sight, rows and columns alike, by the least scroll;
+// a fixed row or column is always in sight and scrolls nothing. Ten layers, four shown below the
+// heading; five columns of 2000 twips beside a fixed one of 600, two shown.
+TEST_F(GridTest, MakingACellCurrentScrollsItIntoSight)
+{
+    Grid& g = grid();
+    struct Case {
+        const char* what;
+        int top, left;                        // the scroll before, the current cell at (1, 1)
+        std::function<void(Grid&)> make;      // what makes a cell current
+        int shownTop, shownLeft;              // the scroll after
+    };
+    const std::vector<Case> cases = {
+        {"a row below the rows shown", 1, 1, [](Grid& x) { x.setRow(8); }, 5, 1},
+        {"a row above them", 6, 1, [](Grid& x) { x.setRow(2); }, 2, 1},
+        {"a row shown stays", 2, 1, [](Grid& x) { x.setRow(4); }, 2, 1},
+        {"the current row again, scrolled away", 6, 1, [](Grid& x) { x.setRow(1); }, 1, 1},
+        {"the fixed row", 6, 1, [](Grid& x) { x.setRow(0); }, 6, 1},
+        {"a column right of the columns shown", 1, 1, [](Grid& x) { x.setCol(4); }, 1, 3},
+        {"a column left of them", 1, 3, [](Grid& x) { x.setCol(1); }, 1, 1},
+        {"the current column again, scrolled away", 1, 3, [](Grid& x) { x.setCol(1); }, 1, 1},
+        {"the fixed column", 6, 3, [](Grid& x) { x.setCol(0); }, 1, 3},
+        {"a report's reading", 1, 1, [](Grid& x) { x.cellText(9, 3); }, 6, 2},
+        {"rows dropped under the current cell", 1, 1,
+         [](Grid& x) {
+             x.setRow(10);
+             x.setTopRow(1);
+             x.setRows(8);
+         },
+         4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->layOut(10);
+        g.setFormatString("Camada|A|B|C|D|E");
+        g.setColWidth(0, 600);
+        for (int k = 1; k <= 5; ++k)
+            g.setColWidth(k, 2000);
+        ASSERT_EQ(g.visibleScrollableRows(), 4);
+        ASSERT_EQ(g.visibleScrollableCols(), 2);
+        g.setRow(1);
+        g.setCol(1);
+        g.setTopRow(c.top);
+        g.setLeftCol(c.left);
+        c.make(g);
+        EXPECT_EQ(g.topRow(), c.shownTop);
+        EXPECT_EQ(g.leftCol(), c.shownLeft);
+    }
+}
+
+// LeftCol keeps within the columns as TopRow within the rows, and the grid taking the focus (Tab,
+// a showing of its window) brings a current cell scrolled away back into sight.
+TEST_F(GridTest, LeftColumnRangeAndTheFocusBringingTheCurrentCellBack)
+{
+    Grid& g = grid();
+    form->layOut(10);
+    g.setFormatString("Camada|A|B|C|D|E");
+    g.setColWidth(0, 600);
+    for (int k = 1; k <= 5; ++k)
+        g.setColWidth(k, 2000);
+    EXPECT_EQ(g.maxLeftCol(), 4);
+    g.setLeftCol(9);
+    EXPECT_EQ(g.leftCol(), 4);
+    g.setLeftCol(0);
+    EXPECT_EQ(g.leftCol(), 1); // never onto the fixed column
+    g.setColWidth(5, 500);
+    EXPECT_EQ(g.maxLeftCol(), 4);
+    g.setWidth(30000);
+    EXPECT_EQ(g.maxLeftCol(), 1); // every column fits: no scrolling
+    g.setWidth(5000);
+
+    ASSERT_TRUE(form->Command2.setFocus());
+    g.setRow(2);
+    g.setCol(2);
+    g.setTopRow(7);
+    g.setLeftCol(4);
+    ASSERT_TRUE(d.key("Form9b.Command2", "Tab"));
+    ASSERT_TRUE(d.hasFocus("Form9b.Grade1"));
+    EXPECT_EQ(g.topRow(), 2);
+    EXPECT_EQ(g.leftCol(), 2);
 }
 
 TEST_F(GridTest, AlignmentOfColumnsAndGeneralCells)

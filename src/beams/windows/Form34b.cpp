@@ -157,10 +157,12 @@ void Form34b::Command4_Click()
             continue;
         Grade1.setTextMatrix(r, 1, " ");
         Grade1.setTextMatrix(r, 2, " ");
-        Grade1.setRow(r);
-        Grade1.setCol(2);
+        // The grid scrolls back by a row as the rows empty; the row cleared, made current after
+        // it, stays in sight.
         if (Grade1.topRow() >= 2)
             Grade1.setTopRow(Grade1.topRow() - 1);
+        Grade1.setRow(r);
+        Grade1.setCol(2);
         return;
     }
 }
@@ -179,10 +181,12 @@ void Form34b::Command5_Click()
             continue;
         for (int c : {1, 2})
             Grade1.setTextMatrix(r + 1, c, app::textoRepetido(Grade1.textMatrix(r, c), textoDoVao));
-        Grade1.setRow(r + 1);
-        Grade1.setCol(2);
+        // The grid scrolls on by a row as the rows fill; the copy made current after it stays in
+        // sight.
         if (Grade1.topRow() < n && Grade1.topRow() < Grade1.maxTopRow())
             Grade1.setTopRow(Grade1.topRow() + 1);
+        Grade1.setRow(r + 1);
+        Grade1.setCol(2);
         return;
     }
 }

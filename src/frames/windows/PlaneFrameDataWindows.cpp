@@ -11,6 +11,10 @@
 namespace zirta::frames {
 
 using namespace gridwindow;
+// The row buttons name gridwindow::limpaUltimaLinha in full: the frame-stiffness windows' routine of
+// the same name (stiffnesswindow) takes a column count, and where both are in view (the folder
+// compiled as one file) a one-column list {1} with a fourth argument chose it, which leaves the
+// current cell where it was.
 
 namespace {
 
@@ -103,9 +107,9 @@ Form33b::Form33b(ui::Application& app) : PlaneFrameDataWindow(app)
     botaoOk(Command2, 3052, 3300);
 
     Command1.Click = [this] { repeteUltimaLinha(Grade1, vigas(), {1}); };
-    Command3.Click = [this] { limpaUltimaLinha(Grade1, vigas(), {1}); };
+    Command3.Click = [this] { gridwindow::limpaUltimaLinha(Grade1, vigas(), {1}); };
     Command5.Click = [this] { repeteUltimaLinha(Grade2, pilares(), {1, 2}); };
-    Command4.Click = [this] { limpaUltimaLinha(Grade2, pilares(), {1, 2}); };
+    Command4.Click = [this] { gridwindow::limpaUltimaLinha(Grade2, pilares(), {1, 2}); };
     Command2.Click = [this] { Command2_Click(); };
 }
 
@@ -141,11 +145,11 @@ Form33c::Form33c(ui::Application& app) : PlaneFrameDataWindow(app)
     botaoOk(Command2, 4792, 3300);
 
     Command4.Click = [this] { repeteUltimaLinha(Grade1, pilares() - 1, {1}); };
-    Command3.Click = [this] { limpaUltimaLinha(Grade1, pilares() - 1, {1}); };
+    Command3.Click = [this] { gridwindow::limpaUltimaLinha(Grade1, pilares() - 1, {1}); };
     Command5.Click = [this] { repeteUltimaLinha(Grade2, vigas(), {1, 2}); };
-    Command1.Click = [this] { limpaUltimaLinha(Grade2, vigas(), {1, 2}); };
+    Command1.Click = [this] { gridwindow::limpaUltimaLinha(Grade2, vigas(), {1, 2}); };
     Command6.Click = [this] { repeteUltimaLinha(Grade3, vigas(), {1}, false, kMaxPercentChars); };
-    Command7.Click = [this] { limpaUltimaLinha(Grade3, vigas(), {1}); };
+    Command7.Click = [this] { gridwindow::limpaUltimaLinha(Grade3, vigas(), {1}); };
     Command2.Click = [this] { Command2_Click(); };
 }
 
@@ -188,9 +192,9 @@ Form33d::Form33d(ui::Application& app) : PlaneFrameDataWindow(app)
     botaoOk(Command2, 2992, 4020);
 
     Command4.Click = [this] { repeteUltimaLinha(Grade1, vigas(), {1}, true); };
-    Command3.Click = [this] { limpaUltimaLinha(Grade1, vigas(), {1}, true); };
+    Command3.Click = [this] { gridwindow::limpaUltimaLinha(Grade1, vigas(), {1}, true); };
     Command5.Click = [this] { repeteUltimaLinha(Grade2, vigas(), {1}, true); };
-    Command1.Click = [this] { limpaUltimaLinha(Grade2, vigas(), {1}, true); };
+    Command1.Click = [this] { gridwindow::limpaUltimaLinha(Grade2, vigas(), {1}, true); };
     Command12.Click = [this] {
         // The horizontal-load drawing; this window stays enabled.
         this->app().form<Form33g>().desenha();

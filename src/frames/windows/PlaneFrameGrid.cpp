@@ -65,20 +65,23 @@ void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool
     n = std::min(n, grid.rows() - 1);
     if (moveCurrent && grid.rows() > 1 && !cols.empty())
         grid.setCol(cols.front());
-    for (int r = n - 1; r >= 1; --r) {
-        if (moveCurrent)
-            grid.setRow(r);
-        if (!preenchida(grid, r, cols))
-            continue;
-        for (int c : cols)
-            grid.setTextMatrix(r + 1, c, app::textoRepetido(grid.textMatrix(r, c), ui::signedNumber,
-                                                                static_cast<std::size_t>(caracteres)));
-        if (moveCurrent)
-            grid.setRow(r + 1);
-        if (grid.topRow() < n)
-            grid.setTopRow(grid.topRow() + 1);
+    int r = n - 1;
+    while (r >= 1 && !preenchida(grid, r, cols))
+        --r;
+    if (r < 1) {
+        // The search went up to the first row, where the current cell rests.
+        if (moveCurrent && n > 1)
+            grid.setRow(1);
         return;
     }
+    for (int c : cols)
+        grid.setTextMatrix(r + 1, c, app::textoRepetido(grid.textMatrix(r, c), ui::signedNumber,
+                                                        static_cast<std::size_t>(caracteres)));
+    // The grid scrolls on by a row as the rows fill; the copy made current after it stays in sight.
+    if (grid.topRow() < n)
+        grid.setTopRow(grid.topRow() + 1);
+    if (moveCurrent)
+        grid.setRow(r + 1);
 }
 
 void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent)
@@ -86,17 +89,22 @@ void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool 
     n = std::min(n, grid.rows() - 1);
     if (moveCurrent && grid.rows() > 1 && !cols.empty())
         grid.setCol(cols.front());
-    for (int r = n; r >= 1; --r) {
-        if (moveCurrent)
-            grid.setRow(r);
-        if (!preenchida(grid, r, cols))
-            continue;
-        for (int c : cols)
-            grid.setTextMatrix(r, c, " ");
-        if (grid.topRow() > 1)
-            grid.setTopRow(grid.topRow() - 1);
+    int r = n;
+    while (r >= 1 && !preenchida(grid, r, cols))
+        --r;
+    if (r < 1) {
+        if (moveCurrent && n >= 1)
+            grid.setRow(1);
         return;
     }
+    for (int c : cols)
+        grid.setTextMatrix(r, c, " ");
+    // The grid scrolls back by a row as the rows empty; the row cleared, made current after it,
+    // stays in sight.
+    if (grid.topRow() > 1)
+        grid.setTopRow(grid.topRow() - 1);
+    if (moveCurrent)
+        grid.setRow(r);
 }
 
 void cortaCelulas(ui::Grid& grid, int limit) { app::cutCells(grid, grid.fixedCols(), limit); }
