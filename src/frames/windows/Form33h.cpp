@@ -167,9 +167,11 @@ void Form33h::DesenhaDiagramasViga()
     // A value stands by the point of the diagram it labels (a column's end moment, a bay's largest
     // moment, a bay's shear): where something is in the way of its rule's place, at the nearest
     // clear place round that point where a reader pairs it with that point alone, else away from
-    // the axis by at most a quarter of the band, tied to its point by a leader where it stands
-    // farther than a line from it. A level whose values cannot all stand so (narrow bays) prints
-    // them apart along the vertical alone, away from the axis.
+    // the axis by at most a quarter of the band and left of its point by its width and 200 twips,
+    // tied to its point by a leader where it stands farther than a line from it; in a row too
+    // crowded for leaders (bays narrower than a value), untied where no leader finds its way. A
+    // level whose values cannot all stand so prints them apart along the vertical alone, away from
+    // the axis.
     struct Valor {
         double x, y, menos, mais; // the rule's place and the vertical moves allowed
         std::string texto;

@@ -394,6 +394,182 @@ TEST_F(Labels, TheValuesOfNarrowBaysStandClearOfEachOther)
     }
 }
 
+// Whether no leader finds its way from the point (px, py) to the value `texto` where it stands: the
+// straight line from the point to the nearest point of its patch crosses another value's patch, a
+// solid line of the drawing (one that does not leave the point), or passes within a pen's half
+// width of another labelled point; or the value touches another labelled point (within two fifths
+// of a line), where no leader is drawn.
+template <class Pontos>
+bool semCaminho(const ui::Canvas& cv, double px, double py, const ui::DrawOp& texto, const Pontos& pontos)
+{
+    const ui::InkBox mancha = *ui::labelPatch(texto, cv.textMetrics()), tinta = *ui::inkBox(texto, cv.textMetrics());
+    const double linha = tinta.bottom - tinta.top;
+    const double nx = std::clamp(px, mancha.left, mancha.right), ny = std::clamp(py, mancha.top, mancha.bottom);
+    auto lado = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    };
+    // The leader through the inside of a box, sampled finely along its length.
+    auto atravessa = [&](double l, double t, double r, double b) {
+        for (int k = 1; k < 400; ++k) {
+            const double x = px + (nx - px) * k / 400, y = py + (ny - py) * k / 400;
+            if (x > l && x < r && y > t && y < b)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& q : pontos) {
+        const double d = std::hypot(q.x - px, q.y - py);
+        if (d < 0.4 * linha)
+            continue;
+        if (std::hypot(std::max({tinta.left - q.x, 0.0, q.x - tinta.right}),
+                       std::max({tinta.top - q.y, 0.0, q.y - tinta.bottom})) < 0.4 * linha ||
+            atravessa(q.x - 7.5, q.y - 7.5, q.x + 7.5, q.y + 7.5))
+            return true;
+    }
+    for (const ui::DrawOp& op : cv.ops()) {
+        if (&op == &texto)
+            continue;
+        if (op.type == ui::DrawOp::Type::Text) {
+            if (const auto m = ui::labelPatch(op, cv.textMetrics()); m && atravessa(m->left, m->top, m->right, m->bottom))
+                return true;
+            continue;
+        }
+        if (op.type != ui::DrawOp::Type::Line || op.style != 0 ||
+            std::hypot(op.x1 - px, op.y1 - py) < 1e-6 || std::hypot(op.x2 - px, op.y2 - py) < 1e-6)
+            continue;
+        const double d1 = lado(op.x1, op.y1, op.x2, op.y2, px, py), d2 = lado(op.x1, op.y1, op.x2, op.y2, nx, ny);
+        const double d3 = lado(px, py, nx, ny, op.x1, op.y1), d4 = lado(px, py, nx, ny, op.x2, op.y2);
+        if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+            return true;
+    }
+    return false;
+}
+
+// A seeded set of frames of 8 to 20 column lines on bays of 3 to 7.5 m, 3 to 6 storeys: on every
+// beam level each end moment stands by its own point (within a line of it, of as many lines as
+// points share its spot) or is tied to it by a leader (a line from the point to within two pixels
+// of its patch); untied and farther only where no leader finds its way there (a row too crowded for
+// leaders: `semCaminho`), and those fewer than one in twenty. The points by the closed forms of the
+// moment band: x = 946.5 + 5681 a / Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R.
+// Placed apart along the vertical alone, 304 of 1463 such moments stood farther than a line from
+// their points, untied; by their points, 54 of 1481 do, each where no leader finds its way.
+TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
+{
+    std::mt19937 rng(7);
+    auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
+    std::vector<std::string> faltas;
+    int momentos = 0, soltos = 0;
+    for (int p = 8; p <= 20; ++p) {
+        const int v = 3 + static_cast<int>(rng() % 4);
+        app.show("Form33");
+        set("Form33.Text1", "40");
+        set("Form33.Text2", "31876");
+        set("Form33.Text3", std::to_string(p));
+        set("Form33.Text4", std::to_string(v));
+        ok(d.click("Form33.Command8"));
+        auto& b = app.form<Form33b>();
+        for (int i = 1; i <= v; ++i)
+            b.Grade1.setTextMatrix(i, 1, um({"3", "3.2", "4"}));
+        for (int j = 1; j <= p; ++j) {
+            b.Grade2.setTextMatrix(j, 1, "3600");
+            b.Grade2.setTextMatrix(j, 2, "1080000");
+        }
+        ok(d.click("Form33b.Command2"));
+        ok(d.click("Form33.Command4"));
+        auto& c = app.form<Form33c>();
+        std::vector<double> a{0};
+        for (int j = 1; j < p; ++j) {
+            const char* vao = um({"3", "4.5", "6", "7.5"});
+            c.Grade1.setTextMatrix(j, 1, vao);
+            a.push_back(a.back() + std::stod(vao));
+        }
+        for (int i = 1; i <= v; ++i) {
+            c.Grade2.setTextMatrix(i, 1, "1200");
+            c.Grade2.setTextMatrix(i, 2, "360000");
+        }
+        ok(d.click("Form33c.Command2"));
+        ok(d.click("Form33.Command10"));
+        for (int i = 1; i <= v; ++i) {
+            app.form<Form33d>().Grade1.setTextMatrix(i, 1, um({"10", "45.5", "80"}));
+            app.form<Form33d>().Grade2.setTextMatrix(i, 1, um({"850", "2000"}));
+        }
+        ok(d.click("Form33d.Command2"));
+        ok(d.click("Form33.Command1"));
+        ok(d.click("Form33i.Command2"));
+        ok(d.click("Form33.Command3"));
+        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+        auto& e = app.form<Form33e>();
+        for (int nivel = 1; nivel <= v; ++nivel) {
+            const std::string onde = std::to_string(p) + " lines, level " + std::to_string(nivel);
+            ok(d.select("Form33e.List1", std::to_string(nivel)));
+            ok(d.click("Form33e.Command1"));
+            const ui::Canvas& cv = canvas();
+            // The moment stations, as the diagram draws them: each bay's two end moments.
+            std::vector<std::pair<double, double>> M;
+            double menor = 0, maior = 0;
+            for (int j = 1; j < p; ++j)
+                for (int col : {2, 3}) {
+                    const double m = gridwindow::valorCelula(e.Grade1, (nivel - 1) * (p - 1) + j, col);
+                    M.emplace_back(a[static_cast<std::size_t>(col == 2 ? j - 1 : j)], m);
+                    menor = std::min(menor, m);
+                    maior = std::max(maior, m);
+                }
+            const double R = std::max(maior - menor, 0.00001), y0 = 1615 - 1800 * (maior + menor) / (2 * R);
+            struct Ponto {
+                double x, y;
+                std::string texto;
+                bool usado = false;
+            };
+            std::vector<Ponto> pontos;
+            for (const auto& [pos, m] : M)
+                if (m < -0.1 || m > 0)
+                    pontos.push_back({946.5 + 5681 * pos / a.back(), y0 + 1800 * m / R, ui::signedNumber(m)});
+            const double linha = cv.textMetrics().lineHeight(cv.font());
+            auto distancia = [](double x, double y, const ui::InkBox& k) {
+                return std::hypot(std::max({k.left - x, 0.0, x - k.right}), std::max({k.top - y, 0.0, y - k.bottom}));
+            };
+            for (const ui::DrawOp& op : cv.ops()) {
+                if (op.type != ui::DrawOp::Type::Text || op.y1 > 3015 || op.text.find('(') != std::string::npos)
+                    continue;
+                ++momentos;
+                const ui::InkBox tinta = *ui::inkBox(op, cv.textMetrics()), mancha = *ui::labelPatch(op, cv.textMetrics());
+                // Its point: one of its value tied to it, else the nearest.
+                Ponto* seu = nullptr;
+                bool preso = false;
+                for (Ponto& q : pontos) {
+                    if (q.usado || q.texto != op.text)
+                        continue;
+                    for (const ui::DrawOp& l : cv.ops())
+                        preso = preso || (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - q.x, l.y1 - q.y) <= 1e-6 &&
+                                          distancia(l.x2, l.y2, mancha) <= 30);
+                    if (preso || !seu || distancia(q.x, q.y, tinta) < distancia(seu->x, seu->y, tinta))
+                        seu = &q;
+                    if (preso)
+                        break;
+                }
+                if (!seu) {
+                    faltas.push_back(onde + ": \"" + op.text + "\" is no moment of the level");
+                    continue;
+                }
+                seu->usado = true;
+                int mancha0 = 0;
+                for (const Ponto& q : pontos)
+                    mancha0 += std::hypot(q.x - seu->x, q.y - seu->y) < 0.4 * linha ? 1 : 0;
+                if (distancia(seu->x, seu->y, tinta) <= mancha0 * linha + 1e-6 || preso)
+                    continue;
+                ++soltos;
+                if (!semCaminho(cv, seu->x, seu->y, op, pontos))
+                    faltas.push_back(onde + ": \"" + op.text + "\" farther than a line from its point, untied");
+            }
+        }
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
+    EXPECT_GT(momentos, 1000);
+    EXPECT_EQ(faltas, std::vector<std::string>{});
+    EXPECT_LT(soltos * 20, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
+}
+
 // A realistic tall frame: 60 storeys of 3 m on 8 column lines, columns 80 x 80, beams of 6 m, 45.5 kN
 // and 3500.25 kN at every level. Every band of ten storeys prints every value its rules print, each
 // clear of the others; the full height at 5 points prints what it can hold apart, nothing on one spot.
