@@ -918,6 +918,40 @@ expect-no-msg
     }
 }
 
+// Short storeys among taller ones (the frame of `Diagrams::frame`: three column lines, bays of 6 and
+// 3 m, 10 kN a level): twelve storeys of 3 m with storey 5 of 1, 0.5 or 0.3 m (band 1 had no shear
+// for storey 5, and at 0.5 and 0.3 m no axial force); 4 m, 0.3 m, then ten of 3 m (storey 2's top
+// moment, shear and axial force were printed in no view); three storeys with one of 0.2 m, whose
+// full height is the only view (it had no shear for that storey). Every view of every line prints
+// every value and stays readable.
+TEST_F(Labels, ShortStoreysHaveEveryValuePrinted)
+{
+    auto andares = [](std::initializer_list<std::pair<int, const char*>> trechos) {
+        std::vector<const char*> h;
+        for (const auto& [n, altura] : trechos)
+            h.insert(h.end(), static_cast<std::size_t>(n), altura);
+        return h;
+    };
+    const std::vector<std::vector<const char*>> casos = {
+        andares({{4, "3"}, {1, "1"}, {7, "3"}}),   andares({{4, "3"}, {1, "0.5"}, {7, "3"}}),
+        andares({{4, "3"}, {1, "0.3"}, {7, "3"}}), andares({{1, "4"}, {1, "0.3"}, {10, "3"}}),
+        andares({{1, "3"}, {1, "0.2"}, {1, "3"}}),
+    };
+    for (const std::vector<const char*>& h : casos) {
+        std::string nome;
+        for (const char* a : h)
+            nome += std::string(a) + " ";
+        SCOPED_TRACE(nome);
+        frame(h);
+        int contados = 0;
+        for (int linha = 1; linha <= 3; ++linha)
+            EXPECT_EQ(faltasDaLinha(app, d, linha, contados), std::vector<std::string>{});
+        EXPECT_GE(contados, 3 * 4 * static_cast<int>(h.size()));
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
+}
+
 // A seeded set of frames: 2 to 6 column lines on bays of 3 to 9 m, 2 to 45 storeys, a third of them
 // lower than a line can be drawn in its band (0.2, 0.3, 0.5, 0.8 or 1 m) or taller (1.5 to 6 m) among
 // storeys of 3.06 m, square columns of 40 to 100 cm and beams of realistic sizes, a horizontal force
