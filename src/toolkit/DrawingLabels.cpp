@@ -295,6 +295,16 @@ std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double 
     return near;
 }
 
+bool LabelsApart::stopsAgainstAValue(const Leader& s) const
+{
+    const TextMetrics& m = c_.textMetrics();
+    for (const DrawOp& op : c_.ops())
+        if (op.type == DrawOp::Type::Text && op.knockOut && startsWithFigure(op.text))
+            if (const auto p = labelPatch(op, m); p && stopsAgainst({s}, p->left, p->top, p->bottom - p->top))
+                return true;
+    return false;
+}
+
 // A stroke that runs on beneath a label through the left side of its patch at its mid-height stops
 // there, on a knock-out, a blank before its first figure: " 335.8" on a floor's jump line read
 // "-335.8". Such a place is not clear for a value that starts with a figure.
@@ -662,6 +672,9 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             if (op.type == DrawOp::Type::Line && op.style == 0 &&
                 segmentsCross(s.x1, s.y1, s.x2, s.y2, op.x1, op.y1, op.x2, op.y2))
                 return std::nullopt;
+        // Nor, passing beneath a value of its own spot, does it stop against its first figure.
+        if (stopsAgainstAValue(s))
+            return std::nullopt;
         return s;
     };
 

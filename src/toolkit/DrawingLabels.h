@@ -143,6 +143,8 @@ private:
     // against the first figure of a label whose patch starts at `left`, its line at `top`.
     std::vector<Leader> strokesWithin(double left, double top, double right, double bottom) const;
     static bool stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height);
+    // Whether a leader would stop so against a value printed before it.
+    bool stopsAgainstAValue(const Leader& leader) const;
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
     Canvas& c_;
     std::vector<Box> kept_;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -892,6 +893,41 @@ TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
         EXPECT_EQ(labels.print(1050, 1050, {num("-3.6")}, range), !tied);
         EXPECT_TRUE(marksUnderValues(c).empty());
     }
+}
+
+// Crowds of labelled points, several on one spot, each value starting with a figure and printed by
+// its point after lines running every way through the crowd: a leader may pass beneath a label of
+// its own spot, but no line, leader or other, stops against a value's first figure at its
+// mid-height, and no value hides a mark.
+TEST(ByMark, NoLeaderStopsAgainstTheFirstFigureOfAValueOfItsSpot)
+{
+    std::mt19937 rng(5);
+    auto at = [&](double lo, double hi) { return lo + (hi - lo) * (rng() % 1000) / 1000.0; };
+    int leaders = 0;
+    for (int crowd = 0; crowd < 60; ++crowd) {
+        SCOPED_TRACE(crowd);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        std::vector<std::pair<double, double>> points;
+        for (int k = 0; k < 8; ++k)
+            points.emplace_back(1500 + at(-120, 120), 1000 + at(-60, 60));
+        for (int k = 0; k < 6; ++k) {
+            const double a = at(0, 3.14159);
+            c.line(1500 - 900 * std::cos(a), 1000 - 900 * std::sin(a), 1500 + 900 * std::cos(a), 1000 + 900 * std::sin(a));
+        }
+        for (const auto& [x, y] : points)
+            labels.valueMark(x, y, 7.5);
+        for (const auto& [x, y] : points) {
+            const std::size_t before = c.ops().size();
+            labels.print(x + 20, y + 10, {num(" " + std::to_string(10 + rng() % 90) + ".5")},
+                         LabelRange{LabelAxis::Vertical, -700, 700, -700, 700, LabelMark{x, y, 7.5, false}});
+            leaders += c.ops().size() > before + 1 ? 1 : 0;
+        }
+        EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
+    }
+    EXPECT_GT(leaders, 60);
 }
 
 } // namespace
