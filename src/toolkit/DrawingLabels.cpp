@@ -93,6 +93,19 @@ std::optional<double> entersFromLeft(const Segment& s, double left)
     return s.y1 + (s.y2 - s.y1) * a / (a - b);
 }
 
+// A stroke as far as its pen reaches: half the pen's width beyond either end, and half a twip for
+// the rounding of the scale, so that a line whose end touches a value's patch reaches into it as one
+// that runs on beneath it does (its visible end a blank before the first figure either way).
+Segment reaching(const Segment& s, int width)
+{
+    const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    if (len <= 0)
+        return s;
+    const double by = std::max(1, width) * kTwipsPerScreenPixel / 2 + 0.5;
+    const double ux = (s.x2 - s.x1) / len * by, uy = (s.y2 - s.y1) / len * by;
+    return {s.x1 - ux, s.y1 - uy, s.x2 + ux, s.y2 + uy};
+}
+
 // Whether a text's first character that draws is a figure or a decimal point: a stroke stopping
 // against it reads as a minus sign the value has not (one that starts with its own minus keeps it).
 bool startsWithFigure(std::string_view t)
@@ -223,7 +236,8 @@ void LabelsApart::valueMark(double x, double y, double radius)
 
 void LabelsApart::lineAfter(double x1, double y1, double x2, double y2)
 {
-    after_.push_back({c_.toTwipsX(x1), c_.toTwipsY(y1), c_.toTwipsX(x2), c_.toTwipsY(y2)});
+    const Segment g = reaching({c_.toTwipsX(x1), c_.toTwipsY(y1), c_.toTwipsX(x2), c_.toTwipsY(y2)}, c_.drawWidth());
+    after_.push_back({g.x1, g.y1, g.x2, g.y2});
 }
 
 void LabelsApart::setRoom(double left, double right)
@@ -280,8 +294,10 @@ void LabelsApart::refreshMarks()
     std::vector<Segment> segments;
     for (const DrawOp& op : ops)
         if (strokes(op, segments))
-            for (const Segment& g : segments)
+            for (const Segment& s : segments) {
+                const Segment g = reaching(s, op.width);
                 strokes_.push_back({g.x1, g.y1, g.x2, g.y2});
+            }
 }
 
 std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double top, double right, double bottom) const
@@ -1104,10 +1120,10 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops)
 namespace {
 
 // Marks each knocked-out value of one image (its operations' order) not marked yet as "stub" where
-// a stroke of its drawing runs on beneath it through the left side of its patch at its mid-height:
-// the stroke's visible part stops there, a blank before the first figure, and reads as a minus
-// sign (" 335.8" standing on its floor's jump line read "-335.8"). Where another patch hides that
-// end, nothing shows.
+// a stroke of its drawing runs on beneath it through the left side of its patch at its mid-height,
+// or ends with its pen touching that side there: the stroke's visible part stops a blank before
+// the first figure, and reads as a minus sign (" 335.8" standing on its floor's jump line read
+// "-335.8"). Where another patch hides that end, nothing shows.
 void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<const char*>& under)
 {
     struct Side {
@@ -1139,7 +1155,8 @@ void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<con
     for (const DrawOp& op : ops) {
         if (!strokes(op, segments))
             continue;
-        for (const Segment& s : segments) {
+        for (const Segment& drawn : segments) {
+            const Segment s = reaching(drawn, op.width);
             const double top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
             auto v = std::lower_bound(sides.begin(), sides.end(), top - tallest,
                                       [](const Side& a, double y) { return a.lo < y; });

@@ -112,9 +112,9 @@ public:
     // or after its label: no label covers it (as `mark`), and a label printed by another mark stands
     // nearer its own mark than this one, or is tied to its own by a leader.
     void valueMark(double x, double y, double radius);
-    // A line the drawing draws after its labels, from (x1, y1) to (x2, y2) in the canvas's scale: no
-    // label printed from here on that starts with a figure stands where it would stop against that
-    // figure (as a line drawn before it).
+    // A line the drawing draws after its labels, from (x1, y1) to (x2, y2) in the canvas's scale,
+    // with the canvas's pen as it stands: no label printed from here on that starts with a figure
+    // stands where it would stop against that figure (as a line drawn before it).
     void lineAfter(double x1, double y1, double x2, double y2);
     // The labels printed from here on lie with their patches between `left` and `right` (the
     // canvas's scale) across the picture, moved inwards as at its edges: a panel of a picture
@@ -225,9 +225,10 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops);
 // against their figures: each text that holds a digit whose patch (`labelPatch`, knocked out or
 // not) meets a mark, as (text, what the mark is), in drawing order, one per text; and each
 // knocked-out text whose first character that draws is a figure (or its decimal point) with a
-// stroke of its drawing that runs on beneath it through the left side of its patch (`knockOutPatches`)
-// at its mid-height (the middle third of its figures' height), where no other patch hides that
-// side, as (text, "stub"): the stroke shows its end a blank before the first figure and reads as a
+// stroke of its drawing that runs on beneath it through the left side of its patch (`knockOutPatches`),
+// or ends with its pen touching that side, at its mid-height (the middle third of its figures'
+// height), where no other patch hides that side, as (text, "stub"): the stroke shows its end a
+// blank before the first figure and reads as a
 // minus sign the value has not (" 335.8" on a floor's jump line read "-335.8"; a value that starts
 // with its own minus keeps its sign). Pictures painted on the image are searched on their own.
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vector<DrawOp>& ops,

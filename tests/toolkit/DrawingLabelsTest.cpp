@@ -551,7 +551,8 @@ TEST(Marks, AValueOverAMarkOfItsDrawingIsFound)
 // end there, a blank before the first figure, and reads as a minus sign: " 3.6" printed as a label at
 // (1000, 500) twips, Arial 8 pt, its ink from 1044.5 (after its leading blank) to 1266.4, its patch
 // from 1000; its figures from 530.3 (a capital's height) to its baseline at 644.8, their middle
-// third from 568.5 to 606.7. Found as "stub" where nothing else is marked; a value that starts with
+// third from 568.5 to 606.7. A line that ends with its pen (half a pixel) touching that side shows
+// the same. Found as "stub" where nothing else is marked; a value that starts with
 // its own minus sign keeps its sign, a plain text is struck through instead (`linesThroughValues`),
 // and a stop that another value's patch hides shows nothing.
 TEST(Marks, ALineRunningOnBeneathAValueThatStopsAgainstItsFirstFigureIsFound)
@@ -575,6 +576,10 @@ TEST(Marks, ALineRunningOnBeneathAValueThatStopsAgainstItsFirstFigureIsFound)
         {"its own minus sign first", "-3.6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, true, ""},
         {"a plain text", " 3.6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, false, ""},
         {"a line through its right side only", " 3.6", [](Canvas& c) { c.line(1200, 590, 1700, 590); }, true, "end"},
+        {"a line ending with its pen touching its left side", " 3.6", [](Canvas& c) { c.line(500, 590, 992.5, 590); },
+         true, "stub"},
+        {"a line ending a pixel short of its left side, as a leader", " 3.6",
+         [](Canvas& c) { c.line(500, 590, 985, 590); }, true, ""},
         {"a vertical line through it", " 3.6", [](Canvas& c) { c.line(1150, 300, 1150, 900); }, true, ""},
         {"the stop hidden by the patch of a value before it", " 3.6",
          [](Canvas& c) {
@@ -665,8 +670,8 @@ TEST(Apart, AValueMovesClearOfItsDrawingsMarks)
 // mid-height, as it keeps it clear of a mark: " 3.6" at (1000, 500) twips, Arial 8 pt (ink from 44.5
 // twips after its start to 266.4, a blank 44.5, a line 178.75 high, the middle third of its figures
 // from 68.5 to 106.7 twips below its top). A line at 590 moves it up until the line stands under that
-// third (top 590 - 106.7) or along its row past the line's end (its patch starting half a pen past
-// it, 1707.5); one
+// third (top 590 - 106.7) or along its row past the line's end (its patch starting where the pen
+// reaches, half a pixel and half a twip past it, 1708); one
 // that starts with its own minus stays; a line the drawing names through `lineAfter` as one drawn
 // before it.
 TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
@@ -683,7 +688,7 @@ TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
     const Case cases[] = {
         {"up off the line", " 3.6", false, LabelAxis::Vertical, -500, 500, 1000, 590 - midHi},
         {"down where it may not go up", " 3.6", false, LabelAxis::Vertical, 0, 500, 1000, 590 - midLo},
-        {"along its row past the line's end", " 3.6", false, LabelAxis::Horizontal, 0, 1000, 1700 + 7.5, 500},
+        {"along its row past the line's end", " 3.6", false, LabelAxis::Horizontal, 0, 1000, 1700 + 8, 500},
         {"a line drawn after it, named before", " 3.6", true, LabelAxis::Vertical, -500, 500, 1000, 590 - midHi},
         {"its own minus sign first", "-3.6", false, LabelAxis::Vertical, -500, 500, 1000, 500},
     };
