@@ -882,7 +882,8 @@ std::vector<std::string> faltasDaLinha(ui::Application& app, ui::Driver& d, int 
 // along its row onto its floor's jump line, which stopped a blank before its first figure: " 230.63",
 // " 311.18", " 388.59" ... of line 1 of the 60-storey example's full height read as negative beside
 // the true negatives of the other side (92, 58 and 40 values of the examples' full heights, 28 of
-// the four-line 30-storey frame's, 13, 16 and 11 of the examples' bands). And every value of every
+// the four-line 30-storey frame's, 13, 16 and 11 of the examples' bands; 189, 137 and 159 of those
+// full heights with those whose row ended against a jump's end). And every value of every
 // band is printed by its own storey or tied to its own point. Before that, 30, 66 and 29 of them
 // were printed in no band: the end moments within a fifth of the band's smaller extreme, which the
 // band left out as the full height does (77.07 at the top of storey 2 of line 1 of the unequal
