@@ -109,7 +109,9 @@ std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, c
 
 // A value of the image whose patch hides a mark of its drawing (a support's dot, a plotted point, a
 // diagram's peak, a tick) or stands against a line's end (an arrow's tail before "34.58" reads
-// "-34.58"): what the reader needs is gone, or a sign is read that is not there.
+// "-34.58"), or with a line that runs on beneath it stopping against its first figure (" 335.8" on
+// a floor's jump line read "-335.8"): what the reader needs is gone, or a sign is read that is not
+// there.
 std::optional<std::string> covering(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
                                     const std::string& where)
 {
@@ -117,6 +119,9 @@ std::optional<std::string> covering(const ui::CanvasImage& image, const ui::Text
     if (found.empty())
         return labelAwayFromItsPoint(image, metrics, where);
     const std::string what = found.front().second;
+    if (what == "stub")
+        return where + " writes " + scenario::inQuotes(found.front().first) +
+               " with a line of its drawing stopping against its first figure";
     return where + " writes " + scenario::inQuotes(found.front().first) + (what == "end" ? " over an " : " over a ") +
            what + " of its drawing";
 }

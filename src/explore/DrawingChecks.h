@@ -11,8 +11,9 @@
 // Nor may a line of a drawing run through the figures of a value (a shear's jump line over its minus
 // sign): a drawing's values stand on knock-outs (ui::printLabel), which hide the lines beneath them.
 // Nor may a value hide a mark of its drawing or stand against a line's end (a support's dot, a
-// diagram's peak, a tick, an arrow's tail before the figures): drawings keep their values clear of
-// their marks (ui::LabelsApart, ui::marksUnderValues).
+// diagram's peak, a tick, an arrow's tail before the figures), nor with a line that runs on beneath
+// it stopping against its first figure at its mid-height (read as a minus sign): drawings keep
+// their values clear of their marks and of such lines (ui::LabelsApart, ui::marksUnderValues).
 
 #include <cstddef>
 #include <functional>

@@ -69,6 +69,53 @@ struct Segment {
     double x1, y1, x2, y2;
 };
 
+// The figures of an Arial-compatible face stand 1466 units of its 2288 (ascent and descent), from
+// the baseline at 1854 units below the top of the line up to the height of a capital.
+constexpr double kFiguresTop = (ArialMetrics::ascent - 1466.0) / (ArialMetrics::ascent + ArialMetrics::descent);
+constexpr double kBaseline = double(ArialMetrics::ascent) / (ArialMetrics::ascent + ArialMetrics::descent);
+
+// A value's mid-height, where a stroke stopping against its first figure reads as a minus sign: the
+// middle third of its figures' height, twips below the top of its line `height` high.
+std::pair<double, double> midHeight(double height)
+{
+    const double top = height * kFiguresTop, base = height * kBaseline;
+    return {top + (base - top) / 3, base - (base - top) / 3};
+}
+
+// The height at which a stroke runs on beneath a value's patch through its left side, `left`: the
+// stroke lies on both sides of it, so that on a knock-out its visible part stops there, a blank
+// before the first figure; nullopt where it does not cross that side's line.
+std::optional<double> entersFromLeft(const Segment& s, double left)
+{
+    const double a = s.x1 - left, b = s.x2 - left;
+    if (!((a < -kEdgeSlack && b > kEdgeSlack) || (b < -kEdgeSlack && a > kEdgeSlack)))
+        return std::nullopt;
+    return s.y1 + (s.y2 - s.y1) * a / (a - b);
+}
+
+// A stroke as far as its pen reaches: half the pen's width beyond either end, and half a twip for
+// the rounding of the scale, so that a line whose end touches a value's patch reaches into it as one
+// that runs on beneath it does (its visible end a blank before the first figure either way).
+Segment reaching(const Segment& s, int width)
+{
+    const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    if (len <= 0)
+        return s;
+    const double by = std::max(1, width) * kTwipsPerScreenPixel / 2 + 0.5;
+    const double ux = (s.x2 - s.x1) / len * by, uy = (s.y2 - s.y1) / len * by;
+    return {s.x1 - ux, s.y1 - uy, s.x2 + ux, s.y2 + uy};
+}
+
+// Whether a text's first character that draws is a figure or a decimal point: a stroke stopping
+// against it reads as a minus sign the value has not (one that starts with its own minus keeps it).
+bool startsWithFigure(std::string_view t)
+{
+    const std::size_t first = t.find_first_not_of(' ');
+    return first != std::string_view::npos && std::string_view("0123456789.,").find(t[first]) != std::string_view::npos;
+}
+
+const char* strokes(const DrawOp& op, std::vector<Segment>& out);
+
 // Whether a segment passes through the inside of a box (Liang and Barsky's clipping: the part of
 // the segment within each pair of the box's sides, narrowed in turn).
 bool crosses(const Segment& s, double left, double top, double right, double bottom)
@@ -187,6 +234,12 @@ void LabelsApart::valueMark(double x, double y, double radius)
     values_.push_back(named_.back());
 }
 
+void LabelsApart::lineAfter(double x1, double y1, double x2, double y2)
+{
+    const Segment g = reaching({c_.toTwipsX(x1), c_.toTwipsY(y1), c_.toTwipsX(x2), c_.toTwipsY(y2)}, c_.drawWidth());
+    after_.push_back({g.x1, g.y1, g.x2, g.y2});
+}
+
 void LabelsApart::setRoom(double left, double right)
 {
     double a = c_.toTwipsX(left), b = c_.toTwipsX(right);
@@ -237,6 +290,47 @@ void LabelsApart::refreshMarks()
     marks_.clear();
     for (const DrawingMark& k : drawingMarks(ops))
         marks_.push_back({k.box.left, k.box.top, k.box.right, k.box.bottom});
+    strokes_.clear();
+    std::vector<Segment> segments;
+    for (const DrawOp& op : ops)
+        if (strokes(op, segments))
+            for (const Segment& s : segments) {
+                const Segment g = reaching(s, op.width);
+                strokes_.push_back({g.x1, g.y1, g.x2, g.y2});
+            }
+}
+
+std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double top, double right, double bottom) const
+{
+    std::vector<Leader> near;
+    for (const std::vector<Leader>* all : {&strokes_, &after_})
+        for (const Leader& g : *all)
+            if (std::max(g.x1, g.x2) > left && std::min(g.x1, g.x2) < right && std::max(g.y1, g.y2) > top &&
+                std::min(g.y1, g.y2) < bottom)
+                near.push_back(g);
+    return near;
+}
+
+bool LabelsApart::stopsAgainstAValue(const Leader& s) const
+{
+    const TextMetrics& m = c_.textMetrics();
+    for (const DrawOp& op : c_.ops())
+        if (op.type == DrawOp::Type::Text && op.knockOut && startsWithFigure(op.text))
+            if (const auto p = labelPatch(op, m); p && stopsAgainst({s}, p->left, p->top, p->bottom - p->top))
+                return true;
+    return false;
+}
+
+// A stroke that runs on beneath a label through the left side of its patch at its mid-height stops
+// there, on a knock-out, a blank before its first figure: " 335.8" on a floor's jump line read
+// "-335.8". Such a place is not clear for a value that starts with a figure.
+bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height)
+{
+    const auto [lo, hi] = midHeight(height);
+    for (const Leader& g : strokes)
+        if (const auto y = entersFromLeft({g.x1, g.y1, g.x2, g.y2}, left); y && *y > top + lo && *y < top + hi)
+            return true;
+    return false;
 }
 
 std::optional<LabelsApart::Measured> LabelsApart::measured(double x, double y, const std::vector<PrintItem>& items)
@@ -261,7 +355,7 @@ std::optional<LabelsApart::Measured> LabelsApart::measured(double x, double y, c
     // The rule's place, moved inwards at the edge as printLabel moves it (and into its panel).
     return Measured{ink->first, ink->second, width, height,
                     insideRoomX(c_.toTwipsX(x), ink->first, ink->second, width),
-                    insideRoom(c_.toTwipsY(y), height, c_.surfaceHeight())};
+                    insideRoom(c_.toTwipsY(y), height, c_.surfaceHeight()), startsWithFigure(text)};
 }
 
 bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items, LabelAxis axis, double least,
@@ -305,18 +399,50 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                          : overlap(acrossLo, acrossHi, b.top, b.bottom))
                 across.push_back(&b);
     const double before = vertical ? 0 : blank; // room kept before and after the label along the move
+    // Nor does a stroke stop against its first figure (`stopsAgainst`): the strokes its patch's left
+    // side may meet, where that side starts at `s` along a row or stands at the label's place.
+    const double side = inkL - blank;
+    const std::vector<Leader> lines =
+        !at->figureFirst ? std::vector<Leader>{}
+        : vertical       ? strokesWithin(tx + side - kEdgeSlack, ty + lo, tx + side + kEdgeSlack, ty + hi + height)
+                         : strokesWithin(tx + lo + side, ty, tx + hi + side, ty + height);
     auto clear = [&](double s) {
         for (const Box* b : across)
             if (vertical ? overlap(s + inkFrom, s + inkTo, b->top, b->bottom)
                          : overlap(s + inkFrom - before, s + inkTo + before, b->left, b->right))
                 return false;
-        return true;
+        return !stopsAgainst(lines, (vertical ? tx : s) + side, vertical ? s : ty, height);
     };
-    // The nearest clear place lies at the rule's place or against a kept box or mark.
+    // The nearest clear place lies at the rule's place or against a kept box or mark, or where a
+    // stroke meets its patch's left side just off its mid-height.
     std::vector<double> tries{start};
     for (const Box* b : across) {
         tries.push_back((vertical ? b->top : b->left) - inkTo - before);
         tries.push_back((vertical ? b->bottom : b->right) - inkFrom + before);
+    }
+    const auto [midLo, midHi] = midHeight(height);
+    for (const Leader& g : lines) {
+        if (vertical) {
+            if (const auto yc = entersFromLeft({g.x1, g.y1, g.x2, g.y2}, tx + side)) {
+                tries.push_back(*yc - midLo);
+                tries.push_back(*yc - midHi);
+            }
+            continue;
+        }
+        // Along a row: where the stroke lies within the mid-height of the row, its patch starts
+        // before or after it.
+        double t0 = 0, t1 = 1;
+        if (g.y1 != g.y2) {
+            t0 = (ty + midLo - g.y1) / (g.y2 - g.y1);
+            t1 = (ty + midHi - g.y1) / (g.y2 - g.y1);
+            if (t0 > t1)
+                std::swap(t0, t1);
+            t0 = std::max(t0, 0.0);
+            t1 = std::min(t1, 1.0);
+        }
+        if (t0 <= t1)
+            for (const double t : {t0, t1})
+                tries.push_back(g.x1 + (g.x2 - g.x1) * t - side);
     }
     std::optional<double> best;
     for (const double s : tries) {
@@ -450,6 +576,9 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 near.push_back(b);
     if (own)
         near.push_back(*own);
+    // The strokes that may stop against its first figure (`stopsAgainst`).
+    const std::vector<Leader> lines =
+        at->figureFirst ? strokesWithin(wl - blank, wt, wr + blank, wb) : std::vector<Leader>{};
     auto clear = [&](double sx, double sy) {
         const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
         for (const Box& k : near)
@@ -458,7 +587,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const Leader& s : leaders_)
             if (crosses(Segment{s.x1, s.y1, s.x2, s.y2}, l, t, rt, b))
                 return false;
-        return true;
+        return !stopsAgainst(lines, l, t, height);
     };
 
     // Where the nearest clear place may start: at the rule's place, against a box in the way on
@@ -559,6 +688,9 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             if (op.type == DrawOp::Type::Line && op.style == 0 &&
                 segmentsCross(s.x1, s.y1, s.x2, s.y2, op.x1, op.y1, op.x2, op.y2))
                 return std::nullopt;
+        // Nor, passing beneath a value of its own spot, does it stop against its first figure.
+        if (stopsAgainstAValue(s))
+            return std::nullopt;
         return s;
     };
 
@@ -746,11 +878,6 @@ std::vector<std::pair<const DrawOp*, InkBox>> knockOutPatches(const std::vector<
 }
 
 namespace {
-
-// The figures of an Arial-compatible face stand 1466 units of its 2288 (ascent and descent), from
-// the baseline at 1854 units below the top of the line up to the height of a capital.
-constexpr double kFiguresTop = (ArialMetrics::ascent - 1466.0) / (ArialMetrics::ascent + ArialMetrics::descent);
-constexpr double kBaseline = double(ArialMetrics::ascent) / (ArialMetrics::ascent + ArialMetrics::descent);
 
 // The strokes an operation draws, as straight segments (a circle or an arc as chords no further
 // than 2 twips from the curve), and what it is.
@@ -992,8 +1119,60 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops)
 
 namespace {
 
-// What mark each value of one image hides (its operations' order, nullptr where none), the pictures
-// painted on it aside.
+// Marks each knocked-out value of one image (its operations' order) not marked yet as "stub" where
+// a stroke of its drawing runs on beneath it through the left side of its patch at its mid-height,
+// or ends with its pen touching that side there: the stroke's visible part stops a blank before
+// the first figure, and reads as a minus sign (" 335.8" standing on its floor's jump line read
+// "-335.8"). Where another patch hides that end, nothing shows.
+void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<const char*>& under)
+{
+    struct Side {
+        std::size_t op;
+        double left, lo, hi; // the patch's left side, its stretch at mid-height
+    };
+    std::vector<Side> sides;
+    std::vector<InkBox> patches;
+    double tallest = 0;
+    for (const auto& [op, patch] : knockOutPatches(ops, m)) {
+        patches.push_back(patch);
+        const auto i = static_cast<std::size_t>(op - ops.data());
+        if (under[i] || !startsWithFigure(op->text))
+            continue;
+        const auto [lo, hi] = midHeight(patch.bottom - patch.top);
+        sides.push_back({i, patch.left, patch.top + lo, patch.top + hi});
+        tallest = std::max(tallest, hi - lo);
+    }
+    if (sides.empty())
+        return;
+    std::stable_sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) { return a.lo < b.lo; });
+    auto shows = [&](double x, double y) {
+        for (const InkBox& p : patches)
+            if (x > p.left && x < p.right && y > p.top && y < p.bottom)
+                return false;
+        return true;
+    };
+    std::vector<Segment> segments;
+    for (const DrawOp& op : ops) {
+        if (!strokes(op, segments))
+            continue;
+        for (const Segment& drawn : segments) {
+            const Segment s = reaching(drawn, op.width);
+            const double top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
+            auto v = std::lower_bound(sides.begin(), sides.end(), top - tallest,
+                                      [](const Side& a, double y) { return a.lo < y; });
+            for (; v != sides.end() && v->lo < bottom; ++v) {
+                if (under[v->op])
+                    continue;
+                const auto y = entersFromLeft(s, v->left);
+                if (y && *y > v->lo + kEdgeSlack && *y < v->hi - kEdgeSlack && shows(v->left - kEdgeSlack, *y))
+                    under[v->op] = "stub";
+            }
+        }
+    }
+}
+
+// What mark each value of one image hides (its operations' order, nullptr where none), or which
+// stands with a stroke stopping against its first figure, the pictures painted on it aside.
 std::vector<const char*> hidden(const std::vector<DrawOp>& ops, const TextMetrics& m)
 {
     struct Value {
@@ -1024,6 +1203,7 @@ std::vector<const char*> hidden(const std::vector<DrawOp>& ops, const TextMetric
                     under[v->op] = k.what;
         }
     }
+    stubs(ops, m, under);
     return under;
 }
 

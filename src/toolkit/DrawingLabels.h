@@ -43,7 +43,10 @@ inline void printLabel(Canvas& c, double x, double y, std::initializer_list<Prin
 // A label is kept clear of the drawing's marks as of the other labels: its patch covers no point
 // symbol, no end or corner of a line (`drawingMarks` of what the canvas holds when it is printed,
 // and the marks a drawing names through `mark` before it draws them), so that nothing a reader
-// needs is hidden and no line stops against its figures.
+// needs is hidden and no line stops against its figures; nor does one that starts with a figure
+// stand where a stroke runs on beneath it through the left side of its patch at its mid-height
+// (drawn before it, or named through `lineAfter`), which would show as a minus sign
+// (`marksUnderValues`, "stub").
 enum class LabelAxis { Vertical, Horizontal };
 
 // The mark a value stands by (a plotted point, a diagram's peak or jump): its centre and how far it
@@ -109,6 +112,10 @@ public:
     // or after its label: no label covers it (as `mark`), and a label printed by another mark stands
     // nearer its own mark than this one, or is tied to its own by a leader.
     void valueMark(double x, double y, double radius);
+    // A line the drawing draws after its labels, from (x1, y1) to (x2, y2) in the canvas's scale,
+    // with the canvas's pen as it stands: no label printed from here on that starts with a figure
+    // stands where it would stop against that figure (as a line drawn before it).
+    void lineAfter(double x1, double y1, double x2, double y2);
     // The labels printed from here on lie with their patches between `left` and `right` (the
     // canvas's scale) across the picture, moved inwards as at its edges: a panel of a picture
     // whose separators no value may cut. Without it, the whole width.
@@ -125,16 +132,25 @@ private:
     // and its start moved inwards at the picture's edge and into its panel.
     struct Measured {
         double inkL, inkR, width, height, tx, ty;
+        bool figureFirst; // its first character that draws is a figure (or its decimal point)
     };
     // Measures a label for a print; none when it was printed at its rule's place as it stands (the
     // metrics give it no ink, or it is wider or higher than the picture).
     std::optional<Measured> measured(double x, double y, const std::vector<PrintItem>& items);
     void keep(std::size_t fromOp);
     void refreshMarks();
+    // The strokes drawn so far that reach into a window, twips; and whether one of them stops
+    // against the first figure of a label whose patch starts at `left`, its line at `top`.
+    std::vector<Leader> strokesWithin(double left, double top, double right, double bottom) const;
+    static bool stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height);
+    // Whether a leader would stop so against a value printed before it.
+    bool stopsAgainstAValue(const Leader& leader) const;
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
     Canvas& c_;
     std::vector<Box> kept_;
     std::vector<Box> marks_;     // of the operations drawn so far
+    std::vector<Leader> strokes_; // of the operations drawn so far: lines, box sides, circles' chords
+    std::vector<Leader> after_;   // through lineAfter()
     std::vector<Box> named_;     // through mark()
     std::vector<Box> values_;    // through valueMark(), also in named_
     std::vector<Leader> leaders_; // drawn to the labels placed away from their marks, twips
@@ -207,8 +223,14 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops);
 
 // The values of an image that hide a mark of their own drawing, or stand with a line ending
 // against their figures: each text that holds a digit whose patch (`labelPatch`, knocked out or
-// not) meets a mark, as (text, what the mark is), in drawing order, one per text. Pictures painted
-// on the image are searched on their own.
+// not) meets a mark, as (text, what the mark is), in drawing order, one per text; and each
+// knocked-out text whose first character that draws is a figure (or its decimal point) with a
+// stroke of its drawing that runs on beneath it through the left side of its patch (`knockOutPatches`),
+// or ends with its pen touching that side, at its mid-height (the middle third of its figures'
+// height), where no other patch hides that side, as (text, "stub"): the stroke shows its end a
+// blank before the first figure and reads as a
+// minus sign the value has not (" 335.8" on a floor's jump line read "-335.8"; a value that starts
+// with its own minus keeps its sign). Pictures painted on the image are searched on their own.
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vector<DrawOp>& ops,
                                                                   const TextMetrics& metrics);
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c);

@@ -574,7 +574,8 @@ TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
 // a value with a line of its drawing through its figures (a shear's jump over its minus sign): a
 // finding, unless the value stands on its knock-out, as a drawing's labels do; nor a value whose
 // patch hides a mark of its drawing (a support's dot) or stands against a line's end (an arrow's tail
-// before its first figure reads as a minus sign).
+// before its first figure reads as a minus sign), or with a line running on beneath it that stops
+// against its first figure at its mid-height.
 TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
 {
     struct Case {
@@ -623,6 +624,20 @@ TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
              c.line(990, 600, 1700, 600);
          },
          "TesteDesenho.Picture1 writes \"34.58\" over an end of its drawing"},
+        // A floor's jump line running on beneath " 335.8" stops a blank before its first figure at
+        // its mid-height: read "-335.8".
+        {"a line running on beneath a label's first figure",
+         [](ui::Canvas& c) {
+             ui::printLabel(c, 1000, 500, {" 335.8"});
+             c.line(500, 590, 1900, 590);
+         },
+         "TesteDesenho.Picture1 writes \" 335.8\" with a line of its drawing stopping against its first figure"},
+        {"the same line beneath a negative value",
+         [](ui::Canvas& c) {
+             ui::printLabel(c, 1000, 500, {"-307.75"});
+             c.line(500, 590, 1900, 590);
+         },
+         ""},
         // The situations diagram: situation 1's label beside situation 2's point reads as its.
         {"a situation's label by another point",
          [](ui::Canvas& c) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -546,6 +547,75 @@ TEST(Marks, AValueOverAMarkOfItsDrawingIsFound)
     }
 }
 
+// A line that runs on beneath a value through the left side of its patch at its mid-height shows its
+// end there, a blank before the first figure, and reads as a minus sign: " 3.6" printed as a label at
+// (1000, 500) twips, Arial 8 pt, its ink from 1044.5 (after its leading blank) to 1266.4, its patch
+// from 1000; its figures from 530.3 (a capital's height) to its baseline at 644.8, their middle
+// third from 568.5 to 606.7. A line that ends with its pen (half a pixel) touching that side shows
+// the same. Found as "stub" where nothing else is marked; a value that starts with
+// its own minus sign keeps its sign, a plain text is struck through instead (`linesThroughValues`),
+// and a stop that another value's patch hides shows nothing.
+TEST(Marks, ALineRunningOnBeneathAValueThatStopsAgainstItsFirstFigureIsFound)
+{
+    struct Case {
+        const char* name;
+        const char* value;
+        std::function<void(Canvas&)> draw; // after the value
+        bool knockedOut;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"a floor's jump at its mid-height", " 3.6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, true, "stub"},
+        {"the jump drawn before it", " 3.6", [](Canvas& c) { c.line(1700, 590, 500, 590); }, true, "stub"},
+        {"a slanting line through its left side at mid-height", " 3.6",
+         [](Canvas& c) { c.line(800, 650, 1600, 450); }, true, "stub"},
+        {"just under the middle third", " 3.6", [](Canvas& c) { c.line(500, 608, 1700, 608); }, true, ""},
+        {"just over it", " 3.6", [](Canvas& c) { c.line(500, 567, 1700, 567); }, true, ""},
+        {"along the baseline", " 3.6", [](Canvas& c) { c.line(500, 640, 1700, 640); }, true, ""},
+        {"a decimal point first", " .6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, true, "stub"},
+        {"its own minus sign first", "-3.6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, true, ""},
+        {"a plain text", " 3.6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, false, ""},
+        {"a line through its right side only", " 3.6", [](Canvas& c) { c.line(1200, 590, 1700, 590); }, true, "end"},
+        {"a line ending with its pen touching its left side", " 3.6", [](Canvas& c) { c.line(500, 590, 992.5, 590); },
+         true, "stub"},
+        {"a line ending a pixel short of its left side, as a leader", " 3.6",
+         [](Canvas& c) { c.line(500, 590, 985, 590); }, true, ""},
+        {"a vertical line through it", " 3.6", [](Canvas& c) { c.line(1150, 300, 1150, 900); }, true, ""},
+        {"the stop hidden by the patch of a value before it", " 3.6",
+         [](Canvas& c) {
+             printLabel(c, 700, 500, {num("-123")});
+             c.line(500, 590, 1700, 590);
+         },
+         true, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        if (std::string(k.name) == "the jump drawn before it")
+            k.draw(c);
+        if (k.knockedOut) {
+            printLabel(c, 1000, 500, {num(k.value)});
+        } else {
+            c.setCurrentX(1000);
+            c.setCurrentY(500);
+            c.print({num(k.value)});
+        }
+        if (std::string(k.name) != "the jump drawn before it")
+            k.draw(c);
+        std::vector<std::pair<std::string, std::string>> expected;
+        if (*k.found)
+            expected.emplace_back(k.value, k.found);
+        EXPECT_EQ(marksUnderValues(c), expected);
+        // The same drawing painted on a page is searched as well.
+        Canvas page;
+        page.setSurfaceSize(5000, 5000);
+        page.paintPicture(c, 300, 300);
+        EXPECT_EQ(marksUnderValues(page), expected);
+    }
+}
+
 // The placer keeps a value clear of its drawing's marks as it keeps it clear of other values: along
 // its axis, to the nearest clear place in its range, or not at all. "-3.6" at (1000, 500) twips,
 // Arial 8 pt (ink 275.7 twips wide, a blank 44.5, a line 178.75 high).
@@ -594,6 +664,61 @@ TEST(Apart, AValueMovesClearOfItsDrawingsMarks)
         EXPECT_NEAR(c.ops().back().x1, k.x1, 1e-9);
         EXPECT_NEAR(c.ops().back().y1, k.y1, 1e-9);
     }
+}
+
+// The placer keeps a value that starts with a figure off a line running on beneath it at its
+// mid-height, as it keeps it clear of a mark: " 3.6" at (1000, 500) twips, Arial 8 pt (ink from 44.5
+// twips after its start to 266.4, a blank 44.5, a line 178.75 high, the middle third of its figures
+// from 68.5 to 106.7 twips below its top). A line at 590 moves it up until the line stands under that
+// third (top 590 - 106.7) or along its row past the line's end (its patch starting where the pen
+// reaches, half a pixel and half a twip past it, 1708); one
+// that starts with its own minus stays; a line the drawing names through `lineAfter` as one drawn
+// before it.
+TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
+{
+    const double midLo = line8 * (388.0 + 1466.0 / 3) / 2288, midHi = line8 * (1854.0 - 1466.0 / 3) / 2288;
+    struct Case {
+        const char* name;
+        const char* value;
+        bool after; // the line named through lineAfter and drawn after the value
+        LabelAxis axis;
+        double least, most;
+        double x1, y1;
+    };
+    const Case cases[] = {
+        {"up off the line", " 3.6", false, LabelAxis::Vertical, -500, 500, 1000, 590 - midHi},
+        {"down where it may not go up", " 3.6", false, LabelAxis::Vertical, 0, 500, 1000, 590 - midLo},
+        {"along its row past the line's end", " 3.6", false, LabelAxis::Horizontal, 0, 1000, 1700 + 8, 500},
+        {"a line drawn after it, named before", " 3.6", true, LabelAxis::Vertical, -500, 500, 1000, 590 - midHi},
+        {"its own minus sign first", "-3.6", false, LabelAxis::Vertical, -500, 500, 1000, 500},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        if (k.after)
+            labels.lineAfter(500, 590, 1700, 590);
+        else
+            c.line(500, 590, 1700, 590);
+        ASSERT_TRUE(labels.print(1000, 500, {num(k.value)}, k.axis, k.least, k.most));
+        const DrawOp value = c.ops().back();
+        EXPECT_NEAR(value.x1, k.x1, 1e-9);
+        EXPECT_NEAR(value.y1, k.y1, 1e-9);
+        if (k.after)
+            c.line(500, 590, 1700, 590);
+        EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
+    }
+    // Round its mark too: " 3.6" by a point on the line, where the line would stop against it.
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    LabelsApart labels(c);
+    c.line(500, 590, 1700, 590);
+    ASSERT_TRUE(labels.print(1000, 500, {num(" 3.6")},
+                             LabelRange{LabelAxis::Vertical, -500, 500, -500, 500, LabelMark{980, 590, 7.5}}));
+    EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
 }
 
 // A panel of a picture is a room of its own: its values stand inside it with their patches, moved
@@ -773,6 +898,41 @@ TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
         EXPECT_EQ(labels.print(1050, 1050, {num("-3.6")}, range), !tied);
         EXPECT_TRUE(marksUnderValues(c).empty());
     }
+}
+
+// Crowds of labelled points, several on one spot, each value starting with a figure and printed by
+// its point after lines running every way through the crowd: a leader may pass beneath a label of
+// its own spot, but no line, leader or other, stops against a value's first figure at its
+// mid-height, and no value hides a mark.
+TEST(ByMark, NoLeaderStopsAgainstTheFirstFigureOfAValueOfItsSpot)
+{
+    std::mt19937 rng(5);
+    auto at = [&](double lo, double hi) { return lo + (hi - lo) * (rng() % 1000) / 1000.0; };
+    int leaders = 0;
+    for (int crowd = 0; crowd < 60; ++crowd) {
+        SCOPED_TRACE(crowd);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        std::vector<std::pair<double, double>> points;
+        for (int k = 0; k < 8; ++k)
+            points.emplace_back(1500 + at(-120, 120), 1000 + at(-60, 60));
+        for (int k = 0; k < 6; ++k) {
+            const double a = at(0, 3.14159);
+            c.line(1500 - 900 * std::cos(a), 1000 - 900 * std::sin(a), 1500 + 900 * std::cos(a), 1000 + 900 * std::sin(a));
+        }
+        for (const auto& [x, y] : points)
+            labels.valueMark(x, y, 7.5);
+        for (const auto& [x, y] : points) {
+            const std::size_t before = c.ops().size();
+            labels.print(x + 20, y + 10, {num(" " + std::to_string(10 + rng() % 90) + ".5")},
+                         LabelRange{LabelAxis::Vertical, -700, 700, -700, 700, LabelMark{x, y, 7.5, false}});
+            leaders += c.ops().size() > before + 1 ? 1 : 0;
+        }
+        EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
+    }
+    EXPECT_GT(leaders, 60);
 }
 
 } // namespace

@@ -167,9 +167,11 @@ void Form33h::DesenhaDiagramasViga()
     // A value stands by the point of the diagram it labels (a column's end moment, a bay's largest
     // moment, a bay's shear): where something is in the way of its rule's place, at the nearest
     // clear place round that point where a reader pairs it with that point alone, else away from
-    // the axis by at most a quarter of the band, tied to its point by a leader where it stands
-    // farther than a line from it. A level whose values cannot all stand so (narrow bays) prints
-    // them apart along the vertical alone, away from the axis.
+    // the axis by at most a quarter of the band and left of its point by its width and 200 twips,
+    // tied to its point by a leader where it stands farther than a line from it; in a row too
+    // crowded for leaders (bays narrower than a value), untied where no leader finds its way. A
+    // level whose values cannot all stand so prints them apart along the vertical alone, away from
+    // the axis.
     struct Valor {
         double x, y, menos, mais; // the rule's place and the vertical moves allowed
         std::string texto;
@@ -278,9 +280,75 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         return;
     }
     auto Y = [&](double zz) { return kBaseY - kAlturaPilar * zz / Ht; };
+    constexpr auto vertical = ui::LabelAxis::Vertical;
+    // Half a storey's drawn height: how far a storey's value may move along its own member.
+    auto meioAndar = [&](std::size_t m) { return kAlturaPilar * h[m] / Ht / 2; };
+    // A storey's value is centred on the middle of its storey: its figures stand around it, not
+    // below it on the storey's floor.
+    const double meiaLinha = cv.textHeight() / 2;
 
-    // Panel separators. No value cuts one: each panel's values stand inside it, moved inwards as at
-    // the picture's edge (the separators' pen is 2 pixels, 15 twips either side of its line).
+    // Moments: the smallest at x = 382.5, the largest 1760 twips to its right; shears and axial
+    // forces: the smallest at x = 3282.5 (5807.5), the largest 1010 twips to its right.
+    const FaixaDiagrama fm = faixaDiagrama(M);
+    const double x0M = 382.5 - 1760 * fm.min / fm.R;
+    auto XM = [&](double m) { return x0M + 1760 * m / fm.R; };
+    auto escala = [](const std::vector<EstacaoDiagrama>& est, double esquerda) {
+        const FaixaDiagrama f = faixaDiagrama(est);
+        const double x0 = esquerda - 1010 * f.min / f.R;
+        return [x0, f](double val) { return x0 + 1010 * val / f.R; };
+    };
+    const auto XV = escala(V, 3282.5), XN = escala(N, 5807.5);
+
+    // A full height with band views (a line of ten storeys or more) leaves out the moments within a
+    // fifth of the smaller extreme of the line, and every value with no clear place by its own
+    // storey: the bands of ten storeys, where it sends the reader for them, print every value of
+    // their storeys, every end moment that is not zero included; so does a full height that is the
+    // only view of its line.
+    const bool deixaAsFaixas = alturaToda && ui::intFloor(v / 10.0 + 1) > 1;
+    const double menor = deixaAsFaixas ? std::min(std::fabs(fm.min), std::fabs(fm.max)) : 0;
+
+    // The values in the order they are printed: each with its rule's place, how far it may move
+    // along its member or storey, the point it labels and its panel (0 moments, 1 shears, 2 axial
+    // forces).
+    struct Valor {
+        double x, y;
+        std::string texto;
+        double menos, mais;
+        double px, py;
+        int painel;
+    };
+    std::vector<Valor> valores;
+    // At a floor the top of the storey below and the base of the storey above share a height: the
+    // one printed second moves clear along its own member (a base value upwards, a top value
+    // downwards), by at most half the storey. A moment stands by its floor, on the side of the
+    // axis its sign gives, not by its point: the row says which end it is.
+    for (std::size_t i = 0; i < M.size(); ++i) {
+        const EstacaoDiagrama& s = M[i];
+        // M holds the foot {0, 0}, then each storey's base and top, then the closing {Ht, 0}: the
+        // closing point is neither a storey's base nor its top.
+        const bool interior = i > 0 && i + 1 < M.size();
+        const bool base = interior && i % 2 == 1, topo = interior && i % 2 == 0;
+        const double folga = base || topo ? meioAndar((i - 1) / 2) : 0;
+        if ((s.valor < -0.2 * menor && s.valor < 0) || (s.valor > 0.2 * menor && s.valor > 0))
+            valores.push_back({s.valor < 0 ? x0M - 700 : x0M + 200, Y(s.pos) - 60, numero(s.valor), base ? -folga : 0,
+                               topo ? folga : 0, XM(s.valor), Y(s.pos), 0});
+    }
+    // Shears and axial forces: one value per storey, at the middle of its own storey (unequal
+    // storeys too: a value at the top of its storey less half another storey's height stood in
+    // the storey below a short one). A storey's value meeting its neighbour's (storeys lower than a
+    // line) moves by at most half its storey either way.
+    for (int painel : {1, 2}) {
+        const std::vector<double>& est = painel == 1 ? vs : ns;
+        for (std::size_t m = 0; m < est.size(); ++m) {
+            const double x = painel == 1 ? XV(est[m]) : XN(est[m]), meio = Y(z[m] - h[m] / 2);
+            if (est[m] != 0)
+                valores.push_back({x + (est[m] < 0 ? 60 : 0), meio - meiaLinha, numero(est[m]), -meioAndar(m),
+                                   meioAndar(m), x, meio, painel});
+        }
+    }
+
+    // Panel separators. No value cuts one: each panel's values stand inside it, moved inwards as
+    // at the picture's edge (the separators' pen is 2 pixels, 15 twips either side of its line).
     cv.setDrawWidth(2);
     cv.line(2525, 0, 2525, 6135, ui::colors::red);
     cv.line(5050, 0, 5050, 6135, ui::colors::red);
@@ -288,19 +356,13 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     auto painelDe = [&cv](double x0) {
         return std::pair{x0 > 0 ? x0 + 15 : 0.0, x0 < 5050 ? x0 + 2525 - 15 : cv.surfaceWidth()};
     };
-    // A storey's value is centred on the middle of its storey: its figures stand around it, not
-    // below it on the storey's floor.
-    const double meiaLinha = cv.textHeight() / 2;
 
-    // Half a storey's drawn height: how far a storey's value may move along its own member.
-    auto meioAndar = [&](std::size_t m) { return kAlturaPilar * h[m] / Ht / 2; };
-
-    // Floor ticks and storey numbers in each panel, kept before the values so that these stay clear
-    // of them. A storey number moves up or down by at most half its storey, clear of the ticks at
-    // its floors, and is left out where its storey has no room for it (a storey drawn lower than
-    // a line between two tall ones): written at its place, it stood over the ticks' ends.
+    // Floor ticks and storey numbers in each panel, kept before the values so that these stay
+    // clear of them. A storey number moves up or down by at most half its storey, clear of the
+    // ticks at its floors, and is left out where its storey has no room for it (a storey drawn
+    // lower than a line between two tall ones): written at its place, it stood over the ticks'
+    // ends.
     ui::LabelsApart rotulos(cv);
-    constexpr auto vertical = ui::LabelAxis::Vertical;
     if (marcas) {
         for (double x0 : {0.0, 2525.0, 5050.0}) {
             cv.line(x0 + 100, Y(0), x0, Y(0));
@@ -312,80 +374,52 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
             const auto [esquerda, direita] = painelDe(x0);
             rotulos.setRoom(esquerda, direita);
             for (std::size_t m = 0; m < h.size(); ++m)
-                rotulos.print(x0 + 10, Y(z[m] - h[m] / 2) - meiaLinha, numero(primeiro + static_cast<int>(m)), vertical,
-                              -meioAndar(m), meioAndar(m));
+                rotulos.print(x0 + 10, Y(z[m] - h[m] / 2) - meiaLinha, numero(primeiro + static_cast<int>(m)),
+                              vertical, -meioAndar(m), meioAndar(m));
         }
         cv.setForeColor(ui::colors::black);
     }
 
-    // Moments: the smallest at x = 382.5, the largest 1760 twips to its right.
-    const FaixaDiagrama fm = faixaDiagrama(M);
-    const double x0M = 382.5 - 1760 * fm.min / fm.R;
-    auto XM = [&](double m) { return x0M + 1760 * m / fm.R; };
-    // The moments stand right of the storey numbers' column of their panel, clear of the numbers.
+    // The moments stand right of the storey numbers' column of their panel, clear of the
+    // numbers.
     double numeros = 0;
     if (marcas)
         for (std::size_t m = 0; m < h.size(); ++m)
             numeros = std::max(numeros, 10 + cv.textWidth(numero(primeiro + static_cast<int>(m))));
-    rotulos.setRoom(painelDe(0).first, painelDe(0).second);
-    rotulos.fixed(150, 5660.3, "Momentos fletores (kNm)");
-    rotulos.setRoom(painelDe(0).first + numeros, painelDe(0).second);
-    cv.line(x0M, kBaseY, x0M, kBaseY - kAlturaPilar, ui::colors::black);
-    for (std::size_t i = 0; i + 1 < M.size(); ++i)
-        cv.line(XM(M[i].valor), Y(M[i].pos), XM(M[i + 1].valor), Y(M[i + 1].pos), ui::colors::blue);
-    // The full height leaves out the moments within a fifth of the smaller extreme of the line; a
-    // band of ten storeys, where the full height sends the reader for what it leaves out, prints
-    // every end moment that is not zero.
-    const double menor = alturaToda ? std::min(std::fabs(fm.min), std::fabs(fm.max)) : 0;
-    // At a floor the top of the storey below and the base of the storey above share a height: the
-    // one printed second moves clear along its own member (a base value upwards, a top value
-    // downwards), by at most half the storey; a value with no room there is left out (the full
-    // height of a tall line at 5 points), the bands of ten storeys print every one.
-    for (std::size_t i = 0; i < M.size(); ++i) {
-        const EstacaoDiagrama& s = M[i];
-        // M holds the foot {0, 0}, then each storey's base and top, then the closing {Ht, 0}: the
-        // closing point is neither a storey's base nor its top.
-        const bool interior = i > 0 && i + 1 < M.size();
-        const bool base = interior && i % 2 == 1, topo = interior && i % 2 == 0;
-        const double folga = base || topo ? meioAndar((i - 1) / 2) : 0;
-        const double menos = base ? -folga : 0, mais = topo ? folga : 0;
-        // Where its storey has no room above or below, a moment moves along its row within the
-        // panel, beside the value or the jump in its way, at the height of its own floor (its
-        // sign says on which side of the axis its diagram lies).
-        const std::string texto = numero(s.valor);
-        if (s.valor < -0.2 * menor && s.valor < 0)
-            rotulos.print(x0M - 700, Y(s.pos) - 60, texto,
-                          ui::LabelRange{vertical, menos, mais, -(x0M - 700), 2525 - (x0M - 700), {}});
-        else if (s.valor > 0.2 * menor && s.valor > 0)
-            rotulos.print(x0M + 200, Y(s.pos) - 60, texto, ui::LabelRange{vertical, menos, mais, -(x0M + 200), 2525, {}});
-    }
-
-    // Shears and axial forces: one value per storey, at the middle of its own storey (unequal
-    // storeys too: a value at the top of its storey less half another storey's height stood in
-    // the storey below a short one).
-    auto painel = [&](const std::vector<EstacaoDiagrama>& est, const std::vector<double>& valores, double esquerda,
-                      double tituloX, const char* titulo) {
-        const FaixaDiagrama f = faixaDiagrama(est);
-        const double x0 = esquerda - 1010 * f.min / f.R;
-        auto X = [&](double val) { return x0 + 1010 * val / f.R; };
-        const auto [de, ate] = painelDe(esquerda > 5050 ? 5050 : 2525);
-        rotulos.setRoom(de, ate);
-        rotulos.fixed(tituloX, 5660.3, titulo);
-        cv.line(x0, kBaseY, x0, kBaseY - kAlturaPilar, ui::colors::black);
+    const std::pair<double, double> salas[] = {{painelDe(0).first + numeros, painelDe(0).second}, painelDe(2525),
+                                               painelDe(5050)};
+    // Each panel's title, axis and diagram, every line before the values.
+    const char* titulos[] = {"Momentos fletores (kNm)", "Esforços cortantes(kN)", "Esforços normais(kN)"};
+    const double titulosX[] = {150, 3000, 5525};
+    const std::vector<EstacaoDiagrama>* diagramas[] = {&M, &V, &N};
+    for (int painel = 0; painel < 3; ++painel) {
+        rotulos.setRoom(painelDe(2525.0 * painel).first, painelDe(2525.0 * painel).second);
+        rotulos.fixed(titulosX[painel], 5660.3, titulos[painel]);
+        auto X = [&](double val) { return painel == 0 ? XM(val) : painel == 1 ? XV(val) : XN(val); };
+        cv.line(X(0), kBaseY, X(0), kBaseY - kAlturaPilar, ui::colors::black);
+        const std::vector<EstacaoDiagrama>& est = *diagramas[painel];
         for (std::size_t i = 0; i + 1 < est.size(); ++i)
             cv.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), ui::colors::blue);
-        for (std::size_t m = 0; m < valores.size(); ++m) {
-            const double y = Y(z[m] - h[m] / 2) - meiaLinha;
-            // A storey's value meeting its neighbour's (storeys lower than a line) moves by at
-            // most half its storey either way.
-            if (valores[m] < 0)
-                rotulos.print(X(valores[m]) + 60, y, numero(valores[m]), vertical, -meioAndar(m), meioAndar(m));
-            else if (valores[m] > 0)
-                rotulos.print(X(valores[m]), y, numero(valores[m]), vertical, -meioAndar(m), meioAndar(m));
-        }
-    };
-    painel(V, vs, 3282.5, 3000, "Esforços cortantes(kN)");
-    painel(N, ns, 5807.5, 5525, "Esforços normais(kN)");
+    }
+
+    // In a view that prints every value, a value with no clear place by its own storey (a storey
+    // drawn lower than a line among taller ones) stands by the point it labels (a member's end on
+    // the moment diagram, the middle of the storey's stretch on the others), plainly nearer it than
+    // any other labelled point, or farther within its panel (by at most six lines up or down), tied
+    // to its point by a leader; where no leader finds its way (short storeys crowded with values
+    // and the diagram's own strokes), untied at the nearest clear place, nearer its own point than
+    // any other where it can. The points are named before the values: none covers one.
+    if (!deixaAsFaixas)
+        for (const Valor& q : valores)
+            rotulos.valueMark(q.px, q.py, 0);
+    const double linha = cv.textMetrics().lineHeight(cv.font());
+    for (const Valor& q : valores) {
+        rotulos.setRoom(salas[q.painel].first, salas[q.painel].second);
+        if (!rotulos.print(q.x, q.y, q.texto, vertical, q.menos, q.mais) && !deixaAsFaixas)
+            rotulos.print(q.x, q.y, q.texto,
+                          ui::LabelRange{vertical, -6 * linha, 6 * linha, salas[q.painel].first - q.x,
+                                         salas[q.painel].second - q.x, ui::LabelMark{q.px, q.py, 7.5, false}});
+    }
 }
 
 void Form33h::Command1_Click()

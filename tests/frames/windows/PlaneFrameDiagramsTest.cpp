@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -35,6 +36,62 @@ namespace {
 void expectGolden(const std::string& name, const std::string& actual)
 {
     zirta::report::testing::expectGoldenIn("frames", name, actual);
+}
+
+// Whether no leader finds its way from the point (px, py) to the value `texto` where it stands: the
+// straight line from the point to the nearest point of its patch crosses another value's patch (and
+// a pen's half width round it), a
+// solid line of the drawing (one that does not leave the point), or passes within a pen's half
+// width of another labelled point; or the value touches another labelled point (within two fifths
+// of a line), where no leader is drawn; or it stands so near its point that a leader would not
+// show beyond it.
+bool semCaminho(const ui::Canvas& cv, double px, double py, const ui::DrawOp& texto,
+                const std::vector<std::pair<double, double>>& pontos)
+{
+    const ui::InkBox mancha = *ui::labelPatch(texto, cv.textMetrics()), tinta = *ui::inkBox(texto, cv.textMetrics());
+    const double linha = tinta.bottom - tinta.top;
+    const double nx = std::clamp(px, mancha.left, mancha.right), ny = std::clamp(py, mancha.top, mancha.bottom);
+    // A leader shows beyond its point (a pen's half width) by two fifths of a line at least.
+    if (std::hypot(nx - px, ny - py) - 7.5 < 0.4 * linha)
+        return true;
+    auto lado = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    };
+    // The leader through the inside of a box, sampled finely along its length.
+    auto atravessa = [&](double l, double t, double r, double b) {
+        for (int k = 0; k < 400; ++k) {
+            const double x = px + (nx - px) * k / 400, y = py + (ny - py) * k / 400;
+            if (x >= l - 1e-6 && x <= r + 1e-6 && y >= t - 1e-6 && y <= b + 1e-6)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [qx, qy] : pontos) {
+        if (std::hypot(qx - px, qy - py) < 0.4 * linha)
+            continue;
+        if (std::hypot(std::max({tinta.left - qx, 0.0, qx - tinta.right}), std::max({tinta.top - qy, 0.0, qy - tinta.bottom})) <
+                0.4 * linha ||
+            atravessa(qx - 7.5, qy - 7.5, qx + 7.5, qy + 7.5))
+            return true;
+    }
+    for (const ui::DrawOp& op : cv.ops()) {
+        if (&op == &texto)
+            continue;
+        if (op.type == ui::DrawOp::Type::Text) {
+            if (const auto m = ui::labelPatch(op, cv.textMetrics());
+                m && atravessa(m->left - 7.5, m->top - 7.5, m->right + 7.5, m->bottom + 7.5))
+                return true;
+            continue;
+        }
+        if (op.type != ui::DrawOp::Type::Line || op.style != 0 ||
+            std::hypot(op.x1 - px, op.y1 - py) < 1e-6 || std::hypot(op.x2 - px, op.y2 - py) < 1e-6)
+            continue;
+        const double d1 = lado(op.x1, op.y1, op.x2, op.y2, px, py), d2 = lado(op.x1, op.y1, op.x2, op.y2, nx, ny);
+        const double d3 = lado(px, py, nx, ny, op.x1, op.y1), d4 = lado(px, py, nx, ny, op.x2, op.y2);
+        if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+            return true;
+    }
+    return false;
 }
 
 struct Diagrams : program::testing::ProgramTest {
@@ -148,23 +205,47 @@ TEST_F(Diagrams, ColumnValuesAndStoreyNumbersStandWhereTheRulesPutThem)
     EXPECT_FALSE(app.form<Form33h>().List1.visible());
 }
 
-TEST_F(Diagrams, ColumnMomentsPrintOnlyBeyondAFifthOfTheSmallerExtreme)
+// Moments of line 1 from -10 to 50 (storeys 1 to 3; the others' zero): the smaller extreme
+// magnitude is 10. The full height of a line with band views (ten storeys) prints only |M| > 2, as
+// the diagram is defined, and sends the reader to its band, which prints every moment; the full
+// height of a line of three storeys, the only view of its line, prints every moment too (before,
+// " 1.5" and " 2" were printed in no view).
+TEST_F(Diagrams, ColumnMomentsPrintOnlyBeyondAFifthOfTheSmallerExtremeWhereABandPrintsThem)
 {
-    frame();
-    // Line 1: moments from -10 to 50; the smaller extreme magnitude is 10, so only |M| > 2 print.
-    auto& e = app.form<Form33e>();
-    const char* moments[][2] = {{"-10", "1.5"}, {"2", "2.5"}, {"-2.5", "50"}};
-    for (int i = 0; i < 3; ++i) {
-        e.Grade2.setTextMatrix(i + 1, 3, moments[i][0]);
-        e.Grade2.setTextMatrix(i + 1, 4, moments[i][1]);
+    const std::vector<std::string> todos{" 1.5", " 2", " 2.5", " 50", "-10", "-2.5"};
+    struct Caso {
+        int andares;
+        std::vector<std::string> cheia;
+    };
+    for (const Caso& k : {Caso{10, {" 2.5", " 50", "-10", "-2.5"}}, Caso{3, todos}}) {
+        SCOPED_TRACE(std::to_string(k.andares) + " storeys");
+        app.unload("Form33h");
+        frame(std::vector<const char*>(static_cast<std::size_t>(k.andares), "3"));
+        auto& e = app.form<Form33e>();
+        const char* moments[][2] = {{"-10", "1.5"}, {"2", "2.5"}, {"-2.5", "50"}};
+        for (int i = 0; i < k.andares; ++i) {
+            e.Grade2.setTextMatrix(i + 1, 3, i < 3 ? moments[i][0] : "0");
+            e.Grade2.setTextMatrix(i + 1, 4, i < 3 ? moments[i][1] : "0");
+        }
+        auto impressos = [&] {
+            std::vector<std::string> printed;
+            for (const ui::DrawOp* t : texts())
+                if (t->x1 < 2525 && t->y1 < 5600 && t->color == ui::rgb(0, 0, 0))
+                    printed.push_back(t->text);
+            std::sort(printed.begin(), printed.end());
+            return printed;
+        };
+        ok(d.click("Form33e.Command3"));
+        EXPECT_EQ(impressos(), k.cheia);
+        EXPECT_EQ(app.form<Form33h>().List1.visible(), k.andares >= 10);
+        if (k.andares < 10)
+            continue;
+        ok(d.select("Form33h.List1", "1"));
+        ok(d.click("Form33h.Command1"));
+        EXPECT_EQ(impressos(), todos);
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
     }
-    ok(d.click("Form33e.Command3"));
-    std::vector<std::string> printed;
-    for (const ui::DrawOp* t : texts())
-        if (t->x1 < 2525 && t->y1 < 5600)
-            printed.push_back(t->text);
-    std::sort(printed.begin(), printed.end());
-    EXPECT_EQ(printed, (std::vector<std::string>{" 2.5", " 50", "-10", "-2.5"}));
 }
 
 TEST_F(Diagrams, StoreyListAndBandsOfTallLines)
@@ -250,10 +331,10 @@ struct Labels : Diagrams {
         EXPECT_TRUE(ui::textsPastEdge(canvas()).empty()) << ::testing::PrintToString(ui::textsPastEdge(canvas()));
     }
     // The moments of column line `c`, storeys `primeiro` to `ultimo`, that the moment rule prints
-    // (over the full height, beyond a fifth of the smaller extreme; in a band of ten storeys, every
-    // one that is not zero), as the grid writes them; and the shears and axial forces that are not
-    // zero.
-    std::vector<std::string> valoresImpressos(int linha, int primeiro, int ultimo, bool faixa = false)
+    // (over the full height of a line with band views, beyond a fifth of the smaller extreme; in a
+    // band of ten storeys or the only view, `todos`, every one that is not zero), as the grid
+    // writes them; and the shears and axial forces that are not zero.
+    std::vector<std::string> valoresImpressos(int linha, int primeiro, int ultimo, bool todos = false)
     {
         auto& e = app.form<Form33e>();
         const int v = gridwindow::inteiroDoTexto(dynamic_cast<ui::TextBox*>(app.form<Form33>().control("Text4"))->text());
@@ -267,7 +348,7 @@ struct Labels : Diagrams {
                 if (gridwindow::valorCelula(e.Grade2, r, col) != 0)
                     valores.push_back(ui::signedNumber(gridwindow::valorCelula(e.Grade2, r, col)));
         }
-        const double menor = faixa ? 0
+        const double menor = todos ? 0
                                    : std::min(std::fabs(std::min(0.0, *std::min_element(M.begin(), M.end()))),
                                               std::max(0.0, *std::max_element(M.begin(), M.end())));
         for (double m : M)
@@ -308,7 +389,8 @@ struct Labels : Diagrams {
 // beams of 8.4 m (1200 cm2, 360000 cm4), 45.5 kN and 3500.25 kN at every level. On line 1 the top
 // moment of storey 1, -16.93, and the base moment of storey 2, -36.46, share the first floor's height:
 // they stood on one spot. The base moment of storey 2 now stands above the floor, on its own member,
-// the top moment of storey 1 below it.
+// the top moment of storey 1 below it. The full height, the only view of a line of three storeys,
+// prints every value.
 TEST_F(Labels, TwoMomentsAtOneFloorStandApartEachOnItsMember)
 {
     portico({"40", "31876", 4, 3, "3.2", "6400", "3413333", "8.4", "1200", "360000", "45.5", "3500.25"});
@@ -317,7 +399,7 @@ TEST_F(Labels, TwoMomentsAtOneFloorStandApartEachOnItsMember)
     ASSERT_EQ(e.Grade2.textMatrix(2, 3), "-36.46");
     ok(d.click("Form33e.Command3"));
     readable();
-    EXPECT_EQ(valoresDesenhados(), valoresImpressos(1, 1, 3));
+    EXPECT_EQ(valoresDesenhados(), valoresImpressos(1, 1, 3, true));
     const double piso = 5360.3 - 5200.0 / 3;  // the first floor's height in the picture
     const ui::DrawOp *topo = nullptr, *base = nullptr;
     for (const ui::DrawOp* t : texts()) {
@@ -367,6 +449,134 @@ TEST_F(Labels, TheValuesOfNarrowBaysStandClearOfEachOther)
         std::sort(impressos.begin(), impressos.end());
         EXPECT_EQ(impressos, valoresViga(std::stoi(nivel), 19));
     }
+}
+
+// A seeded set of frames of 8 to 20 column lines on bays of 3 to 7.5 m, 3 to 6 storeys: on every
+// beam level each end moment stands by its own point (within a line of it, of as many lines as
+// points share its spot) or is tied to it by a leader (a line from the point to within two pixels
+// of its patch); untied and farther only where no leader finds its way there (a row too crowded for
+// leaders: `semCaminho`), and those fewer than one in twenty. The points by the closed forms of the
+// moment band: x = 946.5 + 5681 a / Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R.
+// Placed apart along the vertical alone, 304 of 1463 such moments stood farther than a line from
+// their points, untied; by their points, 54 of 1481 do, each where no leader finds its way.
+TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
+{
+    std::mt19937 rng(7);
+    auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
+    std::vector<std::string> faltas;
+    int momentos = 0, soltos = 0;
+    for (int p = 8; p <= 20; ++p) {
+        const int v = 3 + static_cast<int>(rng() % 4);
+        app.show("Form33");
+        set("Form33.Text1", "40");
+        set("Form33.Text2", "31876");
+        set("Form33.Text3", std::to_string(p));
+        set("Form33.Text4", std::to_string(v));
+        ok(d.click("Form33.Command8"));
+        auto& b = app.form<Form33b>();
+        for (int i = 1; i <= v; ++i)
+            b.Grade1.setTextMatrix(i, 1, um({"3", "3.2", "4"}));
+        for (int j = 1; j <= p; ++j) {
+            b.Grade2.setTextMatrix(j, 1, "3600");
+            b.Grade2.setTextMatrix(j, 2, "1080000");
+        }
+        ok(d.click("Form33b.Command2"));
+        ok(d.click("Form33.Command4"));
+        auto& c = app.form<Form33c>();
+        std::vector<double> a{0};
+        for (int j = 1; j < p; ++j) {
+            const char* vao = um({"3", "4.5", "6", "7.5"});
+            c.Grade1.setTextMatrix(j, 1, vao);
+            a.push_back(a.back() + std::stod(vao));
+        }
+        for (int i = 1; i <= v; ++i) {
+            c.Grade2.setTextMatrix(i, 1, "1200");
+            c.Grade2.setTextMatrix(i, 2, "360000");
+        }
+        ok(d.click("Form33c.Command2"));
+        ok(d.click("Form33.Command10"));
+        for (int i = 1; i <= v; ++i) {
+            app.form<Form33d>().Grade1.setTextMatrix(i, 1, um({"10", "45.5", "80"}));
+            app.form<Form33d>().Grade2.setTextMatrix(i, 1, um({"850", "2000"}));
+        }
+        ok(d.click("Form33d.Command2"));
+        ok(d.click("Form33.Command1"));
+        ok(d.click("Form33i.Command2"));
+        ok(d.click("Form33.Command3"));
+        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+        auto& e = app.form<Form33e>();
+        for (int nivel = 1; nivel <= v; ++nivel) {
+            const std::string onde = std::to_string(p) + " lines, level " + std::to_string(nivel);
+            ok(d.select("Form33e.List1", std::to_string(nivel)));
+            ok(d.click("Form33e.Command1"));
+            const ui::Canvas& cv = canvas();
+            // The moment stations, as the diagram draws them: each bay's two end moments.
+            std::vector<std::pair<double, double>> M;
+            double menor = 0, maior = 0;
+            for (int j = 1; j < p; ++j)
+                for (int col : {2, 3}) {
+                    const double m = gridwindow::valorCelula(e.Grade1, (nivel - 1) * (p - 1) + j, col);
+                    M.emplace_back(a[static_cast<std::size_t>(col == 2 ? j - 1 : j)], m);
+                    menor = std::min(menor, m);
+                    maior = std::max(maior, m);
+                }
+            const double R = std::max(maior - menor, 0.00001), y0 = 1615 - 1800 * (maior + menor) / (2 * R);
+            struct Ponto {
+                double x, y;
+                std::string texto;
+                bool usado = false;
+            };
+            std::vector<Ponto> pontos;
+            for (const auto& [pos, m] : M)
+                if (m < -0.1 || m > 0)
+                    pontos.push_back({946.5 + 5681 * pos / a.back(), y0 + 1800 * m / R, ui::signedNumber(m)});
+            const double linha = cv.textMetrics().lineHeight(cv.font());
+            auto distancia = [](double x, double y, const ui::InkBox& k) {
+                return std::hypot(std::max({k.left - x, 0.0, x - k.right}), std::max({k.top - y, 0.0, y - k.bottom}));
+            };
+            for (const ui::DrawOp& op : cv.ops()) {
+                if (op.type != ui::DrawOp::Type::Text || op.y1 > 3015 || op.text.find('(') != std::string::npos)
+                    continue;
+                ++momentos;
+                const ui::InkBox tinta = *ui::inkBox(op, cv.textMetrics()), mancha = *ui::labelPatch(op, cv.textMetrics());
+                // Its point: one of its value tied to it, else the nearest.
+                Ponto* seu = nullptr;
+                bool preso = false;
+                for (Ponto& q : pontos) {
+                    if (q.usado || q.texto != op.text)
+                        continue;
+                    for (const ui::DrawOp& l : cv.ops())
+                        preso = preso || (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - q.x, l.y1 - q.y) <= 1e-6 &&
+                                          distancia(l.x2, l.y2, mancha) <= 30);
+                    if (preso || !seu || distancia(q.x, q.y, tinta) < distancia(seu->x, seu->y, tinta))
+                        seu = &q;
+                    if (preso)
+                        break;
+                }
+                if (!seu) {
+                    faltas.push_back(onde + ": \"" + op.text + "\" is no moment of the level");
+                    continue;
+                }
+                seu->usado = true;
+                int mancha0 = 0;
+                for (const Ponto& q : pontos)
+                    mancha0 += std::hypot(q.x - seu->x, q.y - seu->y) < 0.4 * linha ? 1 : 0;
+                if (distancia(seu->x, seu->y, tinta) <= mancha0 * linha + 1e-6 || preso)
+                    continue;
+                ++soltos;
+                std::vector<std::pair<double, double>> outros;
+                for (const Ponto& q : pontos)
+                    outros.emplace_back(q.x, q.y);
+                if (!semCaminho(cv, seu->x, seu->y, op, outros))
+                    faltas.push_back(onde + ": \"" + op.text + "\" farther than a line from its point, untied");
+            }
+        }
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
+    EXPECT_GT(momentos, 1000);
+    EXPECT_EQ(faltas, std::vector<std::string>{});
+    EXPECT_LT(soltos * 20, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
 }
 
 // A realistic tall frame: 60 storeys of 3 m on 8 column lines, columns 80 x 80, beams of 6 m, 45.5 kN
@@ -495,101 +705,195 @@ take
     EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
 }
 
-// Where the full height of a column line sends the reader for what it leaves out: the band views of
-// ten storeys print every value by its own storey. For each band of line `linha`, each value the
-// rules print (a storey's base and top moments beyond a fifth of the band's smaller extreme, its
-// shear and axial force when not zero) must stand in its own panel and storey: a shear or an axial
-// force with its middle inside the storey, an end moment with its middle on its own member or at
-// most half a line past its floor. Each printed text answers for one value. What is missing, as
-// "line 1, band 1: storey 2 top moment  77.07"; and, as faults of the band, two values on one spot,
-// a value over a mark of the drawing, a line through a value.
-std::vector<std::string> valoresFaltandoNasFaixas(ui::Application& app, ui::Driver& d, int linha, int& contados)
+// The faults of the column diagrams on show, each as "line 1, band 1: ...": two values on one spot, a
+// value over a mark of the drawing or with a line that runs on beneath it stopping against its first
+// figure (" 335.8" on its floor's jump line read "-335.8", as "... over a stub"), a line through a
+// value.
+void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<std::string>& faltas)
 {
-    std::vector<std::string> faltando;
+    for (const auto& [a, b] : ui::overlappingTexts(cv))
+        faltas.push_back(onde + ": \"" + b + "\" over \"" + a + "\"");
+    for (const auto& [t, what] : ui::marksUnderValues(cv))
+        faltas.push_back(onde + ": \"" + t + "\" over a " + what);
+    for (const auto& [t, what] : ui::linesThroughValues(cv))
+        faltas.push_back(onde + ": a " + what + " through \"" + t + "\"");
+}
+
+// The values a test of the views looked for, and those of them it found untied farther than a line
+// from their points.
+struct Contagem {
+    int valores = 0, soltos = 0;
+};
+
+// A view that prints every value of its storeys `s` to `u` of line `linha` (`todos`: a band of ten
+// storeys, or the full height where it is the only view): each value the rules print (every end
+// moment, shear and axial force that is not zero) stands in its own panel, either by its own storey
+// (a shear or an axial force with its middle inside the storey, an end moment with its middle on its
+// own member or at most half a line past its floor), or, where its storey has no room, by its own
+// point (within as many lines of it as values share its spot, and plainly nearer it than any other
+// value's point, by two fifths of a line) or tied to that point by a leader (a line from the point to
+// within two pixels of its patch), or else untied where no leader finds its way (`semCaminho`; counted
+// in `contagem.soltos`). The points by the closed forms of the panels: a moment's at its
+// end of the member, x0 + 1760 M / R from x0 = 382.5 - 1760 Mmin / R; a shear's or an axial force's
+// at the middle of its storey, x0 + 1010 V / R from x0 = 3282.5 (5807.5) - 1010 Vmin / R. Each
+// printed text answers for one value. What is missing, as "line 1, band 1: storey 2 top moment
+// 77.07". The full height of a line with band views leaves to them what it cannot print by its own
+// storey: each value it prints stands by its own storey, none away from it.
+void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::string& onde,
+                    std::vector<std::string>& faltando, Contagem& contagem, bool todos = true)
+{
     auto& e = app.form<Form33e>();
-    auto& h = app.form<Form33h>();
     auto& b = app.form<Form33b>();
+    const int v = gridwindow::inteiroDoTexto(dynamic_cast<ui::TextBox*>(app.form<Form33>().control("Text4"))->text());
+    const ui::Canvas& cv = app.form<Form33h>().Picture1.canvas();
+    const double linhaTexto = cv.textMetrics().lineHeight(cv.font());
+    std::vector<double> z{0};
+    for (int i = s; i <= u; ++i)
+        z.push_back(z.back() + gridwindow::valorCelula(b.Grade1, i, 1));
+    auto Y = [&](double zz) { return 5360.3 - 5200 * zz / z.back(); };
+    struct Valor {
+        double valor;
+        int painel;         // 0 moments, 1 shears, 2 axial forces
+        double alto, baixo; // where its middle may stand by its own storey
+        double px, py;      // its point
+        std::string nome;
+    };
+    std::vector<Valor> valores;
+    double extremos[3][2] = {{0, 0}, {0, 0}, {0, 0}};
+    for (int i = s; i <= u; ++i) {
+        const int r = (linha - 1) * v + i;
+        const auto m = static_cast<std::size_t>(i - s);
+        const double piso = Y(z[m]), teto = Y(z[m + 1]);
+        const std::string andar = onde + ": storey " + std::to_string(i);
+        const double base = gridwindow::valorCelula(e.Grade2, r, 3), topo = gridwindow::valorCelula(e.Grade2, r, 4);
+        const double cortante = gridwindow::valorCelula(e.Grade2, r, 5), normal = gridwindow::valorCelula(e.Grade2, r, 2);
+        for (const auto& [painel, valor] : {std::pair{0, base}, std::pair{0, topo}, std::pair{1, cortante}, std::pair{2, normal}}) {
+            extremos[painel][0] = std::min(extremos[painel][0], valor);
+            extremos[painel][1] = std::max(extremos[painel][1], valor);
+        }
+        valores.push_back({base, 0, teto, piso + linhaTexto / 2, 0, piso, andar + " base moment "});
+        valores.push_back({topo, 0, teto - linhaTexto / 2, piso, 0, teto, andar + " top moment "});
+        valores.push_back({cortante, 1, teto, piso, 0, (piso + teto) / 2, andar + " shear "});
+        valores.push_back({normal, 2, teto, piso, 0, (piso + teto) / 2, andar + " axial force "});
+    }
+    for (Valor& k : valores) {
+        const double R = std::max(extremos[k.painel][1] - extremos[k.painel][0], 0.00001);
+        const double largura = k.painel == 0 ? 1760 : 1010, esquerda = k.painel == 0 ? 382.5 : k.painel == 1 ? 3282.5 : 5807.5;
+        k.px = esquerda - largura * extremos[k.painel][0] / R + largura * k.valor / R;
+    }
+    contagem.valores += static_cast<int>(valores.size());
+    valores.erase(std::remove_if(valores.begin(), valores.end(), [](const Valor& k) { return k.valor == 0; }),
+                  valores.end());
+    std::vector<bool> usado(cv.ops().size(), false);
+    std::vector<bool> achado(valores.size(), false);
+    auto texto = [](const Valor& k) { return ui::signedNumber(k.valor); };
+    auto noPainel = [](const ui::DrawOp& op, const Valor& k) { return op.x1 >= 2525 * k.painel && op.x1 < 2525 * (k.painel + 1); };
+    // By its own storey first.
+    for (std::size_t j = 0; j < valores.size(); ++j) {
+        const Valor& k = valores[j];
+        for (std::size_t n = 0; n < cv.ops().size() && !achado[j]; ++n) {
+            const ui::DrawOp& op = cv.ops()[n];
+            const double meio = op.y1 + linhaTexto / 2;
+            if (!usado[n] && op.type == ui::DrawOp::Type::Text && op.text == texto(k) && noPainel(op, k) &&
+                meio >= k.alto - 1e-6 && meio <= k.baixo + 1e-6)
+                usado[n] = achado[j] = true;
+        }
+    }
+    if (!todos) {
+        for (std::size_t n = 0; n < cv.ops().size(); ++n) {
+            const ui::DrawOp& op = cv.ops()[n];
+            if (!usado[n] && op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(0, 0, 0) && op.y1 < 5600)
+                faltando.push_back(onde + ": \"" + op.text + "\" away from its storey");
+        }
+        return;
+    }
+    // Then by its own point or tied to it, or untied where no leader finds its way.
+    std::vector<std::pair<double, double>> pontos;
+    for (const Valor& k : valores)
+        pontos.emplace_back(k.px, k.py);
+    const double plainly = 0.4 * linhaTexto;
+    auto distancia = [](double x, double y, const ui::InkBox& c) {
+        return std::hypot(std::max({c.left - x, 0.0, x - c.right}), std::max({c.top - y, 0.0, y - c.bottom}));
+    };
+    for (std::size_t j = 0; j < valores.size(); ++j) {
+        const Valor& k = valores[j];
+        int spot = 0;
+        for (const Valor& o : valores)
+            spot += std::hypot(o.px - k.px, o.py - k.py) < plainly ? 1 : 0;
+        for (std::size_t n = 0; n < cv.ops().size() && !achado[j]; ++n) {
+            const ui::DrawOp& op = cv.ops()[n];
+            if (usado[n] || op.type != ui::DrawOp::Type::Text || op.text != texto(k) || !noPainel(op, k))
+                continue;
+            const ui::InkBox tinta = *ui::inkBox(op, cv.textMetrics());
+            const double d = distancia(k.px, k.py, tinta);
+            bool perto = d <= spot * linhaTexto + 1e-6;
+            for (const Valor& o : valores)
+                if (std::hypot(o.px - k.px, o.py - k.py) >= plainly && distancia(o.px, o.py, tinta) <= d + plainly)
+                    perto = false;
+            const ui::InkBox mancha = *ui::labelPatch(op, cv.textMetrics());
+            bool preso = false;
+            for (const ui::DrawOp& l : cv.ops())
+                preso = preso || (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - k.px, l.y1 - k.py) <= 1e-6 &&
+                                  distancia(l.x2, l.y2, mancha) <= 30);
+            if (perto || preso || semCaminho(cv, k.px, k.py, op, pontos)) {
+                usado[n] = achado[j] = true;
+                contagem.soltos += perto || preso ? 0 : 1;
+            }
+        }
+    }
+    for (std::size_t j = 0; j < valores.size(); ++j) {
+        if (!achado[j])
+            faltando.push_back(valores[j].nome + texto(valores[j]));
+    }
+}
+
+// Every view of line `linha`: the full height, and each band of ten storeys; the faults of each, what
+// a view that prints every value leaves out (each band, or the full height where the line has no
+// band view), and what a full height with band views prints away from its storey.
+std::vector<std::string> faltasDaLinha(ui::Application& app, ui::Driver& d, int linha, Contagem& contagem)
+{
+    std::vector<std::string> faltas;
+    auto& h = app.form<Form33h>();
     const int v = gridwindow::inteiroDoTexto(dynamic_cast<ui::TextBox*>(app.form<Form33>().control("Text4"))->text());
     if (!d.select("Form33e.List2", std::to_string(linha)) || !d.click("Form33e.Command3"))
         return {"line " + std::to_string(linha) + " not drawn"};
-    const std::vector<std::string> faixas = h.List1.items();
-    for (const std::string& faixa : faixas) {
+    const std::string linhaDe = "line " + std::to_string(linha);
+    faltasDaVista(h.Picture1.canvas(), linhaDe + ", full height", faltas);
+    Contagem deixados;
+    valoresDaVista(app, linha, 1, v, linhaDe + ", full height", faltas, h.List1.visible() ? deixados : contagem,
+                   !h.List1.visible());
+    for (const std::string& faixa : h.List1.visible() ? h.List1.items() : std::vector<std::string>{}) {
         if (!d.select("Form33h.List1", faixa) || !d.click("Form33h.Command1"))
             return {"band " + faixa + " not drawn"};
-        const ui::Canvas& cv = h.Picture1.canvas();
-        const double linhaTexto = cv.textMetrics().lineHeight(cv.font());
-        const std::string faixaDe = "line " + std::to_string(linha) + ", band " + faixa;
-        for (const auto& [a, b2] : ui::overlappingTexts(cv))
-            faltando.push_back(faixaDe + ": \"" + b2 + "\" over \"" + a + "\"");
-        for (const auto& [t, what] : ui::marksUnderValues(cv))
-            faltando.push_back(faixaDe + ": \"" + t + "\" over a " + what);
-        for (const auto& [t, what] : ui::linesThroughValues(cv))
-            faltando.push_back(faixaDe + ": a " + what + " through \"" + t + "\"");
-        const int s = std::stoi(faixa), u = std::min(s + 9, v);
-        std::vector<double> z{0};
-        for (int i = s; i <= u; ++i)
-            z.push_back(z.back() + gridwindow::valorCelula(b.Grade1, i, 1));
-        auto Y = [&](double zz) { return 5360.3 - 5200 * zz / z.back(); };
-        std::vector<bool> usado(cv.ops().size(), false);
-        // The value `valor` printed in the panel from `x0` with its middle between `alto` and `baixo`.
-        auto acha = [&](double valor, double x0, double alto, double baixo) {
-            ++contados;
-            const std::string texto = ui::signedNumber(valor);
-            for (std::size_t k = 0; k < cv.ops().size(); ++k) {
-                const ui::DrawOp& op = cv.ops()[k];
-                const double meio = op.y1 + linhaTexto / 2;
-                if (!usado[k] && op.type == ui::DrawOp::Type::Text && op.text == texto && op.x1 >= x0 &&
-                    op.x1 < x0 + 2525 && meio >= alto - 1e-6 && meio <= baixo + 1e-6) {
-                    usado[k] = true;
-                    return true;
-                }
-            }
-            return false;
-        };
-        for (int i = s; i <= u; ++i) {
-            const int r = (linha - 1) * v + i;
-            const auto m = static_cast<std::size_t>(i - s);
-            const double piso = Y(z[m]), teto = Y(z[m + 1]);
-            const std::string onde = "line " + std::to_string(linha) + ", band " + faixa + ": storey " + std::to_string(i);
-            const double base = gridwindow::valorCelula(e.Grade2, r, 3), topo = gridwindow::valorCelula(e.Grade2, r, 4);
-            if (base != 0 && !acha(base, 0, teto, piso + linhaTexto / 2))
-                faltando.push_back(onde + " base moment " + ui::signedNumber(base));
-            if (topo != 0 && !acha(topo, 0, teto - linhaTexto / 2, piso))
-                faltando.push_back(onde + " top moment " + ui::signedNumber(topo));
-            const double cortante = gridwindow::valorCelula(e.Grade2, r, 5), normal = gridwindow::valorCelula(e.Grade2, r, 2);
-            if (cortante != 0 && !acha(cortante, 2525, teto, piso))
-                faltando.push_back(onde + " shear " + ui::signedNumber(cortante));
-            if (normal != 0 && !acha(normal, 5050, teto, piso))
-                faltando.push_back(onde + " axial force " + ui::signedNumber(normal));
-        }
+        const std::string onde = linhaDe + ", band " + faixa;
+        faltasDaVista(h.Picture1.canvas(), onde, faltas);
+        const int s = std::stoi(faixa);
+        valoresDaVista(app, linha, s, std::min(s + 9, v), onde, faltas, contagem);
     }
-    return faltando;
+    return faltas;
 }
 
 // The examples' tall frames read through "Abrir" and calculated: 60 storeys (7, 5 and 2.8 m at the
 // foot, 4.5 m at storeys 20 and 40, a roof of 5.5 m), the same on unequal storeys, and a 40-storey
-// cut of the first (its lowest 39 storeys and its roof). Every value of every band of every column
-// line is printed by its own storey. Before, 30, 66 and 29 of them were printed in no band: the
-// end moments within a fifth of the band's smaller extreme, which the band left out as the full
-// height does (77.07 at the top of storey 2 of line 1 of the unequal example, beside -942.96 at its
-// foot), and the top moment of the unequal example's 2.4 m storey 3, which found no room on its
-// member between its base moment and the jump at its top (-102.77 on line 1).
-TEST(ExampleFrames, EveryBandPrintsEveryValueByItsOwnStorey)
+// cut of the first (its lowest 39 storeys and its roof); and two typed frames of 30 storeys of 3 m
+// (the scenario files, on 3 and 4 column lines). Every view of every column line, the full height
+// and each band of ten storeys, is readable: no two values on one spot, no value over a mark, none
+// with a line stopping against its first figure. Before, a moment with no room on its member moved
+// along its row onto its floor's jump line, which stopped a blank before its first figure: " 230.63",
+// " 311.18", " 388.59" ... of line 1 of the 60-storey example's full height read as negative beside
+// the true negatives of the other side (92, 58 and 40 values of the examples' full heights, 28 of
+// the four-line 30-storey frame's, 13, 16 and 11 of the examples' bands; 189, 137 and 159 of those
+// full heights with those whose row ended against a jump's end). And every value of every
+// band is printed by its own storey or tied to its own point. Before that, 30, 66 and 29 of them
+// were printed in no band: the end moments within a fifth of the band's smaller extreme, which the
+// band left out as the full height does (77.07 at the top of storey 2 of line 1 of the unequal
+// example, beside -942.96 at its foot), and the top moment of the unequal example's 2.4 m storey
+// 3, which found no room on its member between its base moment and the jump at its top (-102.77
+// on line 1).
+TEST(ExampleFrames, EveryViewIsReadableAndEveryBandPrintsEveryValue)
 {
-    for (const char* modelo : {"plane_frame_60_storeys.zrt", "plane_frame_60_storeys_unequal.zrt",
-                               "plane_frame_40_storeys_cut.zrt"}) {
-        SCOPED_TRACE(modelo);
-        std::vector<std::string> faltando;
-        int linhas = 0, contados = 0;
-        scenario::Runner runner;
-        runner.steps().add("bands", [&](scenario::Context& ctx, const scenario::Step&) {
-            for (int linha = 1; linha <= 8; ++linha, ++linhas)
-                for (const std::string& f : valoresFaltandoNasFaixas(ctx.app(), ctx.driver(), linha, contados))
-                    faltando.push_back(f);
-            return ui::Status{};
-        });
-        std::ostringstream out;
-        ASSERT_TRUE(runner.runText(R"(start
+    auto abre = [](const std::string& modelo) {
+        return R"(start
 menu "Pilares" "Esforços devidos ao vento"
 file open ")" + std::string(ZIRTA_SOURCE_DIR) + "/tests/data/" + modelo + R"("
 toolbar Form33 "Abrir"
@@ -598,28 +902,100 @@ click Form33.Command1
 click Form33i.Command2
 click Form33.Command3
 expect-no-msg
-bands
-)",
-                                   "bands.scn", out))
-            << out.str();
-        EXPECT_EQ(linhas, 8);
-        EXPECT_GT(contados, 8 * 4 * 30) << "values of the bands";
-        EXPECT_TRUE(faltando.empty()) << faltando.size() << " left out: " << ::testing::PrintToString(faltando);
+)";
+    };
+    auto arquivo = [](const std::string& nome) {
+        std::ifstream in(std::string(ZIRTA_SOURCE_DIR) + "/tests/scenarios/frames/" + nome, std::ios::binary);
+        std::ostringstream texto;
+        texto << in.rdbuf();
+        return texto.str();
+    };
+    const std::pair<std::string, std::string> quadros[] = {
+        {"plane_frame_60_storeys.zrt", abre("plane_frame_60_storeys.zrt")},
+        {"plane_frame_60_storeys_unequal.zrt", abre("plane_frame_60_storeys_unequal.zrt")},
+        {"plane_frame_40_storeys_cut.zrt", abre("plane_frame_40_storeys_cut.zrt")},
+        {"plane_frame_thirty_levels.scn", arquivo("plane_frame_thirty_levels.scn")},
+        {"plane_frame_thirty_storeys_heavy_floors.scn", arquivo("plane_frame_thirty_storeys_heavy_floors.scn")}};
+    for (const auto& [nome, roteiro] : quadros) {
+        SCOPED_TRACE(nome);
+        ASSERT_FALSE(roteiro.empty());
+        std::vector<std::string> faltando;
+        int linhas = 0, p = 0, v = 0;
+        Contagem contagem;
+        scenario::Runner runner;
+        runner.steps().add("views", [&](scenario::Context& ctx, const scenario::Step&) {
+            auto& f = ctx.app().form<Form33>();
+            p = gridwindow::inteiroDoTexto(f.Text3.text());
+            v = gridwindow::inteiroDoTexto(f.Text4.text());
+            for (int linha = 1; linha <= p; ++linha, ++linhas)
+                for (const std::string& falta : faltasDaLinha(ctx.app(), ctx.driver(), linha, contagem))
+                    faltando.push_back(falta);
+            return ui::Status{};
+        });
+        std::ostringstream out;
+        ASSERT_TRUE(runner.runText(roteiro + "\nviews\n", nome, out)) << out.str();
+        EXPECT_GE(v, 30);
+        EXPECT_EQ(linhas, p);
+        EXPECT_GT(contagem.valores, p * 4 * v) << "values of the bands";
+        EXPECT_EQ(contagem.soltos, 0);
+        EXPECT_TRUE(faltando.empty()) << faltando.size() << " faults: " << ::testing::PrintToString(faltando);
     }
 }
 
-// A seeded set of frames: 2 to 6 column lines on bays of 3 to 9 m, 10 to 45 storeys of 2.4 to 7 m
-// (short storeys among storeys of 3.06 m, as at a building's foot), square columns of 40 to 100 cm
-// and beams of realistic sizes, a horizontal force of 5 to 80 kN (45.5 above 20 storeys) and a
-// vertical load of 200 to 4000 kN at each level. Every value of
-// every band of every column line is printed by its own storey, and every band stays readable.
-TEST_F(Labels, EveryBandOfSeededFramesPrintsEveryValueByItsOwnStorey)
+// Short storeys among taller ones (the frame of `Diagrams::frame`: three column lines, bays of 6 and
+// 3 m, 10 kN a level): twelve storeys of 3 m with storey 5 of 1, 0.5 or 0.3 m (band 1 had no shear
+// for storey 5, and at 0.5 and 0.3 m no axial force); 4 m, 0.3 m, then ten of 3 m (storey 2's top
+// moment, shear and axial force were printed in no view); three storeys with one of 0.2 m, whose
+// full height is the only view (it had no shear for that storey). Every view of every line prints
+// every value and stays readable.
+TEST_F(Labels, ShortStoreysHaveEveryValuePrinted)
+{
+    auto andares = [](std::initializer_list<std::pair<int, const char*>> trechos) {
+        std::vector<const char*> h;
+        for (const auto& [n, altura] : trechos)
+            h.insert(h.end(), static_cast<std::size_t>(n), altura);
+        return h;
+    };
+    const std::vector<std::vector<const char*>> casos = {
+        andares({{4, "3"}, {1, "1"}, {7, "3"}}),   andares({{4, "3"}, {1, "0.5"}, {7, "3"}}),
+        andares({{4, "3"}, {1, "0.3"}, {7, "3"}}), andares({{1, "4"}, {1, "0.3"}, {10, "3"}}),
+        andares({{1, "3"}, {1, "0.2"}, {1, "3"}}),
+    };
+    for (const std::vector<const char*>& h : casos) {
+        std::string nome;
+        for (const char* a : h)
+            nome += std::string(a) + " ";
+        SCOPED_TRACE(nome);
+        frame(h);
+        Contagem contagem;
+        for (int linha = 1; linha <= 3; ++linha)
+            EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{});
+        EXPECT_GE(contagem.valores, 3 * 4 * static_cast<int>(h.size()));
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
+}
+
+// A seeded set of frames: 2 to 6 column lines on bays of 3 to 9 m, 2 to 45 storeys, a third of them
+// lower than a line can be drawn in its band (0.2, 0.3, 0.5, 0.8 or 1 m) or taller (1.5 to 6 m) among
+// storeys of 3.06 m, square columns of 40 to 100 cm and beams of realistic sizes, a horizontal force
+// of 5 to 80 kN (45.5 above 20 storeys) and a vertical load of 200 to 4000 kN at each level. Every
+// view of every column line is readable, and every value of every band, and of the full height
+// where it is the only view (fewer than ten storeys), is printed by its own storey, or by its own
+// point or tied to it where its storey has no room: untied and farther only where no leader finds
+// its way, and those fewer than one in a hundred (6 of 8144). Before, a band left out the shear and axial
+// force of a storey of 0.3 to 1 m among storeys of 3 m and more (12 storeys of 3 m with storey 5 of
+// 1 m: band 1 of line 1 had no shear 41.98 for it), and a three-storey frame with a storey of 0.2 m
+// printed no shear for it.
+TEST_F(Labels, EveryViewOfSeededFramesPrintsEveryValue)
 {
     std::mt19937 rng(89);
+    Contagem todas;
     auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
-    for (int quadro = 0; quadro < 20; ++quadro) {
+    for (int quadro = 0; quadro < 24; ++quadro) {
         SCOPED_TRACE("frame " + std::to_string(quadro));
-        const int p = 2 + static_cast<int>(rng() % 5), v = 10 + static_cast<int>(rng() % 36);
+        const int p = 2 + static_cast<int>(rng() % 5);
+        const int v = quadro % 3 == 0 ? 2 + static_cast<int>(rng() % 8) : 10 + static_cast<int>(rng() % 36);
         app.show("Form33");
         set("Form33.Text1", "40");
         set("Form33.Text2", "31876");
@@ -628,7 +1004,10 @@ TEST_F(Labels, EveryBandOfSeededFramesPrintsEveryValueByItsOwnStorey)
         ok(d.click("Form33.Command8"));
         auto& b = app.form<Form33b>();
         for (int i = 1; i <= v; ++i)
-            b.Grade1.setTextMatrix(i, 1, rng() % 4 == 0 ? um({"2.4", "2.8", "4.5", "5.4", "6.5", "7"}) : "3.06");
+            b.Grade1.setTextMatrix(i, 1,
+                                   rng() % 3 != 0 ? "3.06"
+                                   : rng() % 2    ? um({"0.2", "0.3", "0.5", "0.8", "1"})
+                                                  : um({"1.5", "2.4", "2.8", "4.5", "5.4", "6"}));
         for (int j = 1; j <= p; ++j) {
             const char* lado = v <= 20 ? um({"40", "60"}) : um({"60", "80", "100"});
             const double a = std::stod(lado);
@@ -656,13 +1035,16 @@ TEST_F(Labels, EveryBandOfSeededFramesPrintsEveryValueByItsOwnStorey)
         ok(d.click("Form33i.Command2"));
         ok(d.click("Form33.Command3"));
         ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
-        int contados = 0;
+        Contagem contagem;
         for (int linha = 1; linha <= p; ++linha)
-            EXPECT_EQ(valoresFaltandoNasFaixas(app, d, linha, contados), std::vector<std::string>{});
-        EXPECT_GE(contados, p * 4 * v) << "values of the bands"; // four a storey (storey 10 in two bands)
+            EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{});
+        EXPECT_GE(contagem.valores, p * 4 * v) << "values of the views"; // four a storey (storey 10 in two bands)
+        todas.valores += contagem.valores;
+        todas.soltos += contagem.soltos;
         ok(d.click("Form33e.Command2"));
         ok(d.toolbar("Form33", "Novo"));
     }
+    EXPECT_LT(todas.soltos * 100, todas.valores) << todas.soltos << " of " << todas.valores << " untied farther than a line";
 }
 
 TEST(DiagramRange, ZeroStationsAndTheSmallestRange)
