@@ -94,6 +94,12 @@ bool crosses(const Segment& s, double left, double top, double right, double bot
     return true;
 }
 
+// The strokes an operation draws, as straight segments, and what it is (defined with the checks).
+const char* strokes(const DrawOp& op, std::vector<Segment>& out);
+// Whether an operation draws a point symbol (a dot, a small full circle, a small filled box), as
+// `drawingMarks` counts them: a point, not a line.
+bool pointSymbol(const DrawOp& op);
+
 } // namespace
 
 void printLabel(Canvas& c, double x, double y, const std::vector<PrintItem>& items)
@@ -239,6 +245,25 @@ void LabelsApart::refreshMarks()
         marks_.push_back({k.box.left, k.box.top, k.box.right, k.box.bottom});
 }
 
+// The solid strokes of the drawing as it stands, each operation's once (a canvas cleared since
+// starts them again).
+void LabelsApart::refreshLines()
+{
+    const std::vector<DrawOp>& ops = c_.ops();
+    if (ops.size() < linesOf_) {
+        lines_.clear();
+        linesOf_ = 0;
+    }
+    std::vector<Segment> segments;
+    for (std::size_t i = linesOf_; i < ops.size(); ++i) {
+        if (ops[i].style != 0 || pointSymbol(ops[i]) || !strokes(ops[i], segments))
+            continue;
+        for (const Segment& s : segments)
+            lines_.push_back({s.x1, s.y1, s.x2, s.y2});
+    }
+    linesOf_ = ops.size();
+}
+
 std::optional<LabelsApart::Measured> LabelsApart::measured(double x, double y, const std::vector<PrintItem>& items)
 {
     const std::string text = labelText(items);
@@ -258,6 +283,7 @@ std::optional<LabelsApart::Measured> LabelsApart::measured(double x, double y, c
         return std::nullopt;
     }
     refreshMarks();
+    refreshLines();
     // The rule's place, moved inwards at the edge as printLabel moves it (and into its panel).
     return Measured{ink->first, ink->second, width, height,
                     insideRoomX(c_.toTwipsX(x), ink->first, ink->second, width),
@@ -349,25 +375,33 @@ double distanceToBox(double x, double y, double left, double top, double right, 
     return std::hypot(dx, dy);
 }
 
-// Whether a leader from (ax, ay) to (bx, by) meets the segment (cx, cy)-(dx, dy) anywhere but at
-// the leader's start (where it leaves its mark, which lines may share): crossing it, or through one
-// of its ends (a leader through the joint of two lines of a polyline crosses the polyline).
-bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+// Whether a leader from (ax, ay) to (bx, by) meets the segment (cx, cy)-(dx, dy) beyond its mark
+// (`hidden` twips round its start, where lines may leave it or pass beneath its point symbol, and
+// nothing of the leader shows): crossing it, or through one of its ends (a leader through the joint
+// of two lines of a polyline crosses the polyline).
+bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
+                   double hidden = 0)
 {
+    const double len = std::hypot(bx - ax, by - ay);
+    if (len <= 0)
+        return false;
+    // The part of the leader beyond its mark, as a fraction of its length.
+    const double from = std::max(hidden, kEdgeSlack) / len;
     auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
         return (qx - px) * (ry - py) - (qy - py) * (rx - px);
     };
+    auto along = [&](double ex, double ey) { return ((ex - ax) * (bx - ax) + (ey - ay) * (by - ay)) / (len * len); };
     const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
     const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)) &&
+        d1 / (d1 - d2) > from)
         return true;
-    // An end of the segment on the leader, other than its start.
-    const double len = std::hypot(bx - ax, by - ay);
+    // An end of the segment on the leader.
     for (const auto& [ex, ey, d] : {std::tuple{cx, cy, d3}, std::tuple{dx, dy, d4}}) {
-        if (len <= 0 || std::fabs(d) / len > kEdgeSlack)
+        if (std::fabs(d) / len > kEdgeSlack)
             continue;
-        const double t = ((ex - ax) * (bx - ax) + (ey - ay) * (by - ay)) / (len * len);
-        if (t > kEdgeSlack / len && t <= 1 + kEdgeSlack / len)
+        const double t = along(ex, ey);
+        if (t > from && t <= 1 + kEdgeSlack / len)
             return true;
     }
     return false;
@@ -528,6 +562,9 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         if (len - std::max(own->right - px, own->bottom - py) < plainly)
             return std::nullopt;
         const Leader s{px, py, nx - (nx - px) / len * kLeaderGap, ny - (ny - py) / len * kLeaderGap};
+        // Beneath its own mark nothing of it shows: a line there (another situation's ray passing
+        // beneath the point) is not crossed.
+        const double hidden = std::min(own->right - px, own->bottom - py);
         // Its pen reaches half a pixel beside it, and its end is a mark as far either way.
         const Segment seg{s.x1, s.y1, s.x2, s.y2};
         const double pen = kTwipsPerScreenPixel / 2;
@@ -551,13 +588,14 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             if (crosses(seg, o->left - pen, o->top - pen, o->right + pen, o->bottom + pen))
                 return std::nullopt;
         for (const Leader& q : leaders_)
-            if (segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2))
+            if (segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden))
                 return std::nullopt;
-        // Nor does it cross a solid line drawn so far (an axis, a diagram's own strokes): a leader
-        // across the beam's axis reads as a mark of the diagram. Dashed lines (a grid) it may cross.
-        for (const DrawOp& op : c_.ops())
-            if (op.type == DrawOp::Type::Line && op.style == 0 &&
-                segmentsCross(s.x1, s.y1, s.x2, s.y2, op.x1, op.y1, op.x2, op.y2))
+        // Nor does it cross a solid line of the drawing (an axis, a diagram's own strokes, a ray, a
+        // box's side, an arc): a leader across the beam's axis reads as a mark of the diagram. Dashed
+        // lines (a grid) it may cross. The drawing draws its lines before its labels, so that every
+        // line is known here (`leadersAcrossLines` finds a leader across a line drawn after).
+        for (const Leader& q : lines_)
+            if (segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden))
                 return std::nullopt;
         return s;
     };
@@ -1040,6 +1078,116 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vec
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c)
 {
     return marksUnderValues(c.ops(), c.textMetrics());
+}
+
+namespace {
+
+bool pointSymbol(const DrawOp& op)
+{
+    switch (op.type) {
+    case DrawOp::Type::Point: return true;
+    case DrawOp::Type::Line: return std::hypot(op.x2 - op.x1, op.y2 - op.y1) <= kEdgeSlack;
+    case DrawOp::Type::Box:
+        return op.filled && std::fabs(op.x2 - op.x1) <= 2 * kPointRadius && std::fabs(op.y2 - op.y1) <= 2 * kPointRadius;
+    case DrawOp::Type::Circle: {
+        double rx = op.radius, ry = op.radius;
+        if (op.aspect < 1.0)
+            ry = op.radius * op.aspect;
+        else if (op.aspect > 1.0)
+            rx = op.radius / op.aspect;
+        return !op.arcStart && !op.arcEnd && std::max(std::fabs(rx), std::fabs(ry)) <= kPointRadius;
+    }
+    default: return false;
+    }
+}
+
+// The leaders of one image, as (the line's operation, the first text of the label it ties): a solid
+// line one pixel wide drawn just before a label (a knocked-out text with ink, and the texts that
+// continue it on its row), ending outside the label's patch, a pixel short of it, pointing at it.
+std::vector<std::pair<std::size_t, std::size_t>> leadersOf(const std::vector<DrawOp>& ops, const TextMetrics& m)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t k = 0; k + 1 < ops.size(); ++k) {
+        const DrawOp& l = ops[k];
+        const DrawOp& t = ops[k + 1];
+        if (l.type != DrawOp::Type::Line || l.width != 1 || l.style != 0 || t.type != DrawOp::Type::Text ||
+            !t.knockOut)
+            continue;
+        auto patch = labelPatch(t, m);
+        const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        if (!patch || len <= kEdgeSlack)
+            continue;
+        for (std::size_t j = k + 2; j < ops.size() && ops[j].type == DrawOp::Type::Text && ops[j].knockOut &&
+                                    ops[j].y1 == t.y1 && ops[j].x1 >= t.x1;
+             ++j)
+            if (const auto more = labelPatch(ops[j], m))
+                patch->right = std::max(patch->right, more->right);
+        const double ex = l.x2 + (l.x2 - l.x1) / len * kLeaderGap, ey = l.y2 + (l.y2 - l.y1) / len * kLeaderGap;
+        if (distanceToBox(l.x2, l.y2, patch->left, patch->top, patch->right, patch->bottom) > kEdgeSlack &&
+            distanceToBox(ex, ey, patch->left, patch->top, patch->right, patch->bottom) <= 1)
+            found.emplace_back(k, k + 1);
+    }
+    return found;
+}
+
+// What solid line each leader of one image crosses, at the first text of its label (its operations'
+// order, nullptr where none), the pictures painted on it aside.
+std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const TextMetrics& m)
+{
+    std::vector<const char*> across(ops.size(), nullptr);
+    const auto leaders = leadersOf(ops, m);
+    if (leaders.empty())
+        return across;
+    std::vector<bool> isLeader(ops.size(), false);
+    for (const auto& [line, label] : leaders)
+        isLeader[line] = true;
+    // How far round each leader's start its mark hides it: the point symbol drawn there, else the
+    // pen of the lines meeting at the point (half a pixel).
+    std::vector<double> hidden(ops.size(), kTwipsPerScreenPixel / 2);
+    for (const DrawingMark& k : drawingMarks(ops)) {
+        if (std::string_view(k.what) != "point")
+            continue;
+        for (const auto& [line, label] : leaders) {
+            const double x = ops[line].x1, y = ops[line].y1;
+            if (x >= k.box.left && x <= k.box.right && y >= k.box.top && y <= k.box.bottom)
+                hidden[line] = std::max(hidden[line], std::min({x - k.box.left, k.box.right - x, y - k.box.top,
+                                                                k.box.bottom - y}));
+        }
+    }
+    std::vector<Segment> segments;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const char* what = ops[i].style == 0 && !pointSymbol(ops[i]) ? strokes(ops[i], segments) : nullptr;
+        if (!what)
+            continue;
+        for (const auto& [line, label] : leaders) {
+            if (line == i || across[label])
+                continue;
+            const DrawOp& l = ops[line];
+            // Two leaders cross where the crossing lies beyond both their marks.
+            for (const Segment& s : segments)
+                if (segmentsCross(l.x1, l.y1, l.x2, l.y2, s.x1, s.y1, s.x2, s.y2, hidden[line]) &&
+                    (!isLeader[i] || segmentsCross(s.x1, s.y1, s.x2, s.y2, l.x1, l.y1, l.x2, l.y2, hidden[i]))) {
+                    across[label] = isLeader[i] ? "leader" : what;
+                    break;
+                }
+        }
+    }
+    return across;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
+                                                                    const TextMetrics& metrics)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    eachImage(ops, metrics, leadersAcross, found);
+    return found;
+}
+
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c)
+{
+    return leadersAcrossLines(c.ops(), c.textMetrics());
 }
 
 std::vector<std::string> placesNotFinite(const Canvas& c) { return placesNotFinite(c.ops()); }

@@ -65,10 +65,12 @@ struct LabelMark {
 // on either side), and is placed where a reader pairs it with its own mark alone: within a line of
 // it (of as many lines as values share its spot) and plainly nearer to it than to any other mark a
 // value stands by (`LabelsApart::valueMark`). Where no such place is clear, it takes the nearest
-// clear place in its range that touches no other such mark and whose leader crosses no other value,
-// point or leader, and is tied to its mark by that leader: a thin line of its colour from the mark
-// to a pixel short of its patch, as map labels are. Its rule's place is kept where nothing is in
-// the way and a reader pairs it with its mark alone.
+// clear place in its range that touches no other such mark and whose leader passes beside every
+// other such mark and crosses no other value, leader or solid line of the drawing (beyond its own
+// mark, beneath which a line may pass), and is tied to its mark by that leader: a thin line of its
+// colour from the mark to a pixel short of its patch, as map labels are. The lines it knows are
+// those drawn before it: a drawing that ties its labels draws its lines first. Its rule's place is
+// kept where nothing is in the way and a reader pairs it with its mark alone.
 struct LabelRange {
     LabelAxis axis = LabelAxis::Vertical;
     double least = 0, most = 0;
@@ -131,6 +133,7 @@ private:
     std::optional<Measured> measured(double x, double y, const std::vector<PrintItem>& items);
     void keep(std::size_t fromOp);
     void refreshMarks();
+    void refreshLines();
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
     Canvas& c_;
     std::vector<Box> kept_;
@@ -144,6 +147,8 @@ private:
     };
     std::vector<ByMark> byMarks_; // the labels printed by a mark
     std::size_t marksOf_ = 0;    // how many operations marks_ was found in
+    std::vector<Leader> lines_;  // the solid strokes drawn so far (point symbols aside), twips
+    std::size_t linesOf_ = 0;    // how many operations lines_ was found in
     std::optional<std::pair<double, double>> room_; // twips
 };
 
@@ -212,6 +217,19 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops);
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vector<DrawOp>& ops,
                                                                   const TextMetrics& metrics);
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c);
+
+// The labels of an image tied to their marks by a leader that crosses a solid line of its drawing.
+// A leader (as `LabelsApart` draws one) is a solid line one pixel wide drawn just before the label
+// it ties, from its mark to a pixel short of the label's patch. It may cross a dashed line (a grid),
+// pass beside point symbols (a point is no line), share its start with the lines that leave its
+// mark, and meet a line beneath the point symbol it starts from (nothing of it shows there); a
+// leader across any other solid line, box side, arc, outline or leader reads as a stroke of the
+// drawing. As (the label's first text, what it crosses: "line", "box", "arc", "circle" or
+// "leader"), in drawing order, one per label. Pictures painted on the image are searched on their
+// own.
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
+                                                                    const TextMetrics& metrics);
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c);
 
 // The texts of the canvas's image that do not lie whole on its surface (each text's box as
 // printLabel takes it), in drawing order.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -773,6 +774,229 @@ TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
         EXPECT_EQ(labels.print(1050, 1050, {num("-3.6")}, range), !tied);
         EXPECT_TRUE(marksUnderValues(c).empty());
     }
+}
+
+
+// A leader that crosses a solid line of its drawing reads as a stroke of the drawing: the check
+// finds it whatever drew the line, and when. The point of 1000, 1000 twips, drawn as the situations
+// diagram draws its points (a circle of 35 twips, a pen of 2 pixels), with four others round it
+// (`pointsRound`); its label "-3.6" tied to it by a leader; then each case draws across the middle
+// of the leader, or beside it, and names what the leader crosses.
+TEST(Leaders, ALeaderAcrossASolidLineIsFound)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&, const DrawOp& leader, double nx, double ny)> draw; // ny, nx: across it
+        const char* crosses;                                                            // nullptr: none
+    };
+    auto across = [](Canvas& c, const DrawOp& l, double nx, double ny, double half) {
+        const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+        c.line(mx - nx * half, my - ny * half, mx + nx * half, my + ny * half);
+    };
+    const Case cases[] = {
+        {"a line drawn after the label", [&](Canvas& c, const DrawOp& l, double nx, double ny) { across(c, l, nx, ny, 60); },
+         "line"},
+        {"a dashed line (a grid)",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) {
+             c.setDrawStyle(1);
+             across(c, l, nx, ny, 60);
+             c.setDrawStyle(0);
+         },
+         nullptr},
+        {"a line beside it", [&](Canvas& c, const DrawOp& l, double nx, double ny) { c.line(l.x2 + nx * 300, l.y2 + ny * 300, l.x2 + nx * 600, l.y2 + ny * 600); },
+         nullptr},
+        {"a line leaving its point (the point's own ray)",
+         [](Canvas& c, const DrawOp& l, double, double) { c.line(l.x1, l.y1, 2 * l.x1 - l.x2, 2 * l.y1 - l.y2); }, nullptr},
+        {"a line beneath its point symbol, across the leader there",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+             const double x = l.x1 + (l.x2 - l.x1) / len * 30, y = l.y1 + (l.y2 - l.y1) / len * 30;
+             c.line(x - nx * 40, y - ny * 40, x + nx * 40, y + ny * 40);
+         },
+         nullptr},
+        {"that line beyond the point symbol",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+             const double x = l.x1 + (l.x2 - l.x1) / len * 70, y = l.y1 + (l.y2 - l.y1) / len * 70;
+             c.line(x - nx * 40, y - ny * 40, x + nx * 40, y + ny * 40);
+         },
+         "line"},
+        {"a box across it",
+         [](Canvas& c, const DrawOp& l, double, double) {
+             const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+             c.line(mx - 20, my - 20, mx + 200, my + 200, std::nullopt, LineKind::Box);
+         },
+         "box"},
+        {"an arc across it",
+         [](Canvas& c, const DrawOp& l, double, double) {
+             c.circle((l.x1 + l.x2) / 2 + 100, (l.y1 + l.y2) / 2, 100, std::nullopt, 0, std::acos(-1.0));
+         },
+         "arc"},
+        {"another label's leader across it",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+             c.line(mx - nx * 60, my - ny * 60, mx + nx * 60, my + ny * 60);
+             printLabel(c, mx + nx * 60 + 15 * nx, my + ny * 60 + 15 * ny, {num("7.1")});
+         },
+         "leader"},
+        {"a thick line pointing at a label is no leader",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+             c.setDrawWidth(2);
+             c.line(mx - nx * 60, my - ny * 60, mx + nx * 60, my + ny * 60);
+             c.setDrawWidth(1);
+             printLabel(c, mx + nx * 60 + 15 * nx, my + ny * 60 + 15 * ny, {num("7.1")});
+         },
+         "line"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        c.setDrawWidth(2);
+        c.setFillStyle(0);
+        for (const auto& [x, y] : {std::pair{1000.0, 1000.0}, std::pair{1150.0, 1000.0}, std::pair{850.0, 1000.0},
+                                   std::pair{1000.0, 1150.0}, std::pair{1000.0, 850.0}})
+            c.circle(x, y, 35);
+        c.setDrawWidth(1);
+        c.setFillStyle(1);
+        LabelsApart labels(c);
+        pointsRound(labels);
+        ASSERT_TRUE(labels.print(1050, 1050, {num("-3.6")},
+                                 LabelRange{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{1000, 1000, 50}}));
+        const DrawOp leader = c.ops()[c.ops().size() - 2];
+        ASSERT_EQ(leader.type, DrawOp::Type::Line);
+        EXPECT_TRUE(leadersAcrossLines(c).empty());
+        const double len = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+        k.draw(c, leader, -(leader.y2 - leader.y1) / len, (leader.x2 - leader.x1) / len);
+        const auto found = leadersAcrossLines(c);
+        if (!k.crosses) {
+            EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+            continue;
+        }
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front(), (std::pair<std::string, std::string>{"-3.6", k.crosses}));
+    }
+}
+
+// The distance from a point to a segment.
+double toSegment(double x, double y, const DrawOp& s)
+{
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(s.x1 + t * dx - x, s.y1 + t * dy - y);
+}
+
+// Whether a segment passes through the inside of a box (sampled finely: a check of the test's own).
+bool through(const DrawOp& s, const InkBox& b)
+{
+    for (int k = 0; k <= 400; ++k) {
+        const double x = s.x1 + (s.x2 - s.x1) * k / 400, y = s.y1 + (s.y2 - s.y1) * k / 400;
+        if (x > b.left + 1e-6 && x < b.right - 1e-6 && y > b.top + 1e-6 && y < b.bottom - 1e-6)
+            return true;
+    }
+    return false;
+}
+
+// Seeded crowds of points (4 to 12, some on one spot, drawn as the situations diagram draws them)
+// on a picture of 3000 x 2000 twips, Arial 8 pt, with up to seven solid lines through the crowd
+// drawn before the labels (a diagram's strokes): each point's value ("1.5", "2.5", ...) printed by
+// it, tied to it by a leader where no place by it is clear (half the crowds in a drawing that lets
+// a label stand untied where no leader finds its way). Each leader passes beside every other point
+// (a leader over a point ties the label to it as well), crosses no other label (it would read as
+// struck through) and no solid line; each label tied by a leader stands clear of every other point
+// by two fifths of a line (a label touching a point is read as that point's, leader or not). Points
+// whose marks meet share a spot: a leader may pass beneath a label of its own spot printed before
+// it, and a label printed after a leader stands off it whatever its point.
+TEST(ByMark, LeadersInCrowdsOfPoints)
+{
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> u(0, 1);
+    const double reach = 50, spot = 2 * reach, plainly = 0.4 * line8;
+    int tied = 0;
+    std::vector<std::string> faults;
+    for (int crowd = 0; crowd < 1200 && faults.size() < 5; ++crowd) {
+        const bool tiedWhenFar = rng() % 2 == 0;
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        const double cx = 800 + 1400 * u(rng), cy = 600 + 800 * u(rng), r = 60 + 250 * u(rng);
+        std::vector<std::pair<double, double>> points;
+        const int n = 4 + static_cast<int>(rng() % 9);
+        for (int k = 0; k < n; ++k) {
+            if (k > 0 && rng() % 5 == 0) {
+                points.push_back(points[rng() % points.size()]);
+                continue;
+            }
+            points.emplace_back(cx + r * (2 * u(rng) - 1), cy + r * (2 * u(rng) - 1));
+        }
+        const int lines = static_cast<int>(rng() % 8);
+        for (int k = 0; k < lines; ++k) {
+            const double a = std::acos(-1.0) * u(rng);
+            c.line(cx - 3000 * std::cos(a), cy - 3000 * std::sin(a), cx + 3000 * std::cos(a), cy + 3000 * std::sin(a));
+        }
+        // The points as the situations diagram draws them: circles of 35 twips, a pen of 2 pixels.
+        c.setDrawWidth(2);
+        c.setFillStyle(0);
+        for (const auto& [x, y] : points)
+            c.circle(x, y, 35);
+        c.setDrawWidth(1);
+        LabelsApart labels(c);
+        for (const auto& [x, y] : points)
+            labels.valueMark(x, y, reach);
+        struct Label {
+            std::size_t text;
+            std::optional<std::size_t> leader;
+            std::size_t point;
+        };
+        std::vector<Label> printed;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const auto [x, y] = points[k];
+            const std::size_t before = c.ops().size();
+            if (!labels.print(x + 50, y + 50, {num(std::to_string(k + 1) + ".5")},
+                              LabelRange{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{x, y, reach, tiedWhenFar}}))
+                continue;
+            Label l{c.ops().size() - 1, std::nullopt, k};
+            if (c.ops().size() - before == 2)
+                l.leader = before;
+            printed.push_back(l);
+        }
+        const std::string where = "crowd " + std::to_string(crowd) + ": ";
+        auto onSpot = [&](std::size_t a, std::size_t b) {
+            return std::hypot(points[a].first - points[b].first, points[a].second - points[b].second) < spot;
+        };
+        for (const Label& l : printed) {
+            const std::string name = where + c.ops()[l.text].text;
+            if (!l.leader)
+                continue;
+            ++tied;
+            const DrawOp& leader = c.ops()[*l.leader];
+            const InkBox ink = *inkBox(c.ops()[l.text], c.textMetrics());
+            for (std::size_t p = 0; p < points.size(); ++p) {
+                if (onSpot(p, l.point))
+                    continue;
+                if (toSegment(points[p].first, points[p].second, leader) <= reach)
+                    faults.push_back(name + "'s leader over point " + std::to_string(p + 1));
+                const double e = std::hypot(std::max({ink.left - points[p].first, 0.0, points[p].first - ink.right}),
+                                            std::max({ink.top - points[p].second, 0.0, points[p].second - ink.bottom}));
+                if (e < plainly - 1e-6)
+                    faults.push_back(name + " touches point " + std::to_string(p + 1));
+            }
+            for (const Label& o : printed)
+                if (&o != &l && through(leader, *labelPatch(c.ops()[o.text], c.textMetrics())) &&
+                    !(o.text < *l.leader && onSpot(o.point, l.point)))
+                    faults.push_back(name + "'s leader through " + c.ops()[o.text].text);
+        }
+        for (const auto& [text, what] : leadersAcrossLines(c))
+            faults.push_back(where + text + "'s leader across a " + what);
+        for (const auto& [text, what] : marksUnderValues(c))
+            faults.push_back(where + text + " over a " + what);
+        for (const auto& [a, b] : overlappingTexts(c))
+            faults.push_back(where + b + " over " + a);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_GT(tied, 1000);
 }
 
 } // namespace
