@@ -107,6 +107,18 @@ std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, c
     return std::nullopt;
 }
 
+// A label tied to its mark by a leader across a solid line of its drawing (another situation's ray,
+// the beam's axis): the leader reads as a stroke of the drawing, and the line as a leader.
+std::optional<std::string> leaderAcross(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
+                                        const std::string& where)
+{
+    const auto found = ui::leadersAcrossLines(image.ops, metrics);
+    if (found.empty())
+        return labelAwayFromItsPoint(image, metrics, where);
+    return where + " ties " + scenario::inQuotes(found.front().first) + " to its mark by a leader across a " +
+           found.front().second + " of its drawing";
+}
+
 // A value of the image whose patch hides a mark of its drawing (a support's dot, a plotted point, a
 // diagram's peak, a tick) or stands against a line's end (an arrow's tail before "34.58" reads
 // "-34.58"): what the reader needs is gone, or a sign is read that is not there.
@@ -115,7 +127,7 @@ std::optional<std::string> covering(const ui::CanvasImage& image, const ui::Text
 {
     const auto found = ui::marksUnderValues(image.ops, metrics);
     if (found.empty())
-        return labelAwayFromItsPoint(image, metrics, where);
+        return leaderAcross(image, metrics, where);
     const std::string what = found.front().second;
     return where + " writes " + scenario::inQuotes(found.front().first) + (what == "end" ? " over an " : " over a ") +
            what + " of its drawing";
