@@ -281,12 +281,15 @@ TEST_F(SituationsWindows, EachLabelOfTheIssuesColumnStandsByItsOwnPoint)
     EXPECT_EQ(labelsAwayFromTheirPoints(pic), std::vector<std::string>{});
     EXPECT_TRUE(ui::marksUnderValues(pic).empty()) << ::testing::PrintToString(ui::marksUnderValues(pic));
     EXPECT_TRUE(ui::overlappingTexts(pic).empty());
+    EXPECT_TRUE(ui::leadersAcrossLines(pic).empty());
 }
 
 // A seeded sweep of six situations on the window's picture (7500 twips square), clustered (one to
 // three groups of points a few pixels apart, some on one spot, some on an axis) and apart: every
-// label is printed, stands by its own point or is tied to it by a leader, hides no mark, meets no
-// other text and lies whole in the picture.
+// label is printed, stands by its own point or is tied to it by a leader that crosses no ray of
+// another situation nor an axis, hides no mark, meets no other text and lies whole in the picture.
+// (With the rays drawn after the labels, 28 of these diagrams had a leader across another
+// situation's ray.)
 TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng(89);
@@ -323,6 +326,7 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
         ASSERT_TRUE(ui::marksUnderValues(canvas).empty()) << row << ::testing::PrintToString(ui::marksUnderValues(canvas));
         ASSERT_TRUE(ui::overlappingTexts(canvas).empty()) << row;
         ASSERT_TRUE(ui::textsPastEdge(canvas).empty()) << row;
+        ASSERT_EQ(ui::leadersAcrossLines(canvas), (std::vector<std::pair<std::string, std::string>>{})) << row;
         for (const ui::DrawOp* l : opsOf(canvas, ui::DrawOp::Type::Line))
             leaders += l->width == 1 && l->style == 0 ? 1 : 0;
     }
@@ -358,6 +362,7 @@ TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
         desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
         EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
         EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
+        EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty());
     }
 }
 
