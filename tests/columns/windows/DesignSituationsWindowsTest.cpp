@@ -262,11 +262,11 @@ std::vector<std::string> labelsAwayFromTheirPoints(const ui::Canvas& canvas)
     return faults;
 }
 
-// The column of the issue (40 x 40 cm, lex 6.5 m, ley 3.2 m, Max 120, Mbx 95, May 80, Mby -60 kNm,
-// Fk 3850 kN): points 2, 4 and 6 lie within 20 pixels of each other. Labels 4 and 6 were moved
-// straight up, "4 (R= .09 )" above situation 6's dot and "6 (R= .11 )" over no point; each now stands
-// by its own point.
-TEST_F(SituationsWindows, EachLabelOfTheIssuesColumnStandsByItsOwnPoint)
+// A corner column whose points crowd (40 x 40 cm, lex 6.5 m, ley 3.2 m, Max 120, Mbx 95, May 80,
+// Mby -60 kNm, Fk 3850 kN): points 2, 4 and 6 lie within 20 pixels of each other. Labels 4 and 6
+// were moved straight up, "4 (R= .09 )" above situation 6's dot and "6 (R= .11 )" over no point; each
+// now stands by its own point.
+TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwnPoint)
 {
     for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
              {"Form35.Text5", "40"}, {"Form35.Text6", "40"}, {"Form35.Text8", "6.5"}, {"Form35.Text9", "3.2"},
