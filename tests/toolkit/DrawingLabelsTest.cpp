@@ -888,15 +888,24 @@ double toSegment(double x, double y, const DrawOp& s)
     return std::hypot(s.x1 + t * dx - x, s.y1 + t * dy - y);
 }
 
-// Whether a segment passes through the inside of a box (sampled finely: a check of the test's own).
+// Whether a segment passes through the inside of a box: the part of it between each pair of the
+// box's sides, narrowed in turn, is not empty.
 bool through(const DrawOp& s, const InkBox& b)
 {
-    for (int k = 0; k <= 400; ++k) {
-        const double x = s.x1 + (s.x2 - s.x1) * k / 400, y = s.y1 + (s.y2 - s.y1) * k / 400;
-        if (x > b.left + 1e-6 && x < b.right - 1e-6 && y > b.top + 1e-6 && y < b.bottom - 1e-6)
-            return true;
+    double t0 = 0, t1 = 1;
+    const double d[2] = {s.x2 - s.x1, s.y2 - s.y1}, from[2] = {s.x1, s.y1};
+    const double lo[2] = {b.left, b.top}, hi[2] = {b.right, b.bottom};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (from[k] <= lo[k] || from[k] >= hi[k])
+                return false;
+            continue;
+        }
+        const double a = (lo[k] - from[k]) / d[k], z = (hi[k] - from[k]) / d[k];
+        t0 = std::max(t0, std::min(a, z));
+        t1 = std::min(t1, std::max(a, z));
     }
-    return false;
+    return t0 < t1;
 }
 
 // Seeded crowds of points (4 to 12, some on one spot, drawn as the situations diagram draws them)
