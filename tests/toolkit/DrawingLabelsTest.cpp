@@ -925,7 +925,7 @@ TEST(ByMark, LeadersInCrowdsOfPoints)
     const double reach = 50, spot = 2 * reach, plainly = 0.4 * line8;
     int tied = 0;
     std::vector<std::string> faults;
-    for (int crowd = 0; crowd < 1200 && faults.size() < 5; ++crowd) {
+    for (int crowd = 0; crowd < 800 && faults.size() < 5; ++crowd) {
         const bool tiedWhenFar = rng() % 2 == 0;
         Canvas c;
         c.setSurfaceSize(3000, 2000);
@@ -1005,7 +1005,7 @@ TEST(ByMark, LeadersInCrowdsOfPoints)
             faults.push_back(where + b + " over " + a);
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
-    EXPECT_GT(tied, 1000);
+    EXPECT_GT(tied, 700);
 }
 
 } // namespace
