@@ -406,7 +406,8 @@ std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::v
 // The 20 unequal spans of the examples (from 1 to 7.5 m, a uniform load a span, three concentrated
 // loads), read through "Abrir" and calculated: every value of the moment and shear diagrams of
 // "Diagramas de esforços" stands nearer its own point than any other labelled point, or is tied to
-// it by a leader, hides no mark and meets no other value, and every value is written. Support 16's moment, "-146.38", moved up clear of the
+// it by a leader that crosses no line of the diagram, hides no mark and meets no other value, and
+// every value is written. Support 16's moment, "-146.38", moved up clear of the
 // values before it, stood centred over support 17's peak, 7.5 twips above it, and the moments of
 // supports 14 and 15, moved onto the rise of support 16, hid its peak but for its tip; 12 moments
 // and 17 shears stood nearer another labelled point than their own.
@@ -427,6 +428,8 @@ TEST(ContinuousBeamDrawings, EachValueOfTheTwentySpanExampleStandsByItsOwnPoint)
                 falhas.push_back(l);
             for (const auto& [t, what] : ui::marksUnderValues(*canvas))
                 falhas.push_back(t + " over a " + what);
+            for (const auto& [t, what] : ui::leadersAcrossLines(*canvas))
+                falhas.push_back(t + " tied across a " + what);
             for (const auto& [a2, b2] : ui::overlappingTexts(*canvas))
                 falhas.push_back(b2 + " over " + a2);
         }
