@@ -688,24 +688,34 @@ bool segmentsMeet(const DrawOp& a, double x1, double y1, double x2, double y2)
 
 TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
 {
-    // Without, then with a solid line (an axis) across the way the leader took: the second leader
-    // takes another way.
+    // Without, then with a solid line (an axis) across the way the leader took, then with one along
+    // it by the point (a shear diagram's jump, the axis a point stands on), a leader there being one
+    // no reader sees: the second and third leaders take another way.
+    enum class Way { Free, LineAcross, LineAlong };
     std::optional<DrawOp> first;
-    for (const bool wall : {false, true}) {
-        SCOPED_TRACE(wall);
+    for (const Way way : {Way::Free, Way::LineAcross, Way::LineAlong}) {
+        SCOPED_TRACE(static_cast<int>(way));
         Canvas c;
         c.setSurfaceSize(3000, 2000);
         c.setFont(Font{"Arial", 8});
         LabelsApart labels(c);
         pointsRound(labels);
         double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
-        if (wall) {
+        if (way != Way::Free) {
             const double mx = (first->x1 + first->x2) / 2, my = (first->y1 + first->y2) / 2;
             const double dx = first->x2 - first->x1, dy = first->y2 - first->y1, len = std::hypot(dx, dy);
-            wx1 = mx - dy / len * 40;
-            wy1 = my + dx / len * 40;
-            wx2 = mx + dy / len * 40;
-            wy2 = my - dx / len * 40;
+            if (way == Way::LineAcross) {
+                wx1 = mx - dy / len * 40;
+                wy1 = my + dx / len * 40;
+                wx2 = mx + dy / len * 40;
+                wy2 = my - dx / len * 40;
+            } else {
+                // Two thirds of a pixel aside.
+                wx1 = 1000 - dx / len * 600 - dy / len * 10;
+                wy1 = 1000 - dy / len * 600 + dx / len * 10;
+                wx2 = 1000 + dx / len * 600 - dy / len * 10;
+                wy2 = 1000 + dy / len * 600 + dx / len * 10;
+            }
             c.line(wx1, wy1, wx2, wy2);
         }
         const LabelRange range{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{1000, 1000, 50}};
@@ -719,14 +729,24 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
         EXPECT_EQ(leader.width, 1);
         const auto patch = labelPatch(c.ops().back(), c.textMetrics());
         ASSERT_TRUE(patch);
-        EXPECT_NEAR(ByMark::distance(leader.x2, leader.y2, *patch), 15, 1e-6); // a pixel short of it
+        // A pixel short of it, pointing at it.
+        const double len = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+        EXPECT_GT(ByMark::distance(leader.x2, leader.y2, *patch), 7.5);
+        EXPECT_NEAR(ByMark::distance(leader.x2 + (leader.x2 - leader.x1) / len * 15,
+                                     leader.y2 + (leader.y2 - leader.y1) / len * 15, *patch),
+                    0, 1e-6);
+        if (way == Way::Free) {
+            EXPECT_NEAR(ByMark::distance(leader.x2, leader.y2, *patch), 15, 1e-6);
+        }
         EXPECT_GT(ByMark::distance(1000, 1000, *inkBox(c.ops().back(), c.textMetrics())), line8);
-        if (wall) {
+        if (way == Way::LineAcross) {
             EXPECT_FALSE(segmentsMeet(leader, wx1, wy1, wx2, wy2));
         }
+        EXPECT_EQ(leadersAcrossLines(c), (std::vector<std::pair<std::string, std::string>>{}));
         EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
         EXPECT_TRUE(linesThroughValues(c).empty());
-        first = leader;
+        if (way == Way::Free)
+            first = leader;
     }
 }
 
@@ -754,35 +774,63 @@ TEST(ByMark, WithoutAMarkAlongItsAxisFirstThenBeside)
     }
 }
 
-// A drawing whose labels stand in crowded rows lets a label with no leader's way stand untied; one
-// whose labels must be tied leaves it out.
+// A drawing whose labels stand in crowded rows lets a label with no leader's way stand untied, at
+// the nearest place nearer its own point than any other and touching none; one whose labels must
+// be tied leaves it out. A solid octagon round the point, inside the other points a line and a half
+// round it (no place within a line of it is plainly nearer it, and no leader gets out): with three
+// of them (left, right and above), a place below is nearer the point than any other; with a fourth
+// below, every place is nearer one of them, and the label is left out rather than written by
+// another point.
 TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
 {
-    for (const bool tied : {true, false}) {
-        SCOPED_TRACE(tied);
-        Canvas c;
-        c.setSurfaceSize(3000, 2000);
-        c.setFont(Font{"Arial", 8});
-        LabelsApart labels(c);
-        pointsRound(labels);
-        // A solid octagon round the point, inside the other points: no leader gets out.
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * std::acos(-1.0) / 4, b = (k + 1) * std::acos(-1.0) / 4;
-            c.line(1000 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1000 + 110 * std::cos(b), 1000 + 110 * std::sin(b));
+    using Points = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* name;
+        Points others;
+        bool nearerItsOwn; // a clear place nearer the point than any other
+    } cases[] = {
+        {"three points round", Points{{1150, 1000}, {850, 1000}, {1000, 850}}, true},
+        {"four points round", Points{{1150, 1000}, {850, 1000}, {1000, 850}, {1000, 1150}}, false},
+    };
+    for (const auto& k : cases)
+        for (const bool tied : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (tied ? ", tied" : ", untied"));
+            Canvas c;
+            c.setSurfaceSize(3000, 2000);
+            c.setFont(Font{"Arial", 8});
+            LabelsApart labels(c);
+            labels.valueMark(1000, 1000, 50);
+            for (const auto& [x, y] : k.others)
+                labels.valueMark(x, y, 50);
+            for (int e = 0; e < 8; ++e) {
+                const double a = e * std::acos(-1.0) / 4, b = (e + 1) * std::acos(-1.0) / 4;
+                c.line(1000 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1000 + 110 * std::cos(b),
+                       1000 + 110 * std::sin(b));
+            }
+            const LabelRange range{LabelAxis::Vertical, -600, 600, -600, 600, LabelMark{1000, 1000, 50, tied}};
+            const bool printed = labels.print(1050, 1050, {num("-3.6")}, range);
+            EXPECT_EQ(printed, !tied && k.nearerItsOwn);
+            if (!printed)
+                continue;
+            EXPECT_EQ(ByMark{}.lines(c).size(), 8u); // no leader
+            const InkBox ink = *inkBox(c.ops().back(), c.textMetrics());
+            for (const auto& [x, y] : k.others) {
+                EXPECT_GT(ByMark::distance(x, y, ink), ByMark::distance(1000, 1000, ink));
+                EXPECT_GE(ByMark::distance(x, y, ink), 0.4 * line8);
+            }
+            EXPECT_TRUE(marksUnderValues(c).empty());
         }
-        const LabelRange range{LabelAxis::Vertical, -600, 600, -600, 600, LabelMark{1000, 1000, 50, tied}};
-        EXPECT_EQ(labels.print(1050, 1050, {num("-3.6")}, range), !tied);
-        EXPECT_TRUE(marksUnderValues(c).empty());
-    }
 }
 
 
-// A leader that crosses a solid line of its drawing reads as a stroke of the drawing: the check
-// finds it whatever drew the line, and when. The point of 1000, 1000 twips, drawn as the situations
-// diagram draws its points (a circle of 35 twips, a pen of 2 pixels), with four others round it
-// (`pointsRound`); its label "-3.6" tied to it by a leader; then each case draws across the middle
-// of the leader, or beside it, and names what the leader crosses.
-TEST(Leaders, ALeaderAcrossASolidLineIsFound)
+// A leader that crosses a solid line of its drawing reads as a stroke of the drawing, and one laid
+// along a line (within a pixel of it, beyond a short stretch where it leaves its point) is seen by
+// no reader: the check finds either whatever drew the line, and when. The point of 1000, 1000
+// twips, drawn as the situations diagram draws its points (a circle of 35 twips, a pen of 2
+// pixels), with four others round it (`pointsRound`); its label "-3.6" tied to it by a leader; then
+// each case draws across the middle of the leader, beside it or along it, and names what the leader
+// crosses or lies along.
+TEST(Leaders, ALeaderAcrossOrAlongALineIsFound)
 {
     struct Case {
         const char* name;
@@ -793,7 +841,41 @@ TEST(Leaders, ALeaderAcrossASolidLineIsFound)
         const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
         c.line(mx - nx * half, my - ny * half, mx + nx * half, my + ny * half);
     };
+    // A line along the whole leader, `aside` twips beside it.
+    auto along = [](Canvas& c, const DrawOp& l, double nx, double ny, double aside) {
+        c.line(l.x1 + nx * aside, l.y1 + ny * aside, l.x2 + nx * aside, l.y2 + ny * aside);
+    };
+    // A line 600 twips long leaving the point at `degrees` from the leader.
+    auto leaving = [](Canvas& c, const DrawOp& l, double degrees) {
+        const double a = std::atan2(l.y2 - l.y1, l.x2 - l.x1) + degrees * std::acos(-1.0) / 180;
+        c.line(l.x1, l.y1, l.x1 + 600 * std::cos(a), l.y1 + 600 * std::sin(a));
+    };
     const Case cases[] = {
+        {"a line along it, two thirds of a pixel aside",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) { along(c, l, nx, ny, 10); }, "along line"},
+        {"a line along it, a pixel and a half aside",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) { along(c, l, nx, ny, 22); }, "along line"},
+        {"a line along it, three pixels aside",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) { along(c, l, nx, ny, 45); }, nullptr},
+        {"a dashed line along it (a grid line the point stands on)",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) {
+             c.setDrawStyle(1);
+             along(c, l, nx, ny, 5);
+             c.setDrawStyle(0);
+         },
+         "along line"},
+        {"a line leaving its point 3 degrees aside, beside it all the way",
+         [&](Canvas& c, const DrawOp& l, double, double) { leaving(c, l, 3); }, "along line"},
+        {"a line leaving its point 30 degrees aside, beside it a short stretch",
+         [&](Canvas& c, const DrawOp& l, double, double) { leaving(c, l, 30); }, nullptr},
+        {"another label's leader along it",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1), dx = (l.x2 - l.x1) / len, dy = (l.y2 - l.y1) / len;
+             const double ex = l.x2 + nx * 10 + dx * 300, ey = l.y2 + ny * 10 + dy * 300;
+             c.line(l.x1 + nx * 10, l.y1 + ny * 10, ex, ey);
+             printLabel(c, ex + 15 * dx, ey + 15 * dy, {num("7.1")});
+         },
+         "along leader"},
         {"a line drawn after the label", [&](Canvas& c, const DrawOp& l, double nx, double ny) { across(c, l, nx, ny, 60); },
          "line"},
         {"a dashed line (a grid)",
@@ -909,15 +991,17 @@ bool through(const DrawOp& s, const InkBox& b)
 }
 
 // Seeded crowds of points (4 to 12, some on one spot, drawn as the situations diagram draws them)
-// on a picture of 3000 x 2000 twips, Arial 8 pt, with up to seven solid lines through the crowd
-// drawn before the labels (a diagram's strokes): each point's value ("1.5", "2.5", ...) printed by
-// it, tied to it by a leader where no place by it is clear (half the crowds in a drawing that lets
-// a label stand untied where no leader finds its way). Each leader passes beside every other point
-// (a leader over a point ties the label to it as well), crosses no other label (it would read as
-// struck through) and no solid line; each label tied by a leader stands clear of every other point
-// by two fifths of a line (a label touching a point is read as that point's, leader or not). Points
-// whose marks meet share a spot: a leader may pass beneath a label of its own spot printed before
-// it, and a label printed after a leader stands off it whatever its point.
+// on a picture of 3000 x 2000 twips, Arial 8 pt, with up to seven solid lines through the crowd or
+// through one of its points drawn before the labels (a diagram's strokes): each point's value
+// ("1.5", "2.5", ...) printed by it, tied to it by a leader where no place by it is clear (half the
+// crowds in a drawing that lets a label stand untied where no leader finds its way). Each leader
+// passes beside every other point (a leader over a point ties the label to it as well), crosses no
+// other label (it would read as struck through) and no solid line, and lies along no line or other
+// leader; each label tied by a leader stands clear of every other point by two fifths of a line (a
+// label touching a point is read as that point's, leader or not), and each untied label stands
+// nearer its own point than any other. Points whose marks meet share a spot: a leader may pass
+// beneath a label of its own spot printed before it, and a label printed after a leader stands off
+// it whatever its point.
 TEST(ByMark, LeadersInCrowdsOfPoints)
 {
     std::mt19937 rng(17);
@@ -940,10 +1024,13 @@ TEST(ByMark, LeadersInCrowdsOfPoints)
             }
             points.emplace_back(cx + r * (2 * u(rng) - 1), cy + r * (2 * u(rng) - 1));
         }
+        // Through the crowd, or through one of its points (a shear diagram's jump through its
+        // corner, the axis a situation stands on), where a leader along it would not be seen.
         const int lines = static_cast<int>(rng() % 8);
         for (int k = 0; k < lines; ++k) {
             const double a = std::acos(-1.0) * u(rng);
-            c.line(cx - 3000 * std::cos(a), cy - 3000 * std::sin(a), cx + 3000 * std::cos(a), cy + 3000 * std::sin(a));
+            const auto [lx, ly] = rng() % 2 == 0 ? points[rng() % points.size()] : std::pair{cx, cy};
+            c.line(lx - 3000 * std::cos(a), ly - 3000 * std::sin(a), lx + 3000 * std::cos(a), ly + 3000 * std::sin(a));
         }
         // The points as the situations diagram draws them: circles of 35 twips, a pen of 2 pixels.
         c.setDrawWidth(2);
@@ -975,21 +1062,27 @@ TEST(ByMark, LeadersInCrowdsOfPoints)
         auto onSpot = [&](std::size_t a, std::size_t b) {
             return std::hypot(points[a].first - points[b].first, points[a].second - points[b].second) < spot;
         };
+        auto apart = [](double x, double y, const InkBox& b) {
+            return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
+        };
         for (const Label& l : printed) {
             const std::string name = where + c.ops()[l.text].text;
-            if (!l.leader)
+            const InkBox ink = *inkBox(c.ops()[l.text], c.textMetrics());
+            if (!l.leader) {
+                const double d = apart(points[l.point].first, points[l.point].second, ink);
+                for (std::size_t p = 0; p < points.size(); ++p)
+                    if (!onSpot(p, l.point) && apart(points[p].first, points[p].second, ink) <= d)
+                        faults.push_back(name + " untied, nearer point " + std::to_string(p + 1));
                 continue;
+            }
             ++tied;
             const DrawOp& leader = c.ops()[*l.leader];
-            const InkBox ink = *inkBox(c.ops()[l.text], c.textMetrics());
             for (std::size_t p = 0; p < points.size(); ++p) {
                 if (onSpot(p, l.point))
                     continue;
                 if (toSegment(points[p].first, points[p].second, leader) <= reach)
                     faults.push_back(name + "'s leader over point " + std::to_string(p + 1));
-                const double e = std::hypot(std::max({ink.left - points[p].first, 0.0, points[p].first - ink.right}),
-                                            std::max({ink.top - points[p].second, 0.0, points[p].second - ink.bottom}));
-                if (e < plainly - 1e-6)
+                if (apart(points[p].first, points[p].second, ink) < plainly - 1e-6)
                     faults.push_back(name + " touches point " + std::to_string(p + 1));
             }
             for (const Label& o : printed)
