@@ -551,8 +551,8 @@ TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
 
 // Five points as the situations diagram draws them, the label " 1 (R= .1 )" of the middle one tied to
 // it by a leader (every place by it touches another point), then a line of pen style `style` drawn
-// across the middle of the leader.
-void tiedLabel(ui::Canvas& c, int style)
+// across the middle of the leader, or (`along`) along the whole of it, two thirds of a pixel aside.
+void tiedLabel(ui::Canvas& c, int style, bool along = false)
 {
     c.setFillStyle(0);
     c.setDrawWidth(2);
@@ -571,7 +571,11 @@ void tiedLabel(ui::Canvas& c, int style)
     const double dx = leader->x2 - leader->x1, dy = leader->y2 - leader->y1, len = std::hypot(dx, dy);
     c.setDrawWidth(1);
     c.setDrawStyle(style);
-    c.line(mx - dy / len * 60, my + dx / len * 60, mx + dy / len * 60, my - dx / len * 60);
+    if (along)
+        c.line(leader->x1 - dy / len * 10, leader->y1 + dx / len * 10, leader->x2 - dy / len * 10,
+               leader->y2 + dx / len * 10);
+    else
+        c.line(mx - dy / len * 60, my + dx / len * 60, mx + dy / len * 60, my - dx / len * 60);
     c.setDrawStyle(0);
 }
 
@@ -664,6 +668,12 @@ TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
         {"a leader across a line drawn after it", [](ui::Canvas& c) { tiedLabel(c, 0); },
          "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader across a line of its drawing"},
         {"a dashed line across that leader (a grid)", [](ui::Canvas& c) { tiedLabel(c, 1); }, ""},
+        // A line of the drawing along the whole of that leader: no reader sees the leader, and the
+        // label stands untied.
+        {"a line along that leader", [](ui::Canvas& c) { tiedLabel(c, 0, true); },
+         "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader laid along a line of its drawing"},
+        {"a dashed line along that leader", [](ui::Canvas& c) { tiedLabel(c, 1, true); },
+         "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader laid along a line of its drawing"},
         {"that label kept clear of the dot and the tail",
          [](ui::Canvas& c) {
              c.circle(1100, 600, 50);
