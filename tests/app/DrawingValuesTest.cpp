@@ -1,7 +1,8 @@
 // No line of a drawing runs through the figures of a value it prints, no value hides a mark of its
 // drawing (a support's dot, a plotted point, a diagram's peak, a tick, an arrow's tail that would
 // stop against its figures), and no leader tying a value to its point crosses a solid line of its
-// drawing, in every drawing that prints numbers, on screen, in the report's preview and on the
+// drawing or lies along a line, where no reader sees it, in every drawing that prints numbers, on
+// screen, in the report's preview and on the
 // printed pages: each drawing kind run with a realistic model of its own (the
 // example models of the continuous beam and the plane frame, read through "Abrir"; the scenario
 // files of the other modules), every picture and page checked after every step. Each case also
@@ -46,7 +47,7 @@ std::vector<ui::DrawOp> bare(const std::vector<ui::DrawOp>& ops)
 struct Seen {
     std::string struck;                      // the first value struck through, where
     std::string covering;                    // the first value over a mark of its drawing, where
-    std::string leader;                      // the first label whose leader crosses a solid line, where
+    std::string leader;                      // the first label whose leader crosses or lies along a line, where
     std::map<std::string, std::size_t> kept; // by picture: the most values a line meets on a knock-out
 };
 

@@ -335,7 +335,9 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
 
 // Crowds of points on an axis, where the first labels placed in the situations' order leave a later
 // one no place of its own: the diagram tries another order, and every label is printed by its point
-// or tied to it.
+// or tied to it by a leader a reader sees (none up the axis the points stand on, where their rays
+// run too: leaders there were lines no reader saw, and forbidding them alone left two labels of
+// three of these crowds out).
 TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
 {
     struct Row {
