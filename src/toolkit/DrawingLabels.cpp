@@ -739,30 +739,31 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // stands on).
     auto leader = [&](double sx, double sy, bool elsewhere) -> std::optional<Tie> {
         const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
+        const double nearestX = std::clamp(px, l, rt), nearestY = std::clamp(py, t, b);
         if (!elsewhere)
-            return leaderTo(std::clamp(px, l, rt), std::clamp(py, t, b));
-        std::vector<std::pair<double, double>> ends{{std::clamp(px, l, rt), std::clamp(py, t, b)}};
-        for (const double ey : {py > b ? b : py < t ? t : std::nan("")})
-            if (!std::isnan(ey))
-                for (const double ex : {l, rt, (l + rt) / 2})
-                    ends.emplace_back(ex, ey);
-        for (const double ex : {px > rt ? rt : px < l ? l : std::nan("")})
-            if (!std::isnan(ex))
-                for (const double ey : {t, b, (t + b) / 2})
-                    ends.emplace_back(ex, ey);
-        std::stable_sort(ends.begin() + 1, ends.end(), [&](const auto& p, const auto& q) {
-            return std::hypot(p.first - px, p.second - py) < std::hypot(q.first - px, q.second - py);
-        });
-        for (std::size_t k = 1; k < ends.size(); ++k) {
+            return leaderTo(nearestX, nearestY);
+        std::vector<std::pair<double, double>> ends;
+        if (py < t || py > b)
+            for (const double ex : {l, rt, (l + rt) / 2})
+                ends.emplace_back(ex, py < t ? t : b);
+        if (px < l || px > rt)
+            for (const double ey : {t, b, (t + b) / 2})
+                ends.emplace_back(px < l ? l : rt, ey);
+        auto length = [&](const std::pair<double, double>& e) { return std::hypot(e.first - px, e.second - py); };
+        std::stable_sort(ends.begin(), ends.end(), [&](const auto& e, const auto& f) { return length(e) < length(f); });
+        const double pen = kTwipsPerScreenPixel / 2;
+        for (std::size_t k = 0; k < ends.size(); ++k) {
             const auto [ex, ey] = ends[k];
-            if (std::hypot(ex - ends[k - 1].first, ey - ends[k - 1].second) <= kEdgeSlack)
+            const double len = length(ends[k]);
+            // Tried already: the nearest point, or a corner shared by two sides.
+            auto same = [&](double x, double y) { return std::hypot(ex - x, ey - y) <= kEdgeSlack; };
+            bool tried = same(nearestX, nearestY) || len <= kLeaderGap;
+            for (std::size_t j = 0; j < k && !tried; ++j)
+                tried = same(ends[j].first, ends[j].second);
+            if (tried)
                 continue;
             // Its end, a pixel short of the patch along it, reaches half a pixel either way.
-            const double len = std::hypot(ex - px, ey - py);
-            if (len <= kLeaderGap)
-                continue;
             const double x2 = ex - (ex - px) / len * kLeaderGap, y2 = ey - (ey - py) / len * kLeaderGap;
-            const double pen = kTwipsPerScreenPixel / 2;
             if (overlap(x2 - pen, x2 + pen, l, rt) && overlap(y2 - pen, y2 + pen, t, b))
                 continue;
             if (auto tie = leaderTo(ex, ey))

@@ -962,6 +962,41 @@ TEST(Leaders, ALeaderAcrossOrAlongALineIsFound)
     }
 }
 
+// A short leader beside a line for most of what shows of it reads as that line: what shows of a
+// leader clear of every line is two fifths of a line (71.5 twips at 8 points) at least. A point at
+// 1000, 1000 twips (a circle of 35 twips, a pen of 2 pixels: it hides the leader's first 50 twips),
+// a leader straight down from it to a pixel short of the label "-3.6", and a line two thirds of a
+// pixel beside the leader from above the point down to `lineTo`.
+TEST(Leaders, AShortLeaderBesideALineForMostOfItIsFound)
+{
+    const struct {
+        const char* name;
+        double leaderTo, lineTo;
+        bool along;
+    } cases[] = {
+        {"beside it over 58 of the 80 twips that show", 1130, 1080, true},
+        {"beside it beneath the point only", 1130, 1020, false},
+        {"a longer leader beside it over as much", 1300, 1080, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        c.setDrawWidth(2);
+        c.setFillStyle(0);
+        c.circle(1000, 1000, 35);
+        c.setDrawWidth(1);
+        c.setFillStyle(1);
+        c.line(1010, 900, 1010, k.lineTo);
+        c.line(1000, 1000, 1000, k.leaderTo);
+        printLabel(c, 980, k.leaderTo + 15, {num("-3.6")});
+        using Found = std::vector<std::pair<std::string, std::string>>;
+        const Found expected = k.along ? Found{{"-3.6", "along line"}} : Found{};
+        EXPECT_EQ(leadersAcrossLines(c), expected);
+    }
+}
+
 // The distance from a point to a segment.
 double toSegment(double x, double y, const DrawOp& s)
 {
