@@ -107,6 +107,23 @@ std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, c
     return std::nullopt;
 }
 
+// A label tied to its mark by a leader across a solid line of its drawing (another situation's ray,
+// the beam's axis): the leader reads as a stroke of the drawing, and the line as a leader; or by a
+// leader laid along a line (up a shear diagram's jump, along the axis its point stands on), which
+// no reader sees: the label stands untied.
+std::optional<std::string> leaderAcross(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
+                                        const std::string& where)
+{
+    const auto found = ui::leadersAcrossLines(image.ops, metrics);
+    if (found.empty())
+        return labelAwayFromItsPoint(image, metrics, where);
+    const std::string& what = found.front().second;
+    const std::string along = "along ";
+    return where + " ties " + scenario::inQuotes(found.front().first) + " to its mark by a leader " +
+           (what.starts_with(along) ? "laid along a " + what.substr(along.size()) : "across a " + what) +
+           " of its drawing";
+}
+
 // A value of the image whose patch hides a mark of its drawing (a support's dot, a plotted point, a
 // diagram's peak, a tick) or stands against a line's end (an arrow's tail before "34.58" reads
 // "-34.58"), or with a line that runs on beneath it stopping against its first figure (" 335.8" on
@@ -117,7 +134,7 @@ std::optional<std::string> covering(const ui::CanvasImage& image, const ui::Text
 {
     const auto found = ui::marksUnderValues(image.ops, metrics);
     if (found.empty())
-        return labelAwayFromItsPoint(image, metrics, where);
+        return leaderAcross(image, metrics, where);
     const std::string what = found.front().second;
     if (what == "stub")
         return where + " writes " + scenario::inQuotes(found.front().first) +

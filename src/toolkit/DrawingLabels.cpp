@@ -141,6 +141,124 @@ bool crosses(const Segment& s, double left, double top, double right, double bot
     return true;
 }
 
+// How near a line of a pen `width` pixels wide a leader (one pixel wide) lies along it, its centre
+// to the line's: a pixel or less between their strokes reads as one line.
+double besideLine(int width) { return kTwipsPerScreenPixel * (0.5 + std::max(1, width) / 2.0 + 1); }
+
+// The part of a leader within `reach` twips of a segment (inside the segment widened by `reach`
+// every way, which is convex), as fractions of its length from its start; empty when first > second.
+std::pair<double, double> nearPart(const Segment& l, const Segment& s, double reach)
+{
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    double t0 = 2, t1 = -1;
+    auto add = [&](double a, double b) {
+        if (a <= b) {
+            t0 = std::min(t0, a);
+            t1 = std::max(t1, b);
+        }
+    };
+    // The discs round the segment's ends.
+    const double a = dx * dx + dy * dy;
+    if (a <= 0)
+        return {t0, t1};
+    for (const auto& [cx, cy] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+        const double b = dx * (l.x1 - cx) + dy * (l.y1 - cy);
+        const double c = (l.x1 - cx) * (l.x1 - cx) + (l.y1 - cy) * (l.y1 - cy) - reach * reach;
+        const double disc = b * b - a * c;
+        if (disc >= 0)
+            add((-b - std::sqrt(disc)) / a, (-b + std::sqrt(disc)) / a);
+    }
+    // The band along the segment: its length along it, `reach` either side across it.
+    const double sl = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    if (sl > 0) {
+        const double ex = (s.x2 - s.x1) / sl, ey = (s.y2 - s.y1) / sl;
+        double lo = -1e300, hi = 1e300;
+        bool empty = false;
+        // u(t) = u0 + t du within [uLo, uHi], for the coordinate along and the one across.
+        auto within = [&](double u0, double du, double uLo, double uHi) {
+            if (std::fabs(du) < 1e-12) {
+                empty = empty || u0 < uLo || u0 > uHi;
+                return;
+            }
+            const double p = (uLo - u0) / du, q = (uHi - u0) / du;
+            lo = std::max(lo, std::min(p, q));
+            hi = std::min(hi, std::max(p, q));
+        };
+        within((l.x1 - s.x1) * ex + (l.y1 - s.y1) * ey, dx * ex + dy * ey, 0, sl);
+        within(-(l.x1 - s.x1) * ey + (l.y1 - s.y1) * ex, -dx * ey + dy * ex, -reach, reach);
+        if (!empty)
+            add(lo, hi);
+    }
+    return {std::max(t0, 0.0), std::min(t1, 1.0)};
+}
+
+// How a leader shows: its length beyond `hidden` twips of its start (beneath its mark), and how
+// much of that lies along the lines of its drawing, within a pixel of one (the parts near each
+// line joined, so that a stretch beside two lines counts once).
+struct Showing {
+    double shown = 0, along = 0;
+};
+class AlongLines {
+public:
+    // The parts found before (fractions of its length from its start) go on counting.
+    AlongLines(const Segment& leader, double hidden, std::vector<std::pair<double, double>> parts = {})
+        : l_(leader), len_(std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1)),
+          from_(len_ > 0 ? std::min(1.0, std::max(hidden, 0.0) / len_) : 1.0), parts_(std::move(parts))
+    {
+    }
+    const std::vector<std::pair<double, double>>& parts() const { return parts_; }
+    // A line of a pen `width` pixels wide; the length of the leader beside it (twips).
+    double add(const Segment& s, int width)
+    {
+        const double reach = besideLine(width);
+        if (from_ >= 1 || std::max(s.x1, s.x2) < std::min(l_.x1, l_.x2) - reach ||
+            std::min(s.x1, s.x2) > std::max(l_.x1, l_.x2) + reach ||
+            std::max(s.y1, s.y2) < std::min(l_.y1, l_.y2) - reach || std::min(s.y1, s.y2) > std::max(l_.y1, l_.y2) + reach)
+            return 0;
+        const auto [a, b] = nearPart(l_, s, reach);
+        if (std::max(a, from_) >= b)
+            return 0;
+        parts_.emplace_back(std::max(a, from_), b);
+        return len_ * (b - std::max(a, from_));
+    }
+    Showing showing()
+    {
+        // Joined, so that they stay few however many lines are added.
+        std::sort(parts_.begin(), parts_.end());
+        std::vector<std::pair<double, double>> joined;
+        for (const auto& [a, b] : parts_)
+            if (!joined.empty() && a <= joined.back().second)
+                joined.back().second = std::max(joined.back().second, b);
+            else
+                joined.emplace_back(a, b);
+        parts_ = std::move(joined);
+        double along = 0;
+        for (const auto& [a, b] : parts_)
+            along += b - a;
+        return {len_ * (1 - from_), len_ * along};
+    }
+    // A leader lies along the lines of its drawing, where a reader cannot see it, when it runs
+    // within a pixel of one over more than a short stretch (`stretch`: two fifths of its label's
+    // line, where it leaves its mark beside a line of the diagram), or over more than leaves it
+    // showing clear of every line by such a stretch.
+    bool laidAlong(double stretch)
+    {
+        const Showing s = showing();
+        return s.along > stretch + kEdgeSlack || (s.along > kEdgeSlack && s.shown - s.along < stretch - kEdgeSlack);
+    }
+
+private:
+    Segment l_;
+    double len_, from_;
+    std::vector<std::pair<double, double>> parts_;
+};
+
+// The strokes an operation draws, as straight segments, and what it is (defined with the checks).
+const char* strokes(const DrawOp& op, std::vector<Segment>& out);
+// Whether an operation draws a point symbol (a dot, a small full circle, a small filled box), as
+// `drawingMarks` counts them: a point, not a line.
+bool pointSymbol(const DrawOp& op);
+
 } // namespace
 
 void printLabel(Canvas& c, double x, double y, const std::vector<PrintItem>& items)
@@ -333,6 +451,35 @@ bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, 
     return false;
 }
 
+// The strokes of the drawing as it stands (point symbols aside), each operation's once (a canvas
+// cleared since starts them again).
+void LabelsApart::refreshLines()
+{
+    const std::vector<DrawOp>& ops = c_.ops();
+    if (ops.size() < linesOf_) {
+        lines_.clear();
+        linesOf_ = 0;
+    }
+    const std::size_t known = lines_.size();
+    std::vector<Segment> segments;
+    for (std::size_t i = linesOf_; i < ops.size(); ++i) {
+        if (pointSymbol(ops[i]) || !strokes(ops[i], segments))
+            continue;
+        for (const Segment& s : segments)
+            lines_.push_back({s.x1, s.y1, s.x2, s.y2, ops[i].width, ops[i].style == 0, i});
+    }
+    linesOf_ = ops.size();
+    // The leaders drawn before learn of the lines drawn since (the later leaders among them).
+    for (Tie& t : leaders_) {
+        AlongLines along(Segment{t.line.x1, t.line.y1, t.line.x2, t.line.y2}, t.hidden, std::move(t.along));
+        for (std::size_t k = known; k < lines_.size(); ++k)
+            if (lines_[k].op != t.op)
+                along.add({lines_[k].x1, lines_[k].y1, lines_[k].x2, lines_[k].y2}, lines_[k].width);
+        along.showing();
+        t.along = along.parts();
+    }
+}
+
 std::optional<LabelsApart::Measured> LabelsApart::measured(double x, double y, const std::vector<PrintItem>& items)
 {
     const std::string text = labelText(items);
@@ -352,6 +499,7 @@ std::optional<LabelsApart::Measured> LabelsApart::measured(double x, double y, c
         return std::nullopt;
     }
     refreshMarks();
+    refreshLines();
     // The rule's place, moved inwards at the edge as printLabel moves it (and into its panel).
     return Measured{ink->first, ink->second, width, height,
                     insideRoomX(c_.toTwipsX(x), ink->first, ink->second, width),
@@ -475,25 +623,33 @@ double distanceToBox(double x, double y, double left, double top, double right, 
     return std::hypot(dx, dy);
 }
 
-// Whether a leader from (ax, ay) to (bx, by) meets the segment (cx, cy)-(dx, dy) anywhere but at
-// the leader's start (where it leaves its mark, which lines may share): crossing it, or through one
-// of its ends (a leader through the joint of two lines of a polyline crosses the polyline).
-bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy)
+// Whether a leader from (ax, ay) to (bx, by) meets the segment (cx, cy)-(dx, dy) beyond its mark
+// (`hidden` twips round its start, where lines may leave it or pass beneath its point symbol, and
+// nothing of the leader shows): crossing it, or through one of its ends (a leader through the joint
+// of two lines of a polyline crosses the polyline).
+bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
+                   double hidden = 0)
 {
+    const double len = std::hypot(bx - ax, by - ay);
+    if (len <= 0)
+        return false;
+    // The part of the leader beyond its mark, as a fraction of its length.
+    const double from = std::max(hidden, kEdgeSlack) / len;
     auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
         return (qx - px) * (ry - py) - (qy - py) * (rx - px);
     };
+    auto along = [&](double ex, double ey) { return ((ex - ax) * (bx - ax) + (ey - ay) * (by - ay)) / (len * len); };
     const double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
     const double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)) &&
+        d1 / (d1 - d2) > from)
         return true;
-    // An end of the segment on the leader, other than its start.
-    const double len = std::hypot(bx - ax, by - ay);
+    // An end of the segment on the leader.
     for (const auto& [ex, ey, d] : {std::tuple{cx, cy, d3}, std::tuple{dx, dy, d4}}) {
-        if (len <= 0 || std::fabs(d) / len > kEdgeSlack)
+        if (std::fabs(d) / len > kEdgeSlack)
             continue;
-        const double t = ((ex - ax) * (bx - ax) + (ey - ay) * (by - ay)) / (len * len);
-        if (t > kEdgeSlack / len && t <= 1 + kEdgeSlack / len)
+        const double t = along(ex, ey);
+        if (t > from && t <= 1 + kEdgeSlack / len)
             return true;
     }
     return false;
@@ -584,8 +740,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const Box& k : near)
             if (overlap(l, rt, k.left, k.right) && overlap(t, b, k.top, k.bottom))
                 return false;
-        for (const Leader& s : leaders_)
-            if (crosses(Segment{s.x1, s.y1, s.x2, s.y2}, l, t, rt, b))
+        for (const Tie& s : leaders_)
+            if (crosses(Segment{s.line.x1, s.line.y1, s.line.x2, s.line.y2}, l, t, rt, b))
                 return false;
         return !stopsAgainst(lines, l, t, height);
     };
@@ -614,7 +770,6 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
 
     struct Place {
         bool bare;     // no leader needed: by its own mark (or no mark)
-        bool fit;      // touching no other labelled mark
         bool nearest;  // nearer its own mark than any other labelled mark
         double d;      // distance from its mark, or its move
         double across; // its move across the axis
@@ -648,15 +803,16 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     };
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
-    auto leader = [&](double sx, double sy) -> std::optional<Leader> {
-        const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
-        const double nx = std::clamp(px, l, rt), ny = std::clamp(py, t, b);
+    auto leaderTo = [&](double nx, double ny) -> std::optional<Tie> {
         // A leader shows beyond its mark by two fifths of a line at least: a shorter one, hidden by
         // the point it starts from, ties nothing.
         const double len = std::hypot(nx - px, ny - py);
         if (len - std::max(own->right - px, own->bottom - py) < plainly)
             return std::nullopt;
         const Leader s{px, py, nx - (nx - px) / len * kLeaderGap, ny - (ny - py) / len * kLeaderGap};
+        // Beneath its own mark nothing of it shows: a line there (another situation's ray passing
+        // beneath the point) is not crossed.
+        const double hidden = std::min(own->right - px, own->bottom - py);
         // Its pen reaches half a pixel beside it, and its end is a mark as far either way.
         const Segment seg{s.x1, s.y1, s.x2, s.y2};
         const double pen = kTwipsPerScreenPixel / 2;
@@ -679,26 +835,80 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const Box* o : others)
             if (crosses(seg, o->left - pen, o->top - pen, o->right + pen, o->bottom + pen))
                 return std::nullopt;
-        for (const Leader& q : leaders_)
-            if (segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2))
+        for (const Tie& q : leaders_)
+            if (segmentsCross(s.x1, s.y1, s.x2, s.y2, q.line.x1, q.line.y1, q.line.x2, q.line.y2, hidden))
                 return std::nullopt;
-        // Nor does it cross a solid line drawn so far (an axis, a diagram's own strokes): a leader
-        // across the beam's axis reads as a mark of the diagram. Dashed lines (a grid) it may cross.
-        for (const DrawOp& op : c_.ops())
-            if (op.type == DrawOp::Type::Line && op.style == 0 &&
-                segmentsCross(s.x1, s.y1, s.x2, s.y2, op.x1, op.y1, op.x2, op.y2))
+        // Nor does it cross a solid line of the drawing (an axis, a diagram's own strokes, a ray, a
+        // box's side, an arc): a leader across the beam's axis reads as a mark of the diagram. Dashed
+        // lines (a grid) it may cross. The drawing draws its lines before its labels, so that every
+        // line is known here (`leadersAcrossLines` finds a leader across a line drawn after).
+        for (const Stroke& q : lines_)
+            if (q.solid && segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden))
                 return std::nullopt;
         // Nor, passing beneath a value of its own spot, does it stop against its first figure.
         if (stopsAgainstAValue(s))
             return std::nullopt;
-        return s;
+        // Nor does it lie along a line, solid or dashed, or another leader (the leaders drawn are
+        // lines of the drawing by now), where a reader cannot see it (a leader up a shear
+        // diagram's jump): beyond a short stretch where it leaves its mark beside a line, it runs
+        // more than a pixel from every line; nor does it lay another leader along itself.
+        AlongLines along(seg, hidden);
+        for (const Stroke& q : lines_)
+            along.add({q.x1, q.y1, q.x2, q.y2}, q.width);
+        if (along.laidAlong(plainly))
+            return std::nullopt;
+        for (const Tie& q : leaders_) {
+            AlongLines other(Segment{q.line.x1, q.line.y1, q.line.x2, q.line.y2}, q.hidden, q.along);
+            if (other.add(seg, 1) > 0 && other.laidAlong(q.stretch))
+                return std::nullopt;
+        }
+        along.showing();
+        return Tie{s, hidden, plainly, 0, along.parts()};
+    };
+    // The leader to the nearest point of the patch (`elsewhere` false); else to the ends or the
+    // middle of the patch's sides that face the mark, the shortest first, where its end stands
+    // clear of the patch (where that one may not be drawn: it would run up the line its mark
+    // stands on).
+    auto leader = [&](double sx, double sy, bool elsewhere) -> std::optional<Tie> {
+        const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
+        const double nearestX = std::clamp(px, l, rt), nearestY = std::clamp(py, t, b);
+        if (!elsewhere)
+            return leaderTo(nearestX, nearestY);
+        std::vector<std::pair<double, double>> ends;
+        if (py < t || py > b)
+            for (const double ex : {l, rt, (l + rt) / 2})
+                ends.emplace_back(ex, py < t ? t : b);
+        if (px < l || px > rt)
+            for (const double ey : {t, b, (t + b) / 2})
+                ends.emplace_back(px < l ? l : rt, ey);
+        auto length = [&](const std::pair<double, double>& e) { return std::hypot(e.first - px, e.second - py); };
+        std::stable_sort(ends.begin(), ends.end(), [&](const auto& e, const auto& f) { return length(e) < length(f); });
+        const double pen = kTwipsPerScreenPixel / 2;
+        for (std::size_t k = 0; k < ends.size(); ++k) {
+            const auto [ex, ey] = ends[k];
+            const double len = length(ends[k]);
+            // Tried already: the nearest point, or a corner shared by two sides.
+            auto same = [&](double x, double y) { return std::hypot(ex - x, ey - y) <= kEdgeSlack; };
+            bool tried = same(nearestX, nearestY) || len <= kLeaderGap;
+            for (std::size_t j = 0; j < k && !tried; ++j)
+                tried = same(ends[j].first, ends[j].second);
+            if (tried)
+                continue;
+            // Its end, a pixel short of the patch along it, reaches half a pixel either way.
+            const double x2 = ex - (ex - px) / len * kLeaderGap, y2 = ey - (ey - py) / len * kLeaderGap;
+            if (overlap(x2 - pen, x2 + pen, l, rt) && overlap(y2 - pen, y2 + pen, t, b))
+                continue;
+            if (auto tie = leaderTo(ex, ey))
+                return tie;
+        }
+        return std::nullopt;
     };
 
     std::optional<Place> best, untied;
-    std::optional<Leader> tie;
+    std::optional<Tie> tie;
     // The rule's place where nothing is in the way, and a reader pairs it with its mark.
     if (clear(tx, ty) && judge(tx, ty).bare)
-        best = Place{true, true, true, 0, 0, tx, ty};
+        best = Place{true, true, 0, 0, tx, ty};
     if (!best) {
         // Beside those, for a label that stands by a mark, places out from the mark in sixteen
         // directions at one to six lines: where a crowd of points leaves no room near them, a
@@ -707,64 +917,77 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const double sx : xs)
             for (const double sy : ys)
                 starts.emplace_back(sx, sy);
-        if (own)
-            for (const double lines : {1.0, 1.5, 2.0, 3.0, 4.0, 6.0})
-                for (int k = 0; k < 16; ++k) {
-                    const double a = k * std::numbers::pi / 8, cx = std::cos(a), cy = std::sin(a);
+        // Out from the mark in `directions` directions at each of `distances` lines.
+        auto round = [&](int directions, std::initializer_list<double> distances) {
+            for (const double lines : distances)
+                for (int k = 0; k < directions; ++k) {
+                    const double a = k * 2 * std::numbers::pi / directions, cx = std::cos(a), cy = std::sin(a);
                     const double ex = px + cx * ((own->right - own->left) / 2 + lines * height);
                     const double ey = py + cy * ((own->bottom - own->top) / 2 + lines * height);
                     const double l = cx > 0.3 ? ex + blank : cx < -0.3 ? ex - blank - (inkR - inkL) : ex - (inkR - inkL) / 2;
                     const double t = cy > 0.3 ? ey : cy < -0.3 ? ey - height : ey - height / 2;
                     starts.emplace_back(l - inkL, t);
                 }
-        std::vector<Place> places;
-        for (const auto& [sx, sy] : starts) {
-            const bool rule = sx == tx && sy == ty;
-            if (!rule && (sx < xFirst - kEdgeSlack || sx > xLast + kEdgeSlack || sy < yFirst - kEdgeSlack ||
-                          sy > yLast + kEdgeSlack))
-                continue;
-            const Verdict v = judge(sx, sy);
-            const bool inRange = sx - tx >= dxLo - kEdgeSlack && sx - tx <= dxHi + kEdgeSlack &&
-                                 sy - ty >= dyLo - kEdgeSlack && sy - ty <= dyHi + kEdgeSlack;
-            // Touching another labelled mark only where its drawing lets it stand untied and
-            // nothing else is clear.
-            if (!inRange || (!v.fit && !(own && !r.by->tiedWhenFar)))
-                continue;
-            places.push_back({v.bare, v.fit, v.nearest, v.d, std::fabs(vertical ? sx - tx : sy - ty), sx, sy});
-        }
-        // By the mark alone first, then the nearest; of two as near, the one that moves least
-        // across its axis. A label without a mark moves along its axis where it can (its drawing's
-        // axis says which member or storey it belongs to) and beside it only where it cannot.
-        const bool alongFirst = !own;
-        std::sort(places.begin(), places.end(), [alongFirst](const Place& a, const Place& b) {
-            if (a.bare != b.bare)
-                return a.bare;
-            if (a.fit != b.fit)
-                return a.fit;
-            if (alongFirst && (a.across > kEdgeSlack) != (b.across > kEdgeSlack))
-                return a.across <= kEdgeSlack;
-            if (std::fabs(a.d - b.d) > kEdgeSlack)
-                return a.d < b.d;
-            return a.across < b.across - kEdgeSlack;
-        });
-        for (const Place& p : places) {
-            if (!clear(p.sx, p.sy))
-                continue;
-            if (own && !p.bare) {
-                tie = p.fit ? leader(p.sx, p.sy) : std::nullopt;
-                if (!tie) {
-                    // A row of values too crowded for leaders (the end moments of twenty short
-                    // spans) may leave a label untied: at the nearest place nearer its own mark
-                    // than any other, touching none, else the nearest such place touching one, else
-                    // the nearest touching none, else the nearest clear place.
-                    auto rank = [](const Place& q) { return (q.nearest ? 0 : 2) + (q.fit ? 0 : 1); };
-                    if (!r.by->tiedWhenFar && (!untied || rank(p) < rank(*untied)))
-                        untied = p;
+        };
+        if (own)
+            round(16, {1.0, 1.5, 2.0, 3.0, 4.0, 6.0});
+        auto placesOf = [&](const std::vector<std::pair<double, double>>& at) {
+            std::vector<Place> places;
+            for (const auto& [sx, sy] : at) {
+                const bool rule = sx == tx && sy == ty;
+                if (!rule && (sx < xFirst - kEdgeSlack || sx > xLast + kEdgeSlack || sy < yFirst - kEdgeSlack ||
+                              sy > yLast + kEdgeSlack))
                     continue;
-                }
+                const Verdict v = judge(sx, sy);
+                const bool inRange = sx - tx >= dxLo - kEdgeSlack && sx - tx <= dxHi + kEdgeSlack &&
+                                     sy - ty >= dyLo - kEdgeSlack && sy - ty <= dyHi + kEdgeSlack;
+                // Never touching another labelled mark, leader or not.
+                if (!inRange || !v.fit)
+                    continue;
+                places.push_back({v.bare, v.nearest, v.d, std::fabs(vertical ? sx - tx : sy - ty), sx, sy});
             }
-            best = p;
-            break;
+            // By the mark alone first, then the nearest; of two as near, the one that moves least
+            // across its axis. A label without a mark moves along its axis where it can (its
+            // drawing's axis says which member or storey it belongs to) and beside it only where it
+            // cannot.
+            const bool alongFirst = !own;
+            std::sort(places.begin(), places.end(), [alongFirst](const Place& a, const Place& b) {
+                if (a.bare != b.bare)
+                    return a.bare;
+                if (alongFirst && (a.across > kEdgeSlack) != (b.across > kEdgeSlack))
+                    return a.across <= kEdgeSlack;
+                if (std::fabs(a.d - b.d) > kEdgeSlack)
+                    return a.d < b.d;
+                return a.across < b.across - kEdgeSlack;
+            });
+            return places;
+        };
+        // Each place with its leader to the nearest point of its patch first. Where no leader may
+        // be drawn so (each would run along a line of the drawing, or cross one), places round the
+        // mark in 32 directions at more distances too, each with its leader to the nearest point
+        // of its patch or to another point of the side that faces the mark; only where none finds
+        // its way either may a label stand untied.
+        for (int pass = 0; pass < (own ? 2 : 1) && !best; ++pass) {
+            if (pass > 0)
+                round(32, {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0});
+            for (const Place& p : placesOf(starts)) {
+                if (!clear(p.sx, p.sy))
+                    continue;
+                if (own && !p.bare) {
+                    tie = leader(p.sx, p.sy, pass > 0);
+                    if (!tie) {
+                        // A row of values too crowded for leaders (the end moments of twenty short
+                        // spans) may leave a label untied, at the nearest place nearer its own mark
+                        // than any other and touching none; never nearer another, where a reader
+                        // pairs it with that one: with no such place it is left out.
+                        if (pass == 0 && !r.by->tiedWhenFar && p.nearest && !untied)
+                            untied = p;
+                        continue;
+                    }
+                }
+                best = p;
+                break;
+            }
         }
         if (!best)
             best = untied;
@@ -776,11 +999,12 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         const int w = c_.drawWidth(), st = c_.drawStyle();
         c_.setDrawWidth(1);
         c_.setDrawStyle(0);
-        c_.line(c_.fromTwipsX(tie->x1), c_.fromTwipsY(tie->y1), c_.fromTwipsX(tie->x2), c_.fromTwipsY(tie->y2),
-                c_.foreColor());
+        c_.line(c_.fromTwipsX(tie->line.x1), c_.fromTwipsY(tie->line.y1), c_.fromTwipsX(tie->line.x2),
+                c_.fromTwipsY(tie->line.y2), c_.foreColor());
         c_.setDrawWidth(w);
         c_.setDrawStyle(st);
-        leaders_.push_back(*tie);
+        tie->op = c_.ops().size() - 1;
+        leaders_.push_back(std::move(*tie));
     }
     kept_.push_back({nx + inkL, ny, nx + inkR, ny + height});
     if (own)
@@ -1220,6 +1444,141 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vec
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c)
 {
     return marksUnderValues(c.ops(), c.textMetrics());
+}
+
+namespace {
+
+bool pointSymbol(const DrawOp& op)
+{
+    switch (op.type) {
+    case DrawOp::Type::Point: return true;
+    case DrawOp::Type::Line: return std::hypot(op.x2 - op.x1, op.y2 - op.y1) <= kEdgeSlack;
+    case DrawOp::Type::Box:
+        return op.filled && std::fabs(op.x2 - op.x1) <= 2 * kPointRadius && std::fabs(op.y2 - op.y1) <= 2 * kPointRadius;
+    case DrawOp::Type::Circle: {
+        double rx = op.radius, ry = op.radius;
+        if (op.aspect < 1.0)
+            ry = op.radius * op.aspect;
+        else if (op.aspect > 1.0)
+            rx = op.radius / op.aspect;
+        return !op.arcStart && !op.arcEnd && std::max(std::fabs(rx), std::fabs(ry)) <= kPointRadius;
+    }
+    default: return false;
+    }
+}
+
+// The leaders of one image, as (the line's operation, the first text of the label it ties): a solid
+// line one pixel wide drawn just before a label (a knocked-out text with ink, and the texts that
+// continue it on its row), ending outside the label's patch, a pixel short of it, pointing at it.
+std::vector<std::pair<std::size_t, std::size_t>> leadersOf(const std::vector<DrawOp>& ops, const TextMetrics& m)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t k = 0; k + 1 < ops.size(); ++k) {
+        const DrawOp& l = ops[k];
+        const DrawOp& t = ops[k + 1];
+        if (l.type != DrawOp::Type::Line || l.width != 1 || l.style != 0 || t.type != DrawOp::Type::Text ||
+            !t.knockOut)
+            continue;
+        auto patch = labelPatch(t, m);
+        const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        if (!patch || len <= kEdgeSlack)
+            continue;
+        for (std::size_t j = k + 2; j < ops.size() && ops[j].type == DrawOp::Type::Text && ops[j].knockOut &&
+                                    ops[j].y1 == t.y1 && ops[j].x1 >= t.x1;
+             ++j)
+            if (const auto more = labelPatch(ops[j], m))
+                patch->right = std::max(patch->right, more->right);
+        const double ex = l.x2 + (l.x2 - l.x1) / len * kLeaderGap, ey = l.y2 + (l.y2 - l.y1) / len * kLeaderGap;
+        if (distanceToBox(l.x2, l.y2, patch->left, patch->top, patch->right, patch->bottom) > kEdgeSlack &&
+            distanceToBox(ex, ey, patch->left, patch->top, patch->right, patch->bottom) <= 1)
+            found.emplace_back(k, k + 1);
+    }
+    return found;
+}
+
+// What solid line each leader of one image crosses, at the first text of its label (its operations'
+// order, nullptr where none), the pictures painted on it aside.
+std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const TextMetrics& m)
+{
+    std::vector<const char*> across(ops.size(), nullptr);
+    const auto leaders = leadersOf(ops, m);
+    if (leaders.empty())
+        return across;
+    std::vector<bool> isLeader(ops.size(), false);
+    for (const auto& [line, label] : leaders)
+        isLeader[line] = true;
+    // How far round each leader's start its mark hides it: the point symbol drawn there, else the
+    // pen of the lines meeting at the point (half a pixel).
+    std::vector<double> hidden(ops.size(), kTwipsPerScreenPixel / 2);
+    for (const DrawingMark& k : drawingMarks(ops)) {
+        if (std::string_view(k.what) != "point")
+            continue;
+        for (const auto& [line, label] : leaders) {
+            const double x = ops[line].x1, y = ops[line].y1;
+            if (x >= k.box.left && x <= k.box.right && y >= k.box.top && y <= k.box.bottom)
+                hidden[line] = std::max(hidden[line], std::min({x - k.box.left, k.box.right - x, y - k.box.top,
+                                                                k.box.bottom - y}));
+        }
+    }
+    // How each leader lies along the lines, dashed ones too, and along which kind the most.
+    std::vector<AlongLines> along;
+    std::vector<std::pair<double, const char*>> mostAlong(leaders.size(), {0.0, nullptr});
+    for (const auto& [line, label] : leaders) {
+        const DrawOp& l = ops[line];
+        along.emplace_back(Segment{l.x1, l.y1, l.x2, l.y2}, hidden[line]);
+    }
+    std::vector<Segment> segments;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const char* what = !pointSymbol(ops[i]) ? strokes(ops[i], segments) : nullptr;
+        if (!what)
+            continue;
+        for (std::size_t n = 0; n < leaders.size(); ++n) {
+            const auto& [line, label] = leaders[n];
+            if (line == i)
+                continue;
+            for (const Segment& s : segments) {
+                const double part = along[n].add(s, ops[i].width);
+                if (part > mostAlong[n].first)
+                    mostAlong[n] = {part, isLeader[i] ? "along leader" : what == std::string_view("line") ? "along line"
+                                                                      : what == std::string_view("box") ? "along box"
+                                                                      : what == std::string_view("arc") ? "along arc"
+                                                                                                         : "along circle"};
+            }
+            if (across[label] || ops[i].style != 0)
+                continue;
+            const DrawOp& l = ops[line];
+            // Two leaders cross where the crossing lies beyond both their marks.
+            for (const Segment& s : segments)
+                if (segmentsCross(l.x1, l.y1, l.x2, l.y2, s.x1, s.y1, s.x2, s.y2, hidden[line]) &&
+                    (!isLeader[i] || segmentsCross(s.x1, s.y1, s.x2, s.y2, l.x1, l.y1, l.x2, l.y2, hidden[i]))) {
+                    across[label] = isLeader[i] ? "leader" : what;
+                    break;
+                }
+        }
+    }
+    // A leader laid along the lines: its stretch beside them measured against two fifths of its
+    // label's line.
+    for (std::size_t n = 0; n < leaders.size(); ++n) {
+        const auto& [line, label] = leaders[n];
+        if (!across[label] && along[n].laidAlong(0.4 * m.lineHeight(ops[label].font)))
+            across[label] = mostAlong[n].second;
+    }
+    return across;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
+                                                                    const TextMetrics& metrics)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    eachImage(ops, metrics, leadersAcross, found);
+    return found;
+}
+
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c)
+{
+    return leadersAcrossLines(c.ops(), c.textMetrics());
 }
 
 std::vector<std::string> placesNotFinite(const Canvas& c) { return placesNotFinite(c.ops()); }

@@ -56,7 +56,9 @@ struct LabelMark {
     // Whether a label farther than a line from its mark, or nearer another, must be tied to it by
     // a leader (else left out). A drawing whose labels stand in crowded rows, where leaders find no
     // way between them (the support moments of twenty short spans), lets such a label stand
-    // untied, touching no other labelled mark, where no leader finds its way.
+    // untied where no leader finds its way, at the nearest place nearer its own mark than any
+    // other labelled mark and touching none; with no such place it is left out, never written
+    // nearer another mark, where a reader pairs it with that one.
     bool tiedWhenFar = true;
 };
 
@@ -68,10 +70,18 @@ struct LabelMark {
 // on either side), and is placed where a reader pairs it with its own mark alone: within a line of
 // it (of as many lines as values share its spot) and plainly nearer to it than to any other mark a
 // value stands by (`LabelsApart::valueMark`). Where no such place is clear, it takes the nearest
-// clear place in its range that touches no other such mark and whose leader crosses no other value,
-// point or leader, and is tied to its mark by that leader: a thin line of its colour from the mark
-// to a pixel short of its patch, as map labels are. Its rule's place is kept where nothing is in
-// the way and a reader pairs it with its mark alone.
+// clear place in its range that touches no other such mark and whose leader passes beside every
+// other such mark and crosses no other value, leader or solid line of the drawing (beyond its own
+// mark, beneath which a line may pass), and is tied to its mark by that leader: a thin line of its
+// colour from the mark to a pixel short of its patch, as map labels are. A leader a reader cannot
+// see ties nothing: it lies along no line of the drawing, solid or dashed, nor along another
+// leader (within a pixel of one over no more than two fifths of a line, where it leaves its mark
+// beside one, and clear of them over two fifths of a line at least). The leader goes to the
+// nearest point of the patch; where no place's leader may go so, places round the mark at more
+// angles and distances are tried, the leader going to the nearest point or to a corner or the
+// middle of the side facing the mark. The lines it knows are those drawn before it: a drawing that
+// ties its labels draws its lines first. Its rule's place is kept where nothing is in the way and a
+// reader pairs it with its mark alone.
 struct LabelRange {
     LabelAxis axis = LabelAxis::Vertical;
     double least = 0, most = 0;
@@ -139,6 +149,7 @@ private:
     std::optional<Measured> measured(double x, double y, const std::vector<PrintItem>& items);
     void keep(std::size_t fromOp);
     void refreshMarks();
+    void refreshLines();
     // The strokes drawn so far that reach into a window, twips; and whether one of them stops
     // against the first figure of a label whose patch starts at `left`, its line at `top`.
     std::vector<Leader> strokesWithin(double left, double top, double right, double bottom) const;
@@ -153,13 +164,30 @@ private:
     std::vector<Leader> after_;   // through lineAfter()
     std::vector<Box> named_;     // through mark()
     std::vector<Box> values_;    // through valueMark(), also in named_
-    std::vector<Leader> leaders_; // drawn to the labels placed away from their marks, twips
+    // A leader drawn to a label placed away from its mark (twips): its line, how far from its start
+    // its mark hides it, the stretch it may run beside a line, its operation, and the parts of it
+    // that lie beside the lines drawn so far (fractions of its length from its start).
+    struct Tie {
+        Leader line;
+        double hidden, stretch;
+        std::size_t op;
+        std::vector<std::pair<double, double>> along;
+    };
+    std::vector<Tie> leaders_;
     struct ByMark {
         Box label;
         double x, y; // the mark it stands by, twips
     };
     std::vector<ByMark> byMarks_; // the labels printed by a mark
     std::size_t marksOf_ = 0;    // how many operations marks_ was found in
+    struct Stroke {
+        double x1, y1, x2, y2;
+        int width;      // its pen, pixels
+        bool solid;     // not dashed
+        std::size_t op; // the operation that draws it
+    };
+    std::vector<Stroke> lines_;  // the strokes drawn so far (point symbols aside), twips
+    std::size_t linesOf_ = 0;    // how many operations lines_ was found in
     std::optional<std::pair<double, double>> room_; // twips
 };
 
@@ -234,6 +262,23 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops);
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vector<DrawOp>& ops,
                                                                   const TextMetrics& metrics);
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c);
+
+// The labels of an image tied to their marks by a leader that crosses a solid line of its drawing,
+// or that lies along a line. A leader (as `LabelsApart` draws one) is a solid line one pixel wide
+// drawn just before the label it ties, from its mark to a pixel short of the label's patch. It may
+// cross a dashed line (a grid), pass beside point symbols (a point is no line), share its start
+// with the lines that leave its mark, and meet a line beneath the point symbol it starts from
+// (nothing of it shows there); a leader across any other solid line, box side, arc, outline or
+// leader reads as a stroke of the drawing. A leader within a pixel of a line, solid or dashed, or
+// of another leader (a pixel or less between their strokes) over more than two fifths of its
+// label's line beyond the point it starts from, or over so much that less than that shows clear of
+// every line, lies along it: a reader cannot see it (a leader up a shear diagram's jump, along the
+// axis a point stands on). As (the label's first text, what it crosses: "line", "box", "arc",
+// "circle" or "leader"; or "along " and what it lies along most: "along line", "along leader"...),
+// in drawing order, one per label. Pictures painted on the image are searched on their own.
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
+                                                                    const TextMetrics& metrics);
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c);
 
 // The texts of the canvas's image that do not lie whole on its surface (each text's box as
 // printLabel takes it), in drawing order.

@@ -1,7 +1,9 @@
-// No line of a drawing runs through the figures of a value it prints, and no value hides a mark of
-// its drawing (a support's dot, a plotted point, a diagram's peak, a tick, an arrow's tail that
-// would stop against its figures), in every drawing that prints numbers, on screen, in the report's
-// preview and on the printed pages: each drawing kind run with a realistic model of its own (the
+// No line of a drawing runs through the figures of a value it prints, no value hides a mark of its
+// drawing (a support's dot, a plotted point, a diagram's peak, a tick, an arrow's tail that would
+// stop against its figures), and no leader tying a value to its point crosses a solid line of its
+// drawing or lies along a line, where no reader sees it, in every drawing that prints numbers, on
+// screen, in the report's preview and on the
+// printed pages: each drawing kind run with a realistic model of its own (the
 // example models of the continuous beam and the plane frame, read through "Abrir"; the scenario
 // files of the other modules), every picture and page checked after every step. Each case also
 // names the pictures where lines do meet values (the values stand on knock-outs there): without
@@ -45,6 +47,7 @@ std::vector<ui::DrawOp> bare(const std::vector<ui::DrawOp>& ops)
 struct Seen {
     std::string struck;                      // the first value struck through, where
     std::string covering;                    // the first value over a mark of its drawing, where
+    std::string leader;                      // the first label whose leader crosses or lies along a line, where
     std::map<std::string, std::size_t> kept; // by picture: the most values a line meets on a knock-out
 };
 
@@ -54,6 +57,8 @@ void look(const std::string& where, const ui::CanvasImage& image, const ui::Text
         seen.struck = where + ": a " + s.front().second + " through \"" + s.front().first + "\"";
     if (const auto k = ui::marksUnderValues(image.ops, m); !k.empty() && seen.covering.empty())
         seen.covering = where + ": \"" + k.front().first + "\" over a " + k.front().second;
+    if (const auto l = ui::leadersAcrossLines(image.ops, m); !l.empty() && seen.leader.empty())
+        seen.leader = where + ": \"" + l.front().first + "\" tied across a " + l.front().second;
     std::size_t& kept = seen.kept[where];
     kept = std::max(kept, ui::linesThroughValues(bare(image.ops), m).size());
 }
@@ -209,6 +214,7 @@ TEST_P(DrawingValues, NoLineRunsThroughAValueNorAValueOverAMark)
     const Seen seen = run(withData(c.script), c.name);
     EXPECT_EQ(seen.struck, "");
     EXPECT_EQ(seen.covering, "");
+    EXPECT_EQ(seen.leader, "");
     for (const std::string& where : c.met) {
         const auto it = seen.kept.find(where);
         EXPECT_TRUE(it != seen.kept.end() && it->second > 0) << where;

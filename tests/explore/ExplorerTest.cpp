@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -569,6 +571,36 @@ TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
     }
 }
 
+// Five points as the situations diagram draws them, the label " 1 (R= .1 )" of the middle one tied to
+// it by a leader (every place by it touches another point), then a line of pen style `style` drawn
+// across the middle of the leader, or (`along`) along the whole of it, two thirds of a pixel aside.
+void tiedLabel(ui::Canvas& c, int style, bool along = false)
+{
+    c.setFillStyle(0);
+    c.setDrawWidth(2);
+    const std::pair<double, double> points[] = {{1000, 500}, {1150, 500}, {850, 500}, {1000, 650}, {1000, 350}};
+    for (const auto& [x, y] : points)
+        c.circle(x, y, 35);
+    ui::LabelsApart l(c);
+    for (const auto& [x, y] : points)
+        l.valueMark(x, y, 50);
+    l.print(1050, 550, {ui::num(" 1 "), "(R=", ui::num(" .1 "), ")"},
+            ui::LabelRange{ui::LabelAxis::Vertical, -500, 500, -500, 500, ui::LabelMark{1000, 500, 50}});
+    const auto leader = std::find_if(c.ops().rbegin(), c.ops().rend(),
+                                     [](const ui::DrawOp& op) { return op.type == ui::DrawOp::Type::Line; });
+    ASSERT_NE(leader, c.ops().rend());
+    const double mx = (leader->x1 + leader->x2) / 2, my = (leader->y1 + leader->y2) / 2;
+    const double dx = leader->x2 - leader->x1, dy = leader->y2 - leader->y1, len = std::hypot(dx, dy);
+    c.setDrawWidth(1);
+    c.setDrawStyle(style);
+    if (along)
+        c.line(leader->x1 - dy / len * 10, leader->y1 + dx / len * 10, leader->x2 - dy / len * 10,
+               leader->y2 + dx / len * 10);
+    else
+        c.line(mx - dy / len * 60, my + dx / len * 60, mx + dy / len * 60, my - dx / len * 60);
+    c.setDrawStyle(0);
+}
+
 // Two values printed on one spot of a drawing (the top moment of one storey and the base moment of
 // the next at their floor) cannot be read: a finding; kept apart, or abutting, they are not. Nor can
 // a value with a line of its drawing through its figures (a shear's jump over its minus sign): a
@@ -667,6 +699,18 @@ TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
              ui::printLabel(c, 1050, 450, {ui::num(" 1 "), "(R=", ui::num(" .1 "), ")"});
          },
          ""},
+        // A label with no place by its point (four others round it) tied to it by a leader, and a
+        // line of the drawing drawn after the label across that leader (another situation's ray):
+        // the leader reads as a stroke of the drawing.
+        {"a leader across a line drawn after it", [](ui::Canvas& c) { tiedLabel(c, 0); },
+         "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader across a line of its drawing"},
+        {"a dashed line across that leader (a grid)", [](ui::Canvas& c) { tiedLabel(c, 1); }, ""},
+        // A line of the drawing along the whole of that leader: no reader sees the leader, and the
+        // label stands untied.
+        {"a line along that leader", [](ui::Canvas& c) { tiedLabel(c, 0, true); },
+         "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader laid along a line of its drawing"},
+        {"a dashed line along that leader", [](ui::Canvas& c) { tiedLabel(c, 1, true); },
+         "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader laid along a line of its drawing"},
         {"that label kept clear of the dot and the tail",
          [](ui::Canvas& c) {
              c.circle(1100, 600, 50);

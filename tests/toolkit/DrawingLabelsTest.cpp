@@ -812,24 +812,34 @@ bool segmentsMeet(const DrawOp& a, double x1, double y1, double x2, double y2)
 
 TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
 {
-    // Without, then with a solid line (an axis) across the way the leader took: the second leader
-    // takes another way.
+    // Without, then with a solid line (an axis) across the way the leader took, then with one along
+    // it by the point (a shear diagram's jump, the axis a point stands on), a leader there being one
+    // no reader sees: the second and third leaders take another way.
+    enum class Way { Free, LineAcross, LineAlong };
     std::optional<DrawOp> first;
-    for (const bool wall : {false, true}) {
-        SCOPED_TRACE(wall);
+    for (const Way way : {Way::Free, Way::LineAcross, Way::LineAlong}) {
+        SCOPED_TRACE(static_cast<int>(way));
         Canvas c;
         c.setSurfaceSize(3000, 2000);
         c.setFont(Font{"Arial", 8});
         LabelsApart labels(c);
         pointsRound(labels);
         double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
-        if (wall) {
+        if (way != Way::Free) {
             const double mx = (first->x1 + first->x2) / 2, my = (first->y1 + first->y2) / 2;
             const double dx = first->x2 - first->x1, dy = first->y2 - first->y1, len = std::hypot(dx, dy);
-            wx1 = mx - dy / len * 40;
-            wy1 = my + dx / len * 40;
-            wx2 = mx + dy / len * 40;
-            wy2 = my - dx / len * 40;
+            if (way == Way::LineAcross) {
+                wx1 = mx - dy / len * 40;
+                wy1 = my + dx / len * 40;
+                wx2 = mx + dy / len * 40;
+                wy2 = my - dx / len * 40;
+            } else {
+                // Two thirds of a pixel aside.
+                wx1 = 1000 - dx / len * 600 - dy / len * 10;
+                wy1 = 1000 - dy / len * 600 + dx / len * 10;
+                wx2 = 1000 + dx / len * 600 - dy / len * 10;
+                wy2 = 1000 + dy / len * 600 + dx / len * 10;
+            }
             c.line(wx1, wy1, wx2, wy2);
         }
         const LabelRange range{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{1000, 1000, 50}};
@@ -843,14 +853,24 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
         EXPECT_EQ(leader.width, 1);
         const auto patch = labelPatch(c.ops().back(), c.textMetrics());
         ASSERT_TRUE(patch);
-        EXPECT_NEAR(ByMark::distance(leader.x2, leader.y2, *patch), 15, 1e-6); // a pixel short of it
+        // A pixel short of it, pointing at it.
+        const double len = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+        EXPECT_GT(ByMark::distance(leader.x2, leader.y2, *patch), 7.5);
+        EXPECT_NEAR(ByMark::distance(leader.x2 + (leader.x2 - leader.x1) / len * 15,
+                                     leader.y2 + (leader.y2 - leader.y1) / len * 15, *patch),
+                    0, 1e-6);
+        if (way == Way::Free) {
+            EXPECT_NEAR(ByMark::distance(leader.x2, leader.y2, *patch), 15, 1e-6);
+        }
         EXPECT_GT(ByMark::distance(1000, 1000, *inkBox(c.ops().back(), c.textMetrics())), line8);
-        if (wall) {
+        if (way == Way::LineAcross) {
             EXPECT_FALSE(segmentsMeet(leader, wx1, wy1, wx2, wy2));
         }
+        EXPECT_EQ(leadersAcrossLines(c), (std::vector<std::pair<std::string, std::string>>{}));
         EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
         EXPECT_TRUE(linesThroughValues(c).empty());
-        first = leader;
+        if (way == Way::Free)
+            first = leader;
     }
 }
 
@@ -878,25 +898,191 @@ TEST(ByMark, WithoutAMarkAlongItsAxisFirstThenBeside)
     }
 }
 
-// A drawing whose labels stand in crowded rows lets a label with no leader's way stand untied; one
-// whose labels must be tied leaves it out.
+// A drawing whose labels stand in crowded rows lets a label with no leader's way stand untied, at
+// the nearest place nearer its own point than any other and touching none; one whose labels must
+// be tied leaves it out. A solid octagon round the point, inside the other points a line and a half
+// round it (no place within a line of it is plainly nearer it, and no leader gets out): with three
+// of them (left, right and above), a place below is nearer the point than any other; with a fourth
+// below, every place is nearer one of them, and the label is left out rather than written by
+// another point.
 TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
 {
-    for (const bool tied : {true, false}) {
-        SCOPED_TRACE(tied);
+    using Points = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* name;
+        Points others;
+        bool nearerItsOwn; // a clear place nearer the point than any other
+    } cases[] = {
+        {"three points round", Points{{1150, 1000}, {850, 1000}, {1000, 850}}, true},
+        {"four points round", Points{{1150, 1000}, {850, 1000}, {1000, 850}, {1000, 1150}}, false},
+    };
+    for (const auto& k : cases)
+        for (const bool tied : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (tied ? ", tied" : ", untied"));
+            Canvas c;
+            c.setSurfaceSize(3000, 2000);
+            c.setFont(Font{"Arial", 8});
+            LabelsApart labels(c);
+            labels.valueMark(1000, 1000, 50);
+            for (const auto& [x, y] : k.others)
+                labels.valueMark(x, y, 50);
+            for (int e = 0; e < 8; ++e) {
+                const double a = e * std::acos(-1.0) / 4, b = (e + 1) * std::acos(-1.0) / 4;
+                c.line(1000 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1000 + 110 * std::cos(b),
+                       1000 + 110 * std::sin(b));
+            }
+            const LabelRange range{LabelAxis::Vertical, -600, 600, -600, 600, LabelMark{1000, 1000, 50, tied}};
+            const bool printed = labels.print(1050, 1050, {num("-3.6")}, range);
+            EXPECT_EQ(printed, !tied && k.nearerItsOwn);
+            if (!printed)
+                continue;
+            EXPECT_EQ(ByMark{}.lines(c).size(), 8u); // no leader
+            const InkBox ink = *inkBox(c.ops().back(), c.textMetrics());
+            for (const auto& [x, y] : k.others) {
+                EXPECT_GT(ByMark::distance(x, y, ink), ByMark::distance(1000, 1000, ink));
+                EXPECT_GE(ByMark::distance(x, y, ink), 0.4 * line8);
+            }
+            EXPECT_TRUE(marksUnderValues(c).empty());
+        }
+}
+
+
+// A leader that crosses a solid line of its drawing reads as a stroke of the drawing, and one laid
+// along a line (within a pixel of it, beyond a short stretch where it leaves its point) is seen by
+// no reader: the check finds either whatever drew the line, and when. The point of 1000, 1000
+// twips, drawn as the situations diagram draws its points (a circle of 35 twips, a pen of 2
+// pixels), with four others round it (`pointsRound`); its label "-3.6" tied to it by a leader; then
+// each case draws across the middle of the leader, beside it or along it, and names what the leader
+// crosses or lies along.
+TEST(Leaders, ALeaderAcrossOrAlongALineIsFound)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&, const DrawOp& leader, double nx, double ny)> draw; // ny, nx: across it
+        const char* crosses;                                                            // nullptr: none
+    };
+    auto across = [](Canvas& c, const DrawOp& l, double nx, double ny, double half) {
+        const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+        c.line(mx - nx * half, my - ny * half, mx + nx * half, my + ny * half);
+    };
+    // A line along the whole leader, `aside` twips beside it.
+    auto along = [](Canvas& c, const DrawOp& l, double nx, double ny, double aside) {
+        c.line(l.x1 + nx * aside, l.y1 + ny * aside, l.x2 + nx * aside, l.y2 + ny * aside);
+    };
+    // A line 600 twips long leaving the point at `degrees` from the leader.
+    auto leaving = [](Canvas& c, const DrawOp& l, double degrees) {
+        const double a = std::atan2(l.y2 - l.y1, l.x2 - l.x1) + degrees * std::acos(-1.0) / 180;
+        c.line(l.x1, l.y1, l.x1 + 600 * std::cos(a), l.y1 + 600 * std::sin(a));
+    };
+    const Case cases[] = {
+        {"a line along it, two thirds of a pixel aside",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) { along(c, l, nx, ny, 10); }, "along line"},
+        {"a line along it, a pixel and a half aside",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) { along(c, l, nx, ny, 22); }, "along line"},
+        {"a line along it, three pixels aside",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) { along(c, l, nx, ny, 45); }, nullptr},
+        {"a dashed line along it (a grid line the point stands on)",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) {
+             c.setDrawStyle(1);
+             along(c, l, nx, ny, 5);
+             c.setDrawStyle(0);
+         },
+         "along line"},
+        {"a line leaving its point 3 degrees aside, beside it all the way",
+         [&](Canvas& c, const DrawOp& l, double, double) { leaving(c, l, 3); }, "along line"},
+        {"a line leaving its point 30 degrees aside, beside it a short stretch",
+         [&](Canvas& c, const DrawOp& l, double, double) { leaving(c, l, 30); }, nullptr},
+        {"another label's leader along it",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1), dx = (l.x2 - l.x1) / len, dy = (l.y2 - l.y1) / len;
+             const double ex = l.x2 + nx * 10 + dx * 300, ey = l.y2 + ny * 10 + dy * 300;
+             c.line(l.x1 + nx * 10, l.y1 + ny * 10, ex, ey);
+             printLabel(c, ex + 15 * dx, ey + 15 * dy, {num("7.1")});
+         },
+         "along leader"},
+        {"a line drawn after the label", [&](Canvas& c, const DrawOp& l, double nx, double ny) { across(c, l, nx, ny, 60); },
+         "line"},
+        {"a dashed line (a grid)",
+         [&](Canvas& c, const DrawOp& l, double nx, double ny) {
+             c.setDrawStyle(1);
+             across(c, l, nx, ny, 60);
+             c.setDrawStyle(0);
+         },
+         nullptr},
+        {"a line beside it", [&](Canvas& c, const DrawOp& l, double nx, double ny) { c.line(l.x2 + nx * 300, l.y2 + ny * 300, l.x2 + nx * 600, l.y2 + ny * 600); },
+         nullptr},
+        {"a line leaving its point (the point's own ray)",
+         [](Canvas& c, const DrawOp& l, double, double) { c.line(l.x1, l.y1, 2 * l.x1 - l.x2, 2 * l.y1 - l.y2); }, nullptr},
+        {"a line beneath its point symbol, across the leader there",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+             const double x = l.x1 + (l.x2 - l.x1) / len * 30, y = l.y1 + (l.y2 - l.y1) / len * 30;
+             c.line(x - nx * 40, y - ny * 40, x + nx * 40, y + ny * 40);
+         },
+         nullptr},
+        {"that line beyond the point symbol",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+             const double x = l.x1 + (l.x2 - l.x1) / len * 70, y = l.y1 + (l.y2 - l.y1) / len * 70;
+             c.line(x - nx * 40, y - ny * 40, x + nx * 40, y + ny * 40);
+         },
+         "line"},
+        {"a box across it",
+         [](Canvas& c, const DrawOp& l, double, double) {
+             const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+             c.line(mx - 20, my - 20, mx + 200, my + 200, std::nullopt, LineKind::Box);
+         },
+         "box"},
+        {"an arc across it",
+         [](Canvas& c, const DrawOp& l, double, double) {
+             c.circle((l.x1 + l.x2) / 2 + 100, (l.y1 + l.y2) / 2, 100, std::nullopt, 0, std::acos(-1.0));
+         },
+         "arc"},
+        {"another label's leader across it",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+             c.line(mx - nx * 60, my - ny * 60, mx + nx * 60, my + ny * 60);
+             printLabel(c, mx + nx * 60 + 15 * nx, my + ny * 60 + 15 * ny, {num("7.1")});
+         },
+         "leader"},
+        {"a thick line pointing at a label is no leader",
+         [](Canvas& c, const DrawOp& l, double nx, double ny) {
+             const double mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+             c.setDrawWidth(2);
+             c.line(mx - nx * 60, my - ny * 60, mx + nx * 60, my + ny * 60);
+             c.setDrawWidth(1);
+             printLabel(c, mx + nx * 60 + 15 * nx, my + ny * 60 + 15 * ny, {num("7.1")});
+         },
+         "line"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
         Canvas c;
         c.setSurfaceSize(3000, 2000);
         c.setFont(Font{"Arial", 8});
+        c.setDrawWidth(2);
+        c.setFillStyle(0);
+        for (const auto& [x, y] : {std::pair{1000.0, 1000.0}, std::pair{1150.0, 1000.0}, std::pair{850.0, 1000.0},
+                                   std::pair{1000.0, 1150.0}, std::pair{1000.0, 850.0}})
+            c.circle(x, y, 35);
+        c.setDrawWidth(1);
+        c.setFillStyle(1);
         LabelsApart labels(c);
         pointsRound(labels);
-        // A solid octagon round the point, inside the other points: no leader gets out.
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * std::acos(-1.0) / 4, b = (k + 1) * std::acos(-1.0) / 4;
-            c.line(1000 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1000 + 110 * std::cos(b), 1000 + 110 * std::sin(b));
+        ASSERT_TRUE(labels.print(1050, 1050, {num("-3.6")},
+                                 LabelRange{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{1000, 1000, 50}}));
+        const DrawOp leader = c.ops()[c.ops().size() - 2];
+        ASSERT_EQ(leader.type, DrawOp::Type::Line);
+        EXPECT_TRUE(leadersAcrossLines(c).empty());
+        const double len = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+        k.draw(c, leader, -(leader.y2 - leader.y1) / len, (leader.x2 - leader.x1) / len);
+        const auto found = leadersAcrossLines(c);
+        if (!k.crosses) {
+            EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+            continue;
         }
-        const LabelRange range{LabelAxis::Vertical, -600, 600, -600, 600, LabelMark{1000, 1000, 50, tied}};
-        EXPECT_EQ(labels.print(1050, 1050, {num("-3.6")}, range), !tied);
-        EXPECT_TRUE(marksUnderValues(c).empty());
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front(), (std::pair<std::string, std::string>{"-3.6", k.crosses}));
     }
 }
 
@@ -933,6 +1119,180 @@ TEST(ByMark, NoLeaderStopsAgainstTheFirstFigureOfAValueOfItsSpot)
         EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
     }
     EXPECT_GT(leaders, 60);
+}
+
+// A short leader beside a line for most of what shows of it reads as that line: what shows of a
+// leader clear of every line is two fifths of a line (71.5 twips at 8 points) at least. A point at
+// 1000, 1000 twips (a circle of 35 twips, a pen of 2 pixels: it hides the leader's first 50 twips),
+// a leader straight down from it to a pixel short of the label "-3.6", and a line two thirds of a
+// pixel beside the leader from above the point down to `lineTo`.
+TEST(Leaders, AShortLeaderBesideALineForMostOfItIsFound)
+{
+    const struct {
+        const char* name;
+        double leaderTo, lineTo;
+        bool along;
+    } cases[] = {
+        {"beside it over 58 of the 80 twips that show", 1130, 1080, true},
+        {"beside it beneath the point only", 1130, 1020, false},
+        {"a longer leader beside it over as much", 1300, 1080, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        c.setDrawWidth(2);
+        c.setFillStyle(0);
+        c.circle(1000, 1000, 35);
+        c.setDrawWidth(1);
+        c.setFillStyle(1);
+        c.line(1010, 900, 1010, k.lineTo);
+        c.line(1000, 1000, 1000, k.leaderTo);
+        printLabel(c, 980, k.leaderTo + 15, {num("-3.6")});
+        using Found = std::vector<std::pair<std::string, std::string>>;
+        const Found expected = k.along ? Found{{"-3.6", "along line"}} : Found{};
+        EXPECT_EQ(leadersAcrossLines(c), expected);
+    }
+}
+
+// The distance from a point to a segment.
+double toSegment(double x, double y, const DrawOp& s)
+{
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(s.x1 + t * dx - x, s.y1 + t * dy - y);
+}
+
+// Whether a segment passes through the inside of a box: the part of it between each pair of the
+// box's sides, narrowed in turn, is not empty.
+bool through(const DrawOp& s, const InkBox& b)
+{
+    double t0 = 0, t1 = 1;
+    const double d[2] = {s.x2 - s.x1, s.y2 - s.y1}, from[2] = {s.x1, s.y1};
+    const double lo[2] = {b.left, b.top}, hi[2] = {b.right, b.bottom};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (from[k] <= lo[k] || from[k] >= hi[k])
+                return false;
+            continue;
+        }
+        const double a = (lo[k] - from[k]) / d[k], z = (hi[k] - from[k]) / d[k];
+        t0 = std::max(t0, std::min(a, z));
+        t1 = std::min(t1, std::max(a, z));
+    }
+    return t0 < t1;
+}
+
+// Seeded crowds of points (4 to 12, some on one spot, drawn as the situations diagram draws them)
+// on a picture of 3000 x 2000 twips, Arial 8 pt, with up to seven solid lines through the crowd or
+// through one of its points drawn before the labels (a diagram's strokes): each point's value
+// ("1.5", "2.5", ...) printed by it, tied to it by a leader where no place by it is clear (half the
+// crowds in a drawing that lets a label stand untied where no leader finds its way). Each leader
+// passes beside every other point (a leader over a point ties the label to it as well), crosses no
+// other label (it would read as struck through) and no solid line, and lies along no line or other
+// leader; each label tied by a leader stands clear of every other point by two fifths of a line (a
+// label touching a point is read as that point's, leader or not), and each untied label stands
+// nearer its own point than any other. Points whose marks meet share a spot: a leader may pass
+// beneath a label of its own spot printed before it, and a label printed after a leader stands off
+// it whatever its point.
+TEST(ByMark, LeadersInCrowdsOfPoints)
+{
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> u(0, 1);
+    const double reach = 50, spot = 2 * reach, plainly = 0.4 * line8;
+    int tied = 0;
+    std::vector<std::string> faults;
+    for (int crowd = 0; crowd < 800 && faults.size() < 5; ++crowd) {
+        const bool tiedWhenFar = rng() % 2 == 0;
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        const double cx = 800 + 1400 * u(rng), cy = 600 + 800 * u(rng), r = 60 + 250 * u(rng);
+        std::vector<std::pair<double, double>> points;
+        const int n = 4 + static_cast<int>(rng() % 9);
+        for (int k = 0; k < n; ++k) {
+            if (k > 0 && rng() % 5 == 0) {
+                points.push_back(points[rng() % points.size()]);
+                continue;
+            }
+            points.emplace_back(cx + r * (2 * u(rng) - 1), cy + r * (2 * u(rng) - 1));
+        }
+        // Through the crowd, or through one of its points (a shear diagram's jump through its
+        // corner, the axis a situation stands on), where a leader along it would not be seen.
+        const int lines = static_cast<int>(rng() % 8);
+        for (int k = 0; k < lines; ++k) {
+            const double a = std::acos(-1.0) * u(rng);
+            const auto [lx, ly] = rng() % 2 == 0 ? points[rng() % points.size()] : std::pair{cx, cy};
+            c.line(lx - 3000 * std::cos(a), ly - 3000 * std::sin(a), lx + 3000 * std::cos(a), ly + 3000 * std::sin(a));
+        }
+        // The points as the situations diagram draws them: circles of 35 twips, a pen of 2 pixels.
+        c.setDrawWidth(2);
+        c.setFillStyle(0);
+        for (const auto& [x, y] : points)
+            c.circle(x, y, 35);
+        c.setDrawWidth(1);
+        LabelsApart labels(c);
+        for (const auto& [x, y] : points)
+            labels.valueMark(x, y, reach);
+        struct Label {
+            std::size_t text;
+            std::optional<std::size_t> leader;
+            std::size_t point;
+        };
+        std::vector<Label> printed;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const auto [x, y] = points[k];
+            const std::size_t before = c.ops().size();
+            if (!labels.print(x + 50, y + 50, {num(std::to_string(k + 1) + ".5")},
+                              LabelRange{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{x, y, reach, tiedWhenFar}}))
+                continue;
+            Label l{c.ops().size() - 1, std::nullopt, k};
+            if (c.ops().size() - before == 2)
+                l.leader = before;
+            printed.push_back(l);
+        }
+        const std::string where = "crowd " + std::to_string(crowd) + ": ";
+        auto onSpot = [&](std::size_t a, std::size_t b) {
+            return std::hypot(points[a].first - points[b].first, points[a].second - points[b].second) < spot;
+        };
+        auto apart = [](double x, double y, const InkBox& b) {
+            return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
+        };
+        for (const Label& l : printed) {
+            const std::string name = where + c.ops()[l.text].text;
+            const InkBox ink = *inkBox(c.ops()[l.text], c.textMetrics());
+            if (!l.leader) {
+                const double d = apart(points[l.point].first, points[l.point].second, ink);
+                for (std::size_t p = 0; p < points.size(); ++p)
+                    if (!onSpot(p, l.point) && apart(points[p].first, points[p].second, ink) <= d)
+                        faults.push_back(name + " untied, nearer point " + std::to_string(p + 1));
+                continue;
+            }
+            ++tied;
+            const DrawOp& leader = c.ops()[*l.leader];
+            for (std::size_t p = 0; p < points.size(); ++p) {
+                if (onSpot(p, l.point))
+                    continue;
+                if (toSegment(points[p].first, points[p].second, leader) <= reach)
+                    faults.push_back(name + "'s leader over point " + std::to_string(p + 1));
+                if (apart(points[p].first, points[p].second, ink) < plainly - 1e-6)
+                    faults.push_back(name + " touches point " + std::to_string(p + 1));
+            }
+            for (const Label& o : printed)
+                if (&o != &l && through(leader, *labelPatch(c.ops()[o.text], c.textMetrics())) &&
+                    !(o.text < *l.leader && onSpot(o.point, l.point)))
+                    faults.push_back(name + "'s leader through " + c.ops()[o.text].text);
+        }
+        for (const auto& [text, what] : leadersAcrossLines(c))
+            faults.push_back(where + text + "'s leader across a " + what);
+        for (const auto& [text, what] : marksUnderValues(c))
+            faults.push_back(where + text + " over a " + what);
+        for (const auto& [a, b] : overlappingTexts(c))
+            faults.push_back(where + b + " over " + a);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_GT(tied, 700);
 }
 
 } // namespace

@@ -619,8 +619,8 @@ std::size_t desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const
     // point, and their labels stack round it), else farther, tied to its point by a leader; one
     // with no such place is left out rather than written over another. Every point is a mark no
     // label may cover (a circle of 35 twips, its pen of 2 pixels 15 twips wide either side). The
-    // points first, then the labels, then the rays, which run on beneath the labels but stop
-    // against no situation's number (named to the labels before them).
+    // points first, then the rays, then the labels: a leader crosses no ray (a leader across another
+    // situation's ray reads as a stroke of the diagram), and the rays run on beneath the labels.
     ui::LabelsApart rotulos(c);
     // A label moved as far as the picture allows, tied to its point by a leader there.
     const double longe = std::max(W, H);
@@ -632,8 +632,9 @@ std::size_t desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const
         for (std::size_t i = 0; i < n; ++i) {
             rotulos.valueMark(ponto(i).first, ponto(i).second, 35 + 15);
             c.circle(ponto(i).first, ponto(i).second, 35, ui::colors::red);
-            rotulos.lineAfter(x0, y0, ponto(i).first, ponto(i).second);
         }
+        for (std::size_t i = 0; i < n; ++i)
+            c.line(x0, y0, ponto(i).first, ponto(i).second, ui::colors::blue);
         for (const std::size_t i : ordem) {
             const auto [xi, yi] = ponto(i);
             impressos += rotulos.print(xi + 50, yi + 50,
@@ -644,8 +645,6 @@ std::size_t desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const
                              ? 1
                              : 0;
         }
-        for (std::size_t i = 0; i < n; ++i)
-            c.line(x0, y0, ponto(i).first, ponto(i).second, ui::colors::blue);
     }
 
     c.setFillStyle(1);

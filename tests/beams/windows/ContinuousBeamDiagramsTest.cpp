@@ -406,10 +406,16 @@ std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::v
 // The 20 unequal spans of the examples (from 1 to 7.5 m, a uniform load a span, three concentrated
 // loads), read through "Abrir" and calculated: every value of the moment and shear diagrams of
 // "Diagramas de esforços" stands nearer its own point than any other labelled point, or is tied to
-// it by a leader, hides no mark and meets no other value, and every value is written. Support 16's moment, "-146.38", moved up clear of the
-// values before it, stood centred over support 17's peak, 7.5 twips above it, and the moments of
-// supports 14 and 15, moved onto the rise of support 16, hid its peak but for its tip; 12 moments
-// and 17 shears stood nearer another labelled point than their own.
+// it by a leader a reader sees, that crosses no line of the diagram and lies along none, hides no
+// mark and meets no other value, and every value is written. Support 16's moment, "-146.38", moved
+// up clear of the values before it, stood centred over support 17's peak, 7.5 twips above it, and
+// the moments of supports 14 and 15, moved onto the rise of support 16, hid its peak but for its
+// tip; 12 moments and 17 shears stood nearer another labelled point than their own. Seven shears
+// were then tied by leaders no reader saw: "-142.76" and "-112.6" up their own jumps, "-56.17" a
+// pixel beside a line all its way, " 138.08" in the narrow angle between two lines, "-117.92",
+// "-118.52" and "-129.64" beside the line they left their point by for most of what showed of
+// them (with those leaders forbidden and no other way tried, "-112.6" stood untied by the point of
+// " 29.45").
 TEST(ContinuousBeamDrawings, EachValueOfTheTwentySpanExampleStandsByItsOwnPoint)
 {
     std::vector<std::string> falhas;
@@ -427,6 +433,8 @@ TEST(ContinuousBeamDrawings, EachValueOfTheTwentySpanExampleStandsByItsOwnPoint)
                 falhas.push_back(l);
             for (const auto& [t, what] : ui::marksUnderValues(*canvas))
                 falhas.push_back(t + " over a " + what);
+            for (const auto& [t, what] : ui::leadersAcrossLines(*canvas))
+                falhas.push_back(t + " tied across a " + what);
             for (const auto& [a2, b2] : ui::overlappingTexts(*canvas))
                 falhas.push_back(b2 + " over " + a2);
         }

@@ -262,11 +262,11 @@ std::vector<std::string> labelsAwayFromTheirPoints(const ui::Canvas& canvas)
     return faults;
 }
 
-// The column of the issue (40 x 40 cm, lex 6.5 m, ley 3.2 m, Max 120, Mbx 95, May 80, Mby -60 kNm,
-// Fk 3850 kN): points 2, 4 and 6 lie within 20 pixels of each other. Labels 4 and 6 were moved
-// straight up, "4 (R= .09 )" above situation 6's dot and "6 (R= .11 )" over no point; each now stands
-// by its own point.
-TEST_F(SituationsWindows, EachLabelOfTheIssuesColumnStandsByItsOwnPoint)
+// A corner column whose points crowd (40 x 40 cm, lex 6.5 m, ley 3.2 m, Max 120, Mbx 95, May 80,
+// Mby -60 kNm, Fk 3850 kN): points 2, 4 and 6 lie within 20 pixels of each other. Labels 4 and 6
+// were moved straight up, "4 (R= .09 )" above situation 6's dot and "6 (R= .11 )" over no point; each
+// now stands by its own point.
+TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwnPoint)
 {
     for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
              {"Form35.Text5", "40"}, {"Form35.Text6", "40"}, {"Form35.Text8", "6.5"}, {"Form35.Text9", "3.2"},
@@ -281,12 +281,15 @@ TEST_F(SituationsWindows, EachLabelOfTheIssuesColumnStandsByItsOwnPoint)
     EXPECT_EQ(labelsAwayFromTheirPoints(pic), std::vector<std::string>{});
     EXPECT_TRUE(ui::marksUnderValues(pic).empty()) << ::testing::PrintToString(ui::marksUnderValues(pic));
     EXPECT_TRUE(ui::overlappingTexts(pic).empty());
+    EXPECT_TRUE(ui::leadersAcrossLines(pic).empty());
 }
 
 // A seeded sweep of six situations on the window's picture (7500 twips square), clustered (one to
 // three groups of points a few pixels apart, some on one spot, some on an axis) and apart: every
-// label is printed, stands by its own point or is tied to it by a leader, hides no mark, meets no
-// other text and lies whole in the picture.
+// label is printed, stands by its own point or is tied to it by a leader that crosses no ray of
+// another situation nor an axis, hides no mark, meets no other text and lies whole in the picture.
+// (With the rays drawn after the labels, 28 of these diagrams had a leader across another
+// situation's ray.)
 TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng(89);
@@ -323,6 +326,7 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
         ASSERT_TRUE(ui::marksUnderValues(canvas).empty()) << row << ::testing::PrintToString(ui::marksUnderValues(canvas));
         ASSERT_TRUE(ui::overlappingTexts(canvas).empty()) << row;
         ASSERT_TRUE(ui::textsPastEdge(canvas).empty()) << row;
+        ASSERT_EQ(ui::leadersAcrossLines(canvas), (std::vector<std::pair<std::string, std::string>>{})) << row;
         for (const ui::DrawOp* l : opsOf(canvas, ui::DrawOp::Type::Line))
             leaders += l->width == 1 && l->style == 0 ? 1 : 0;
     }
@@ -331,7 +335,9 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
 
 // Crowds of points on an axis, where the first labels placed in the situations' order leave a later
 // one no place of its own: the diagram tries another order, and every label is printed by its point
-// or tied to it.
+// or tied to it by a leader a reader sees (none up the axis the points stand on, where their rays
+// run too: leaders there were lines no reader saw, and forbidding them alone left two labels of
+// three of these crowds out).
 TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
 {
     struct Row {
@@ -358,6 +364,7 @@ TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
         desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
         EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
         EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
+        EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty());
     }
 }
 
