@@ -554,19 +554,49 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         !at->figureFirst ? std::vector<Leader>{}
         : vertical       ? strokesWithin(tx + side - kEdgeSlack, ty + lo, tx + side + kEdgeSlack, ty + hi + height)
                          : strokesWithin(tx + lo + side, ty, tx + hi + side, ty + height);
+    // Nor does it stand on a leader drawn before it (of a value placed away from its mark in the
+    // same drawing), which would then seem to tie this one: the stretch of each leader within the
+    // label's band across the move, as it runs along it.
+    // Its patch's band across the move: along a column the ink and a blank either side, along a row
+    // the line.
+    const double bandLo = vertical ? acrossLo - blank : acrossLo, bandHi = vertical ? acrossHi + blank : acrossHi;
+    std::vector<std::pair<double, double>> ties;
+    for (const Tie& t : leaders_) {
+        const double a1 = vertical ? t.line.x1 : t.line.y1, a2 = vertical ? t.line.x2 : t.line.y2;
+        const double b1 = vertical ? t.line.y1 : t.line.x1, b2 = vertical ? t.line.y2 : t.line.x2;
+        double t0 = 0, t1 = 1;
+        if (a1 == a2) {
+            if (a1 <= bandLo || a1 >= bandHi)
+                continue;
+        } else {
+            t0 = std::max(0.0, std::min((bandLo - a1) / (a2 - a1), (bandHi - a1) / (a2 - a1)));
+            t1 = std::min(1.0, std::max((bandLo - a1) / (a2 - a1), (bandHi - a1) / (a2 - a1)));
+            if (t0 >= t1)
+                continue;
+        }
+        ties.emplace_back(std::min(b1 + (b2 - b1) * t0, b1 + (b2 - b1) * t1),
+                          std::max(b1 + (b2 - b1) * t0, b1 + (b2 - b1) * t1));
+    }
     auto clear = [&](double s) {
         for (const Box* b : across)
             if (vertical ? overlap(s + inkFrom, s + inkTo, b->top, b->bottom)
                          : overlap(s + inkFrom - before, s + inkTo + before, b->left, b->right))
                 return false;
+        for (const auto& [a, b] : ties)
+            if (overlap(s + inkFrom - before, s + inkTo + before, a, b))
+                return false;
         return !stopsAgainst(lines, (vertical ? tx : s) + side, vertical ? s : ty, height);
     };
-    // The nearest clear place lies at the rule's place or against a kept box or mark, or where a
-    // stroke meets its patch's left side just off its mid-height.
+    // The nearest clear place lies at the rule's place or against a kept box, a mark or a leader,
+    // or where a stroke meets its patch's left side just off its mid-height.
     std::vector<double> tries{start};
     for (const Box* b : across) {
         tries.push_back((vertical ? b->top : b->left) - inkTo - before);
         tries.push_back((vertical ? b->bottom : b->right) - inkFrom + before);
+    }
+    for (const auto& [a, b] : ties) {
+        tries.push_back(a - inkTo - before);
+        tries.push_back(b - inkFrom + before);
     }
     const auto [midLo, midHi] = midHeight(height);
     for (const Leader& g : lines) {

@@ -100,7 +100,8 @@ public:
     // clear of every box kept and whole on the surface, moved along `axis` by an offset between
     // `least` and `most` (the canvas's scale units; the rule's place itself is always tried first).
     // When no place in that range is clear, prints nothing and returns false: the value is left out
-    // rather than written over another.
+    // rather than written over another. It stands on no leader drawn before it (to a label placed
+    // by its mark), which would seem to tie it as well.
     bool print(double x, double y, const std::vector<PrintItem>& items, LabelAxis axis, double least, double most);
     bool print(double x, double y, const std::string& text, LabelAxis axis, double least, double most)
     {

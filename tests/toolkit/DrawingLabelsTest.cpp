@@ -874,6 +874,41 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
     }
 }
 
+// A value placed along its axis alone after a label tied by a leader (a storey's value of the
+// column diagrams after one of a short storey tied to its point) does not stand on that leader,
+// which would seem to tie it too. The point of 1000, 1000 twips with four others round it
+// (`pointsRound`) and eight more 420 twips round it: the label "-3.6" stands beyond them, tied by a
+// leader some 430 twips long; the value " 1", ruled on it three fifths of its way out (where
+// nothing else is in its way), moves along its axis, up or down a column or along a row, clear of
+// it.
+TEST(ByMark, NoValueMovedAlongItsAxisStandsOnALeader)
+{
+    for (const LabelAxis axis : {LabelAxis::Vertical, LabelAxis::Horizontal}) {
+        SCOPED_TRACE(axis == LabelAxis::Vertical ? "vertical" : "horizontal");
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        LabelsApart labels(c);
+        pointsRound(labels);
+        for (int k = 0; k < 8; ++k)
+            labels.valueMark(1000 + 420 * std::cos(k * std::acos(-1.0) / 4), 1000 + 420 * std::sin(k * std::acos(-1.0) / 4), 50);
+        ASSERT_TRUE(labels.print(1050, 1050, {num("-3.6")},
+                                 LabelRange{LabelAxis::Vertical, -1000, 1000, -1000, 1000, LabelMark{1000, 1000, 50}}));
+        ASSERT_GE(c.ops().size(), 2u);
+        const DrawOp leader = c.ops()[c.ops().size() - 2];
+        ASSERT_EQ(leader.type, DrawOp::Type::Line);
+        const double mx = leader.x1 + (leader.x2 - leader.x1) * 0.6, my = leader.y1 + (leader.y2 - leader.y1) * 0.6;
+        const double ink = c.textWidth("1");
+        ASSERT_TRUE(labels.print(mx - ink / 2, my - line8 / 2, {num("1")}, axis, -1000, 1000));
+        const InkBox patch = *labelPatch(c.ops().back(), c.textMetrics());
+        for (int k = 0; k <= 100; ++k) {
+            const double x = leader.x1 + (leader.x2 - leader.x1) * k / 100, y = leader.y1 + (leader.y2 - leader.y1) * k / 100;
+            EXPECT_FALSE(x > patch.left && x < patch.right && y > patch.top && y < patch.bottom) << x << ", " << y;
+        }
+        EXPECT_TRUE(overlappingTexts(c).empty());
+    }
+}
+
 // A label without a mark moves along its axis where it can, beside it (across the axis, within its
 // range) only where it cannot.
 TEST(ByMark, WithoutAMarkAlongItsAxisFirstThenBeside)
