@@ -30,8 +30,9 @@ constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
 // pass an edge ends at it) and clear of each other.
 
 // A beam diagram's value that meets one printed before it (the two end moments of the bays at one
-// column, two shears of narrow bays) moves away from the axis, along its own side of it, by at most
-// a quarter of the band: it stays beside the point it labels.
+// column, two shears of narrow bays) moves up or down by at most a quarter of the band (placed by
+// its point; placed apart along the vertical alone, away from the axis, along its own side of it):
+// it stays beside the point it labels.
 constexpr double kAfastamentoViga = kBanda / 4;
 
 std::string numero(double x) { return ui::signedNumber(x); }
@@ -166,12 +167,12 @@ void Form33h::DesenhaDiagramasViga()
 
     // A value stands by the point of the diagram it labels (a column's end moment, a bay's largest
     // moment, a bay's shear): where something is in the way of its rule's place, at the nearest
-    // clear place round that point where a reader pairs it with that point alone, else away from
-    // the axis by at most a quarter of the band and left of its point by its width and 200 twips,
-    // tied to its point by a leader where it stands farther than a line from it; in a row too
-    // crowded for leaders (bays narrower than a value), untied where no leader finds its way. A
-    // level whose values cannot all stand so prints them apart along the vertical alone, away from
-    // the axis.
+    // clear place round that point where a reader pairs it with that point alone, else up or down
+    // by at most a quarter of the band, left of its point by its width and 200 twips or right of it
+    // by 200 twips, tied to its point by a leader where it stands farther than a line from it; in a
+    // row too crowded for leaders (bays narrower than a value), untied where no leader finds its
+    // way, nearer its own point than any other. A level whose values cannot all stand so prints
+    // them apart along the vertical alone, away from the axis.
     struct Valor {
         double x, y, menos, mais; // the rule's place and the vertical moves allowed
         std::string texto;
@@ -200,8 +201,8 @@ void Form33h::DesenhaDiagramasViga()
                     rotulos.valueMark(v.px, v.py, 7.5);
             for (const Valor& v : valores) {
                 const ui::LabelRange faixa =
-                    pelosPontos ? ui::LabelRange{ui::LabelAxis::Vertical, v.menos, v.mais, -(alvo.textWidth(v.texto) + 200),
-                                                 0, ui::LabelMark{v.px, v.py, 7.5, false}}
+                    pelosPontos ? ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamentoViga, kAfastamentoViga,
+                                                 -(alvo.textWidth(v.texto) + 200), 200, ui::LabelMark{v.px, v.py, 7.5, false}}
                                 : ui::LabelRange{ui::LabelAxis::Vertical, v.menos, v.mais, 0, 0, {}};
                 deixados += rotulos.print(v.x, v.y, v.texto, faixa) ? 0 : 1;
             }

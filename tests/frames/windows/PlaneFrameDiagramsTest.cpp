@@ -451,21 +451,28 @@ TEST_F(Labels, TheValuesOfNarrowBaysStandClearOfEachOther)
     }
 }
 
-// A seeded set of frames of 8 to 20 column lines on bays of 3 to 7.5 m, 3 to 6 storeys: on every
+// Two seeded sets of frames of 8 to 20 column lines on bays of 3 to 7.5 m, 3 to 6 storeys: on every
 // beam level each end moment stands by its own point (within a line of it, of as many lines as
 // points share its spot) or is tied to it by a leader (a line from the point to within two pixels
 // of its patch); untied and farther only where no leader finds its way there (a row too crowded for
-// leaders: `semCaminho`), and those fewer than one in twenty. The points by the closed forms of the
-// moment band: x = 946.5 + 5681 a / Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R.
-// Placed apart along the vertical alone, 304 of 1463 such moments stood farther than a line from
-// their points, untied; by their points, 54 of 1481 do, each where no leader finds its way.
+// leaders: `semCaminho`), nearer its own point than any other, and those fewer than one in a
+// hundred. The points by the closed forms of the moment band: x = 946.5 + 5681 a / Lt,
+// y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R. Placed apart along the vertical
+// alone, 304 of 1463 such moments of the first set stood farther than a line from their points,
+// untied; by their points, moving away from the axis alone and left of their points, 54 of 1481 did;
+// with no leader along a line, 114 of 1473 and 246 of 1708 of the second set (more levels placed
+// apart along the vertical alone, their untied values by other points); moving up or down and
+// right of their points too, 3 of 3207 of both sets do.
 TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
 {
-    std::mt19937 rng(7);
+    std::mt19937 rng;
     auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
     std::vector<std::string> faltas;
     int momentos = 0, soltos = 0;
-    for (int p = 8; p <= 20; ++p) {
+    for (int k = 0; k < 2 * 13; ++k) {
+        if (k % 13 == 0)
+            rng.seed(k == 0 ? 7 : 2);
+        const int p = 8 + k % 13;
         const int v = 3 + static_cast<int>(rng() % 4);
         app.show("Form33");
         set("Form33.Text1", "40");
@@ -506,7 +513,8 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
         ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
         auto& e = app.form<Form33e>();
         for (int nivel = 1; nivel <= v; ++nivel) {
-            const std::string onde = std::to_string(p) + " lines, level " + std::to_string(nivel);
+            const std::string onde = "set " + std::to_string(k / 13 + 1) + ", " + std::to_string(p) + " lines, level " +
+                                     std::to_string(nivel);
             ok(d.select("Form33e.List1", std::to_string(nivel)));
             ok(d.click("Form33e.Command1"));
             const ui::Canvas& cv = canvas();
@@ -569,14 +577,20 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
                     outros.emplace_back(q.x, q.y);
                 if (!semCaminho(cv, seu->x, seu->y, op, outros))
                     faltas.push_back(onde + ": \"" + op.text + "\" farther than a line from its point, untied");
+                for (const Ponto& q : pontos)
+                    if (std::hypot(q.x - seu->x, q.y - seu->y) >= 0.4 * linha &&
+                        distancia(q.x, q.y, tinta) <= distancia(seu->x, seu->y, tinta)) {
+                        faltas.push_back(onde + ": \"" + op.text + "\" untied, as near another point as its own");
+                        break;
+                    }
             }
         }
         ok(d.click("Form33e.Command2"));
         ok(d.toolbar("Form33", "Novo"));
     }
-    EXPECT_GT(momentos, 1000);
+    EXPECT_GT(momentos, 3000);
     EXPECT_EQ(faltas, std::vector<std::string>{});
-    EXPECT_LT(soltos * 20, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
+    EXPECT_LT(soltos * 100, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
 }
 
 // A realistic tall frame: 60 storeys of 3 m on 8 column lines, columns 80 x 80, beams of 6 m, 45.5 kN
