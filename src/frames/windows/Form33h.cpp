@@ -348,79 +348,138 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         }
     }
 
-    // Panel separators. No value cuts one: each panel's values stand inside it, moved inwards as
-    // at the picture's edge (the separators' pen is 2 pixels, 15 twips either side of its line).
-    cv.setDrawWidth(2);
-    cv.line(2525, 0, 2525, 6135, ui::colors::red);
-    cv.line(5050, 0, 5050, 6135, ui::colors::red);
-    cv.setDrawWidth(1);
-    auto painelDe = [&cv](double x0) {
-        return std::pair{x0 > 0 ? x0 + 15 : 0.0, x0 < 5050 ? x0 + 2525 - 15 : cv.surfaceWidth()};
-    };
-
-    // Floor ticks and storey numbers in each panel, kept before the values so that these stay
-    // clear of them. A storey number moves up or down by at most half its storey, clear of the
-    // ticks at its floors, and is left out where its storey has no room for it (a storey drawn
-    // lower than a line between two tall ones): written at its place, it stood over the ticks'
-    // ends.
-    ui::LabelsApart rotulos(cv);
-    if (marcas) {
-        for (double x0 : {0.0, 2525.0, 5050.0}) {
-            cv.line(x0 + 100, Y(0), x0, Y(0));
-            for (double zz : z)
-                cv.line(x0 + 100, Y(zz), x0, Y(zz));
-        }
-        cv.setForeColor(ui::colors::red);
-        for (double x0 : {0.0, 2525.0, 5050.0}) {
-            const auto [esquerda, direita] = painelDe(x0);
-            rotulos.setRoom(esquerda, direita);
-            for (std::size_t m = 0; m < h.size(); ++m)
-                rotulos.print(x0 + 10, Y(z[m] - h[m] / 2) - meiaLinha, numero(primeiro + static_cast<int>(m)),
-                              vertical, -meioAndar(m), meioAndar(m));
-        }
-        cv.setForeColor(ui::colors::black);
-    }
-
-    // The moments stand right of the storey numbers' column of their panel, clear of the
-    // numbers.
-    double numeros = 0;
-    if (marcas)
-        for (std::size_t m = 0; m < h.size(); ++m)
-            numeros = std::max(numeros, 10 + cv.textWidth(numero(primeiro + static_cast<int>(m))));
-    const std::pair<double, double> salas[] = {{painelDe(0).first + numeros, painelDe(0).second}, painelDe(2525),
-                                               painelDe(5050)};
-    // Each panel's title, axis and diagram, every line before the values.
-    const char* titulos[] = {"Momentos fletores (kNm)", "Esforços cortantes(kN)", "Esforços normais(kN)"};
-    const double titulosX[] = {150, 3000, 5525};
-    const std::vector<EstacaoDiagrama>* diagramas[] = {&M, &V, &N};
-    for (int painel = 0; painel < 3; ++painel) {
-        rotulos.setRoom(painelDe(2525.0 * painel).first, painelDe(2525.0 * painel).second);
-        rotulos.fixed(titulosX[painel], 5660.3, titulos[painel]);
-        auto X = [&](double val) { return painel == 0 ? XM(val) : painel == 1 ? XV(val) : XN(val); };
-        cv.line(X(0), kBaseY, X(0), kBaseY - kAlturaPilar, ui::colors::black);
-        const std::vector<EstacaoDiagrama>& est = *diagramas[painel];
-        for (std::size_t i = 0; i + 1 < est.size(); ++i)
-            cv.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), ui::colors::blue);
-    }
-
     // In a view that prints every value, a value with no clear place by its own storey (a storey
     // drawn lower than a line among taller ones) stands by the point it labels (a member's end on
     // the moment diagram, the middle of the storey's stretch on the others), plainly nearer it than
     // any other labelled point, or farther within its panel (by at most six lines up or down), tied
     // to its point by a leader; where no leader finds its way (short storeys crowded with values
-    // and the diagram's own strokes), untied at the nearest clear place, nearer its own point than
-    // any other where it can. The points are named before the values: none covers one.
-    if (!deixaAsFaixas)
-        for (const Valor& q : valores)
-            rotulos.valueMark(q.px, q.py, 0);
+    // and the diagram's own strokes), untied at the nearest clear place nearer its own point than
+    // any other, else it is left out. The points are named before the values: none covers one.
+    // Such values are placed at once, in the order of the values (before the values of the storeys
+    // above take the room round their points); or after all the others, from the top storey down
+    // (before they take the room of another storey's own values); or before them all (those with no
+    // room when they come after); whichever first places every value, else whichever leaves fewest
+    // out.
+    enum class Ordem { NaOrdem, Depois, Antes };
     const double linha = cv.textMetrics().lineHeight(cv.font());
-    for (const Valor& q : valores) {
-        rotulos.setRoom(salas[q.painel].first, salas[q.painel].second);
-        if (!rotulos.print(q.x, q.y, q.texto, vertical, q.menos, q.mais) && !deixaAsFaixas)
-            rotulos.print(q.x, q.y, q.texto,
-                          ui::LabelRange{vertical, -6 * linha, 6 * linha, salas[q.painel].first - q.x,
-                                         salas[q.painel].second - q.x, ui::LabelMark{q.px, q.py, 7.5, false}});
+    // Draws the view on `alvo`, the values marked `antes` by their points before all the others;
+    // marks in `semLugar` the values with no clear place by their own storey and returns how many
+    // values it left out.
+    auto desenha = [&](ui::Canvas& alvo, Ordem ordem, const std::vector<bool>& antes, std::vector<bool>& semLugar) {
+        // Panel separators. No value cuts one: each panel's values stand inside it, moved inwards as
+        // at the picture's edge (the separators' pen is 2 pixels, 15 twips either side of its line).
+        alvo.setDrawWidth(2);
+        alvo.line(2525, 0, 2525, 6135, ui::colors::red);
+        alvo.line(5050, 0, 5050, 6135, ui::colors::red);
+        alvo.setDrawWidth(1);
+        auto painelDe = [&alvo](double x0) {
+            return std::pair{x0 > 0 ? x0 + 15 : 0.0, x0 < 5050 ? x0 + 2525 - 15 : alvo.surfaceWidth()};
+        };
+
+        // Floor ticks and storey numbers in each panel, kept before the values so that these stay
+        // clear of them. A storey number moves up or down by at most half its storey, clear of the
+        // ticks at its floors, and is left out where its storey has no room for it (a storey drawn
+        // lower than a line between two tall ones): written at its place, it stood over the ticks'
+        // ends.
+        ui::LabelsApart rotulos(alvo);
+        if (marcas) {
+            for (double x0 : {0.0, 2525.0, 5050.0}) {
+                alvo.line(x0 + 100, Y(0), x0, Y(0));
+                for (double zz : z)
+                    alvo.line(x0 + 100, Y(zz), x0, Y(zz));
+            }
+            alvo.setForeColor(ui::colors::red);
+            for (double x0 : {0.0, 2525.0, 5050.0}) {
+                const auto [esquerda, direita] = painelDe(x0);
+                rotulos.setRoom(esquerda, direita);
+                for (std::size_t m = 0; m < h.size(); ++m)
+                    rotulos.print(x0 + 10, Y(z[m] - h[m] / 2) - meiaLinha, numero(primeiro + static_cast<int>(m)),
+                                  vertical, -meioAndar(m), meioAndar(m));
+            }
+            alvo.setForeColor(ui::colors::black);
+        }
+
+        // The moments stand right of the storey numbers' column of their panel, clear of the
+        // numbers.
+        double numeros = 0;
+        if (marcas)
+            for (std::size_t m = 0; m < h.size(); ++m)
+                numeros = std::max(numeros, 10 + alvo.textWidth(numero(primeiro + static_cast<int>(m))));
+        const std::pair<double, double> salas[] = {{painelDe(0).first + numeros, painelDe(0).second}, painelDe(2525),
+                                                   painelDe(5050)};
+        // Each panel's title, axis and diagram, every line before the values.
+        const char* titulos[] = {"Momentos fletores (kNm)", "Esforços cortantes(kN)", "Esforços normais(kN)"};
+        const double titulosX[] = {150, 3000, 5525};
+        const std::vector<EstacaoDiagrama>* diagramas[] = {&M, &V, &N};
+        for (int painel = 0; painel < 3; ++painel) {
+            rotulos.setRoom(painelDe(2525.0 * painel).first, painelDe(2525.0 * painel).second);
+            rotulos.fixed(titulosX[painel], 5660.3, titulos[painel]);
+            auto X = [&](double val) { return painel == 0 ? XM(val) : painel == 1 ? XV(val) : XN(val); };
+            alvo.line(X(0), kBaseY, X(0), kBaseY - kAlturaPilar, ui::colors::black);
+            const std::vector<EstacaoDiagrama>& est = *diagramas[painel];
+            for (std::size_t i = 0; i + 1 < est.size(); ++i)
+                alvo.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), ui::colors::blue);
+        }
+
+        if (!deixaAsFaixas)
+            for (const Valor& q : valores)
+                rotulos.valueMark(q.px, q.py, 0);
+        int deixados = 0;
+        auto peloPonto = [&](const Valor& q) {
+            rotulos.setRoom(salas[q.painel].first, salas[q.painel].second);
+            const bool impresso = rotulos.print(
+                q.x, q.y, q.texto,
+                ui::LabelRange{vertical, -6 * linha, 6 * linha, salas[q.painel].first - q.x, salas[q.painel].second - q.x,
+                               ui::LabelMark{q.px, q.py, 7.5, false}});
+            deixados += impresso ? 0 : 1;
+        };
+        for (std::size_t k = 0; k < valores.size(); ++k)
+            if (antes[k])
+                peloPonto(valores[k]);
+        for (std::size_t k = 0; k < valores.size(); ++k) {
+            if (antes[k])
+                continue;
+            const Valor& q = valores[k];
+            rotulos.setRoom(salas[q.painel].first, salas[q.painel].second);
+            if (rotulos.print(q.x, q.y, q.texto, vertical, q.menos, q.mais))
+                continue;
+            semLugar[k] = true;
+            if (deixaAsFaixas)
+                ++deixados;
+            else if (ordem == Ordem::NaOrdem || ordem == Ordem::Antes)
+                peloPonto(q);
+        }
+        if (!deixaAsFaixas && ordem == Ordem::Depois)
+            for (std::size_t k = valores.size(); k-- > 0;)
+                if (semLugar[k])
+                    peloPonto(valores[k]);
+        return deixados;
+    };
+    const std::vector<bool> nenhum(valores.size(), false);
+    std::vector<bool> semLugar = nenhum;
+    int menos = desenha(cv, Ordem::NaOrdem, nenhum, semLugar);
+    if (deixaAsFaixas || menos == 0)
+        return;
+    // Another order, tried on a canvas of trial, where the values' order leaves some out.
+    Ordem melhor = Ordem::NaOrdem;
+    std::vector<bool> depois = nenhum; // with no room by their storeys when they come after
+    for (const Ordem ordem : {Ordem::Depois, Ordem::Antes}) {
+        std::vector<bool> sem = nenhum;
+        const int d = desenha(*ui::trialCanvas(cv), ordem, ordem == Ordem::Antes ? depois : nenhum, sem);
+        if (ordem == Ordem::Depois)
+            depois = sem;
+        if (d < menos) {
+            menos = d;
+            melhor = ordem;
+        }
+        if (menos == 0)
+            break;
     }
+    if (melhor == Ordem::NaOrdem)
+        return;
+    cv.cls();
+    semLugar = nenhum;
+    desenha(cv, melhor, melhor == Ordem::Antes ? depois : nenhum, semLugar);
 }
 
 void Form33h::Command1_Click()

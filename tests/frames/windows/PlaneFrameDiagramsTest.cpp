@@ -747,7 +747,7 @@ struct Contagem {
 // point (within as many lines of it as values share its spot, and plainly nearer it than any other
 // value's point, by two fifths of a line) or tied to that point by a leader (a line from the point to
 // within two pixels of its patch), or else untied where no leader finds its way (`semCaminho`; counted
-// in `contagem.soltos`). The points by the closed forms of the panels: a moment's at its
+// in `contagem.soltos`), nearer its own point than any other. The points by the closed forms of the panels: a moment's at its
 // end of the member, x0 + 1760 M / R from x0 = 382.5 - 1760 Mmin / R; a shear's or an axial force's
 // at the middle of its storey, x0 + 1010 V / R from x0 = 3282.5 (5807.5) - 1010 Vmin / R. Each
 // printed text answers for one value. What is missing, as "line 1, band 1: storey 2 top moment
@@ -849,7 +849,11 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
             for (const ui::DrawOp& l : cv.ops())
                 preso = preso || (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - k.px, l.y1 - k.py) <= 1e-6 &&
                                   distancia(l.x2, l.y2, mancha) <= 30);
-            if (perto || preso || semCaminho(cv, k.px, k.py, op, pontos)) {
+            bool maisPerto = true; // nearer its own point than any other
+            for (const Valor& o : valores)
+                if (std::hypot(o.px - k.px, o.py - k.py) >= plainly && distancia(o.px, o.py, tinta) <= d)
+                    maisPerto = false;
+            if (perto || preso || (maisPerto && semCaminho(cv, k.px, k.py, op, pontos))) {
                 usado[n] = achado[j] = true;
                 contagem.soltos += perto || preso ? 0 : 1;
             }
@@ -997,10 +1001,12 @@ TEST_F(Labels, ShortStoreysHaveEveryValuePrinted)
 // view of every column line is readable, and every value of every band, and of the full height
 // where it is the only view (fewer than ten storeys), is printed by its own storey, or by its own
 // point or tied to it where its storey has no room: untied and farther only where no leader finds
-// its way, and those fewer than one in a hundred (6 of 8144). Before, a band left out the shear and axial
-// force of a storey of 0.3 to 1 m among storeys of 3 m and more (12 storeys of 3 m with storey 5 of
-// 1 m: band 1 of line 1 had no shear 41.98 for it), and a three-storey frame with a storey of 0.2 m
-// printed no shear for it.
+// its way, nearer its own point than any other, and those fewer than one in a hundred (4 of 8144).
+// With no untied value nearer another point and no leader along a line, 3 values with no room found
+// no place when placed in the order of the values: the views place them in another order. Before,
+// a band left out the shear and axial force of a storey of 0.3 to 1 m among storeys of 3 m and more
+// (12 storeys of 3 m with storey 5 of 1 m: band 1 of line 1 had no shear 41.98 for it), and a
+// three-storey frame with a storey of 0.2 m printed no shear for it.
 TEST_F(Labels, EveryViewOfSeededFramesPrintsEveryValue)
 {
     std::mt19937 rng(89);
@@ -1059,6 +1065,56 @@ TEST_F(Labels, EveryViewOfSeededFramesPrintsEveryValue)
         ok(d.toolbar("Form33", "Novo"));
     }
     EXPECT_LT(todas.soltos * 100, todas.valores) << todas.soltos << " of " << todas.valores << " untied farther than a line";
+}
+
+// A frame of the seeded kind above, on four column lines, ten storeys with one of 0.2 m over two of
+// 2.4 m: band 1 of line 1 has storey 4's top moment, 5.95, with no room by its own storey. The
+// values with no room placed at once, before all the others, or after them from the foot up, left
+// it out; placed after the others from the top storey down, every value of every view is printed.
+TEST_F(Labels, AValueWithNoRoomFindsItsPlaceInAnotherOrder)
+{
+    app.show("Form33");
+    set("Form33.Text1", "40");
+    set("Form33.Text2", "31876");
+    set("Form33.Text3", "4");
+    set("Form33.Text4", "10");
+    ok(d.click("Form33.Command8"));
+    const char* alturas[] = {"4.5", "2.4", "2.4", "0.2", "3.06", "3.06", "3.06", "5.4", "3.06", "3.06"};
+    const char* pilares[][2] = {{"3600", "1080000"}, {"1600", "213333"}, {"1600", "213333"}, {"1600", "213333"}};
+    const char* vigas[] = {"360000", "360000", "360000", "360000", "640000", "160000", "640000", "360000", "360000", "360000"};
+    const char* cargas[][2] = {{"45.5", "2000"}, {"80", "200"}, {"30", "4000"}, {"12.5", "200"}, {"80", "4000"},
+                               {"5", "2000"},    {"12.5", "4000"}, {"5", "200"}, {"5", "2000"}, {"30", "2000"}};
+    auto& b = app.form<Form33b>();
+    for (int i = 1; i <= 10; ++i)
+        b.Grade1.setTextMatrix(i, 1, alturas[i - 1]);
+    for (int j = 1; j <= 4; ++j) {
+        b.Grade2.setTextMatrix(j, 1, pilares[j - 1][0]);
+        b.Grade2.setTextMatrix(j, 2, pilares[j - 1][1]);
+    }
+    ok(d.click("Form33b.Command2"));
+    ok(d.click("Form33.Command4"));
+    auto& c = app.form<Form33c>();
+    for (int j = 1; j <= 3; ++j)
+        c.Grade1.setTextMatrix(j, 1, j == 2 ? "9" : "3");
+    for (int i = 1; i <= 10; ++i) {
+        c.Grade2.setTextMatrix(i, 1, "1200");
+        c.Grade2.setTextMatrix(i, 2, vigas[i - 1]);
+    }
+    ok(d.click("Form33c.Command2"));
+    ok(d.click("Form33.Command10"));
+    for (int i = 1; i <= 10; ++i) {
+        app.form<Form33d>().Grade1.setTextMatrix(i, 1, cargas[i - 1][0]);
+        app.form<Form33d>().Grade2.setTextMatrix(i, 1, cargas[i - 1][1]);
+    }
+    ok(d.click("Form33d.Command2"));
+    ok(d.click("Form33.Command1"));
+    ok(d.click("Form33i.Command2"));
+    ok(d.click("Form33.Command3"));
+    ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+    Contagem contagem;
+    for (int linha = 1; linha <= 4; ++linha)
+        EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{}) << "line " << linha;
+    EXPECT_GE(contagem.valores, 4 * 4 * 10);
 }
 
 TEST(DiagramRange, ZeroStationsAndTheSmallestRange)
