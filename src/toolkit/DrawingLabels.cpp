@@ -408,24 +408,24 @@ void LabelsApart::refreshMarks()
     marks_.clear();
     for (const DrawingMark& k : drawingMarks(ops))
         marks_.push_back({k.box.left, k.box.top, k.box.right, k.box.bottom});
-    strokes_.clear();
-    std::vector<Segment> segments;
-    for (const DrawOp& op : ops)
-        if (strokes(op, segments))
-            for (const Segment& s : segments) {
-                const Segment g = reaching(s, op.width);
-                strokes_.push_back({g.x1, g.y1, g.x2, g.y2});
-            }
 }
 
+// Each stroke drawn so far (point symbols' too) and named through lineAfter, as far as its pen
+// reaches, where it reaches into the window.
 std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double top, double right, double bottom) const
 {
     std::vector<Leader> near;
-    for (const std::vector<Leader>* all : {&strokes_, &after_})
-        for (const Leader& g : *all)
-            if (std::max(g.x1, g.x2) > left && std::min(g.x1, g.x2) < right && std::max(g.y1, g.y2) > top &&
-                std::min(g.y1, g.y2) < bottom)
-                near.push_back(g);
+    auto within = [&](const Leader& g) {
+        if (std::max(g.x1, g.x2) > left && std::min(g.x1, g.x2) < right && std::max(g.y1, g.y2) > top &&
+            std::min(g.y1, g.y2) < bottom)
+            near.push_back(g);
+    };
+    for (const Stroke& q : lines_) {
+        const Segment g = reaching({q.x1, q.y1, q.x2, q.y2}, q.width);
+        within({g.x1, g.y1, g.x2, g.y2});
+    }
+    for (const Leader& g : after_)
+        within(g);
     return near;
 }
 
@@ -451,8 +451,8 @@ bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, 
     return false;
 }
 
-// The strokes of the drawing as it stands (point symbols aside), each operation's once (a canvas
-// cleared since starts them again).
+// The strokes of the drawing as it stands, each operation's once (a canvas cleared since starts
+// them again).
 void LabelsApart::refreshLines()
 {
     const std::vector<DrawOp>& ops = c_.ops();
@@ -463,17 +463,18 @@ void LabelsApart::refreshLines()
     const std::size_t known = lines_.size();
     std::vector<Segment> segments;
     for (std::size_t i = linesOf_; i < ops.size(); ++i) {
-        if (pointSymbol(ops[i]) || !strokes(ops[i], segments))
+        if (!strokes(ops[i], segments))
             continue;
+        const bool point = pointSymbol(ops[i]);
         for (const Segment& s : segments)
-            lines_.push_back({s.x1, s.y1, s.x2, s.y2, ops[i].width, ops[i].style == 0, i});
+            lines_.push_back({s.x1, s.y1, s.x2, s.y2, ops[i].width, ops[i].style == 0, point, i});
     }
     linesOf_ = ops.size();
     // The leaders drawn before learn of the lines drawn since (the later leaders among them).
     for (Tie& t : leaders_) {
         AlongLines along(Segment{t.line.x1, t.line.y1, t.line.x2, t.line.y2}, t.hidden, std::move(t.along));
         for (std::size_t k = known; k < lines_.size(); ++k)
-            if (lines_[k].op != t.op)
+            if (lines_[k].op != t.op && !lines_[k].point)
                 along.add({lines_[k].x1, lines_[k].y1, lines_[k].x2, lines_[k].y2}, lines_[k].width);
         along.showing();
         t.along = along.parts();
@@ -873,7 +874,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         // lines (a grid) it may cross. The drawing draws its lines before its labels, so that every
         // line is known here (`leadersAcrossLines` finds a leader across a line drawn after).
         for (const Stroke& q : lines_)
-            if (q.solid && segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden))
+            if (q.solid && !q.point && segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden))
                 return std::nullopt;
         // Nor, passing beneath a value of its own spot, does it stop against its first figure.
         if (stopsAgainstAValue(s))
@@ -884,7 +885,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         // more than a pixel from every line; nor does it lay another leader along itself.
         AlongLines along(seg, hidden);
         for (const Stroke& q : lines_)
-            along.add({q.x1, q.y1, q.x2, q.y2}, q.width);
+            if (!q.point)
+                along.add({q.x1, q.y1, q.x2, q.y2}, q.width);
         if (along.laidAlong(plainly))
             return std::nullopt;
         for (const Tie& q : leaders_) {

@@ -161,8 +161,7 @@ private:
     Canvas& c_;
     std::vector<Box> kept_;
     std::vector<Box> marks_;     // of the operations drawn so far
-    std::vector<Leader> strokes_; // of the operations drawn so far: lines, box sides, circles' chords
-    std::vector<Leader> after_;   // through lineAfter()
+    std::vector<Leader> after_;   // through lineAfter(), as far as their pens reach
     std::vector<Box> named_;     // through mark()
     std::vector<Box> values_;    // through valueMark(), also in named_
     // A leader drawn to a label placed away from its mark (twips): its line, how far from its start
@@ -181,13 +180,15 @@ private:
     };
     std::vector<ByMark> byMarks_; // the labels printed by a mark
     std::size_t marksOf_ = 0;    // how many operations marks_ was found in
+    // A stroke drawn so far (a line, a box's side, a chord of a circle or an arc), twips.
     struct Stroke {
         double x1, y1, x2, y2;
         int width;      // its pen, pixels
         bool solid;     // not dashed
+        bool point;     // of a point symbol, which no leader reads as a line
         std::size_t op; // the operation that draws it
     };
-    std::vector<Stroke> lines_;  // the strokes drawn so far (point symbols aside), twips
+    std::vector<Stroke> lines_;
     std::size_t linesOf_ = 0;    // how many operations lines_ was found in
     std::optional<std::pair<double, double>> room_; // twips
 };
