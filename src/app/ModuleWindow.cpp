@@ -81,6 +81,15 @@ void fechaJanela(ui::Application& app, std::string_view name)
     app.unload(name);
 }
 
+bool fechaEscondendo(ui::Form& janela, int& cancel, int unloadMode)
+{
+    if (unloadMode != ui::unloadMode::FormControlMenu)
+        return false;
+    cancel = 1;
+    janela.hide();
+    return true;
+}
+
 FormAjuda* mostraVisualizadorAjuda(ui::Application& app)
 {
     ui::Form* f = mostraJanela(app, "FormAjuda");

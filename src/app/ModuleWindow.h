@@ -97,6 +97,15 @@ ui::Form* mostraJanela(ui::Application& app, std::string_view name);
 // Unloads a window by name when it is loaded.
 void fechaJanela(ui::Application& app, std::string_view name);
 
+// The close box of a results window whose results the module still offers to print (its report is
+// asked for from the module window's toolbar): called from the window's Form_QueryUnload, it cancels
+// the unloading that the user's close box asked for and hides the window, as the window's own way
+// back does. The window keeps the results of the last calculation for the report and whatever else
+// reads them later; the next calculation writes over them and shows it again; the module's closing
+// order ("Novo", "Início", the module window's close box, the exit) still unloads it. Returns true
+// when the window was hidden (the close box), false for any other unloading, which goes on.
+bool fechaEscondendo(ui::Form& janela, int& cancel, int unloadMode);
+
 // ---------------------------------------------------------------------------------------------
 // The one path by which every window shows the messages of the cores (shared/Messages.h), whatever
 // their area: the box carries the message's text, style and title; the focus goes to the control the

@@ -1,5 +1,7 @@
 #include "beams/windows/Form39c.h"
 
+#include "app/ModuleWindow.h"
+
 namespace zirta::beams {
 
 namespace {
@@ -77,11 +79,11 @@ void Form39c::Form_Load()
 
 void Form39c::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    (void)cancel;
-    (void)unloadMode;
     // The module window was disabled while the results were on show.
     if (ui::Form* w = app().find("Form39"))
         w->setEnabled(true);
+    // The close box hides the window as "&Voltar" does: the report of Form39 prints what it shows.
+    app::fechaEscondendo(*this, cancel, unloadMode);
 }
 
 void Form39c::Command2_Click()

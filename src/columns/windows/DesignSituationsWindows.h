@@ -118,6 +118,8 @@ public:
     std::array<double, 7> ExcentricidadeResultante{};
 
     void Form_Load() override { centre(); }
+    // The close box hides the window: the report of Form35 prints what it shows.
+    void Form_QueryUnload(int& cancel, int unloadMode) override { app::fechaEscondendo(*this, cancel, unloadMode); }
 
     // Rows and numbers of the grid for a column type (before the slenderness limit is checked).
     void preparaGrade(int tipo);
