@@ -57,6 +57,34 @@ bool looksNumeric(std::string_view s)
     return i == n;
 }
 
+// Rows or columns alike, each `size(i)` long, those from `fixed` on scrolling in a room `room`
+// long. The first of them from which `last` is the last one that fits (`last` alone when even it
+// does not).
+template <class Size>
+int firstShowing(int last, int fixed, double room, Size size)
+{
+    int first = last;
+    double used = size(last);
+    while (first > fixed && used + size(first - 1) <= room) {
+        --first;
+        used += size(first);
+    }
+    return first;
+}
+
+// How many of them fit from `first` on, up to `count` in all (at least the first).
+template <class Size>
+int showingFrom(int first, int count, double room, Size size)
+{
+    int shown = 1;
+    double used = size(first);
+    for (int i = first + 1; i < count && used + size(i) <= room; ++i) {
+        used += size(i);
+        ++shown;
+    }
+    return shown;
+}
+
 } // namespace
 
 Grid::Grid(Container& parent, std::string name) : Control(parent, std::move(name))
@@ -328,38 +356,17 @@ int Grid::maxTopRow() const
 {
     if (rows() <= fixedRows_)
         return fixedRows_;
-    const double avail = availableScrollHeight();
-    int t = rows() - 1;
-    double used = rowHeight(t);
-    while (t > fixedRows_ && used + rowHeight(t - 1) <= avail) {
-        --t;
-        used += rowHeight(t);
-    }
-    return t;
+    return firstShowing(rows() - 1, fixedRows_, availableScrollHeight(), [this](int r) { return rowHeight(r); });
 }
 
 int Grid::visibleScrollableRows() const
 {
     if (rows() <= fixedRows_)
         return 0;
-    const double avail = availableScrollHeight();
-    int count = 1;
-    double used = rowHeight(topRow_);
-    for (int r = topRow_ + 1; r < rows() && used + rowHeight(r) <= avail; ++r) {
-        used += rowHeight(r);
-        ++count;
-    }
-    return count;
+    return showingFrom(topRow_, rows(), availableScrollHeight(), [this](int r) { return rowHeight(r); });
 }
 
-void Grid::clampTopRow()
-{
-    const int t = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
-    if (t == topRow_)
-        return;
-    topRow_ = t;
-    changed(gridprop::TopRow);
-}
+void Grid::clampTopRow() { setTopRow(topRow_); }
 
 void Grid::setTopRow(int r)
 {
@@ -382,28 +389,14 @@ int Grid::maxLeftCol() const
 {
     if (cols_ <= fixedCols_)
         return fixedCols_;
-    const double avail = availableScrollWidth();
-    int l = cols_ - 1;
-    double used = colWidth(l);
-    while (l > fixedCols_ && used + colWidth(l - 1) <= avail) {
-        --l;
-        used += colWidth(l);
-    }
-    return l;
+    return firstShowing(cols_ - 1, fixedCols_, availableScrollWidth(), [this](int c) { return colWidth(c); });
 }
 
 int Grid::visibleScrollableCols() const
 {
     if (cols_ <= fixedCols_)
         return 0;
-    const double avail = availableScrollWidth();
-    int count = 1;
-    double used = colWidth(leftCol_);
-    for (int c = leftCol_ + 1; c < cols_ && used + colWidth(c) <= avail; ++c) {
-        used += colWidth(c);
-        ++count;
-    }
-    return count;
+    return showingFrom(leftCol_, cols_, availableScrollWidth(), [this](int c) { return colWidth(c); });
 }
 
 void Grid::clampLeftCol() { setLeftCol(leftCol_); }
@@ -422,31 +415,14 @@ void Grid::scrollIntoSight(int r, int c)
     if (r >= fixedRows_ && r < rows()) {
         if (r < topRow_)
             setTopRow(r);
-        else if (r >= topRow_ + visibleScrollableRows()) {
-            // The top row that shows r as the last visible row.
-            const double avail = availableScrollHeight();
-            int t = r;
-            double used = rowHeight(r);
-            while (t > fixedRows_ && used + rowHeight(t - 1) <= avail) {
-                --t;
-                used += rowHeight(t);
-            }
-            setTopRow(t);
-        }
+        else if (r >= topRow_ + visibleScrollableRows()) // the top row that shows r last
+            setTopRow(firstShowing(r, fixedRows_, availableScrollHeight(), [this](int i) { return rowHeight(i); }));
     }
     if (c >= fixedCols_ && c < cols_) {
         if (c < leftCol_)
             setLeftCol(c);
-        else if (c >= leftCol_ + visibleScrollableCols()) {
-            const double avail = availableScrollWidth();
-            int l = c;
-            double used = colWidth(c);
-            while (l > fixedCols_ && used + colWidth(l - 1) <= avail) {
-                --l;
-                used += colWidth(l);
-            }
-            setLeftCol(l);
-        }
+        else if (c >= leftCol_ + visibleScrollableCols()) // the left column that shows c last
+            setLeftCol(firstShowing(c, fixedCols_, availableScrollWidth(), [this](int i) { return colWidth(i); }));
     }
 }
 
