@@ -114,8 +114,6 @@ bool startsWithFigure(std::string_view t)
     return first != std::string_view::npos && std::string_view("0123456789.,").find(t[first]) != std::string_view::npos;
 }
 
-const char* strokes(const DrawOp& op, std::vector<Segment>& out);
-
 // Whether a segment passes through the inside of a box (Liang and Barsky's clipping: the part of
 // the segment within each pair of the box's sides, narrowed in turn).
 bool crosses(const Segment& s, double left, double top, double right, double bottom)
@@ -352,12 +350,6 @@ void LabelsApart::valueMark(double x, double y, double radius)
     values_.push_back(named_.back());
 }
 
-void LabelsApart::lineAfter(double x1, double y1, double x2, double y2)
-{
-    const Segment g = reaching({c_.toTwipsX(x1), c_.toTwipsY(y1), c_.toTwipsX(x2), c_.toTwipsY(y2)}, c_.drawWidth());
-    after_.push_back({g.x1, g.y1, g.x2, g.y2});
-}
-
 void LabelsApart::setRoom(double left, double right)
 {
     double a = c_.toTwipsX(left), b = c_.toTwipsX(right);
@@ -410,22 +402,17 @@ void LabelsApart::refreshMarks()
         marks_.push_back({k.box.left, k.box.top, k.box.right, k.box.bottom});
 }
 
-// Each stroke drawn so far (point symbols' too) and named through lineAfter, as far as its pen
-// reaches, where it reaches into the window.
+// Each stroke drawn so far (point symbols' too), as far as its pen reaches, where it reaches into
+// the window.
 std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double top, double right, double bottom) const
 {
     std::vector<Leader> near;
-    auto within = [&](const Leader& g) {
-        if (std::max(g.x1, g.x2) > left && std::min(g.x1, g.x2) < right && std::max(g.y1, g.y2) > top &&
-            std::min(g.y1, g.y2) < bottom)
-            near.push_back(g);
-    };
     for (const Stroke& q : lines_) {
         const Segment g = reaching({q.x1, q.y1, q.x2, q.y2}, q.width);
-        within({g.x1, g.y1, g.x2, g.y2});
+        if (std::max(g.x1, g.x2) > left && std::min(g.x1, g.x2) < right && std::max(g.y1, g.y2) > top &&
+            std::min(g.y1, g.y2) < bottom)
+            near.push_back({g.x1, g.y1, g.x2, g.y2});
     }
-    for (const Leader& g : after_)
-        within(g);
     return near;
 }
 

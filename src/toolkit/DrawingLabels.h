@@ -44,8 +44,8 @@ inline void printLabel(Canvas& c, double x, double y, std::initializer_list<Prin
 // symbol, no end or corner of a line (`drawingMarks` of what the canvas holds when it is printed,
 // and the marks a drawing names through `mark` before it draws them), so that nothing a reader
 // needs is hidden and no line stops against its figures; nor does one that starts with a figure
-// stand where a stroke runs on beneath it through the left side of its patch at its mid-height
-// (drawn before it, or named through `lineAfter`), which would show as a minus sign
+// stand where a stroke drawn before it runs on beneath it through the left side of its patch at
+// its mid-height, which would show as a minus sign
 // (`marksUnderValues`, "stub").
 enum class LabelAxis { Vertical, Horizontal };
 
@@ -123,10 +123,6 @@ public:
     // or after its label: no label covers it (as `mark`), and a label printed by another mark stands
     // nearer its own mark than this one, or is tied to its own by a leader.
     void valueMark(double x, double y, double radius);
-    // A line the drawing draws after its labels, from (x1, y1) to (x2, y2) in the canvas's scale,
-    // with the canvas's pen as it stands: no label printed from here on that starts with a figure
-    // stands where it would stop against that figure (as a line drawn before it).
-    void lineAfter(double x1, double y1, double x2, double y2);
     // The labels printed from here on lie with their patches between `left` and `right` (the
     // canvas's scale) across the picture, moved inwards as at its edges: a panel of a picture
     // whose separators no value may cut. Without it, the whole width.
@@ -161,7 +157,6 @@ private:
     Canvas& c_;
     std::vector<Box> kept_;
     std::vector<Box> marks_;     // of the operations drawn so far
-    std::vector<Leader> after_;   // through lineAfter(), as far as their pens reach
     std::vector<Box> named_;     // through mark()
     std::vector<Box> values_;    // through valueMark(), also in named_
     // A leader drawn to a label placed away from its mark (twips): its line, how far from its start

@@ -672,25 +672,22 @@ TEST(Apart, AValueMovesClearOfItsDrawingsMarks)
 // from 68.5 to 106.7 twips below its top). A line at 590 moves it up until the line stands under that
 // third (top 590 - 106.7) or along its row past the line's end (its patch starting where the pen
 // reaches, half a pixel and half a twip past it, 1708); one
-// that starts with its own minus stays; a line the drawing names through `lineAfter` as one drawn
-// before it.
+// that starts with its own minus stays.
 TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
 {
     const double midLo = line8 * (388.0 + 1466.0 / 3) / 2288, midHi = line8 * (1854.0 - 1466.0 / 3) / 2288;
     struct Case {
         const char* name;
         const char* value;
-        bool after; // the line named through lineAfter and drawn after the value
         LabelAxis axis;
         double least, most;
         double x1, y1;
     };
     const Case cases[] = {
-        {"up off the line", " 3.6", false, LabelAxis::Vertical, -500, 500, 1000, 590 - midHi},
-        {"down where it may not go up", " 3.6", false, LabelAxis::Vertical, 0, 500, 1000, 590 - midLo},
-        {"along its row past the line's end", " 3.6", false, LabelAxis::Horizontal, 0, 1000, 1700 + 8, 500},
-        {"a line drawn after it, named before", " 3.6", true, LabelAxis::Vertical, -500, 500, 1000, 590 - midHi},
-        {"its own minus sign first", "-3.6", false, LabelAxis::Vertical, -500, 500, 1000, 500},
+        {"up off the line", " 3.6", LabelAxis::Vertical, -500, 500, 1000, 590 - midHi},
+        {"down where it may not go up", " 3.6", LabelAxis::Vertical, 0, 500, 1000, 590 - midLo},
+        {"along its row past the line's end", " 3.6", LabelAxis::Horizontal, 0, 1000, 1700 + 8, 500},
+        {"its own minus sign first", "-3.6", LabelAxis::Vertical, -500, 500, 1000, 500},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -698,16 +695,11 @@ TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
         c.setSurfaceSize(3000, 2000);
         c.setFont(Font{"Arial", 8});
         LabelsApart labels(c);
-        if (k.after)
-            labels.lineAfter(500, 590, 1700, 590);
-        else
-            c.line(500, 590, 1700, 590);
+        c.line(500, 590, 1700, 590);
         ASSERT_TRUE(labels.print(1000, 500, {num(k.value)}, k.axis, k.least, k.most));
         const DrawOp value = c.ops().back();
         EXPECT_NEAR(value.x1, k.x1, 1e-9);
         EXPECT_NEAR(value.y1, k.y1, 1e-9);
-        if (k.after)
-            c.line(500, 590, 1700, 590);
         EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
     }
     // Round its mark too: " 3.6" by a point on the line, where the line would stop against it.
