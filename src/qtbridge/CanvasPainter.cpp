@@ -62,7 +62,12 @@ QBrush brush(const ui::DrawOp& op)
 }
 
 // Fills whole pixels of the device, whatever the painter's transform (a drawing painted on a report
-// page stands at a fraction of a pixel): aliased strokes are placed in device pixels too.
+// page stands at a fraction of a pixel) and the device's pixel ratio: aliased strokes are placed in
+// device pixels too. The cells are found through the painter's device transform: its transformation,
+// the redirection of a widget into its window's backing store (at a fraction of a device pixel on a
+// screen of ratio 1.25 or 1.5) and the pixel ratio (a logical pixel is two device pixels wide at 2).
+// A reset keeps the part of that transform that is the device's own (redirection and ratio), so the
+// cells reach the device through that part's inverse.
 void fillDevicePixels(QPainter& p, const QRect& cells, const QColor& color)
 {
     if (cells.isEmpty())
@@ -70,7 +75,7 @@ void fillDevicePixels(QPainter& p, const QRect& cells, const QColor& color)
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.resetTransform();
-    p.setViewTransformEnabled(false);
+    p.setWorldTransform(p.deviceTransform().inverted());
     p.fillRect(cells, color);
     p.restore();
 }
@@ -151,9 +156,12 @@ void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
     case ui::DrawOp::Type::Circle: paintCircle(p, op, t); break;
     case ui::DrawOp::Type::Point: {
         // The w x w device pixels around the one the point falls in, as a stroke of that width
-        // covers them (the pixel a one-pixel line through the point paints is among them).
-        const int w = std::max(1, static_cast<int>(std::lround(op.width * t.penPixel)));
-        const QPointF c = p.combinedTransform().map(QPointF(op.x1 * s, op.y1 * s));
+        // covers them (the pixel a one-pixel line through the point paints is among them): the pen's
+        // width in device pixels, two of them for a pen pixel on a screen of pixel ratio 2.
+        const QTransform device = p.deviceTransform();
+        const double across = std::max(1.0, op.width * t.penPixel) * std::sqrt(std::fabs(device.determinant()));
+        const int w = std::max(1, static_cast<int>(std::lround(across)));
+        const QPointF c = device.map(QPointF(op.x1 * s, op.y1 * s));
         const QPoint from(static_cast<int>(std::floor(c.x() - (w - 1) / 2.0)),
                           static_cast<int>(std::floor(c.y() - (w - 1) / 2.0)));
         fillDevicePixels(p, QRect(from, QSize(w, w)), qcolor(op.color));
@@ -219,7 +227,7 @@ void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTar
         // descent below the baseline: at least 1.2 pixels at 5 points) is wider than the pixel
         // given back, so no stroke reaches a figure.
         const QRectF r(QPointF(box.left * t.scale, box.top * t.scale), QPointF(box.right * t.scale, box.bottom * t.scale));
-        const QRectF d = p.combinedTransform().mapRect(r);
+        const QRectF d = p.deviceTransform().mapRect(r);
         const QRect cells(QPoint(static_cast<int>(std::ceil(d.left())), static_cast<int>(std::ceil(d.top()))),
                           QPoint(static_cast<int>(std::floor(d.right())) - 1, static_cast<int>(std::floor(d.bottom())) - 1));
         fillDevicePixels(p, cells, qcolor(*op->knockOut));

@@ -556,3 +556,199 @@ TEST(KnockOuts, ABeamBesideAStoreyNumberKeepsItsJoint)
         EXPECT_EQ(hidden, 0);
     }
 }
+
+namespace {
+
+// Where the sample's point stands, in twips.
+constexpr double pointX = 1200, pointY = 900;
+
+// A value of a diagram with the marks around it, in a surface of 1500 x 1200 twips: a line beneath
+// "31.35" drawn before it and one across it drawn after it, a line just right of its patch and one
+// two pixels wide just below it (4 twips clear, a fraction of a pixel), and a point. Without the
+// value (`value` false) the lines alone, running where the value would hide them too.
+void drawValueAndMarks(ui::Canvas& c, bool value)
+{
+    const ui::Font font{"Arial", 8};
+    c.setFont(font);
+    c.setForeColor(ui::colors::black);
+    ui::Canvas trial;
+    trial.setSurfaceSize(1500, 1200);
+    trial.setFont(font);
+    ui::printLabel(trial, 450, 300, {ui::num("31.35")});
+    const ui::InkBox patch = *ui::labelPatch(trial.ops().back(), trial.textMetrics());
+    const ui::InkBox ink = *ui::inkBox(trial.ops().back(), trial.textMetrics());
+    c.setDrawWidth(1);
+    c.line(150, (patch.top + patch.bottom) / 2, 1350, (patch.top + patch.bottom) / 2, ui::colors::red);
+    if (value)
+        ui::printLabel(c, 450, 300, {ui::num("31.35")});
+    c.line((ink.left + ink.right) / 2, 150, (ink.left + ink.right) / 2, 1050, ui::colors::red);
+    c.line(patch.right + 4, 150, patch.right + 4, 1050, ui::colors::red);
+    c.setDrawWidth(2);
+    c.line(150, patch.bottom + 4, 1350, patch.bottom + 4, ui::colors::red);
+    c.setDrawWidth(1);
+    c.pset(pointX, pointY, ui::colors::blue);
+}
+
+// A display list painted as a window's backing store of device pixel ratio `ratio` holds it: a
+// logical pixel (15 twips) is `ratio` device pixels wide.
+QImage paintedAtRatio(const ui::CanvasImage& image, double ratio)
+{
+    QImage img(static_cast<int>(std::ceil(image.width / 15 * ratio)), static_cast<int>(std::ceil(image.height / 15 * ratio)),
+               QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    img.fill(qt::qcolor(image.backColor));
+    QPainter p(&img);
+    qt::PaintTarget t;
+    t.dpi = 96;
+    qt::paintCanvas(p, image, t);
+    return img;
+}
+
+// A whole window drawn into a picture of device pixel ratio `ratio`, as a grab of it on such a screen
+// draws it.
+QImage grabbedAtRatio(QWidget* window, double ratio)
+{
+    QImage img(static_cast<int>(std::ceil(window->width() * ratio)), static_cast<int>(std::ceil(window->height() * ratio)),
+               QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::gray);
+    window->render(&img);
+    return img;
+}
+
+bool bluePixel(const QImage& img, int x, int y)
+{
+    const QColor p = img.pixelColor(x, y);
+    return p.blue() > 150 && p.red() < 100 && p.green() < 100;
+}
+
+// A value's patch and a point cover the same part of the drawing whatever the screen's device pixel
+// ratio (1, 1.25, 1.5, 2, 3), on screen, in a grabbed window (the picture box at a fraction of a
+// device pixel in it at 1.25) and on a report page, and on paper: the line beneath the value is
+// hidden in the device pixels wholly inside its patch, the value's figures are drawn there, every
+// other pixel of every line keeps its colour (the lines just beside the patch show all along it), and
+// the point is a square of its pen's width in device pixels where it falls.
+TEST_F(Painting, APatchAndAPointCoverTheSamePartOfTheDrawingAtEveryPixelRatio)
+{
+    auto& f = static_cast<EntryForm&>(app.show("Entry"));
+    f.Picture1.move(135, 915, 1500, 1200); // 9 and 61 pixels: 11.25 and 76.25 device pixels at 1.25
+    QWidget* window = bridge.windowWidget(f);
+    const QPoint at = bridge.widget(f.Picture1)->mapTo(window, QPoint(0, 0));
+    ASSERT_EQ(at, QPoint(9, 61));
+    ui::Canvas c;
+    c.setSurfaceSize(1500, 1200);
+    c.setBackColor(ui::colors::white);
+    drawValueAndMarks(c, true);
+    ui::Canvas bare;
+    bare.setSurfaceSize(1500, 1200);
+    bare.setBackColor(ui::colors::white);
+    drawValueAndMarks(bare, false);
+    ui::Canvas page, barePage;
+    for (ui::Canvas* p : {&page, &barePage}) {
+        p->setSurfaceSize(2400, 1800);
+        p->setBackColor(ui::colors::white);
+    }
+    page.paintPicture(c, 505, 207);
+    barePage.paintPicture(bare, 505, 207);
+    const auto patches = ui::knockOutPatches(c.ops(), c.textMetrics());
+    ASSERT_EQ(patches.size(), 1u);
+    const ui::InkBox patch = patches.front().second;
+
+    struct Target {
+        std::string name;
+        QImage img, bare;
+        double twips;  // twips of a device pixel
+        double dx, dy; // twips from the picture's corner to the drawing's corner
+        double pen;    // device pixels across a pen pixel
+    };
+    std::vector<Target> targets;
+    ui::Canvas& shown = f.Picture1.canvas();
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        const std::string r = " at ratio " + QString::number(ratio).toStdString();
+        targets.push_back({"screen" + r, paintedAtRatio(*c.image(), ratio), paintedAtRatio(*bare.image(), ratio),
+                           15 / ratio, 0, 0, ratio});
+        targets.push_back({"report page" + r, paintedAtRatio(*page.image(), ratio),
+                           paintedAtRatio(*barePage.image(), ratio), 15 / ratio, 505, 207, ratio});
+        shown.cls();
+        drawValueAndMarks(shown, true);
+        QImage img = grabbedAtRatio(window, ratio);
+        shown.cls();
+        drawValueAndMarks(shown, false);
+        targets.push_back({"grabbed window" + r, img, grabbedAtRatio(window, ratio), 15 / ratio, at.x() * 15.0,
+                           at.y() * 15.0, ratio});
+    }
+    targets.push_back({"paper 600 dpi", paintedAt(*c.image(), 2.4), paintedAt(*bare.image(), 2.4), 2.4, 0, 0, 6.25});
+
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.name);
+        const QImage& img = t.img;
+        ASSERT_EQ(img.size(), t.bare.size());
+        const double s = 1 / t.twips;
+        const Cells in = cellsWithin(patch.left, patch.top, patch.right, patch.bottom, s, t.dx, t.dy);
+        const int x1 = static_cast<int>(std::floor((patch.left + t.dx) * s)), x2 = static_cast<int>(std::ceil((patch.right + t.dx) * s)) - 1;
+        const int y1 = static_cast<int>(std::floor((patch.top + t.dy) * s)), y2 = static_cast<int>(std::ceil((patch.bottom + t.dy) * s)) - 1;
+        // The drawing's device pixels (in the window, the picture box's).
+        const int left = std::max(0, static_cast<int>(std::floor(t.dx * s)));
+        const int top = std::max(0, static_cast<int>(std::floor(t.dy * s)));
+        const int right = std::min(img.width(), static_cast<int>(std::ceil((1500 + t.dx) * s))) - 1;
+        const int bottom = std::min(img.height(), static_cast<int>(std::ceil((1200 + t.dy) * s))) - 1;
+        int under = 0, through = 0, figures = 0, atStake = 0, hidden = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) {
+                if (x >= in.left && x <= in.right && y >= in.top && y <= in.bottom) {
+                    under += redPixel(t.bare, x, y) ? 1 : 0;
+                    through += redPixel(img, x, y) ? 1 : 0;
+                    figures += img.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+                } else if (redPixel(t.bare, x, y)) {
+                    if (x >= x1 && x <= x2 && y >= y1 && y <= y2)
+                        ++atStake; // a line's pixel that the patch partly covers in twips
+                    if (img.pixelColor(x, y) == Qt::white)
+                        ++hidden;
+                }
+            }
+        EXPECT_GT(under, 0);
+        EXPECT_EQ(through, 0);
+        EXPECT_GT(figures, 0);
+        EXPECT_GT(atStake, 0);
+        EXPECT_EQ(hidden, 0);
+        // The lines just right of the patch and just below it show all along it.
+        const int rightOf = static_cast<int>(std::ceil((patch.right + 4 + 15 + t.dx) * s));
+        const int below = static_cast<int>(std::ceil((patch.bottom + 4 + 30 + t.dy) * s));
+        int rowsWithout = 0, columnsWithout = 0;
+        for (int y = in.top; y <= in.bottom; ++y) {
+            bool red = false;
+            for (int x = in.right + 1; x <= rightOf && !red; ++x)
+                red = redPixel(img, x, y);
+            rowsWithout += red ? 0 : 1;
+        }
+        for (int x = in.left; x <= in.right; ++x) {
+            bool red = false;
+            for (int y = in.bottom + 1; y <= below && !red; ++y)
+                red = redPixel(img, x, y);
+            columnsWithout += red ? 0 : 1;
+        }
+        EXPECT_EQ(rowsWithout, 0);
+        EXPECT_EQ(columnsWithout, 0);
+        // The point: a square of its pen's width, within a device pixel of where it falls.
+        int n = 0, pl = img.width(), pt = img.height(), pr = -1, pb = -1;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                if (bluePixel(img, x, y)) {
+                    ++n;
+                    pl = std::min(pl, x);
+                    pr = std::max(pr, x);
+                    pt = std::min(pt, y);
+                    pb = std::max(pb, y);
+                }
+        const int w = std::max(1, static_cast<int>(std::lround(t.pen)));
+        EXPECT_EQ(n, w * w);
+        EXPECT_EQ(pr - pl + 1, w);
+        EXPECT_EQ(pb - pt + 1, w);
+        EXPECT_NEAR((pl + pr + 1) / 2.0, (pointX + t.dx) * s, 1.0);
+        EXPECT_NEAR((pt + pb + 1) / 2.0, (pointY + t.dy) * s, 1.0);
+    }
+}
+
+} // namespace
