@@ -123,6 +123,7 @@ Form34::Form34(ui::Application& app) : app::ModuleWindow(app)
     botao(Command4, 120, 5400, "Cargas", "Entrar com o carregamento");
     botao(Command12, 2640, 4800, "Momentos iniciais", "Momentos nas extremidades das barras devidos a outras cargas");
     botao(Command3, 2640, 5400, "&CALCULAR", "Resolver a viga");
+    setDefaultButton(&Command3);
     botao(Command10, 5160, 4800, "Diagramas de esforços", "Ver os diagramas de esforços solicitantes");
     botao(Command1, 5160, 5400, "Deformada", "Mostra a configuração deformada da viga");
 

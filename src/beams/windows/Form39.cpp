@@ -161,6 +161,7 @@ Form39::Form39(ui::Application& app) : app::ModuleWindow(app)
     Command3.move(6240, 7140, 2400, 495);
     Command3.setCaption("&CALCULAR");
     Command3.setToolTipText("Calcular a flecha e a abertura das fissuras");
+    setDefaultButton(&Command3);
 
     Option1_Click();
 

@@ -69,6 +69,7 @@ Form39c::Form39c(ui::Application& app) : ui::Form(app)
     Command2.move(2580, 6000, 1800, 435);
     Command2.setCaption("&Voltar");
     Command2.setToolTipText("Volta para o cálculo ");
+    setCancelButton(&Command2);
     Command2.Click = [this] { Command2_Click(); };
 }
 

@@ -87,6 +87,7 @@ Form6b::Form6b(ui::Application& app) : ui::Form(app)
     Command2.move(2280, 4800, 1575, 555);
     Command2.setCaption("&Voltar");
     Command2.setToolTipText("Volta para o cálculo");
+    setCancelButton(&Command2);
 
     Command2.Click = [this] { Command2_Click(); };
     Command7.Click = [this] { Command7_Click(); };

@@ -193,6 +193,7 @@ Form16::Form16(ui::Application& a) : app::ModuleWindow(a)
     Command4.move(8100, 3600, 2580, 735);
     Command4.setCaption("&CALCULAR");
     Command4.setToolTipText("Realizar o dimensionamento");
+    setDefaultButton(&Command4);
     Command11.move(8100, 4800, 2580, 495);
     Command11.setVisible(false);
 

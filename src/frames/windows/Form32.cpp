@@ -72,6 +72,7 @@ Form32::Form32(ui::Application& app) : app::ModuleWindow(app)
     botao(Command8, 120, topo + 2400, "Dados do contraventamento", "Fornecer dados dos painéis de contraventamento");
     botao(Command4, 120, topo + 3000, "Dados do vento", "Fornecer parâmetros para cálculo do vento");
     botao(Command3, 120, topo + 3600, "&CALCULAR", "Resolver o sistema");
+    setDefaultButton(&Command3);
 
     Frame5.move(4440, topo + 2400, 5640, 3180);
     Frame5.setCaption("FORÇA NOS PAINÉIS");

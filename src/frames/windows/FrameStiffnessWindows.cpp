@@ -170,6 +170,7 @@ Form30::Form30(ui::Application& app) : app::ModuleWindow(app)
     Command3.move(7680, 3360, 2055, 495);
     Command3.setCaption("&CALCULAR");
     Command3.setToolTipText("Resolver o pórtico");
+    setDefaultButton(&Command3);
 
     Frame5.move(120, 5040, 9720, 1380);
     Frame5.setCaption("RESPOSTA");

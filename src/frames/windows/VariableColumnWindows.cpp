@@ -77,6 +77,7 @@ Form31::Form31(ui::Application& app) : app::ModuleWindow(app)
     Command3.move(6960, 2040, 2055, 495);
     Command3.setCaption("&CALCULAR");
     Command3.setToolTipText("Resolver o pilar de seção variável");
+    setDefaultButton(&Command3);
 
     // The three results one under the other in boxes of one width: each is written to 15
     // significant digits (0.266666666666667 m2 for an area), which a box 2160 twips wide shows whole.

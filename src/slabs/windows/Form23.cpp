@@ -100,6 +100,7 @@ Form23::Form23(ui::Application& app) : app::ModuleWindow(app)
     Command1.move(8520, 3000, 2280, 615);
     Command1.setCaption("&CALCULAR");
     Command1.setToolTipText("Calcular esforços, reações e flecha");
+    setDefaultButton(&Command1);
 
     Option1.setValue(true);
     mostraTipo(TipoCargaLaje::Concentrada);

@@ -67,6 +67,7 @@ Form23b::Form23b(ui::Application& app) : ui::Form(app)
     Command1.move(1320, 3600, 1560, 495);
     Command1.setCaption("&Voltar");
     Command1.setToolTipText("Volta para o cálculo dos esforços na laje");
+    setCancelButton(&Command1);
     Command7.move(3600, 3600, 1560, 495);
     Command7.setCaption("Im&primir");
     Command7.setStyle(1);

@@ -41,6 +41,7 @@ Form24::Form24(ui::Application& app) : app::ModuleWindow(app)
     Command1.move(7800, 3000, 2280, 615);
     Command1.setCaption("&CALCULAR");
     Command1.setToolTipText("Calcular esforços, reações e flecha");
+    setDefaultButton(&Command1);
 
     // The fields Text1 to Text8 in their order, the support cases where they stand between the
     // concrete and the loads (reading order), then "&CALCULAR".

@@ -76,6 +76,7 @@ Form24e::Form24e(ui::Application& app) : ui::Form(app)
     Command1.move(1200, 5100, 1575, 555);
     Command1.setCaption("&Voltar");
     Command1.setToolTipText("Volta para o cálculo dos esforços na laje");
+    setCancelButton(&Command1);
     Command7.move(4080, 5100, 1575, 555);
     Command7.setCaption("Im&primir");
     Command7.setStyle(1);

@@ -111,6 +111,7 @@ Form24f::Form24f(ui::Application& app) : app::ModuleWindow(app)
         b.b->setCaption(b.caption);
         b.b->setToolTipText(b.tip);
     }
+    setDefaultButton(&Command1);
 
     Frame4.move(120, 4560, 6600, 1680);
     Frame4.setCaption("Momentos fletores e flecha");

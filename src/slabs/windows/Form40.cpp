@@ -75,6 +75,7 @@ Form40::Form40(ui::Application& app) : app::ModuleWindow(app)
     Command3.move(8340, 4440, 1800, 495);
     Command3.setCaption("&CALCULAR");
     Command3.setToolTipText("Calcular a laje");
+    setDefaultButton(&Command3);
     Command5.move(6360, 5100, 1800, 495);
     Command5.setCaption("Reações");
     Command5.setToolTipText("Ver reações de apoio");

@@ -136,7 +136,7 @@ private:
     std::vector<std::unique_ptr<ui::TextBox>> boxes_;
 };
 
-// The line across a result window at `lineY` and its two buttons centred below it.
+// The line across a result window at `lineY` and its two buttons centred below it; Esc presses "&Voltar".
 template <class Window>
 void layoutResultButtons(Window& w, double width, double lineY)
 {
@@ -145,6 +145,7 @@ void layoutResultButtons(Window& w, double width, double lineY)
     w.Command1.move(width / 2 - 1800, lineY + 180, 1560, 495);
     w.Command1.setCaption("&Voltar");
     w.Command1.setToolTipText("Volta para o cálculo dos esforços na laje");
+    w.setCancelButton(&w.Command1);
     w.Command7.move(width / 2 + 240, lineY + 180, 1560, 495);
     w.Command7.setCaption("Im&primir");
     w.Command7.setStyle(1);
