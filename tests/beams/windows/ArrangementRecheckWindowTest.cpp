@@ -243,7 +243,7 @@ TEST_F(ArrangementRecheck, ValuesAsTheDesignWindowsBoxesStand)
         const char* message;  // of "Ver seção", or of "&CALCULAR" for the two above
     };
     // The design windows as they open, class 1. Form7 with Mk 50: 5.13 cm2, three bars of 16 mm in
-    // one layer and two of 8 mm (d 36.2, d' 3.8), which carry 70 kNm with room. Form10 with Mk 54:
+    // one layer and two of 8 mm (d 36.2, d' 3.4), which carry 70 kNm with room. Form10 with Mk 54:
     // six bars of 12.5 mm in three layers (d 33.12, d' 3.25).
     const std::vector<Case> cases = {
         // Partial coefficients: taken as they stand, refused below 1.
