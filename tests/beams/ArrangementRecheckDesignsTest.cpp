@@ -32,8 +32,18 @@
 namespace zirta {
 namespace {
 
-using beams::DesignWindowValues;
 using beams::VerificacaoCorrigida;
+
+// The materials and partial coefficients drawn for a design window (MPa, GPa); the defaults are those
+// of its boxes.
+struct DesignWindowValues {
+  double fck = 20;
+  double fyk = 500;
+  double es = 200;
+  double gammaC = 1.4;
+  double gammaS = 1.15;
+  double gammaF = 1.4;
+};
 
 using beams::sweep::Checked;
 using beams::sweep::kCriterios;
@@ -303,13 +313,12 @@ TEST(ArrangementRecheckDesigns, SilentRectangularArrangementsCarryMdInTheCheckWi
       const auto rows = beams::CalculaSolucaoPreliminar(as, asPrime, in.b, in.mk, ch, 1, 2.5);
       if (!rows.ok()) break;
       beams::RectangularArrangementInput a;
-      a.b = in.b, a.h = in.h, a.mk = in.mk;
+      a.design = in;
       a.diametroInferior = rows->inferior.diametro;
       a.barrasInferior = static_cast<double>(rows->inferior.barras);
       a.diametroSuperior = rows->superior.diametro;
       a.barrasSuperior = static_cast<double>(rows->superior.barras);
       a.phiSt = ch.phiSt, a.c = ch.c, a.dmax = ch.dmax, a.vib = ch.vib;
-      a.design = v;
       const auto arranged = beams::ArranjaSecaoRetangular(a);
       if (!arranged.ok() || !arranged->recheck) break;  // abandoned, or the centroid's warning
       const auto& r = *arranged->recheck;
@@ -374,13 +383,12 @@ TEST(ArrangementRecheckDesigns, SilentTArrangementsCarryMdInTheCheckWindow) {
       const auto rows = beams::CalculaSolucaoPreliminarSecaoT(as, asPrime, in.bw, ch, 1, 2.5);
       if (!rows.ok()) break;
       beams::TArrangementInput a;
-      a.bf = in.bf, a.hf = in.hf, a.bw = in.bw, a.h = in.h, a.mk = in.mk;
+      a.design = in;
       a.diametroTracionada = rows->inferior.diametro;
       a.barrasTracionada = static_cast<double>(rows->inferior.barras);
       a.diametroComprimida = rows->superior.diametro;
       a.barrasComprimida = static_cast<double>(rows->superior.barras);
       a.phiSt = ch.phiSt, a.c = ch.c, a.dmax = ch.dmax, a.vib = ch.vib;
-      a.design = v;
       const auto arranged = beams::ArranjaSecaoT(a);
       if (!arranged.ok() || !arranged->recheck) break;
       const auto& r = *arranged->recheck;

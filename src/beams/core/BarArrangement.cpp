@@ -260,32 +260,37 @@ namespace {
 struct RecheckValues {
   StressBlock block;  // of the concrete class: lambda, alpha_c, eps_cu (per mil)
   double fyd, sigmaCd, es, md, xiLim;
-  bool coefficientBelowOne;
-  bool designValueRefused;
 };
 
-// `mkPositive`: the T design window takes only a positive Mk; the rectangular one any but 0, its sign
-// choosing the tension face.
-RecheckValues recheckValues(const DesignWindowValues& in, double mk, bool mkPositive) {
+template <class In>
+RecheckValues recheckValues(const In& in) {
   RecheckValues v;
   v.block = ParametrosBloco(in.fck);
   const double fcd = in.fck / 10 / in.gammaC;
   v.fyd = in.fyk / 10 / in.gammaS;
   v.es = in.es * 100;
   v.sigmaCd = v.block.alphaC * fcd;
-  v.md = in.gammaF * 100 * std::abs(mk);
+  v.md = in.gammaF * 100 * std::abs(in.mk);
   // The balanced depth with 3.5 per mil at every fck, as the design windows' balanced criterion; above
-  // C50 the tension steel at that depth does not reach its yield strain and gets the stress of its
-  // strain (below).
+  // C50 the tension steel at that depth does not yield and gets the stress of its strain (below).
   v.xiLim = limiteBalanceado(v.fyd, v.es);
-  // Not "< 1" alone: a coefficient that is not a number is no coefficient either.
-  v.coefficientBelowOne = !(in.gammaC >= 1 && in.gammaS >= 1 && in.gammaF >= 1);
-  // The design window's own refusals of the values read here (its class and ductility checks read
-  // boxes the re-check does not). Written so that a value that is not a number is refused too.
-  const bool materialsTaken = in.fck >= 20 && in.fck <= 90 && in.fyk > 0 && in.es > 0;
-  const bool momentTaken = mkPositive ? mk > 0 : (mk > 0 || mk < 0);
-  v.designValueRefused = v.coefficientBelowOne || !materialsTaken || !momentTaken;
   return v;
+}
+
+// The exclamation that ends a calculate button's checks; none when only questions were raised.
+std::optional<CheckId> refusalOf(const CheckList& checks) {
+  if (!checks.blocked()) return std::nullopt;
+  return checks.stops.back().id;
+}
+
+// The design window's own checks on its values as they stand, then on the section the bars make: its
+// d and d' replaced by the corrected ones. One list of bounds serves the design and the re-check.
+template <class In>
+std::optional<CheckId> designWindowRefusal(In design, CheckList (*checks)(const In&), double d, double dPrime) {
+  if (auto id = refusalOf(checks(design))) return id;
+  design.d = d;
+  design.dPrime = dPrime;
+  return refusalOf(checks(design));
 }
 
 // Strain of the compression steel at d'/d = delta with the neutral axis at xi d and the compressed face
@@ -296,7 +301,7 @@ double deformacaoComprimida(const RecheckValues& v, double xi, double delta) {
 
 void settle(VerificacaoCorrigida& r, double asProv, double asPrimeProv) {
   // Equal areas pass; a requirement that is not a number fails.
-  r.ok = !r.designValueRefused && !r.compressionSteelIneffective && asPrimeProv >= r.asPrimeReq &&
+  r.ok = !r.designRefusal && !r.compressionSteelIneffective && asPrimeProv >= r.asPrimeReq &&
          asProv >= r.asReq;
 }
 
@@ -306,17 +311,29 @@ double tensaoTracionada(const RecheckValues& v, double xi) {
   return tensaoAcoTracionado(v.es, xi, v.block.epsCu, v.fyd);
 }
 
+// The warning of an arranged section. Bars whose centroid lies beyond 0.1 h of their outermost
+// layer are not re-checked, unless the design window refuses the values read: then the rule of the
+// centroid against an h it refuses says nothing, and the user is sent back to it as by every failed
+// re-check.
+template <class Arrangement>
+void settleArrangement(Arrangement& r, const VerificacaoCorrigida& recheck) {
+  if (!r.centroidWithinLimit && !recheck.designRefusal) {
+    r.warning = makeMessage(CheckId::CentroidBeyondTenthOfH);
+    return;
+  }
+  r.recheck = recheck;
+  if (!recheck.ok) r.warning = makeMessage(CheckId::RedesignNeeded);
+}
+
 }  // namespace
 
-VerificacaoCorrigida VerificaDimensionamentoCorrigido(const DesignWindowValues& design, double b,
-                                                      double mk, double d, double dPrime, double asProv,
-                                                      double asPrimeProv) {
-  const RecheckValues v = recheckValues(design, mk, false);
+VerificacaoCorrigida VerificaDimensionamentoCorrigido(const RectangularDesignInput& design, double d,
+                                                      double dPrime, double asProv, double asPrimeProv) {
+  const RecheckValues v = recheckValues(design);
   const double lambda = v.block.lambda;
+  const double b = design.b;
   VerificacaoCorrigida r;
-  r.coefficientBelowOne = v.coefficientBelowOne;
-  // The width, as the design window takes it.
-  r.designValueRefused = v.designValueRefused || !(b > 0);
+  r.designRefusal = designWindowRefusal(design, checkRectangularDesignInputs, d, dPrime);
   r.xiLim = v.xiLim;
   const double blockLim = lambda * v.xiLim;  // depth of the stress block at the limit / d
   r.muLim = blockLim * (1 - 0.5 * blockLim);
@@ -341,16 +358,13 @@ VerificacaoCorrigida VerificaDimensionamentoCorrigido(const DesignWindowValues& 
   return r;
 }
 
-VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const DesignWindowValues& design, double bf,
-                                                            double hf, double bw, double mk, double d,
-                                                            double dPrime, double asProv,
-                                                            double asPrimeProv) {
-  const RecheckValues v = recheckValues(design, mk, true);
+VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const TSectionDesignInput& design, double d,
+                                                            double dPrime, double asProv, double asPrimeProv) {
+  const RecheckValues v = recheckValues(design);
   const double lambda = v.block.lambda;
+  const double bf = design.bf, hf = design.hf, bw = design.bw;
   VerificacaoCorrigida r;
-  r.coefficientBelowOne = v.coefficientBelowOne;
-  // The flange and web, as the design window takes them.
-  r.designValueRefused = v.designValueRefused || !(hf > 0 && bw > 0 && bf > bw);
+  r.designRefusal = designWindowRefusal(design, checkTSectionDesignInputs, d, dPrime);
   r.xiLim = v.xiLim;
   r.mu = v.md / (bf * d * d * v.sigmaCd);
   const double betaF = hf / d;
@@ -400,7 +414,8 @@ VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const DesignWindowVa
 
 Outcome<RectangularArrangement> ArranjaSecaoRetangular(const RectangularArrangementInput& in) {
   RectangularArrangement r;
-  r.bInt = in.b - 2 * (in.c + in.phiSt / 10);
+  const RectangularDesignInput& design = in.design;
+  r.bInt = design.b - 2 * (in.c + in.phiSt / 10);
   const double ahBottom = espacamentoHorizontal(in.diametroInferior, in.dmax);
   const double ahTop = espacamentoHorizontal(in.diametroSuperior, in.dmax);
 
@@ -414,25 +429,20 @@ Outcome<RectangularArrangement> ArranjaSecaoRetangular(const RectangularArrangem
   r.superior = *top;
   setFaceGeometry(r.inferior, in.c, in.phiSt, in.dmax);
   setFaceGeometry(r.superior, in.c, in.phiSt, in.dmax);
-  fillDepthsFromBottom(r.inferior, in.h);
+  fillDepthsFromBottom(r.inferior, design.h);
   fillDepthsFromTop(r.superior);
 
-  const bool negative = in.mk < 0;
-  r.alturas = CalculaAlturasCorretas(in.h, r.inferior, r.superior, negative);
+  const bool negative = design.mk < 0;
+  r.alturas = CalculaAlturasCorretas(design.h, r.inferior, r.superior, negative);
   const double areaBottom = static_cast<double>(r.inferior.total) * areaBarra(r.inferior.diametro);
   const double areaTop = static_cast<double>(r.superior.total) * areaBarra(r.superior.diametro);
   r.asProv = negative ? areaTop : areaBottom;
   r.asPrimeProv = negative ? areaBottom : areaTop;
 
   // NBR-6118 lets the tension steel be taken at its centroid only while the bars lie close to it.
-  r.centroidWithinLimit = !excede(r.alturas.e, 0.1 * in.h);
-  if (!r.centroidWithinLimit) {
-    r.warning = makeMessage(CheckId::CentroidBeyondTenthOfH);
-    return r;
-  }
-  r.recheck = VerificaDimensionamentoCorrigido(in.design, in.b, in.mk, r.alturas.d, r.alturas.dPrime,
-                                               r.asProv, r.asPrimeProv);
-  if (!r.recheck->ok) r.warning = makeMessage(CheckId::RedesignNeeded);
+  r.centroidWithinLimit = !excede(r.alturas.e, 0.1 * design.h);
+  settleArrangement(r, VerificaDimensionamentoCorrigido(design, r.alturas.d, r.alturas.dPrime, r.asProv,
+                                                        r.asPrimeProv));
   return r;
 }
 
@@ -475,9 +485,10 @@ Outcome<TLayers> DistribuiCamadasSecaoT(long long n, long long nPrime, double ph
 }
 
 Outcome<TArrangement> ArranjaSecaoT(const TArrangementInput& in) {
+  const TSectionDesignInput& design = in.design;
   auto layers = DistribuiCamadasSecaoT(roundCount(in.barrasTracionada), roundCount(in.barrasComprimida),
                                        in.diametroTracionada, in.diametroComprimida, in.phiSt, in.c,
-                                       in.dmax, in.vib, in.bw, in.bf, in.h);
+                                       in.dmax, in.vib, design.bw, design.bf, design.h);
   if (!layers) return layers.refusal();
   TArrangement r;
   r.layers = *layers;
@@ -489,14 +500,9 @@ Outcome<TArrangement> ArranjaSecaoT(const TArrangementInput& in) {
   r.asProv = static_cast<double>(tension.total) * areaBarra(tension.diametro);
   r.asPrimeProv = static_cast<double>(comp.total) * areaBarra(comp.diametro);
 
-  r.centroidWithinLimit = !excede(r.alturas.e, 0.1 * in.h);
-  if (!r.centroidWithinLimit) {
-    r.warning = makeMessage(CheckId::CentroidBeyondTenthOfH);
-    return r;
-  }
-  r.recheck = VerificaDimensionamentoCorrigidoSecaoT(in.design, in.bf, in.hf, in.bw, in.mk, r.alturas.d,
-                                                     r.alturas.dPrime, r.asProv, r.asPrimeProv);
-  if (!r.recheck->ok) r.warning = makeMessage(CheckId::RedesignNeeded);
+  r.centroidWithinLimit = !excede(r.alturas.e, 0.1 * design.h);
+  settleArrangement(r, VerificaDimensionamentoCorrigidoSecaoT(design, r.alturas.d, r.alturas.dPrime, r.asProv,
+                                                              r.asPrimeProv));
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "beams/core/Messages.h"
+#include "beams/core/SectionDesign.h"
 
 namespace zirta::beams {
 
@@ -92,22 +93,11 @@ struct AlturasCorretas {
 AlturasCorretas CalculaAlturasCorretas(double h, const ArranjoFace& inferior,
                                        const ArranjoFace& superior, bool momentoNegativo);
 
-// What the re-check reads from the design window's boxes as they stand, as it reads b: the materials
-// (MPa, GPa) and the partial coefficients. The defaults are those of the boxes.
-struct DesignWindowValues {
-  double fck = 20;       // MPa
-  double fyk = 500;      // MPa
-  double es = 200;       // GPa
-  double gammaC = 1.4;
-  double gammaS = 1.15;
-  double gammaF = 1.4;
-};
-
 // Re-check of a section with the corrected d and d': the steel that the design window's values ask
 // there (its partial coefficients, the stress block and ultimate strain of the concrete class, both
 // steels at the stress of their strain), with the neutral axis held at most at the balanced depth
 // 0.0035 / (0.0035 + eps_yd), whatever criterion the design took. The bars pass when each face has
-// at least its own required area.
+// at least its own required area and the design window takes the section.
 struct VerificacaoCorrigida {
   bool ok = false;
   double mu = 0;
@@ -117,34 +107,30 @@ struct VerificacaoCorrigida {
   // Compression steel needed while d'/d is at or above the neutral-axis limit: it would not be
   // compressed, so no bars can cover the moment and the check fails.
   bool compressionSteelIneffective = false;
-  // A partial coefficient below 1, which the design window refuses (typed there after its
-  // calculation): no design stands with it, so no bars are passed with it.
-  bool coefficientBelowOne = false;
-  // Any value the re-check reads that the design window refuses, the coefficients above among them:
-  // fck outside 20 to 90 MPa, fyk or Es not positive, Mk zero (of a T section, not positive), b, hf
-  // or bw not positive, bf not wider than bw. An
-  // emptied box, or one that no longer reads as a number, reads 0. No bars are passed with it: Mk 0
-  // asks for no steel at all.
-  bool designValueRefused = false;
+  // The design window's own check that ends its calculation on the values the re-check is given: its
+  // boxes and lists as they stand, then the same with the bars' corrected d and d' in place of the
+  // typed ones (a d not positive, not above hf, a d' not below d). None when the window takes both;
+  // its questions (an fyk or Es of no standard, a narrow beam or web), which the user may answer to
+  // go on, refuse nothing. No bars are passed with a refused value: Mk 0 or gamma_f 0 would ask for
+  // no steel, and a T whose hf reaches d would be checked as a rectangle bf wide.
+  std::optional<CheckId> designRefusal;
   double sigmaS = 0;  // stress of the tension steel at the depth of the neutral axis, kN/cm2
   double asReq = 0;
   double asPrimeReq = 0;
 };
-// Mk in kNm (its sign is ignored; the T section's must be positive, as its design window asks),
-// lengths in cm, areas provided in cm2.
-VerificacaoCorrigida VerificaDimensionamentoCorrigido(const DesignWindowValues& design, double b,
-                                                      double mk, double d, double dPrime, double asProv,
-                                                      double asPrimeProv);
-VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const DesignWindowValues& design, double bf,
-                                                            double hf, double bw, double mk, double d,
-                                                            double dPrime, double asProv,
-                                                            double asPrimeProv);
+// `design` holds the design window's values as "&CALCULAR" reads them, as they stand now; its b and
+// Mk (kNm; the sign is ignored, the T's must be positive, as its window asks) are re-checked, its d
+// and d' give way to the corrected d and dPrime (cm). Areas provided in cm2.
+VerificacaoCorrigida VerificaDimensionamentoCorrigido(const RectangularDesignInput& design, double d,
+                                                      double dPrime, double asProv, double asPrimeProv);
+VerificacaoCorrigida VerificaDimensionamentoCorrigidoSecaoT(const TSectionDesignInput& design, double d,
+                                                            double dPrime, double asProv, double asPrimeProv);
 
 // "Ver seção" of the rectangular window, after its first step.
 struct RectangularArrangementInput {
-  double b = 0;
-  double h = 0;
-  double mk = 0;                 // kNm, its sign selects the tension face
+  // The design window's boxes and lists as they stand: b and h give the section, the sign of Mk
+  // (kNm) the tension face; all of them the re-check.
+  RectangularDesignInput design;
   double diametroInferior = 0;   // Text5, mm
   double barrasInferior = 0;     // Text3 (rounded to the nearest integer here)
   double diametroSuperior = 0;   // Text8
@@ -153,7 +139,6 @@ struct RectangularArrangementInput {
   double c = 0;
   double dmax = 0;
   double vib = 0;
-  DesignWindowValues design;  // for the re-check
 };
 struct RectangularArrangement {
   ArranjoFace inferior;
@@ -162,8 +147,10 @@ struct RectangularArrangement {
   AlturasCorretas alturas;
   double asProv = 0;       // tension steel placed
   double asPrimeProv = 0;  // compression steel placed
-  bool centroidWithinLimit = false;             // e <= 0.1 h
-  std::optional<VerificacaoCorrigida> recheck;  // run only when the centroid is within the limit
+  bool centroidWithinLimit = false;  // e <= 0.1 h
+  // The re-check, kept when the centroid is within the limit or the design window refuses the values
+  // read (a refusal sends the user back whatever the centroid).
+  std::optional<VerificacaoCorrigida> recheck;
   // The centroid message or the re-check message; the result window stays open with its results.
   std::optional<Message> warning;
 };
@@ -190,11 +177,9 @@ Outcome<TLayers> DistribuiCamadasSecaoT(long long n, long long nPrime, double ph
                                         double bf, double h);
 
 struct TArrangementInput {
-  double bf = 0;
-  double hf = 0;
-  double bw = 0;
-  double h = 0;
-  double mk = 0;                 // kNm
+  // The design window's boxes and lists as they stand: bf, hf, bw and h give the section; all of
+  // them the re-check.
+  TSectionDesignInput design;
   double diametroTracionada = 0; // Text5
   double barrasTracionada = 0;   // Text3 (rounded to the nearest integer here)
   double diametroComprimida = 0; // Text8
@@ -203,7 +188,6 @@ struct TArrangementInput {
   double c = 0;
   double dmax = 0;
   double vib = 0;
-  DesignWindowValues design;  // for the re-check
 };
 struct TArrangement {
   TLayers layers;

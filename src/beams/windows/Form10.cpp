@@ -146,7 +146,11 @@ void Form10::Command3_Click()
 {
     Text11.setText(" ");
     Text12.setText(" ");
+    calcula(*this, entrada(), checkTSectionDesignInputs, designTSection, Text11, Text12, Command4);
+}
 
+TSectionDesignInput Form10::entrada() const
+{
     TSectionDesignInput in;
     in.fck = ui::val(Text1.text());
     in.fyk = ui::val(Text2.text());
@@ -164,8 +168,7 @@ void Form10::Command3_Click()
     in.criterio = List2.text();
     in.beta = ui::valSelected(List3.items(), List3.listIndex());
     in.classe = exposureClass(List6);
-
-    calcula(*this, in, checkTSectionDesignInputs, designTSection, Text11, Text12, Command4);
+    return in;
 }
 
 void Form10::Command4_Click()

@@ -4,6 +4,7 @@
 // web width bw, and a compressed zone that may reach into the web.
 
 #include "app/ModuleWindow.h"
+#include "beams/core/SectionDesign.h"
 #include "toolkit/Toolkit.h"
 
 namespace zirta::beams {
@@ -121,6 +122,10 @@ public:
     ui::Label Label33{Frame9, "Label33"};  // "A's"
 
     void Form_Load() override;
+
+    // The boxes and lists as they stand, read as "&CALCULAR" reads them; the bar arrangement's
+    // re-check reads them so too.
+    TSectionDesignInput entrada() const;
 
     void Command3_Click();
     void Command4_Click();

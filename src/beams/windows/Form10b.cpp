@@ -70,15 +70,11 @@ void Form10b::Command3_Click()
         return;
     }
 
-    const Form10& design = app().form<Form10>();
     TArrangementInput in;
-    in.bf = ui::val(design.Text4.text());
-    in.hf = ui::val(design.Text5.text());
-    in.bw = ui::val(design.Text6.text());
-    in.h = ui::val(design.Text7.text());
+    // The design window's boxes and lists as they stand: the section and the values of the re-check.
+    in.design = app().form<Form10>().entrada();
     // The counts and diameters of the last preliminary solution; the other choices as the lists
     // stand now.
-    in.mk = ui::val(design.Text10.text());
     in.diametroTracionada = ui::val(Text5.text());
     in.barrasTracionada = ui::val(Text3.text());
     in.diametroComprimida = ui::val(Text8.text());
@@ -88,13 +84,6 @@ void Form10b::Command3_Click()
     in.c = now.c;
     in.dmax = now.dmax;
     in.vib = now.vib;
-    // The re-check asks for the steel with the design window's own values, read as b is.
-    in.design.fck = ui::val(design.Text1.text());
-    in.design.fyk = ui::val(design.Text2.text());
-    in.design.es = ui::val(design.Text3.text());
-    in.design.gammaC = ui::val(design.Text13.text());
-    in.design.gammaS = ui::val(design.Text14.text());
-    in.design.gammaF = ui::val(design.Text15.text());
 
     const auto arrangement = ArranjaSecaoT(in);
     if (!arrangement) {
@@ -104,9 +93,10 @@ void Form10b::Command3_Click()
     const TArrangement& r = *arrangement;
     arranjo::mostraSecao(*this, "Form10c",
                          {r.layers.comprimida, r.layers.tracionada, r.alturas, r.warning, [&](ui::Canvas& picture) {
-                              DesenhaSecaoT desenho(picture, in.bf, in.hf, in.bw, in.h);
+                              const TSectionDesignInput& s = in.design;
+                              DesenhaSecaoT desenho(picture, s.bf, s.hf, s.bw, s.h);
                               desenho.barras(r.layers, in.vib);
-                              desenho.cotas(in.bf, in.hf, in.bw, in.h, r.layers.tracionada, r.layers.comprimida);
+                              desenho.cotas(s.bf, s.hf, s.bw, s.h, r.layers.tracionada, r.layers.comprimida);
                           }});
 }
 

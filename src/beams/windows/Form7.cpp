@@ -244,7 +244,11 @@ void Form7::Command1_Click()
 {
     Text7.setText(" ");
     Text8.setText(" ");
+    calcula(*this, entrada(), checkRectangularDesignInputs, designRectangularSection, Text7, Text8, Command3);
+}
 
+RectangularDesignInput Form7::entrada() const
+{
     RectangularDesignInput in;
     in.fck = ui::val(Text1.text());
     in.fyk = ui::val(Text2.text());
@@ -260,8 +264,7 @@ void Form7::Command1_Click()
     in.criterio = List2.text();
     in.beta = ui::valSelected(List3.items(), List3.listIndex());
     in.classe = exposureClass(List6);
-
-    calcula(*this, in, checkRectangularDesignInputs, designRectangularSection, Text7, Text8, Command3);
+    return in;
 }
 
 void Form7::Command3_Click()

@@ -11,6 +11,7 @@
 #include "app/ResultStaging.h"
 #include "beams/core/BendingModel.h"
 #include "beams/core/Messages.h"
+#include "beams/core/SectionDesign.h"
 #include "beams/core/ServiceabilityChecks.h"
 #include "shared/ProgramState.h"
 #include "toolkit/ClassicText.h"
@@ -113,6 +114,10 @@ public:
     ui::Label Label29{Frame9, "Label29"};  // "A's"
 
     void Form_Load() override;
+
+    // The boxes and lists as they stand, read as "&CALCULAR" reads them; the bar arrangement's
+    // re-check reads them so too.
+    RectangularDesignInput entrada() const;
 
     void Command1_Click();
     void Command3_Click();

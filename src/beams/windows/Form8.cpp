@@ -356,13 +356,12 @@ void Form8::Command3_Click()
         return;
     }
 
-    const Form7& design = app().form<Form7>();
     RectangularArrangementInput in;
-    in.b = ui::val(design.Text3.text());
-    in.h = ui::val(design.Text4.text());
+    // The design window's boxes and lists as they stand: the section, the moment and the values of
+    // the re-check.
+    in.design = app().form<Form7>().entrada();
     // The counts and diameters of the last preliminary solution; the other choices as the lists
     // stand now.
-    in.mk = ui::val(design.Text6.text());
     in.diametroInferior = ui::val(Text5.text());
     in.barrasInferior = ui::val(Text3.text());
     in.diametroSuperior = ui::val(Text8.text());
@@ -372,13 +371,6 @@ void Form8::Command3_Click()
     in.c = now.c;
     in.dmax = now.dmax;
     in.vib = now.vib;
-    // The re-check asks for the steel with the design window's own values, read as b is.
-    in.design.fck = ui::val(design.Text1.text());
-    in.design.fyk = ui::val(design.Text2.text());
-    in.design.es = ui::val(design.Text9.text());
-    in.design.gammaC = ui::val(design.Text13.text());
-    in.design.gammaS = ui::val(design.Text14.text());
-    in.design.gammaF = ui::val(design.Text15.text());
 
     const auto arrangement = ArranjaSecaoRetangular(in);
     if (!arrangement) {
@@ -387,9 +379,9 @@ void Form8::Command3_Click()
     }
     const RectangularArrangement& r = *arrangement;
     arranjo::mostraSecao(*this, "Form8b", {r.superior, r.inferior, r.alturas, r.warning, [&](ui::Canvas& picture) {
-                             DesenhaSecaoRetangular desenho(picture, in.b, in.h);
+                             DesenhaSecaoRetangular desenho(picture, in.design.b, in.design.h);
                              desenho.barras(r.inferior, r.superior);
-                             desenho.cotas(in.b, in.h, r.inferior, r.superior);
+                             desenho.cotas(in.design.b, in.design.h, r.inferior, r.superior);
                          }});
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -271,11 +272,31 @@ TEST(DistribuiCamadas, ChoicesChangedSinceTheCountsNeverDivideByZero) {
             CheckId::TwoBarsTopFace);
 }
 
+// The design windows as they open, class 1, with the section and the moment given.
+RectangularDesignInput rectDesign(double b, double mk, double h = 40, double d = 36) {
+  RectangularDesignInput in;
+  in.b = b;
+  in.h = h;
+  in.d = d;
+  in.mk = mk;
+  in.classe = 1;
+  return in;
+}
+TSectionDesignInput teeDesign(double bf, double hf, double bw, double mk, double h = 40, double d = 36) {
+  TSectionDesignInput in;
+  in.bf = bf;
+  in.hf = hf;
+  in.bw = bw;
+  in.h = h;
+  in.d = d;
+  in.mk = mk;
+  in.classe = 1;
+  return in;
+}
+
 RectangularArrangementInput rectInput(double bottomBars) {
   RectangularArrangementInput in;
-  in.b = 20;
-  in.h = 50;
-  in.mk = 100;
+  in.design = rectDesign(20, 100, 50, 45);
   in.diametroInferior = 20;
   in.barrasInferior = bottomBars;
   in.diametroSuperior = 8;
@@ -284,7 +305,6 @@ RectangularArrangementInput rectInput(double bottomBars) {
   in.c = 2.5;
   in.dmax = 19;
   in.vib = 4;
-  in.design = {20, 500, 200, 1.4, 1.15, 1.4};
   return in;
 }
 
@@ -317,7 +337,7 @@ TEST(ArranjaSecaoRetangular, WorkedArrangement) {
 
 TEST(ArranjaSecaoRetangular, NegativeMomentMeasuresFromTheBottom) {
   RectangularArrangementInput in = rectInput(2);
-  in.mk = -100;
+  in.design.mk = -100;
   in.diametroSuperior = 20;
   in.barrasSuperior = 5;
   in.diametroInferior = 8;
@@ -335,7 +355,8 @@ TEST(ArranjaSecaoRetangular, NegativeMomentMeasuresFromTheBottom) {
 
 TEST(ArranjaSecaoRetangular, WarningsKeepTheResults) {
   RectangularArrangementInput in = rectInput(5);
-  in.h = 15;  // e = 1.6 > 1.5: no re-check
+  in.design.h = 15;  // e = 1.6 > 1.5: no re-check
+  in.design.d = 12;
   auto r = ArranjaSecaoRetangular(in);
   ASSERT_TRUE(r.ok());
   EXPECT_FALSE(r->centroidWithinLimit);
@@ -344,7 +365,7 @@ TEST(ArranjaSecaoRetangular, WarningsKeepTheResults) {
   EXPECT_EQ(r->warning->id, CheckId::CentroidBeyondTenthOfH);
 
   in = rectInput(5);
-  in.mk = 150;  // 2 bars of 8 mm do not cover the compression steel now needed
+  in.design.mk = 150;  // 2 bars of 8 mm do not cover the compression steel now needed
   r = ArranjaSecaoRetangular(in);
   ASSERT_TRUE(r.ok());
   ASSERT_TRUE(r->recheck.has_value());
@@ -372,29 +393,25 @@ TEST(VerificaDimensionamentoCorrigido, CompressionSteelAtOrBelowTheLimitFails) {
   const double fyd = 500 / 10 / 1.15;
   const double xiLim = 0.0035 / (0.0035 + fyd / 20000);
   // d'/d exactly at the limit: the compression steel would carry no stress.
-  auto r = VerificaDimensionamentoCorrigido({20, 500, 200}, 20, 10, 1, xiLim, 1e6, 1e6);
+  auto r = VerificaDimensionamentoCorrigido(rectDesign(20, 10), 1, xiLim, 1e6, 1e6);
   EXPECT_TRUE(r.doubleReinforced);
   EXPECT_TRUE(r.compressionSteelIneffective);
   EXPECT_FALSE(r.ok);
   // Beyond it the required compression area would be negative: it must not pass.
-  r = VerificaDimensionamentoCorrigido({20, 500, 200}, 20, 200, 10, 7, 1e6, 1e6);
+  r = VerificaDimensionamentoCorrigido(rectDesign(20, 200), 10, 7, 1e6, 1e6);
   EXPECT_TRUE(r.compressionSteelIneffective);
   EXPECT_FALSE(r.ok);
   // Equal areas pass.
-  r = VerificaDimensionamentoCorrigido({20, 500, 200}, 20, 50, 36, 4, 0, 0);
-  const auto same = VerificaDimensionamentoCorrigido({20, 500, 200}, 20, 50, 36, 4, r.asReq, r.asPrimeReq);
+  r = VerificaDimensionamentoCorrigido(rectDesign(20, 50), 36, 4, 0, 0);
+  const auto same = VerificaDimensionamentoCorrigido(rectDesign(20, 50), 36, 4, r.asReq, r.asPrimeReq);
   EXPECT_TRUE(same.ok);
   // The sign of the moment does not matter.
-  EXPECT_DOUBLE_EQ(VerificaDimensionamentoCorrigido({20, 500, 200}, 20, -50, 36, 4, 0, 0).asReq, r.asReq);
+  EXPECT_DOUBLE_EQ(VerificaDimensionamentoCorrigido(rectDesign(20, -50), 36, 4, 0, 0).asReq, r.asReq);
 }
 
 TArrangementInput teeInput() {
   TArrangementInput in;
-  in.bf = 60;
-  in.hf = 9;
-  in.bw = 12;
-  in.h = 40;
-  in.mk = 50;
+  in.design = teeDesign(60, 9, 12, 50);
   in.diametroTracionada = 12.5;
   in.barrasTracionada = 5;
   in.diametroComprimida = 5;
@@ -403,7 +420,6 @@ TArrangementInput teeInput() {
   in.c = 2.5;
   in.dmax = 19;
   in.vib = 3;
-  in.design = {20, 500, 200, 1.4, 1.15, 1.4};
   return in;
 }
 
@@ -438,12 +454,13 @@ TEST(ArranjaSecaoT, WorkedArrangement) {
 
 TEST(ArranjaSecaoT, CentroidLimitIsInclusive) {
   TArrangementInput in = teeInput();
-  in.h = 32.5;  // e = 3.25 = 0.1 h: passes to the re-check
+  in.design.h = 32.5;  // e = 3.25 = 0.1 h: passes to the re-check
+  in.design.d = 29;
   auto r = ArranjaSecaoT(in);
   ASSERT_TRUE(r.ok());
   EXPECT_TRUE(r->centroidWithinLimit);
   EXPECT_TRUE(r->recheck.has_value());
-  in.h = 32.4;
+  in.design.h = 32.4;
   r = ArranjaSecaoT(in);
   ASSERT_TRUE(r.ok());
   EXPECT_FALSE(r->recheck.has_value());
@@ -482,17 +499,43 @@ TEST(ArranjaSecaoT, TensionRefusals) {
   EXPECT_EQ(ArranjaSecaoT(in).refusal().id, CheckId::TwoBarsWeb);
 }
 
+// A value the design window refuses sends the user back to it whatever the centroid: against an h
+// emptied (it reads 0), or below the bars, the rule of 0.1 h says nothing.
+TEST(ArranjaSecaoRetangular, ARefusedValueSendsBackWhateverTheCentroid) {
+  for (const double h : {0.0, 5.0}) {
+    SCOPED_TRACE(h);
+    RectangularArrangementInput in = rectInput(5);  // two layers: e = 1.6
+    in.design.h = h;
+    in.design.d = 4;
+    auto r = ArranjaSecaoRetangular(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r->centroidWithinLimit);
+    ASSERT_TRUE(r->recheck.has_value());
+    EXPECT_TRUE(r->recheck->designRefusal.has_value());
+    EXPECT_FALSE(r->recheck->ok);
+    ASSERT_TRUE(r->warning.has_value());
+    EXPECT_EQ(r->warning->id, CheckId::RedesignNeeded);
+  }
+  TArrangementInput in = teeInput();  // three layers: e = 3.25
+  in.design.h = 0;
+  const auto t = ArranjaSecaoT(in);
+  ASSERT_TRUE(t.ok());
+  EXPECT_FALSE(t->centroidWithinLimit);
+  ASSERT_TRUE(t->warning.has_value());
+  EXPECT_EQ(t->warning->id, CheckId::RedesignNeeded);
+}
+
 TEST(VerificaDimensionamentoCorrigidoSecaoT, FailsWhenTheBarsFallShort) {
   // Mk 100 at the corrected d = 33.125: the block reaches into the web.
-  const auto need = VerificaDimensionamentoCorrigidoSecaoT({20, 500, 200}, 60, 9, 12, 100, 33.125, 3.25, 0, 0);
+  const auto need = VerificaDimensionamentoCorrigidoSecaoT(teeDesign(60, 9, 12, 100), 33.125, 3.25, 0, 0);
   EXPECT_FALSE(need.doubleReinforced);
   EXPECT_GT(need.asReq, 7.36);  // the six 12.5 mm bars of the worked arrangement fall short
-  auto r = VerificaDimensionamentoCorrigidoSecaoT({20, 500, 200}, 60, 9, 12, 100, 33.125, 3.25, need.asReq, 0);
+  auto r = VerificaDimensionamentoCorrigidoSecaoT(teeDesign(60, 9, 12, 100), 33.125, 3.25, need.asReq, 0);
   EXPECT_TRUE(r.ok);
-  r = VerificaDimensionamentoCorrigidoSecaoT({20, 500, 200}, 60, 9, 12, 100, 33.125, 3.25, 7.36, 0.39);
+  r = VerificaDimensionamentoCorrigidoSecaoT(teeDesign(60, 9, 12, 100), 33.125, 3.25, 7.36, 0.39);
   EXPECT_FALSE(r.ok);
   // Compression steel needed with d'/d above the limit never passes.
-  r = VerificaDimensionamentoCorrigidoSecaoT({20, 500, 200}, 60, 9, 12, 400, 12, 9, 1e6, 1e6);
+  r = VerificaDimensionamentoCorrigidoSecaoT(teeDesign(60, 9, 12, 400), 12, 9, 1e6, 1e6);
   EXPECT_TRUE(r.compressionSteelIneffective);
   EXPECT_FALSE(r.ok);
 }
@@ -527,9 +570,7 @@ TEST(DecimalEqualities, CentroidAtATenthOfTheHeightPasses) {
   // b 12, h 28: three layers of two 8 mm bars 2.8 cm apart put the centroid 2.8 cm = 0.1 h above
   // the first layer.
   RectangularArrangementInput in;
-  in.b = 12;
-  in.h = 28;
-  in.mk = 10;
+  in.design = rectDesign(12, 10, 28, 24);
   in.diametroInferior = 8;
   in.barrasInferior = 5;
   in.diametroSuperior = 5;
@@ -538,7 +579,6 @@ TEST(DecimalEqualities, CentroidAtATenthOfTheHeightPasses) {
   in.c = 2.5;
   in.dmax = 12.5;
   in.vib = 3;
-  in.design = {20, 500, 200, 1.4, 1.15, 1.4};
   const auto r = ArranjaSecaoRetangular(in);
   ASSERT_TRUE(r.ok()) << r.refusal().text;
   EXPECT_EQ(layersOf(r->inferior), (std::vector<long long>{2, 2, 2}));
@@ -574,7 +614,6 @@ TEST(VerificaDimensionamentoCorrigido, AsksWhatTheBalancedDesignAsks) {
                                  Coefficients{2, 1.3, 1.5}})
       for (double fyk : {500.0, 600.0})
         for (double factor : {0.3, 0.7, 0.95, 1.1, 1.3}) {
-          const DesignWindowValues v{fck, fyk, 210, g.c, g.s, g.f};
           const auto block = ParametrosBloco(fck);
           const double sigmaCd = block.alphaC * fck / 10 / g.c;
           const double xiLim = limiteBalanceado(fyk / 10 / g.s, 21000);
@@ -585,7 +624,7 @@ TEST(VerificaDimensionamentoCorrigido, AsksWhatTheBalancedDesignAsks) {
           in.mk = factor * muLim * in.b * in.d * in.d * sigmaCd / g.f / 100;
           const auto rect = designRectangularSection(in);
           if (rect.ok()) {
-            const auto r = VerificaDimensionamentoCorrigido(v, in.b, in.mk, in.d, in.dPrime, 0, 0);
+            const auto r = VerificaDimensionamentoCorrigido(in, in.d, in.dPrime, 0, 0);
             EXPECT_NEAR(r.asReq, rect->design.as, 1e-9 * rect->design.as) << fck << " " << factor;
             EXPECT_NEAR(r.asPrimeReq, rect->design.asPrime, 1e-9 * rect->design.as) << fck << " " << factor;
             EXPECT_DOUBLE_EQ(r.sigmaS, rect->design.sigmaS) << fck << " " << factor;
@@ -602,7 +641,7 @@ TEST(VerificaDimensionamentoCorrigido, AsksWhatTheBalancedDesignAsks) {
             t.mk = factor * (hf > 30 ? muLim : 0.3) * t.bf * t.d * t.d * sigmaCd / g.f / 100;
             const auto tee = designTSection(t);
             if (!tee.ok()) continue;
-            const auto r = VerificaDimensionamentoCorrigidoSecaoT(v, t.bf, t.hf, t.bw, t.mk, t.d, t.dPrime, 0, 0);
+            const auto r = VerificaDimensionamentoCorrigidoSecaoT(t, t.d, t.dPrime, 0, 0);
             EXPECT_NEAR(r.asReq, tee->design.as, 1e-9 * tee->design.as) << fck << " " << factor << " hf " << hf;
             EXPECT_NEAR(r.asPrimeReq, tee->design.asPrime, 1e-9 * tee->design.as) << fck << " " << factor;
             ++compared;
@@ -616,55 +655,86 @@ TEST(VerificaDimensionamentoCorrigido, AsksWhatTheBalancedDesignAsks) {
   EXPECT_GE(flange, 100);
 }
 
-// A value the design window refuses passes no bars in the re-check (gamma_f 0 or Mk 0 would ask for
-// no steel): a partial coefficient below 1 or not a number, fck outside 20 to 90 MPa, fyk or Es not
-// positive, Mk 0, and the T section's Mk below 0.
-TEST(VerificaDimensionamentoCorrigido, AValueTheDesignWindowRefusesPassesNoBars) {
+// The re-check asks the design window's own checks which values they refuse, and passes no bars
+// with one: first the window's values as its boxes and lists stand, then the section the bars make,
+// the corrected d and d' in place of the typed ones. Their questions (an fyk or Es of no standard, a
+// narrow beam or web), which the user may answer to go on, refuse nothing. The bars below carry any
+// moment, so a refusal alone fails them.
+TEST(VerificaDimensionamentoCorrigido, RefusesWhatTheDesignWindowRefuses) {
   struct Case {
-    DesignWindowValues v;
-    double mk;
-    bool rect, tee;  // passes, with room to spare
+    const char* what;
+    std::function<void(RectangularDesignInput&, TSectionDesignInput&)> change;
+    double d, dPrime;  // corrected by the bars
+    std::optional<CheckId> rect, tee;
   };
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const Case& c : {Case{{20, 500, 200}, 50, true, true}, Case{{20, 500, 200}, -50, true, false},
-                        Case{{20, 500, 200}, 0, false, false}, Case{{20, 500, 200}, nan, false, false},
-                        Case{{19.9, 500, 200}, 50, false, false}, Case{{90, 500, 200}, 50, true, true},
-                        Case{{90.1, 500, 200}, 50, false, false}, Case{{0, 500, 200}, 50, false, false},
-                        Case{{nan, 500, 200}, 50, false, false}, Case{{20, 0, 200}, 50, false, false},
-                        Case{{20, 500, 0}, 50, false, false}, Case{{20, 500, -200}, 50, false, false}}) {
-    SCOPED_TRACE(testing::Message() << c.v.fck << " " << c.v.fyk << " " << c.v.es << " Mk " << c.mk);
-    const auto r = VerificaDimensionamentoCorrigido(c.v, 20, c.mk, 36, 4, 1e6, 1e6);
-    EXPECT_EQ(r.ok, c.rect);
-    EXPECT_EQ(r.designValueRefused, !c.rect);
-    const auto t = VerificaDimensionamentoCorrigidoSecaoT(c.v, 60, 9, 12, c.mk, 36, 4, 1e6, 1e6);
-    EXPECT_EQ(t.ok, c.tee);
-    EXPECT_EQ(t.designValueRefused, !c.tee);
+  using R = RectangularDesignInput;
+  using T = TSectionDesignInput;
+  const std::optional<CheckId> none;
+  const std::vector<Case> cases = {
+      {"as designed", [](R&, T&) {}, 33, 4, none, none},
+      {"Mk negative", [](R& r, T& t) { r.mk = t.mk = -50; }, 33, 4, none, CheckId::MkNotPositive},
+      {"Mk 0, as an emptied box reads", [](R& r, T& t) { r.mk = t.mk = 0; }, 33, 4, CheckId::MkZero,
+       CheckId::MkNotPositive},
+      {"fck 19.9", [](R& r, T& t) { r.fck = t.fck = 19.9; }, 33, 4, CheckId::C1, CheckId::C1},
+      {"fck 90.1", [](R& r, T& t) { r.fck = t.fck = 90.1; }, 33, 4, CheckId::C2, CheckId::C2},
+      {"fck 90", [](R& r, T& t) { r.fck = t.fck = 90; }, 33, 4, none, none},
+      {"no class", [](R& r, T& t) { r.classe = t.classe = 0; }, 33, 4, CheckId::C3, CheckId::C3},
+      {"fck below the class", [](R& r, T& t) { r.classe = t.classe = 4; }, 33, 4, CheckId::C4, CheckId::C4},
+      {"fyk 0", [](R& r, T& t) { r.fyk = t.fyk = 0; }, 33, 4, CheckId::C5, CheckId::C5},
+      {"fyk of no standard, a question", [](R& r, T& t) { r.fyk = t.fyk = 450; }, 33, 4, none, none},
+      {"Es 0", [](R& r, T& t) { r.es = t.es = 0; }, 33, 4, CheckId::C6, CheckId::C6},
+      {"Es of no standard, a question", [](R& r, T& t) { r.es = t.es = 205; }, 33, 4, none, none},
+      {"gamma_c 0.99", [](R& r, T& t) { r.gammaC = t.gammaC = 0.99; }, 33, 4, CheckId::C10, CheckId::C10},
+      {"gamma_s 0.5", [](R& r, T& t) { r.gammaS = t.gammaS = 0.5; }, 33, 4, CheckId::C10, CheckId::C10},
+      {"gamma_f 0", [](R& r, T& t) { r.gammaF = t.gammaF = 0; }, 33, 4, CheckId::C10, CheckId::C10},
+      {"gammas 1", [](R& r, T& t) { r.gammaC = r.gammaS = r.gammaF = t.gammaC = t.gammaS = t.gammaF = 1; }, 33,
+       4, none, none},
+      {"balanced criterion with Beta 0.9",
+       [](R& r, T& t) {
+         r.criterio = t.criterio = "Balanceada";
+         r.beta = t.beta = 0.9;
+       },
+       33, 4, CheckId::C11, CheckId::C11},
+      {"narrow beam or web, a question", [](R& r, T& t) { r.b = t.bw = 10; }, 33, 4, none, none},
+      {"b 0", [](R& r, T&) { r.b = 0; }, 33, 4, CheckId::BNotPositive, none},
+      {"bf 0", [](R&, T& t) { t.bf = 0; }, 33, 4, none, CheckId::BfNotPositive},
+      {"hf 0", [](R&, T& t) { t.hf = 0; }, 33, 4, none, CheckId::HfNotPositive},
+      {"bw 0", [](R&, T& t) { t.bw = 0; }, 33, 4, none, CheckId::BwNotPositive},
+      {"bf as bw", [](R&, T& t) { t.bf = 12; }, 33, 4, none, CheckId::FlangeNotWiderThanWeb},
+      {"h 0, as an emptied box reads", [](R& r, T& t) { r.h = t.h = 0; }, 33, 4, CheckId::HNotPositive,
+       CheckId::HNotPositive},
+      {"h below the typed d", [](R& r, T& t) { r.h = t.h = 35; }, 33, 4, CheckId::DNotBelowH, CheckId::DNotBelowH},
+      {"hf as h", [](R&, T& t) { t.hf = 40; }, 33, 4, none, CheckId::HNotAboveHf},
+      {"hf between the typed d and h", [](R&, T& t) { t.hf = 37; }, 33, 4, none, CheckId::DNotAboveHf},
+      {"typed d 0", [](R& r, T& t) { r.d = t.d = 0; }, 33, 4, CheckId::DNotPositive, CheckId::DNotPositive},
+      {"typed d' 0", [](R& r, T& t) { r.dPrime = t.dPrime = 0; }, 33, 4, CheckId::DPrimeNotPositive,
+       CheckId::DPrimeNotPositive},
+      {"typed d' as d", [](R& r, T& t) { r.dPrime = t.dPrime = 36; }, 33, 4, CheckId::DPrimeNotBelowD,
+       CheckId::DPrimeNotBelowD},
+      // The section the bars make.
+      {"the bars' d not positive", [](R&, T&) {}, -0.8, 4, CheckId::DNotPositive, CheckId::DNotPositive},
+      {"the bars' d 0", [](R&, T&) {}, 0, 4, CheckId::DNotPositive, CheckId::DNotPositive},
+      {"the bars' d' as their d", [](R&, T&) {}, 33, 33, CheckId::DPrimeNotBelowD, CheckId::DPrimeNotBelowD},
+      {"hf between the bars' d and the typed d", [](R&, T& t) { t.hf = 34; }, 33, 4, none, CheckId::DNotAboveHf},
+      {"the bars' d as hf", [](R&, T&) {}, 9, 4, none, CheckId::DNotAboveHf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RectangularDesignInput rect = rectDesign(20, 50);
+    TSectionDesignInput tee = teeDesign(60, 9, 12, 50);
+    c.change(rect, tee);
+    const auto r = VerificaDimensionamentoCorrigido(rect, c.d, c.dPrime, 1e6, 1e6);
+    EXPECT_EQ(r.designRefusal, c.rect);
+    EXPECT_EQ(r.ok, !c.rect);
+    const auto t = VerificaDimensionamentoCorrigidoSecaoT(tee, c.d, c.dPrime, 1e6, 1e6);
+    EXPECT_EQ(t.designRefusal, c.tee);
+    EXPECT_EQ(t.ok, !c.tee);
   }
-  // The section: b, hf and bw positive, bf wider than bw.
-  const DesignWindowValues v{20, 500, 200};
-  EXPECT_TRUE(VerificaDimensionamentoCorrigido(v, 20, 50, 36, 4, 1e6, 1e6).ok);
-  EXPECT_FALSE(VerificaDimensionamentoCorrigido(v, 0, 50, 36, 4, 1e6, 1e6).ok);
-  EXPECT_TRUE(VerificaDimensionamentoCorrigidoSecaoT(v, 60, 9, 12, 50, 36, 4, 1e6, 1e6).ok);
-  for (const auto& [bf, hf, bw] : {std::tuple{60.0, 0.0, 12.0}, std::tuple{12.0, 9.0, 12.0}, std::tuple{60.0, 9.0, 0.0}})
-    EXPECT_FALSE(VerificaDimensionamentoCorrigidoSecaoT(v, bf, hf, bw, 50, 36, 4, 1e6, 1e6).ok) << bf << " " << hf << " " << bw;
-}
-
-// A partial coefficient below 1, or one that is not a number, is refused by the design window; the
-// re-check passes no bars with it (gamma_f 0 would ask for none).
-TEST(VerificaDimensionamentoCorrigido, CoefficientBelowOnePassesNoBars) {
+  // A value that is not a number, which no box reads and no check refuses, asks for a requirement
+  // that is not a number: no bars pass either.
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const DesignWindowValues v : {DesignWindowValues{20, 500, 200, 0.99, 1.15, 1.4},
-                                     DesignWindowValues{20, 500, 200, 1.4, 0.5, 1.4},
-                                     DesignWindowValues{20, 500, 200, 1.4, 1.15, 0},
-                                     DesignWindowValues{20, 500, 200, 1.4, 1.15, nan}}) {
-    auto r = VerificaDimensionamentoCorrigido(v, 20, 50, 36, 4, 1e6, 1e6);
-    EXPECT_TRUE(r.coefficientBelowOne);
-    EXPECT_FALSE(r.ok);
-    r = VerificaDimensionamentoCorrigidoSecaoT(v, 60, 9, 12, 50, 36, 4, 1e6, 1e6);
-    EXPECT_FALSE(r.ok);
-  }
-  // 1 itself is taken.
-  EXPECT_TRUE(VerificaDimensionamentoCorrigido({20, 500, 200, 1, 1, 1}, 20, 50, 36, 4, 1e6, 1e6).ok);
+  EXPECT_FALSE(VerificaDimensionamentoCorrigido(rectDesign(20, nan), 33, 4, 1e6, 1e6).ok);
+  EXPECT_FALSE(VerificaDimensionamentoCorrigidoSecaoT(teeDesign(60, 9, 12, nan), 33, 4, 1e6, 1e6).ok);
 }
 
 }  // namespace

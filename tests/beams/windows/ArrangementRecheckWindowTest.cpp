@@ -225,55 +225,135 @@ TEST_F(ArrangementRecheck, SilentOnlyWhereTheCheckWindowCarriesMd)
     }
 }
 
-// The re-check reads the design window's boxes as they stand when "Ver seção" runs: a box changed
-// after the design's calculation counts with its new text. A value the design window refuses passes
-// no bars: a coefficient below 1, fck outside 20 to 90, fyk or Es not positive, Mk 0 (of the T, not
-// positive); an emptied box, or one that no longer reads as a number, reads 0.
+// The re-check reads the design window's boxes and lists as they stand when "Ver seção" runs, as its
+// "&CALCULAR" reads them: a value changed after the design's calculation counts with its new text. A
+// value the design window refuses itself passes no bars, and neither does a section it would refuse
+// with the bars' d and d'; its questions refuse nothing. Every box emptied (it reads 0, as a text
+// that is no number does), and values the design window refuses, after the design. The width of the
+// beam or web is read by the arrangement window's "&CALCULAR" too, whose own check stops first.
 TEST_F(ArrangementRecheck, ValuesAsTheDesignWindowsBoxesStand)
 {
+    constexpr const char* kAggregateBeam =
+        "Limite o diâmetro do agregado em 25% da largura da viga. Escolha outro valor.";
+    constexpr const char* kAggregateWeb =
+        "Limite o diâmetro do agregado em 25% da largura da nervura. Escolha outro valor.";
     struct Case {
         const char* window;
-        const char* box;
-        const char* text;
-        const char* message;
+        Boxes changes;  // boxes retyped, or list items chosen (List...), in order
+        const char* message;  // of "Ver seção", or of "&CALCULAR" for the two above
     };
-    // The design windows as they open, class 1: Form7 with Mk 50 (5.13 cm2, seven bars of 10 mm and
-    // two of 5 mm carry 70 kNm with room), Form10 with Mk 54.
-    for (const Case& c : {Case{"Form7", "Text15", "1.4", ""}, Case{"Form7", "Text15", "0.9", kRedesign},
-                          Case{"Form7", "Text15", "", kRedesign}, Case{"Form7", "Text13", "0.99", kRedesign},
-                          Case{"Form7", "Text14", "abc", kRedesign}, Case{"Form7", "Text15", "2", kRedesign},
-                          Case{"Form10", "Text15", "1.4", ""}, Case{"Form10", "Text15", "0.5", kRedesign},
-                          Case{"Form10", "Text14", "", kRedesign}, Case{"Form10", "Text13", "0.9", kRedesign},
-                          // Mk: emptied, 0, or a sign or point alone; the rectangle's 49 and the T's 60
-                          // are taken as they stand.
-                          Case{"Form7", "Text6", "", kRedesign}, Case{"Form7", "Text6", "0", kRedesign},
-                          Case{"Form7", "Text6", "-", kRedesign}, Case{"Form7", "Text6", ".", kRedesign},
-                          Case{"Form7", "Text6", "49", ""}, Case{"Form10", "Text10", "", kRedesign},
-                          Case{"Form10", "Text10", "0", kRedesign}, Case{"Form10", "Text10", "60", ""},
-                          // The materials (the fck box takes two figures).
-                          Case{"Form7", "Text1", "", kRedesign}, Case{"Form7", "Text1", "19", kRedesign},
-                          Case{"Form7", "Text1", "91", kRedesign}, Case{"Form7", "Text1", "90", ""},
-                          Case{"Form7", "Text2", "", kRedesign}, Case{"Form7", "Text9", "", kRedesign},
-                          Case{"Form10", "Text1", "", kRedesign}, Case{"Form10", "Text2", "0", kRedesign},
-                          Case{"Form10", "Text3", "", kRedesign}, Case{"Form10", "Text1", "25", ""}}) {
-        SCOPED_TRACE(std::string(c.window) + "." + c.box + " \"" + c.text + "\"");
-        const bool rect = std::string(c.window) == "Form7";
+    // The design windows as they open, class 1. Form7 with Mk 50: 5.13 cm2, three bars of 16 mm in
+    // one layer and two of 8 mm (d 36.2, d' 3.4), which carry 70 kNm with room. Form10 with Mk 54:
+    // six bars of 12.5 mm in three layers (d 33.12, d' 3.25).
+    const std::vector<Case> cases = {
+        // Partial coefficients: taken as they stand, refused below 1.
+        {"Form7", {{"Text15", "1.4"}}, ""},
+        {"Form7", {{"Text15", "0.9"}}, kRedesign},
+        {"Form7", {{"Text15", ""}}, kRedesign},
+        {"Form7", {{"Text13", "0.99"}}, kRedesign},
+        {"Form7", {{"Text13", ""}}, kRedesign},
+        {"Form7", {{"Text14", "abc"}}, kRedesign},
+        {"Form7", {{"Text14", ""}}, kRedesign},
+        {"Form7", {{"Text15", "2"}}, kRedesign},  // taken: the bars fall short of 100 kNm
+        {"Form10", {{"Text15", "1.4"}}, ""},
+        {"Form10", {{"Text15", "0.5"}}, kRedesign},
+        {"Form10", {{"Text15", ""}}, kRedesign},
+        {"Form10", {{"Text14", ""}}, kRedesign},
+        {"Form10", {{"Text13", "0.9"}}, kRedesign},
+        {"Form10", {{"Text13", ""}}, kRedesign},
+        // Mk: emptied, 0, or a sign or point alone; the rectangle's 49 and the T's 60 are taken.
+        {"Form7", {{"Text6", ""}}, kRedesign},
+        {"Form7", {{"Text6", "0"}}, kRedesign},
+        {"Form7", {{"Text6", "-"}}, kRedesign},
+        {"Form7", {{"Text6", "."}}, kRedesign},
+        {"Form7", {{"Text6", "49"}}, ""},
+        {"Form10", {{"Text10", ""}}, kRedesign},
+        {"Form10", {{"Text10", "0"}}, kRedesign},
+        {"Form10", {{"Text10", "60"}}, ""},
+        // The materials (the fck box takes two figures); an Es of no standard is only asked about.
+        {"Form7", {{"Text1", ""}}, kRedesign},
+        {"Form7", {{"Text1", "19"}}, kRedesign},
+        {"Form7", {{"Text1", "91"}}, kRedesign},
+        {"Form7", {{"Text1", "90"}}, ""},
+        {"Form7", {{"Text2", ""}}, kRedesign},
+        {"Form7", {{"Text9", ""}}, kRedesign},
+        {"Form7", {{"Text9", "205"}}, ""},
+        {"Form10", {{"Text1", ""}}, kRedesign},
+        {"Form10", {{"Text1", "25"}}, ""},
+        {"Form10", {{"Text2", ""}}, kRedesign},
+        {"Form10", {{"Text2", "0"}}, kRedesign},
+        {"Form10", {{"Text3", ""}}, kRedesign},
+        // The section of the rectangle. h emptied puts the bars' d at -3.8, h 3 at -0.8; h below the
+        // typed d, d not below h, d' not below d are the design window's refusals too.
+        {"Form7", {{"Text3", ""}}, kAggregateBeam},
+        {"Form7", {{"Text3", "25"}}, ""},
+        {"Form7", {{"Text4", ""}}, kRedesign},
+        {"Form7", {{"Text4", "3"}}, kRedesign},
+        {"Form7", {{"Text4", "30"}}, kRedesign},
+        {"Form7", {{"Text5", ""}}, kRedesign},
+        {"Form7", {{"Text5", "40"}}, kRedesign},
+        {"Form7", {{"Text10", ""}}, kRedesign},
+        {"Form7", {{"Text10", "36"}}, kRedesign},
+        // The section of the T. hf as h, hf between the typed d and h, and between the bars' d (33.12)
+        // and the typed d: no T the design window takes, and no rectangle bf wide checked instead. A
+        // flange made thicker within d is the section as it stands.
+        {"Form10", {{"Text4", ""}}, kRedesign},
+        {"Form10", {{"Text4", "12"}}, kRedesign},
+        {"Form10", {{"Text5", ""}}, kRedesign},
+        {"Form10", {{"Text5", "40"}}, kRedesign},
+        {"Form10", {{"Text5", "38"}}, kRedesign},
+        {"Form10", {{"Text5", "34"}}, kRedesign},
+        {"Form10", {{"Text5", "12"}}, ""},
+        {"Form10", {{"Text6", ""}}, kAggregateWeb},
+        {"Form10", {{"Text7", ""}}, kRedesign},
+        {"Form10", {{"Text7", "30"}}, kRedesign},
+        {"Form10", {{"Text8", ""}}, kRedesign},
+        {"Form10", {{"Text8", "40"}}, kRedesign},
+        {"Form10", {{"Text9", ""}}, kRedesign},
+        {"Form10", {{"Text9", "36"}}, kRedesign},
+        // The lists: a class whose least fck is above the box's, the balanced criterion with Beta
+        // below 1.
+        {"Form7", {{"List6", "4"}}, kRedesign},
+        {"Form7", {{"List3", "0.90"}}, ""},
+        {"Form7", {{"List3", "0.90"}, {"List2", "Balanceada"}}, kRedesign},
+        {"Form10", {{"List6", "4"}}, kRedesign},
+        {"Form10", {{"List3", "0.90"}, {"List2", "Balanceada"}}, kRedesign},
+    };
+    for (const Case& c : cases) {
+        const std::string window = c.window;
+        std::string what = window;
+        for (const auto& [box, text] : c.changes)
+            what += std::string(" ") + box + " \"" + text + "\"";
+        SCOPED_TRACE(what);
+        const bool rect = window == "Form7";
         const Names& n = rect ? kRect : kTee;
-        app.show(c.window);
-        ASSERT_TRUE(d.select(std::string(c.window) + ".List6", "1"));
+        app.show(window);
+        ASSERT_TRUE(d.select(window + ".List6", "1"));
         retype(rect ? "Form7.Text6" : "Form10.Text10", rect ? "50" : "54");
-        click(std::string(c.window) + "." + n.calculate);
+        click(window + "." + n.calculate);
         ASSERT_EQ(nextMessage(), "");
-        retype(std::string(c.window) + "." + c.box, c.text);
-        click(std::string(c.window) + "." + n.detail);
-        choose(n.arrangement, rect ? std::vector<std::string>{"10", "5.0", "5.0", "2.5", "19", "3"}
+        for (const auto& [box, text] : c.changes) {
+            if (std::string(box).starts_with("List")) {
+                ASSERT_TRUE(d.select(window + "." + box, text));
+            } else {
+                retype(window + "." + box, text);
+            }
+        }
+        click(window + "." + n.detail);
+        choose(n.arrangement, rect ? std::vector<std::string>{"16", "8.0", "5.0", "2.5", "19", "3"}
                                    : std::vector<std::string>{"12.5", "5.0", "5.0", "2.5", "19", "3"});
         click(std::string(n.arrangement) + ".Command2");
-        ASSERT_EQ(nextMessage(), "");
-        click(std::string(n.arrangement) + ".Command3");
-        EXPECT_EQ(nextMessage(), c.message);
-        ASSERT_NE(app.find(n.result), nullptr);
-        app.unload(c.window);
+        if (c.message == kAggregateBeam || c.message == kAggregateWeb) {
+            EXPECT_EQ(nextMessage(), c.message);
+            EXPECT_FALSE(d.control(std::string(n.arrangement) + ".Command3")->enabled());
+        } else {
+            ASSERT_EQ(nextMessage(), "");
+            click(std::string(n.arrangement) + ".Command3");
+            EXPECT_EQ(nextMessage(), c.message);
+            // The result window stays with its drawing and the message over it.
+            EXPECT_NE(app.find(n.result), nullptr);
+        }
+        app.unload(window);
     }
 }
 
