@@ -673,8 +673,12 @@ FrontEndCheck::FrontEndCheck(int& argc, char** argv) : d_(std::make_unique<Impl>
 {
     // No display is needed: the windows are drawn off screen.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    previousHandler = qInstallMessageHandler(quietHandler);
-    d_->qapp = std::make_unique<QApplication>(argc, argv);
+    // Installed once: a second check of the process would otherwise pass each message on to itself.
+    if (QtMessageHandler before = qInstallMessageHandler(quietHandler); before != quietHandler)
+        previousHandler = before;
+    // The process's Qt application where one runs already (a test program's), else its own.
+    if (!QApplication::instance())
+        d_->qapp = std::make_unique<QApplication>(argc, argv);
     // As the program itself sets Qt up (src/main.cpp).
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);

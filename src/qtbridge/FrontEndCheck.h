@@ -34,7 +34,7 @@ namespace zirta::qt {
 
 class FrontEndCheck {
 public:
-    // Starts the Qt application (one per process).
+    // Starts the Qt application (one per process), or takes up the one already started.
     FrontEndCheck(int& argc, char** argv);
     ~FrontEndCheck();
     FrontEndCheck(const FrontEndCheck&) = delete;

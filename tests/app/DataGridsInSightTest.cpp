@@ -3,14 +3,12 @@
 // Every data window with a grid, shown again after its grids were scrolled, starts with the current
 // cell of each grid at its first data cell and in sight: a key typed at once lands in a cell the user
 // sees. Each case opens the window with more rows than its grids show, scrolls every grid that takes
-// keys away from its first rows (Ctrl+End, or the scroll bars alone as a user drags them), leaves
-// the window by its own button and opens it again by its opener. A window shown again kept the
-// scroll of its last showing while its opener made the first data cell current, so that a "9" typed
-// there went into span 1's length out of sight ("5" became "59").
+// keys away from its first rows (Ctrl+End, or the scroll bars alone as a user drags them), leaves the
+// window by its own button and opens it again by its opener.
 //
 // The row buttons that make the row they clear or copy current ("Limpar a última linha", "Repetir a
-// última linha" of the spans and of the plane frame's loads) leave it in sight: they scrolled back by
-// a row after making the last row current, which put it just below the rows shown.
+// última linha" of the spans and of the plane frame's loads) leave it in sight, wherever the grid
+// was scrolled before.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -207,65 +205,102 @@ INSTANTIATE_TEST_SUITE_P(EveryDataWindow, DataGridsShownAgain,
                                     (std::get<1>(info.param) == Scroll::ByKeys ? "ByKeys" : "ByScrollBars");
                          });
 
-// The spans grid (twenty spans) and the two load grids (sixty levels) at their last row: each row
-// button, pressed twice, leaves the grid's current cell where the button put it, in sight.
-TEST(DataGridsInSight, RowButtonsLeaveTheRowTheyMadeCurrentInSight)
+// The row buttons that make a row current, each press followed by the row it leaves current, in
+// sight, from wherever the grid was scrolled: `press G Ctrl+Home` and `press G Ctrl+End` move the
+// current cell and scroll to it, `scroll G top` and `scroll G bottom` drag the scroll bar to an end
+// and leave the current cell where it is. Clear from the first rows in sight puts the row it clears
+// below them, repeat with the last rows in sight puts the row it copies into above them: each row
+// button scrolls by a row first and makes its row current after, so that the row is scrolled into
+// sight by the least scroll, at the edge of the rows shown.
+struct RowCase {
+    const char* name;
+    std::string open;  // the window opened, its grids' rows filled
+    std::string steps;
+};
+
+// A row button pressed once for each row from `first` to `last`, each press leaving that row current
+// in sight.
+std::string presses(const std::string& button, const std::string& grid, int first, int last)
 {
-    struct Button {
-        const char* grid;
-        const char* button;
-        int row;  // the current row it leaves, from the last row
-    };
-    struct RowCase {
-        const char* name;
-        std::string open;
-        std::vector<Button> buttons;
-    };
-    const RowCase cases[] = {
-        {"ContinuousBeamSpans",
-         "start\nmenu \"Vigas\" \"Esforços\"\nfile open \"" + kData +
-             "continuous_beam_20_spans.zrt\"\ntoolbar Form34 \"Abrir\"\nexpect-no-msg\nclick Form34.Command8\n",
-         {{"Form34b.Grade1", "Form34b.Command4", 20},
-          {"Form34b.Grade1", "Form34b.Command4", 19},
-          {"Form34b.Grade1", "Form34b.Command5", 19},
-          {"Form34b.Grade1", "Form34b.Command5", 20}}},
-        {"PlaneFrameLoads",
-         "start\nmenu \"Pilares\" \"Esforços devidos ao vento\"\nfile open \"" + kData +
-             "plane_frame_60_storeys.zrt\"\ntoolbar Form33 \"Abrir\"\nexpect-no-msg\nclick Form33.Command10\n",
-         {{"Form33d.Grade1", "Form33d.Command3", 60},
-          {"Form33d.Grade1", "Form33d.Command3", 59},
-          {"Form33d.Grade1", "Form33d.Command4", 59},
-          {"Form33d.Grade1", "Form33d.Command4", 60},
-          {"Form33d.Grade2", "Form33d.Command1", 60},
-          {"Form33d.Grade2", "Form33d.Command1", 59},
-          {"Form33d.Grade2", "Form33d.Command5", 59},
-          {"Form33d.Grade2", "Form33d.Command5", 60}}},
-    };
-    for (const RowCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        scenario::Runner runner;
-        scenario::registerTestSteps(runner.steps()); // press: Ctrl+End
-        std::size_t next = 0;
-        runner.steps().add("current-row-in-sight", [&](scenario::Context& ctx, const scenario::Step& s) -> ui::Status {
-            const Button& b = c.buttons.at(next++);
-            auto* g = dynamic_cast<ui::Grid*>(ctx.driver().control(s.arg(1)));
-            if (!g)
-                return ui::Status::fail("no grid " + s.arg(1));
-            if (g->row() != b.row || !currentInSight(*g))
-                return ui::Status::fail(std::string(b.button) + ": " + where(*g) + ", not the row " +
-                                        std::to_string(b.row) + " in sight");
-            return ui::Status::done();
-        });
-        std::string script = c.open;
-        for (const Button& b : c.buttons)
-            if (script.find("press " + std::string(b.grid)) == std::string::npos)
-                script += std::string("press ") + b.grid + " Ctrl+End\n";
-        for (const Button& b : c.buttons)
-            script += std::string("click ") + b.button + "\ncurrent-row-in-sight " + b.grid + "\n";
-        std::ostringstream out;
-        EXPECT_TRUE(runner.runText(script, std::string(c.name) + ".scn", out)) << out.str();
+    std::string out;
+    for (int r = first;; r += first <= last ? 1 : -1) {
+        out += "click " + button + "\nin-sight " + grid + " " + std::to_string(r) + "\n";
+        if (r == last)
+            return out;
     }
 }
+
+// A grid and its two row buttons from its last rows (twenty or sixty, all filled): clear pressed
+// with the first rows in sight (the current cell at the first row, then the scroll bar alone), down
+// to row `down`, then repeat with the last rows in sight (the scroll bar alone, then the current cell
+// at the last row).
+std::string fromEveryEnd(const std::string& grid, const std::string& limpa, const std::string& repete, int n,
+                         int down)
+{
+    return "press " + grid + " Ctrl+Home\n" + presses(limpa, grid, n, n) + "scroll " + grid + " top\n" +
+           presses(limpa, grid, n - 1, down) + "scroll " + grid + " bottom\n" + presses(repete, grid, down, down) +
+           "press " + grid + " Ctrl+End\n" + presses(repete, grid, down + 1, down + 1);
+}
+
+const std::string kSpans = "start\nmenu \"Vigas\" \"Esforços\"\nfile open \"" + kData +
+                           "continuous_beam_20_spans.zrt\"\ntoolbar Form34 \"Abrir\"\nexpect-no-msg\n"
+                           "click Form34.Command8\n";
+const std::string kLoads = "start\nmenu \"Pilares\" \"Esforços devidos ao vento\"\nfile open \"" + kData +
+                           "plane_frame_60_storeys.zrt\"\ntoolbar Form33 \"Abrir\"\nexpect-no-msg\n"
+                           "click Form33.Command10\n";
+
+const RowCase kRowCases[] = {
+    // At the last row (Ctrl+End), each button pressed twice.
+    {"ContinuousBeamSpansAtTheLastRow", kSpans,
+     "press Form34b.Grade1 Ctrl+End\n" + presses("Form34b.Command4", "Form34b.Grade1", 20, 19) +
+         presses("Form34b.Command5", "Form34b.Grade1", 19, 20)},
+    {"PlaneFrameLoadsAtTheLastRow", kLoads,
+     "press Form33d.Grade1 Ctrl+End\n" + presses("Form33d.Command3", "Form33d.Grade1", 60, 59) +
+         presses("Form33d.Command4", "Form33d.Grade1", 59, 60) + "press Form33d.Grade2 Ctrl+End\n" +
+         presses("Form33d.Command1", "Form33d.Grade2", 60, 59) + presses("Form33d.Command5", "Form33d.Grade2", 59, 60)},
+    // Twelve of the twenty spans shown, five of the sixty levels: rows 7 to 20 (51 to 60) emptied
+    // leave the row repeat copies into above the last rows.
+    {"ContinuousBeamSpansScrolledElsewhere", kSpans,
+     fromEveryEnd("Form34b.Grade1", "Form34b.Command4", "Form34b.Command5", 20, 7)},
+    {"PlaneFrameHorizontalForcesScrolledElsewhere", kLoads,
+     fromEveryEnd("Form33d.Grade1", "Form33d.Command3", "Form33d.Command4", 60, 51)},
+    {"PlaneFrameVerticalLoadsScrolledElsewhere", kLoads,
+     fromEveryEnd("Form33d.Grade2", "Form33d.Command1", "Form33d.Command5", 60, 51)},
+};
+
+class DataGridsInSight : public ::testing::TestWithParam<RowCase> {};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(DataGridsInSight, RowButtonsLeaveTheRowTheyMadeCurrentInSight)
+{
+    const RowCase& c = GetParam();
+    scenario::Runner runner;
+    scenario::registerTestSteps(runner.steps()); // press: Ctrl+Home, Ctrl+End
+    auto grid = [](scenario::Context& ctx, const std::string& path) {
+        return dynamic_cast<ui::Grid*>(ctx.driver().control(path));
+    };
+    runner.steps().add("scroll", [&](scenario::Context& ctx, const scenario::Step& s) -> ui::Status {
+        ui::Grid* g = grid(ctx, s.arg(1));
+        if (!g || g->maxTopRow() <= g->fixedRows())
+            return ui::Status::fail(s.arg(1) + ": no grid with rows enough to scroll");
+        g->setTopRow(s.arg(2) == "top" ? g->fixedRows() : g->maxTopRow());
+        return ui::Status::done();
+    });
+    runner.steps().add("in-sight", [&](scenario::Context& ctx, const scenario::Step& s) -> ui::Status {
+        ui::Grid* g = grid(ctx, s.arg(1));
+        if (!g)
+            return ui::Status::fail("no grid " + s.arg(1));
+        if (std::to_string(g->row()) != s.arg(2) || !currentInSight(*g))
+            return ui::Status::fail(where(*g) + ", not the row " + s.arg(2) + " in sight");
+        return ui::Status::done();
+    });
+    std::ostringstream out;
+    EXPECT_TRUE(runner.runText(c.open + c.steps, std::string(c.name) + ".scn", out)) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButtonThatMakesARowCurrent, DataGridsInSight, ::testing::ValuesIn(kRowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zirta::datagrids

@@ -20,11 +20,14 @@
 
 namespace zirta::frames {
 
-using namespace gridwindow;
+using gridwindow::celulaInicial;
+using gridwindow::dispoeGrade;
+using gridwindow::inteiroDoTexto;
+using gridwindow::valorCelula;
 
 namespace {
 
-void campo(ui::Label& l, ui::TextBox& t, double top, const char* caption, int maxLength)
+void campoPortico(ui::Label& l, ui::TextBox& t, double top, const char* caption, int maxLength)
 {
     l.move(120, top + 30, 2160, 255);
     l.setCaption(caption);
@@ -34,7 +37,7 @@ void campo(ui::Label& l, ui::TextBox& t, double top, const char* caption, int ma
     t.setMaxLength(maxLength);
 }
 
-void botao(ui::CommandButton& b, double top, const char* caption, const char* tip)
+void botaoPortico(ui::CommandButton& b, double top, const char* caption, const char* tip)
 {
     b.move(7920, top, 2160, 495);
     b.setCaption(caption);
@@ -106,15 +109,15 @@ Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
 
     Frame1.move(120, 960, 3480, 1080);
     Frame1.setCaption("Dados iniciais");
-    campo(Label2, Text3, 300, "Número de pilares:  p=", 2);
+    campoPortico(Label2, Text3, 300, "Número de pilares:  p=", 2);
     Text3.setText("3");
-    campo(Label3, Text4, 660, "Número de vigas: v=", 2);
+    campoPortico(Label3, Text4, 660, "Número de vigas: v=", 2);
     Text4.setText("8");
 
     Frame2.move(120, 2160, 3480, 1080);
     Frame2.setCaption("Concreto");
-    campo(Label4, Text1, 300, "fck(MPa)=", 2);
-    campo(Label5, Text2, 660, "Ecs(MPa)=", 5);
+    campoPortico(Label4, Text1, 300, "fck(MPa)=", 2);
+    campoPortico(Label5, Text2, 660, "Ecs(MPa)=", 5);
     // Written in full: the limits bind typing only, the start-up fck and the unrounded Ecs stand whole.
     Text1.setWrittenInFull(true);
     Text2.setWrittenInFull(true);
@@ -124,7 +127,7 @@ Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
     Label6.move(120, 300, 3240, 495);
     Label6.setWordWrap(true);
     Label6.setCaption("Resultante das forças verticais de cálculo atribuídas a este pórtico: ");
-    campo(Label7, Text7, 960, "Ptot,d (kN)=", 7);
+    campoPortico(Label7, Text7, 960, "Ptot,d (kN)=", 7);
     // Written in full: the sum of the typed vertical loads, longer than the 7 characters typed.
     Text7.setWrittenInFull(true);
 
@@ -132,12 +135,12 @@ Form33::Form33(ui::Application& app) : app::ModuleWindow(app)
     Frame4.setCaption("Geometria do pórtico");
     esboco();
 
-    botao(Command8, 1080, "Pilares", "Entrar com dados dos pilares");
-    botao(Command4, 1800, "Vigas", "Entrar com dados das vigas");
-    botao(Command10, 2520, "Cargas", "Entrar com as forças do vento");
-    botao(Command1, 3240, "Alvenaria", "Entrar com os painéis de alvenaria de preenchimento do pórtico");
-    botao(Command12, 3960, "Ver desenho", "Ver o desenho do pórtico");
-    botao(Command3, 4920, "&CALCULAR", "Resolver o pórtico");
+    botaoPortico(Command8, 1080, "Pilares", "Entrar com dados dos pilares");
+    botaoPortico(Command4, 1800, "Vigas", "Entrar com dados das vigas");
+    botaoPortico(Command10, 2520, "Cargas", "Entrar com as forças do vento");
+    botaoPortico(Command1, 3240, "Alvenaria", "Entrar com os painéis de alvenaria de preenchimento do pórtico");
+    botaoPortico(Command12, 3960, "Ver desenho", "Ver o desenho do pórtico");
+    botaoPortico(Command3, 4920, "&CALCULAR", "Resolver o pórtico");
     setDefaultButton(&Command3);
 
     for (ui::TextBox* t : {&Text1, &Text2, &Text7})

@@ -10,18 +10,21 @@
 
 namespace zirta::frames {
 
-using namespace gridwindow;
-// The row buttons name gridwindow::limpaUltimaLinha in full: the frame-stiffness windows' routine of
-// the same name (stiffnesswindow) takes a column count, and where both are in view (the folder
-// compiled as one file) a one-column list {1} with a fourth argument chose it, which leaves the
-// current cell where it was.
+using gridwindow::botoesLinha;
+using gridwindow::celulaInicial;
+using gridwindow::cortaCelulasPortico;
+using gridwindow::inteiroDoTexto;
+using gridwindow::limpaLinhaPortico;
+using gridwindow::preparaGradePortico;
+using gridwindow::repeteLinhaPortico;
+using gridwindow::Teclas;
 
 namespace {
 
 constexpr const char* kDicaSetas = "Utilize as setas do teclado para se deslocar dentro das grades";
 constexpr double kGridHeight = 1455;  // header and five data rows; longer grids scroll
 
-void rotulo(ui::Label& l, double left, double top, double width, const char* caption, double height = 255)
+void rotuloDados(ui::Label& l, double left, double top, double width, const char* caption, double height = 255)
 {
     l.move(left, top, width, height);
     l.setCaption(caption);
@@ -95,21 +98,21 @@ Form33b::Form33b(ui::Application& app) : PlaneFrameDataWindow(app)
     setClientSize(7560, 3960);
     Frame1.move(120, 120, 7320, 3060);
     Frame1.setCaption("Dados dos pilares");
-    rotulo(Label1, 240, 300, 6840, kDicaSetas);
-    rotulo(Label2, 240, 720, 2880, "Altura dos andares");
-    preparaGrade(Grade1, "Andar|     H (m)     ", 1, Teclas::Decimal);
+    rotuloDados(Label1, 240, 300, 6840, kDicaSetas);
+    rotuloDados(Label2, 240, 720, 2880, "Altura dos andares");
+    preparaGradePortico(Grade1, "Andar|     H (m)     ", 1, Teclas::Decimal);
     Grade1.move(240, 1020, 2280, kGridHeight);
     botoesLinha(Command3, Command1, 2640, 1020);
-    rotulo(Label3, 3240, 720, 3840, "Área e inércia da seção transversal");
-    preparaGrade(Grade2, "Pilar|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
+    rotuloDados(Label3, 3240, 720, 3840, "Área e inércia da seção transversal");
+    preparaGradePortico(Grade2, "Pilar|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
     Grade2.move(3240, 1020, 3360, kGridHeight);
     botoesLinha(Command4, Command5, 6720, 1020);
     botaoOk(Command2, 3052, 3300);
 
-    Command1.Click = [this] { repeteUltimaLinha(Grade1, vigas(), {1}); };
-    Command3.Click = [this] { gridwindow::limpaUltimaLinha(Grade1, vigas(), {1}); };
-    Command5.Click = [this] { repeteUltimaLinha(Grade2, pilares(), {1, 2}); };
-    Command4.Click = [this] { gridwindow::limpaUltimaLinha(Grade2, pilares(), {1, 2}); };
+    Command1.Click = [this] { repeteLinhaPortico(Grade1, vigas(), {1}); };
+    Command3.Click = [this] { limpaLinhaPortico(Grade1, vigas(), {1}); };
+    Command5.Click = [this] { repeteLinhaPortico(Grade2, pilares(), {1, 2}); };
+    Command4.Click = [this] { limpaLinhaPortico(Grade2, pilares(), {1, 2}); };
     Command2.Click = [this] { Command2_Click(); };
 }
 
@@ -117,8 +120,8 @@ void Form33b::Command2_Click()
 {
     volta();
     habilita("Command4");  // "Vigas"
-    cortaCelulas(Grade1, 10);
-    cortaCelulas(Grade2, 10);
+    cortaCelulasPortico(Grade1, 10);
+    cortaCelulasPortico(Grade2, 10);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -127,29 +130,29 @@ Form33c::Form33c(ui::Application& app) : PlaneFrameDataWindow(app)
     setClientSize(11040, 3960);
     Frame1.move(120, 120, 10800, 3060);
     Frame1.setCaption("Dados das vigas");
-    rotulo(Label1, 240, 300, 6840, kDicaSetas);
-    rotulo(Label2, 240, 720, 2400, "Distância entre pilares");
-    preparaGrade(Grade1, "Vão|     L (m)     ", 1, Teclas::Decimal);
+    rotuloDados(Label1, 240, 300, 6840, kDicaSetas);
+    rotuloDados(Label2, 240, 720, 2400, "Distância entre pilares");
+    preparaGradePortico(Grade1, "Vão|     L (m)     ", 1, Teclas::Decimal);
     Grade1.move(240, 1020, 2160, kGridHeight);
     botoesLinha(Command3, Command4, 2520, 1020);
-    rotulo(Label3, 3120, 720, 3840, "Área e inércia da seção transversal");
-    preparaGrade(Grade2, "Viga|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
+    rotuloDados(Label3, 3120, 720, 3840, "Área e inércia da seção transversal");
+    preparaGradePortico(Grade2, "Viga|  Área (cm2)  | Inércia (cm4)", 1, Teclas::Decimal);
     Grade2.move(3120, 1020, 3360, kGridHeight);
     botoesLinha(Command1, Command5, 6600, 1020);
-    rotulo(Label4, 7200, 540, 3480, "Rotação adicional nas ligações com os pilares", 435);
-    rotulo(Label5, 7200, 2580, 3480, "Percentual de redistribuição (entre 0 e 90): ", 435);
-    preparaGrade(Grade3, " Viga |     %     ", 1, Teclas::Decimal);
+    rotuloDados(Label4, 7200, 540, 3480, "Rotação adicional nas ligações com os pilares", 435);
+    rotuloDados(Label5, 7200, 2580, 3480, "Percentual de redistribuição (entre 0 e 90): ", 435);
+    preparaGradePortico(Grade3, " Viga |     %     ", 1, Teclas::Decimal);
     Grade3.setToolTipText("Percentual de redução da rigidez rotacional das vigas");
     Grade3.move(7200, 1020, 2520, kGridHeight);
     botoesLinha(Command7, Command6, 9840, 1020);
     botaoOk(Command2, 4792, 3300);
 
-    Command4.Click = [this] { repeteUltimaLinha(Grade1, pilares() - 1, {1}); };
-    Command3.Click = [this] { gridwindow::limpaUltimaLinha(Grade1, pilares() - 1, {1}); };
-    Command5.Click = [this] { repeteUltimaLinha(Grade2, vigas(), {1, 2}); };
-    Command1.Click = [this] { gridwindow::limpaUltimaLinha(Grade2, vigas(), {1, 2}); };
-    Command6.Click = [this] { repeteUltimaLinha(Grade3, vigas(), {1}, false, kMaxPercentChars); };
-    Command7.Click = [this] { gridwindow::limpaUltimaLinha(Grade3, vigas(), {1}); };
+    Command4.Click = [this] { repeteLinhaPortico(Grade1, pilares() - 1, {1}); };
+    Command3.Click = [this] { limpaLinhaPortico(Grade1, pilares() - 1, {1}); };
+    Command5.Click = [this] { repeteLinhaPortico(Grade2, vigas(), {1, 2}); };
+    Command1.Click = [this] { limpaLinhaPortico(Grade2, vigas(), {1, 2}); };
+    Command6.Click = [this] { repeteLinhaPortico(Grade3, vigas(), {1}, false, kMaxPercentChars); };
+    Command7.Click = [this] { limpaLinhaPortico(Grade3, vigas(), {1}); };
     Command2.Click = [this] { Command2_Click(); };
 }
 
@@ -158,9 +161,9 @@ void Form33c::Command2_Click()
     volta();
     habilita("Command10");  // "Cargas"
     habilita("Command12");  // "Ver desenho"
-    cortaCelulas(Grade1, kMaxCellChars);
-    cortaCelulas(Grade2, kMaxCellChars);
-    cortaCelulas(Grade3, kMaxPercentChars);
+    cortaCelulasPortico(Grade1, kMaxCellChars);
+    cortaCelulasPortico(Grade2, kMaxCellChars);
+    cortaCelulasPortico(Grade3, kMaxPercentChars);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -169,16 +172,16 @@ Form33d::Form33d(ui::Application& app) : PlaneFrameDataWindow(app)
     setClientSize(7440, 4680);
     Frame1.move(120, 120, 3480, 2160);
     Frame1.setCaption("Forças horizontais nos níveis das vigas");
-    preparaGrade(Grade1, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
+    preparaGradePortico(Grade1, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
     Grade1.move(240, 360, 2280, kGridHeight);
     botoesLinha(Command3, Command4, 2760, 360);
     Frame3.move(3840, 120, 3480, 2160);
     Frame3.setCaption("Carga vertical nos níveis das vigas");
-    preparaGrade(Grade2, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
+    preparaGradePortico(Grade2, "Viga| Força (kN) ", 1, Teclas::DecimalComSinal);
     Grade2.move(240, 360, 2280, kGridHeight);
     botoesLinha(Command1, Command5, 2760, 360);
-    rotulo(Label1, 240, 2400, 7080, "Todas as forças devem ser fornecidas com seus valores de cálculo");
-    rotulo(Label2, 240, 2700, 7080, kDicaSetas);
+    rotuloDados(Label1, 240, 2400, 7080, "Todas as forças devem ser fornecidas com seus valores de cálculo");
+    rotuloDados(Label2, 240, 2700, 7080, kDicaSetas);
     Frame2.move(120, 3060, 3480, 735);
     Frame2.setCaption("Não linearidade geométrica (P-delta)");
     Option2.move(240, 330, 1200, 255);
@@ -191,10 +194,10 @@ Form33d::Form33d(ui::Application& app) : PlaneFrameDataWindow(app)
     Command12.setToolTipText("Ver o desenho do pórtico com as forças horizontais");
     botaoOk(Command2, 2992, 4020);
 
-    Command4.Click = [this] { repeteUltimaLinha(Grade1, vigas(), {1}, true); };
-    Command3.Click = [this] { gridwindow::limpaUltimaLinha(Grade1, vigas(), {1}, true); };
-    Command5.Click = [this] { repeteUltimaLinha(Grade2, vigas(), {1}, true); };
-    Command1.Click = [this] { gridwindow::limpaUltimaLinha(Grade2, vigas(), {1}, true); };
+    Command4.Click = [this] { repeteLinhaPortico(Grade1, vigas(), {1}, true); };
+    Command3.Click = [this] { limpaLinhaPortico(Grade1, vigas(), {1}, true); };
+    Command5.Click = [this] { repeteLinhaPortico(Grade2, vigas(), {1}, true); };
+    Command1.Click = [this] { limpaLinhaPortico(Grade2, vigas(), {1}, true); };
     Command12.Click = [this] {
         // The horizontal-load drawing; this window stays enabled.
         this->app().form<Form33g>().desenha();
@@ -206,8 +209,8 @@ void Form33d::Command2_Click()
 {
     volta();
     app().unload("Form33g");
-    cortaCelulas(Grade1, 10);
-    cortaCelulas(Grade2, 10);
+    cortaCelulasPortico(Grade1, 10);
+    cortaCelulasPortico(Grade2, 10);
     habilita("Command1");  // "Alvenaria"
 }
 
@@ -232,16 +235,16 @@ Form33i::Form33i(ui::Application& app) : PlaneFrameDataWindow(app)
     Frame3.move(120, 1920, 4080, 2760);
     Frame3.setCaption("Selecionar os painéis");
     Frame3.setToolTipText("Desconsiderar painéis com aberturas");
-    rotulo(Label1, 240, 300, 3600, "Valor = 0 sem painel");
-    rotulo(Label2, 240, 540, 3600, "Valor = 1 com painel");
-    rotulo(Label3, 240, 780, 3600, "Painel com aberturas: Valor = 0");
-    preparaGrade(Grade1, " Andar  |   Vão    |   Valor  ", 2, Teclas::Painel);
+    rotuloDados(Label1, 240, 300, 3600, "Valor = 0 sem painel");
+    rotuloDados(Label2, 240, 540, 3600, "Valor = 1 com painel");
+    rotuloDados(Label3, 240, 780, 3600, "Painel com aberturas: Valor = 0");
+    preparaGradePortico(Grade1, " Andar  |   Vão    |   Valor  ", 2, Teclas::Painel);
     Grade1.move(240, 1140, 3600, kGridHeight);
     Frame4.move(4320, 120, 5160, 2880);
     Frame4.setCaption("Propriedades da alvenaria");
     Frame4.setToolTipText("Consultar as normas sobre alvenaria estrutural");
     auto campo = [this](ui::Label& l, ui::TextBox& t, double top, const char* caption, const char* text) {
-        rotulo(l, 120, top, 4080, caption, 435);
+        rotuloDados(l, 120, top, 4080, caption, 435);
         l.setAlignment(ui::Alignment::Right);
         t.move(4260, top, 735, 285);
         t.setMaxLength(5);
@@ -252,7 +255,7 @@ Form33i::Form33i(ui::Application& app) : PlaneFrameDataWindow(app)
     campo(Label4, Text4, 360, "Espessura das paredes (cm) = ", "12");
     campo(Label5, Text1, 840, "Módulo de elasticidade Ea (MPa) =", "");
     campo(Label6, Text2, 1320, "Resistência característica à compressão simples fk (MPa) = ", "");
-    rotulo(Label7, 120, 1920, 3360, "Resistência média da argamassa (MPa) =");
+    rotuloDados(Label7, 120, 1920, 3360, "Resistência média da argamassa (MPa) =");
     List1.move(3600, 1860, 1395, 840);
     for (std::string_view item : {kArgamassaFraca, kArgamassaMedia, kArgamassaForte})
         List1.addItem(std::string(item));

@@ -39,7 +39,7 @@ bool preenchida(const ui::Grid& grid, int r, const std::vector<int>& cols)
 
 }  // namespace
 
-void preparaGrade(ui::Grid& grid, const char* format, int fixedCols, Teclas teclas)
+void preparaGradePortico(ui::Grid& grid, const char* format, int fixedCols, Teclas teclas)
 {
     grid.setFormatString(format);
     grid.setFixedRows(1);
@@ -59,7 +59,7 @@ void celulaInicial(ui::Grid& grid)
 
 double valorCelula(const ui::Grid& grid, int r, int c) { return ui::val(grid.textMatrix(r, c)); }
 
-void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent, int caracteres)
+void repeteLinhaPortico(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent, int caracteres)
 {
     // Only the rows the grid has: p or v may have changed since the grid was laid out.
     n = std::min(n, grid.rows() - 1);
@@ -84,7 +84,7 @@ void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool
         grid.setRow(r + 1);
 }
 
-void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent)
+void limpaLinhaPortico(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent)
 {
     n = std::min(n, grid.rows() - 1);
     if (moveCurrent && grid.rows() > 1 && !cols.empty())
@@ -107,7 +107,7 @@ void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool 
         grid.setRow(r);
 }
 
-void cortaCelulas(ui::Grid& grid, int limit) { app::cutCells(grid, grid.fixedCols(), limit); }
+void cortaCelulasPortico(ui::Grid& grid, int limit) { app::cutCells(grid, grid.fixedCols(), limit); }
 
 void botaoLinha(ui::CommandButton& b, BotaoLinha qual)
 {

@@ -18,7 +18,7 @@ enum class Teclas {
 };
 
 // The look and behaviour of one data grid: format string, fixed columns, key filter, Delete.
-void preparaGrade(ui::Grid& grid, const char* format, int fixedCols, Teclas teclas);
+void preparaGradePortico(ui::Grid& grid, const char* format, int fixedCols, Teclas teclas);
 
 // Lays a grid out for n data rows: n + 1 rows (the cells of the rows kept stay, new rows are empty, a
 // negative n leaves the header alone), every column centred, the row numbers in column 0.
@@ -32,16 +32,20 @@ double valorCelula(const ui::Grid& grid, int r, int c);
 // "Repetir a última linha": the last filled row among rows 1 to n - 1 (a row is filled when a value
 // column is not 0) is copied into the row below it, each value as its sign-blank number text; the
 // first visible row then moves down by one while it is above n. n is taken no further than the rows
-// the grid has. With `moveCurrent` the current cell follows the rows visited. `caracteres` is what a
-// cell of the grid keeps at its window's "&OK" (`app::textoRepetido`).
-void repeteUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false,
-                       int caracteres = 10);
+// the grid has. With `moveCurrent` the current cell goes to the first column of `cols`, in the row
+// copied into, made current after the scroll so that it is in sight; with no filled row to copy, to
+// row 1 (when n is above 1). `caracteres` is what a cell of the grid keeps at its window's "&OK"
+// (`app::textoRepetido`).
+void repeteLinhaPortico(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false,
+                        int caracteres = 10);
 // "Limpar a última linha": the last filled row among rows 1 to n gets a single blank in its value
-// columns; the first visible row then moves up by one while it is below row 1.
-void limpaUltimaLinha(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false);
+// columns; the first visible row then moves up by one while it is below row 1. With `moveCurrent` the
+// current cell goes to the first column of `cols`, in the row cleared, made current after the scroll
+// so that it is in sight; with no filled row, to row 1 (when n is 1 or more).
+void limpaLinhaPortico(ui::Grid& grid, int n, const std::vector<int>& cols, bool moveCurrent = false);
 
 // "&OK": every cell of the value columns longer than `limit` characters keeps its first `limit`.
-void cortaCelulas(ui::Grid& grid, int limit);
+void cortaCelulasPortico(ui::Grid& grid, int limit);
 
 // A row button of a data grid: no caption, its picture (a grid with a red minus or a green plus)
 // and its tool tip.

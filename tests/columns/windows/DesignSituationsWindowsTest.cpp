@@ -156,9 +156,9 @@ TEST(SituationsDiagram, LabelsOfRealisticSizeLieWholeInsideThePicture)
 
 // No label hides a point, a ray's end or a grid line's end: the grid's lines end on the ex/hx axis
 // every fifth of it, where the labels of points on or near the axis stand (situation 1 of the first
-// row, its "1" over the foot of the first grid line when the grid was drawn after the labels), and on
-// the grid's far sides. The rows found on random data, then a seeded sweep of eccentricities up to a
-// hundred times the section, on the window's picture and on a wider and a taller one.
+// row has its "1" by the foot of the first grid line), and on the grid's far sides. The rows found on
+// random data, then a seeded sweep of eccentricities up to a hundred times the section, on the
+// window's picture and on a wider and a taller one.
 TEST(SituationsDiagram, NoLabelOverAPointOrTheEndOfALine)
 {
     struct Row {
@@ -263,9 +263,9 @@ std::vector<std::string> labelsAwayFromTheirPoints(const ui::Canvas& canvas)
 }
 
 // A corner column whose points crowd (40 x 40 cm, lex 6.5 m, ley 3.2 m, Max 120, Mbx 95, May 80,
-// Mby -60 kNm, Fk 3850 kN): points 2, 4 and 6 lie within 20 pixels of each other. Labels 4 and 6
-// were moved straight up, "4 (R= .09 )" above situation 6's dot and "6 (R= .11 )" over no point; each
-// now stands by its own point.
+// Mby -60 kNm, Fk 3850 kN): points 2, 4 and 6 lie within 20 pixels of each other. Each label stands by
+// its own point or is tied to it ("4 (R= .09 )" not above situation 6's dot, "6 (R= .11 )" not away
+// from every point), hides no mark, meets no other text, and no leader crosses a line.
 TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwnPoint)
 {
     for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
@@ -288,8 +288,7 @@ TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwn
 // three groups of points a few pixels apart, some on one spot, some on an axis) and apart: every
 // label is printed, stands by its own point or is tied to it by a leader that crosses no ray of
 // another situation nor an axis, hides no mark, meets no other text and lies whole in the picture.
-// (With the rays drawn after the labels, 28 of these diagrams had a leader across another
-// situation's ray.)
+// Some labels of the clusters are tied by leaders, where no place by the point alone is clear.
 TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng(89);
@@ -334,10 +333,9 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
 }
 
 // Crowds of points on an axis, where the first labels placed in the situations' order leave a later
-// one no place of its own: the diagram tries another order, and every label is printed by its point
-// or tied to it by a leader a reader sees (none up the axis the points stand on, where their rays
-// run too: leaders there were lines no reader saw, and forbidding them alone left two labels of
-// three of these crowds out).
+// one no place of its own: every label is printed by its point or tied to it by a leader a reader
+// sees, one that crosses no line nor lies along one (up the axis the points stand on, where their
+// rays run too, a leader is a line no reader sees); no label hides a mark.
 TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
 {
     struct Row {

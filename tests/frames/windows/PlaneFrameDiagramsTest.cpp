@@ -94,42 +94,65 @@ bool semCaminho(const ui::Canvas& cv, double px, double py, const ui::DrawOp& te
     return false;
 }
 
+// A frame typed through the module's data windows and calculated: the area and inertia of each
+// column line's columns (p lines), the height of each storey (v storeys), the p - 1 bays, the area
+// and inertia of each level's beams, each level's horizontal force and vertical load (none typed
+// where `cargas` is empty).
+struct Quadro {
+    std::string fck, ecs;
+    std::vector<std::pair<std::string, std::string>> pilares;
+    std::vector<std::string> alturas, vaos;
+    std::vector<std::pair<std::string, std::string>> vigas;
+    std::vector<std::string> forcas, cargas;
+};
+
 struct Diagrams : program::testing::ProgramTest {
-    // Three column lines (spans 6 and 3 m), storeys of 4, 3 and 3 m, calculated under 10 kN a level.
-    void frame(const std::vector<const char*>& heights = {"4", "3", "3"}, const char* forca = "10")
+    void calcula(const Quadro& q)
     {
-        const int v = static_cast<int>(heights.size());
+        const int p = static_cast<int>(q.pilares.size()), v = static_cast<int>(q.alturas.size());
         app.show("Form33");
-        set("Form33.Text1", "20");
-        set("Form33.Text2", "25000");
-        set("Form33.Text3", "3");
+        set("Form33.Text1", q.fck);
+        set("Form33.Text2", q.ecs);
+        set("Form33.Text3", std::to_string(p));
         set("Form33.Text4", std::to_string(v));
         ok(d.click("Form33.Command8"));
         auto& b = app.form<Form33b>();
         for (int i = 1; i <= v; ++i)
-            b.Grade1.setTextMatrix(i, 1, heights[static_cast<std::size_t>(i - 1)]);
-        for (int j = 1; j <= 3; ++j) {
-            b.Grade2.setTextMatrix(j, 1, "1600");
-            b.Grade2.setTextMatrix(j, 2, "200000");
+            b.Grade1.setTextMatrix(i, 1, q.alturas[static_cast<std::size_t>(i - 1)]);
+        for (int j = 1; j <= p; ++j) {
+            b.Grade2.setTextMatrix(j, 1, q.pilares[static_cast<std::size_t>(j - 1)].first);
+            b.Grade2.setTextMatrix(j, 2, q.pilares[static_cast<std::size_t>(j - 1)].second);
         }
         ok(d.click("Form33b.Command2"));
         ok(d.click("Form33.Command4"));
         auto& c = app.form<Form33c>();
-        c.Grade1.setTextMatrix(1, 1, "6");
-        c.Grade1.setTextMatrix(2, 1, "3");
+        for (int j = 1; j < p; ++j)
+            c.Grade1.setTextMatrix(j, 1, q.vaos[static_cast<std::size_t>(j - 1)]);
         for (int i = 1; i <= v; ++i) {
-            c.Grade2.setTextMatrix(i, 1, "1000");
-            c.Grade2.setTextMatrix(i, 2, "200000");
+            c.Grade2.setTextMatrix(i, 1, q.vigas[static_cast<std::size_t>(i - 1)].first);
+            c.Grade2.setTextMatrix(i, 2, q.vigas[static_cast<std::size_t>(i - 1)].second);
         }
         ok(d.click("Form33c.Command2"));
         ok(d.click("Form33.Command10"));
-        for (int i = 1; i <= v; ++i)
-            app.form<Form33d>().Grade1.setTextMatrix(i, 1, forca);
+        auto& cargas = app.form<Form33d>();
+        for (int i = 1; i <= v; ++i) {
+            cargas.Grade1.setTextMatrix(i, 1, q.forcas[static_cast<std::size_t>(i - 1)]);
+            if (!q.cargas.empty())
+                cargas.Grade2.setTextMatrix(i, 1, q.cargas[static_cast<std::size_t>(i - 1)]);
+        }
         ok(d.click("Form33d.Command2"));
         ok(d.click("Form33.Command1"));
         ok(d.click("Form33i.Command2"));
         ok(d.click("Form33.Command3"));
-        ASSERT_EQ(d.uncheckedMessages(), 0);
+        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+        ASSERT_TRUE(app.form<Form33e>().visible());
+    }
+    // Three column lines (spans 6 and 3 m), storeys of 4, 3 and 3 m, calculated under 10 kN a level.
+    void frame(const std::vector<const char*>& heights = {"4", "3", "3"}, const char* forca = "10")
+    {
+        const std::size_t v = heights.size();
+        calcula({"20", "25000", {3, {"1600", "200000"}}, {heights.begin(), heights.end()}, {"6", "3"},
+                 {v, {"1000", "200000"}}, {v, forca}, {}});
     }
     std::vector<const ui::DrawOp*> texts(ui::Color color = ui::rgb(0, 0, 0))
     {
@@ -181,9 +204,7 @@ TEST_F(Diagrams, ColumnValuesAndStoreyNumbersStandWhereTheRulesPutThem)
     ok(d.click("Form33e.Command3"));
     auto Y = [](double z) { return 5360.3 - 5200 * z / 10; };
     // Storeys of 4, 3 and 3 m: the shear and axial values of each storey, as its number, centred on
-    // the middle of its own storey, 2, 5.5 and 8.5 m (at the top of the storey less half the lowest
-    // one, storey 2's stood at 5 m, half a metre from its floor, and storey 3's at 8 m; with their tops
-    // at the middle, their figures hung below it).
+    // the middle of its own storey, 2, 5.5 and 8.5 m.
     const double meiaLinha = app.form<Form33h>().Picture1.canvas().textHeight() / 2;
     std::vector<double> shearYs;
     for (const ui::DrawOp* t : texts())
@@ -208,8 +229,8 @@ TEST_F(Diagrams, ColumnValuesAndStoreyNumbersStandWhereTheRulesPutThem)
 // Moments of line 1 from -10 to 50 (storeys 1 to 3; the others' zero): the smaller extreme
 // magnitude is 10. The full height of a line with band views (ten storeys) prints only |M| > 2, as
 // the diagram is defined, and sends the reader to its band, which prints every moment; the full
-// height of a line of three storeys, the only view of its line, prints every moment too (before,
-// " 1.5" and " 2" were printed in no view).
+// height of a line of three storeys, the only view of its line, prints every moment too, " 1.5" and
+// " 2" among them.
 TEST_F(Diagrams, ColumnMomentsPrintOnlyBeyondAFifthOfTheSmallerExtremeWhereABandPrintsThem)
 {
     const std::vector<std::string> todos{" 1.5", " 2", " 2.5", " 50", "-10", "-2.5"};
@@ -288,40 +309,9 @@ struct Portico {
 struct Labels : Diagrams {
     void portico(const Portico& k)
     {
-        app.show("Form33");
-        set("Form33.Text1", k.fck);
-        set("Form33.Text2", k.ecs);
-        set("Form33.Text3", std::to_string(k.linhas));
-        set("Form33.Text4", std::to_string(k.andares));
-        ok(d.click("Form33.Command8"));
-        auto& b = app.form<Form33b>();
-        for (int i = 1; i <= k.andares; ++i)
-            b.Grade1.setTextMatrix(i, 1, k.altura);
-        for (int j = 1; j <= k.linhas; ++j) {
-            b.Grade2.setTextMatrix(j, 1, k.areaPilar);
-            b.Grade2.setTextMatrix(j, 2, k.inerciaPilar);
-        }
-        ok(d.click("Form33b.Command2"));
-        ok(d.click("Form33.Command4"));
-        auto& c = app.form<Form33c>();
-        for (int j = 1; j < k.linhas; ++j)
-            c.Grade1.setTextMatrix(j, 1, k.vao);
-        for (int i = 1; i <= k.andares; ++i) {
-            c.Grade2.setTextMatrix(i, 1, k.areaViga);
-            c.Grade2.setTextMatrix(i, 2, k.inerciaViga);
-        }
-        ok(d.click("Form33c.Command2"));
-        ok(d.click("Form33.Command10"));
-        for (int i = 1; i <= k.andares; ++i) {
-            app.form<Form33d>().Grade1.setTextMatrix(i, 1, k.forca);
-            app.form<Form33d>().Grade2.setTextMatrix(i, 1, k.carga);
-        }
-        ok(d.click("Form33d.Command2"));
-        ok(d.click("Form33.Command1"));
-        ok(d.click("Form33i.Command2"));
-        ok(d.click("Form33.Command3"));
-        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
-        ASSERT_TRUE(app.form<Form33e>().visible());
+        const auto p = static_cast<std::size_t>(k.linhas), v = static_cast<std::size_t>(k.andares);
+        calcula({k.fck, k.ecs, {p, {k.areaPilar, k.inerciaPilar}}, {v, k.altura}, {p - 1, k.vao},
+                 {v, {k.areaViga, k.inerciaViga}}, {v, k.forca}, {v, k.carga}});
     }
     const ui::Canvas& canvas() { return app.form<Form33h>().Picture1.canvas(); }
     // Every text of the picture whole and clear of every other.
@@ -387,10 +377,10 @@ struct Labels : Diagrams {
 
 // fck 40, Ecs 31876, 4 column lines, 3 storeys of 3.2 m, columns 80 x 80 (6400 cm2, 3413333 cm4),
 // beams of 8.4 m (1200 cm2, 360000 cm4), 45.5 kN and 3500.25 kN at every level. On line 1 the top
-// moment of storey 1, -16.93, and the base moment of storey 2, -36.46, share the first floor's height:
-// they stood on one spot. The base moment of storey 2 now stands above the floor, on its own member,
-// the top moment of storey 1 below it. The full height, the only view of a line of three storeys,
-// prints every value.
+// moment of storey 1, -16.93, and the base moment of storey 2, -36.46, share the first floor's height
+// and stand apart, each on its own member: the base moment of storey 2 above the floor, the top
+// moment of storey 1 below it. The full height, the only view of a line of three storeys, prints
+// every value.
 TEST_F(Labels, TwoMomentsAtOneFloorStandApartEachOnItsMember)
 {
     portico({"40", "31876", 4, 3, "3.2", "6400", "3413333", "8.4", "1200", "360000", "45.5", "3500.25"});
@@ -456,13 +446,8 @@ TEST_F(Labels, TheValuesOfNarrowBaysStandClearOfEachOther)
 // points share its spot) or is tied to it by a leader (a line from the point to within two pixels
 // of its patch); untied and farther only where no leader finds its way there (a row too crowded for
 // leaders: `semCaminho`), nearer its own point than any other, and those fewer than one in a
-// hundred. The points by the closed forms of the moment band: x = 946.5 + 5681 a / Lt,
-// y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R. Placed apart along the vertical
-// alone, 304 of 1463 such moments of the first set stood farther than a line from their points,
-// untied; by their points, moving away from the axis alone and left of their points, 54 of 1481 did;
-// with no leader along a line, 114 of 1473 and 246 of 1708 of the second set (more levels placed
-// apart along the vertical alone, their untied values by other points); moving up or down and
-// right of their points too, 3 of 3207 of both sets do.
+// hundred of more than 3000. The points by the closed forms of the moment band: x = 946.5 + 5681 a /
+// Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R.
 TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng;
@@ -474,43 +459,20 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
             rng.seed(k == 0 ? 7 : 2);
         const int p = 8 + k % 13;
         const int v = 3 + static_cast<int>(rng() % 4);
-        app.show("Form33");
-        set("Form33.Text1", "40");
-        set("Form33.Text2", "31876");
-        set("Form33.Text3", std::to_string(p));
-        set("Form33.Text4", std::to_string(v));
-        ok(d.click("Form33.Command8"));
-        auto& b = app.form<Form33b>();
+        Quadro q{"40", "31876", {static_cast<std::size_t>(p), {"3600", "1080000"}}, {}, {}, {}, {}, {}};
         for (int i = 1; i <= v; ++i)
-            b.Grade1.setTextMatrix(i, 1, um({"3", "3.2", "4"}));
-        for (int j = 1; j <= p; ++j) {
-            b.Grade2.setTextMatrix(j, 1, "3600");
-            b.Grade2.setTextMatrix(j, 2, "1080000");
-        }
-        ok(d.click("Form33b.Command2"));
-        ok(d.click("Form33.Command4"));
-        auto& c = app.form<Form33c>();
+            q.alturas.push_back(um({"3", "3.2", "4"}));
         std::vector<double> a{0};
         for (int j = 1; j < p; ++j) {
-            const char* vao = um({"3", "4.5", "6", "7.5"});
-            c.Grade1.setTextMatrix(j, 1, vao);
-            a.push_back(a.back() + std::stod(vao));
+            q.vaos.push_back(um({"3", "4.5", "6", "7.5"}));
+            a.push_back(a.back() + std::stod(q.vaos.back()));
         }
+        q.vigas.assign(static_cast<std::size_t>(v), {"1200", "360000"});
         for (int i = 1; i <= v; ++i) {
-            c.Grade2.setTextMatrix(i, 1, "1200");
-            c.Grade2.setTextMatrix(i, 2, "360000");
+            q.forcas.push_back(um({"10", "45.5", "80"}));
+            q.cargas.push_back(um({"850", "2000"}));
         }
-        ok(d.click("Form33c.Command2"));
-        ok(d.click("Form33.Command10"));
-        for (int i = 1; i <= v; ++i) {
-            app.form<Form33d>().Grade1.setTextMatrix(i, 1, um({"10", "45.5", "80"}));
-            app.form<Form33d>().Grade2.setTextMatrix(i, 1, um({"850", "2000"}));
-        }
-        ok(d.click("Form33d.Command2"));
-        ok(d.click("Form33.Command1"));
-        ok(d.click("Form33i.Command2"));
-        ok(d.click("Form33.Command3"));
-        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+        ASSERT_NO_FATAL_FAILURE(calcula(q));
         auto& e = app.form<Form33e>();
         for (int nivel = 1; nivel <= v; ++nivel) {
             const std::string onde = "set " + std::to_string(k / 13 + 1) + ", " + std::to_string(p) + " lines, level " +
@@ -673,9 +635,8 @@ TEST_F(Labels, TheFullHeightOfNinetyNineStoreysHoldsNoTwoValuesOnOneSpot)
 
 // The 60 unequal storeys of the examples (6.5, 5.4, 2.4, 5.4, 5.4 m, then 3.06 m), read through
 // "Abrir": in band 1 of line 1, storey 3's shear 179.02 and axial force -4095.57 stand centred on the
-// middle of storey 3, 13.1 m, beside its number, their lines whole inside the storey (at the top of
-// the storey less half the lowest one, 11.05 m, they stood in storey 2, which then showed two of
-// each; with their tops at the middle, their figures hung on its floor, 11.96 to 12.65 m).
+// middle of storey 3, 13.1 m, beside its number, their lines whole inside the storey, between its
+// floor at 11.9 m and its top at 14.3 m.
 TEST(UnequalStoreys, EachStoreysValuesStandInsideItsOwnStorey)
 {
     std::vector<ui::DrawOp> ops;
@@ -721,7 +682,7 @@ take
 
 // The faults of the column diagrams on show, each as "line 1, band 1: ...": two values on one spot, a
 // value over a mark of the drawing or with a line that runs on beneath it stopping against its first
-// figure (" 335.8" on its floor's jump line read "-335.8", as "... over a stub"), a line through a
+// figure (" 335.8" on its floor's jump line reads "-335.8": "... over a stub"), a line through a
 // value.
 void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<std::string>& faltas)
 {
@@ -733,7 +694,7 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
         faltas.push_back(onde + ": a " + what + " through \"" + t + "\"");
 }
 
-// The values a test of the views looked for, and those of them it found untied farther than a line
+// The values the checks of the views look for, and those of them found untied farther than a line
 // from their points.
 struct Contagem {
     int valores = 0, soltos = 0;
@@ -746,10 +707,11 @@ struct Contagem {
 // own member or at most half a line past its floor), or, where its storey has no room, by its own
 // point (within as many lines of it as values share its spot, and plainly nearer it than any other
 // value's point, by two fifths of a line) or tied to that point by a leader (a line from the point to
-// within two pixels of its patch), or else untied where no leader finds its way (`semCaminho`; counted
-// in `contagem.soltos`), nearer its own point than any other. The points by the closed forms of the panels: a moment's at its
-// end of the member, x0 + 1760 M / R from x0 = 382.5 - 1760 Mmin / R; a shear's or an axial force's
-// at the middle of its storey, x0 + 1010 V / R from x0 = 3282.5 (5807.5) - 1010 Vmin / R. Each
+// within two pixels of its patch), or else untied where no leader finds its way (`semCaminho`;
+// counted in `contagem.soltos`), nearer its own point than any other. The points by the closed forms
+// of the panels: a moment's at its end of the member, x0 + 1760 M / R from x0 = 382.5 - 1760 Mmin /
+// R; a shear's or an axial force's at the middle of its storey, x0 + 1010 V / R from x0 = 3282.5
+// (5807.5) - 1010 Vmin / R. Each
 // printed text answers for one value. What is missing, as "line 1, band 1: storey 2 top moment
 // 77.07". The full height of a line with band views leaves to them what it cannot print by its own
 // storey: each value it prints stands by its own storey, none away from it.
@@ -896,18 +858,13 @@ std::vector<std::string> faltasDaLinha(ui::Application& app, ui::Driver& d, int 
 // cut of the first (its lowest 39 storeys and its roof); and two typed frames of 30 storeys of 3 m
 // (the scenario files, on 3 and 4 column lines). Every view of every column line, the full height
 // and each band of ten storeys, is readable: no two values on one spot, no value over a mark, none
-// with a line stopping against its first figure. Before, a moment with no room on its member moved
-// along its row onto its floor's jump line, which stopped a blank before its first figure: " 230.63",
-// " 311.18", " 388.59" ... of line 1 of the 60-storey example's full height read as negative beside
-// the true negatives of the other side (92, 58 and 40 values of the examples' full heights, 28 of
-// the four-line 30-storey frame's, 13, 16 and 11 of the examples' bands; 189, 137 and 159 of those
-// full heights with those whose row ended against a jump's end). And every value of every
-// band is printed by its own storey or tied to its own point. Before that, 30, 66 and 29 of them
-// were printed in no band: the end moments within a fifth of the band's smaller extreme, which the
-// band left out as the full height does (77.07 at the top of storey 2 of line 1 of the unequal
-// example, beside -942.96 at its foot), and the top moment of the unequal example's 2.4 m storey
-// 3, which found no room on its member between its base moment and the jump at its top (-102.77
-// on line 1).
+// with a line stopping against its first figure (a moment on its floor's jump line, the line ending
+// a blank before " 230.63", reads as a negative beside the true negatives of the other side). And
+// every value of every band is printed by its own storey or tied to its own point: the end moments
+// within a fifth of the band's smaller extreme too, which the full height leaves out (77.07 at the
+// top of storey 2 of line 1 of the unequal example, beside -942.96 at its foot), and the top moment
+// of the unequal example's 2.4 m storey 3, with no room on its member between its base moment and
+// the jump at its top (-102.77 on line 1).
 TEST(ExampleFrames, EveryViewIsReadableAndEveryBandPrintsEveryValue)
 {
     auto abre = [](const std::string& modelo) {
@@ -961,11 +918,10 @@ expect-no-msg
 }
 
 // Short storeys among taller ones (the frame of `Diagrams::frame`: three column lines, bays of 6 and
-// 3 m, 10 kN a level): twelve storeys of 3 m with storey 5 of 1, 0.5 or 0.3 m (band 1 had no shear
-// for storey 5, and at 0.5 and 0.3 m no axial force); 4 m, 0.3 m, then ten of 3 m (storey 2's top
-// moment, shear and axial force were printed in no view); three storeys with one of 0.2 m, whose
-// full height is the only view (it had no shear for that storey). Every view of every line prints
-// every value and stays readable.
+// 3 m, 10 kN a level): twelve storeys of 3 m with storey 5 of 1, 0.5 or 0.3 m; 4 m, 0.3 m, then ten
+// of 3 m; three storeys with one of 0.2 m, whose full height is the only view. Every view of every
+// line prints every value, the short storey's end moments, shear and axial force among them, and
+// stays readable.
 TEST_F(Labels, ShortStoreysHaveEveryValuePrinted)
 {
     auto andares = [](std::initializer_list<std::pair<int, const char*>> trechos) {
@@ -1001,12 +957,8 @@ TEST_F(Labels, ShortStoreysHaveEveryValuePrinted)
 // view of every column line is readable, and every value of every band, and of the full height
 // where it is the only view (fewer than ten storeys), is printed by its own storey, or by its own
 // point or tied to it where its storey has no room: untied and farther only where no leader finds
-// its way, nearer its own point than any other, and those fewer than one in a hundred (4 of 8144).
-// With no untied value nearer another point and no leader along a line, 3 values with no room found
-// no place when placed in the order of the values: the views place them in another order. Before,
-// a band left out the shear and axial force of a storey of 0.3 to 1 m among storeys of 3 m and more
-// (12 storeys of 3 m with storey 5 of 1 m: band 1 of line 1 had no shear 41.98 for it), and a
-// three-storey frame with a storey of 0.2 m printed no shear for it.
+// its way, nearer its own point than any other, and those fewer than one in a hundred. The short
+// storeys' shears and axial forces are among the values printed.
 TEST_F(Labels, EveryViewOfSeededFramesPrintsEveryValue)
 {
     std::mt19937 rng(89);
@@ -1016,45 +968,26 @@ TEST_F(Labels, EveryViewOfSeededFramesPrintsEveryValue)
         SCOPED_TRACE("frame " + std::to_string(quadro));
         const int p = 2 + static_cast<int>(rng() % 5);
         const int v = quadro % 3 == 0 ? 2 + static_cast<int>(rng() % 8) : 10 + static_cast<int>(rng() % 36);
-        app.show("Form33");
-        set("Form33.Text1", "40");
-        set("Form33.Text2", "31876");
-        set("Form33.Text3", std::to_string(p));
-        set("Form33.Text4", std::to_string(v));
-        ok(d.click("Form33.Command8"));
-        auto& b = app.form<Form33b>();
+        Quadro q{"40", "31876", {}, {}, {}, {}, {}, {}};
         for (int i = 1; i <= v; ++i)
-            b.Grade1.setTextMatrix(i, 1,
-                                   rng() % 3 != 0 ? "3.06"
-                                   : rng() % 2    ? um({"0.2", "0.3", "0.5", "0.8", "1"})
-                                                  : um({"1.5", "2.4", "2.8", "4.5", "5.4", "6"}));
+            q.alturas.push_back(rng() % 3 != 0 ? "3.06"
+                                : rng() % 2    ? um({"0.2", "0.3", "0.5", "0.8", "1"})
+                                               : um({"1.5", "2.4", "2.8", "4.5", "5.4", "6"}));
         for (int j = 1; j <= p; ++j) {
             const char* lado = v <= 20 ? um({"40", "60"}) : um({"60", "80", "100"});
             const double a = std::stod(lado);
-            b.Grade2.setTextMatrix(j, 1, std::to_string(static_cast<int>(a * a)));
-            b.Grade2.setTextMatrix(j, 2, std::to_string(static_cast<int>(a * a * a * a / 12)));
+            q.pilares.emplace_back(std::to_string(static_cast<int>(a * a)),
+                                   std::to_string(static_cast<int>(a * a * a * a / 12)));
         }
-        ok(d.click("Form33b.Command2"));
-        ok(d.click("Form33.Command4"));
-        auto& c = app.form<Form33c>();
         for (int j = 1; j < p; ++j)
-            c.Grade1.setTextMatrix(j, 1, um({"3", "4.5", "6", "7.5", "9"}));
+            q.vaos.push_back(um({"3", "4.5", "6", "7.5", "9"}));
+        for (int i = 1; i <= v; ++i)
+            q.vigas.emplace_back("1200", um({"160000", "360000", "640000"}));
         for (int i = 1; i <= v; ++i) {
-            c.Grade2.setTextMatrix(i, 1, "1200");
-            c.Grade2.setTextMatrix(i, 2, um({"160000", "360000", "640000"}));
+            q.forcas.push_back(v <= 20 ? um({"5", "12.5", "30", "45.5", "80"}) : um({"5", "12.5", "30", "45.5"}));
+            q.cargas.push_back(um({"200", "850", "2000", "4000"}));
         }
-        ok(d.click("Form33c.Command2"));
-        ok(d.click("Form33.Command10"));
-        for (int i = 1; i <= v; ++i) {
-            app.form<Form33d>().Grade1.setTextMatrix(i, 1, v <= 20 ? um({"5", "12.5", "30", "45.5", "80"})
-                                                                   : um({"5", "12.5", "30", "45.5"}));
-            app.form<Form33d>().Grade2.setTextMatrix(i, 1, um({"200", "850", "2000", "4000"}));
-        }
-        ok(d.click("Form33d.Command2"));
-        ok(d.click("Form33.Command1"));
-        ok(d.click("Form33i.Command2"));
-        ok(d.click("Form33.Command3"));
-        ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+        ASSERT_NO_FATAL_FAILURE(calcula(q));
         Contagem contagem;
         for (int linha = 1; linha <= p; ++linha)
             EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{});
@@ -1068,49 +1001,21 @@ TEST_F(Labels, EveryViewOfSeededFramesPrintsEveryValue)
 }
 
 // A frame of the seeded kind above, on four column lines, ten storeys with one of 0.2 m over two of
-// 2.4 m: band 1 of line 1 has storey 4's top moment, 5.95, with no room by its own storey. The
-// values with no room placed at once, before all the others, or after them from the foot up, left
-// it out; placed after the others from the top storey down, every value of every view is printed.
+// 2.4 m: band 1 of line 1 has storey 4's top moment, 5.95, with no room by its own storey. It finds
+// a place as the values with no room are placed, after the others and from the top storey down:
+// every value of every view is printed.
 TEST_F(Labels, AValueWithNoRoomFindsItsPlaceInAnotherOrder)
 {
-    app.show("Form33");
-    set("Form33.Text1", "40");
-    set("Form33.Text2", "31876");
-    set("Form33.Text3", "4");
-    set("Form33.Text4", "10");
-    ok(d.click("Form33.Command8"));
-    const char* alturas[] = {"4.5", "2.4", "2.4", "0.2", "3.06", "3.06", "3.06", "5.4", "3.06", "3.06"};
-    const char* pilares[][2] = {{"3600", "1080000"}, {"1600", "213333"}, {"1600", "213333"}, {"1600", "213333"}};
-    const char* vigas[] = {"360000", "360000", "360000", "360000", "640000", "160000", "640000", "360000", "360000", "360000"};
-    const char* cargas[][2] = {{"45.5", "2000"}, {"80", "200"}, {"30", "4000"}, {"12.5", "200"}, {"80", "4000"},
-                               {"5", "2000"},    {"12.5", "4000"}, {"5", "200"}, {"5", "2000"}, {"30", "2000"}};
-    auto& b = app.form<Form33b>();
-    for (int i = 1; i <= 10; ++i)
-        b.Grade1.setTextMatrix(i, 1, alturas[i - 1]);
-    for (int j = 1; j <= 4; ++j) {
-        b.Grade2.setTextMatrix(j, 1, pilares[j - 1][0]);
-        b.Grade2.setTextMatrix(j, 2, pilares[j - 1][1]);
-    }
-    ok(d.click("Form33b.Command2"));
-    ok(d.click("Form33.Command4"));
-    auto& c = app.form<Form33c>();
-    for (int j = 1; j <= 3; ++j)
-        c.Grade1.setTextMatrix(j, 1, j == 2 ? "9" : "3");
-    for (int i = 1; i <= 10; ++i) {
-        c.Grade2.setTextMatrix(i, 1, "1200");
-        c.Grade2.setTextMatrix(i, 2, vigas[i - 1]);
-    }
-    ok(d.click("Form33c.Command2"));
-    ok(d.click("Form33.Command10"));
-    for (int i = 1; i <= 10; ++i) {
-        app.form<Form33d>().Grade1.setTextMatrix(i, 1, cargas[i - 1][0]);
-        app.form<Form33d>().Grade2.setTextMatrix(i, 1, cargas[i - 1][1]);
-    }
-    ok(d.click("Form33d.Command2"));
-    ok(d.click("Form33.Command1"));
-    ok(d.click("Form33i.Command2"));
-    ok(d.click("Form33.Command3"));
-    ASSERT_EQ(d.uncheckedMessages(), 0) << d.nextUncheckedMessage()->text;
+    ASSERT_NO_FATAL_FAILURE(calcula({"40",
+                                     "31876",
+                                     {{"3600", "1080000"}, {"1600", "213333"}, {"1600", "213333"}, {"1600", "213333"}},
+                                     {"4.5", "2.4", "2.4", "0.2", "3.06", "3.06", "3.06", "5.4", "3.06", "3.06"},
+                                     {"3", "9", "3"},
+                                     {{"1200", "360000"}, {"1200", "360000"}, {"1200", "360000"}, {"1200", "360000"},
+                                      {"1200", "640000"}, {"1200", "160000"}, {"1200", "640000"}, {"1200", "360000"},
+                                      {"1200", "360000"}, {"1200", "360000"}},
+                                     {"45.5", "80", "30", "12.5", "80", "5", "12.5", "5", "5", "30"},
+                                     {"2000", "200", "4000", "200", "4000", "2000", "4000", "200", "2000", "2000"}}));
     Contagem contagem;
     for (int linha = 1; linha <= 4; ++linha)
         EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{}) << "line " << linha;

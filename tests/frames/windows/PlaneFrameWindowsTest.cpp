@@ -165,17 +165,17 @@ TEST_F(PlaneFrameWindows, RowButtonsScrollAndStayInsideTheGrid)
     for (const Case& c : {Case{8, " 7"}, Case{12, " 7"}, Case{40, " 7"}}) {
         for (int r = 1; r <= 8; ++r)
             g.setTextMatrix(r, 1, r <= 7 ? std::to_string(r) : "");
-        gridwindow::repeteUltimaLinha(g, c.n, {1});
+        gridwindow::repeteLinhaPortico(g, c.n, {1});
         EXPECT_EQ(g.textMatrix(8, 1), c.row8) << c.n;
-        gridwindow::limpaUltimaLinha(g, c.n, {1});
+        gridwindow::limpaLinhaPortico(g, c.n, {1});
         EXPECT_EQ(g.textMatrix(8, 1), " ") << c.n;
         EXPECT_EQ(g.rows(), 9);
     }
     // A grid with its header alone: nothing happens.
     ui::Grid& empty = app.form<Form33c>().Grade1;
     ASSERT_EQ(empty.rows(), 1);
-    gridwindow::repeteUltimaLinha(empty, 5, {1}, true);
-    gridwindow::limpaUltimaLinha(empty, 5, {1}, true);
+    gridwindow::repeteLinhaPortico(empty, 5, {1}, true);
+    gridwindow::limpaLinhaPortico(empty, 5, {1}, true);
     EXPECT_EQ(empty.rows(), 1);
 }
 
