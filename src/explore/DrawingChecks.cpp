@@ -79,7 +79,7 @@ std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, c
             if (const auto more = ui::inkBox(ops[j], metrics))
                 box->right = std::max(box->right, more->right);
         const Point& own = points[i - 1];
-        const double line = box->bottom - box->top, plainly = 0.4 * line;
+        const double line = box->bottom - box->top, plainly = ui::kPlainlyApart * line;
         const double d = distance(own.x, own.y, *box);
         int spot = 0;
         std::size_t nearer = 0;

@@ -12,7 +12,8 @@
 // sign): a drawing's values stand on knock-outs (ui::printLabel), which hide the lines beneath them.
 // Nor may a value hide a mark of its drawing or stand against a line's end (a support's dot, a
 // diagram's peak, a tick, an arrow's tail before the figures), nor with a line that runs on beneath
-// it stopping against its first figure at its mid-height (read as a minus sign): drawings keep
+// it or ending a blank before it, from a third of the way down its first figure to its baseline
+// (read as a minus sign, `ui::minusBand`): drawings keep
 // their values clear of their marks and of such lines (ui::LabelsApart, ui::marksUnderValues).
 
 #include <cstddef>

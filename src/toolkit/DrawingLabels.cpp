@@ -74,13 +74,15 @@ struct Segment {
 constexpr double kFiguresTop = (ArialMetrics::ascent - 1466.0) / (ArialMetrics::ascent + ArialMetrics::descent);
 constexpr double kBaseline = double(ArialMetrics::ascent) / (ArialMetrics::ascent + ArialMetrics::descent);
 
-// A value's mid-height, where a stroke stopping against its first figure reads as a minus sign: the
-// middle third of its figures' height, twips below the top of its line `height` high.
-std::pair<double, double> midHeight(double height)
+} // namespace
+
+MinusBand minusBand(double lineHeight)
 {
-    const double top = height * kFiguresTop, base = height * kBaseline;
-    return {top + (base - top) / 3, base - (base - top) / 3};
+    const double top = lineHeight * kFiguresTop, base = lineHeight * kBaseline;
+    return {top + (base - top) / 3, base};
 }
+
+namespace {
 
 // The height at which a stroke runs on beneath a value's patch through its left side, `left`: the
 // stroke lies on both sides of it, so that on a knock-out its visible part stops there, a blank
@@ -91,6 +93,23 @@ std::optional<double> entersFromLeft(const Segment& s, double left)
     if (!((a < -kEdgeSlack && b > kEdgeSlack) || (b < -kEdgeSlack && a > kEdgeSlack)))
         return std::nullopt;
     return s.y1 + (s.y2 - s.y1) * a / (a - b);
+}
+
+// Where a stroke (as far as its pen reaches) shows as a minus sign before a value whose patch starts
+// at `left`, within its minus band `lo` to `hi` (twips down the picture): it runs on beneath the
+// value through that side, or, lying more along the row than across it, it ends within a blank's
+// width before that side (" 14.4" on a beam's axis that stops a blank short of it reads "-14.4").
+// The place where it shows, or nullopt.
+std::optional<std::pair<double, double>> showsAsMinus(const Segment& s, double left, double blank, double lo, double hi)
+{
+    if (const auto y = entersFromLeft(s, left); y && *y > lo && *y < hi)
+        return std::pair{left, *y};
+    if (std::fabs(s.x2 - s.x1) < std::fabs(s.y2 - s.y1))
+        return std::nullopt;
+    for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}})
+        if (x > left - blank && x <= left + kEdgeSlack && y > lo && y < hi)
+            return std::pair{x, y};
+    return std::nullopt;
 }
 
 // A stroke as far as its pen reaches: half the pen's width beyond either end, and half a twip for
@@ -421,19 +440,21 @@ bool LabelsApart::stopsAgainstAValue(const Leader& s) const
     const TextMetrics& m = c_.textMetrics();
     for (const DrawOp& op : c_.ops())
         if (op.type == DrawOp::Type::Text && op.knockOut && startsWithFigure(op.text))
-            if (const auto p = labelPatch(op, m); p && stopsAgainst({s}, p->left, p->top, p->bottom - p->top))
+            if (const auto p = labelPatch(op, m);
+                p && stopsAgainst({s}, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font)))
                 return true;
     return false;
 }
 
-// A stroke that runs on beneath a label through the left side of its patch at its mid-height stops
-// there, on a knock-out, a blank before its first figure: " 335.8" on a floor's jump line read
-// "-335.8". Such a place is not clear for a value that starts with a figure.
-bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height)
+// A stroke that runs on beneath a label through the left side of its patch within its minus band
+// stops there, on a knock-out, a blank before its first figure (" 335.8" on a floor's jump line read
+// "-335.8"), and one that ends a blank or less before that side shows the same dash: such a place is
+// not clear for a value that starts with a figure.
+bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank)
 {
-    const auto [lo, hi] = midHeight(height);
+    const MinusBand band = minusBand(height);
     for (const Leader& g : strokes)
-        if (const auto y = entersFromLeft({g.x1, g.y1, g.x2, g.y2}, left); y && *y > top + lo && *y < top + hi)
+        if (showsAsMinus({g.x1, g.y1, g.x2, g.y2}, left, blank, top + band.top, top + band.bottom))
             return true;
     return false;
 }
@@ -540,8 +561,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     const double side = inkL - blank;
     const std::vector<Leader> lines =
         !at->figureFirst ? std::vector<Leader>{}
-        : vertical       ? strokesWithin(tx + side - kEdgeSlack, ty + lo, tx + side + kEdgeSlack, ty + hi + height)
-                         : strokesWithin(tx + lo + side, ty, tx + hi + side, ty + height);
+        : vertical       ? strokesWithin(tx + side - blank - kEdgeSlack, ty + lo, tx + side + kEdgeSlack, ty + hi + height)
+                         : strokesWithin(tx + lo + side - blank, ty, tx + hi + side, ty + height);
     // Nor does it stand on a leader drawn before it (of a value placed away from its mark in the
     // same drawing), which would then seem to tie this one: the stretch of each leader within the
     // label's band across the move, as it runs along it.
@@ -573,7 +594,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const auto& [a, b] : ties)
             if (overlap(s + inkFrom - before, s + inkTo + before, a, b))
                 return false;
-        return !stopsAgainst(lines, (vertical ? tx : s) + side, vertical ? s : ty, height);
+        return !stopsAgainst(lines, (vertical ? tx : s) + side, vertical ? s : ty, height, blank);
     };
     // The nearest clear place lies at the rule's place or against a kept box, a mark or a leader,
     // or where a stroke meets its patch's left side just off its mid-height.
@@ -586,17 +607,21 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         tries.push_back(a - inkTo - before);
         tries.push_back(b - inkFrom + before);
     }
-    const auto [midLo, midHi] = midHeight(height);
+    const auto [midLo, midHi] = minusBand(height);
     for (const Leader& g : lines) {
         if (vertical) {
             if (const auto yc = entersFromLeft({g.x1, g.y1, g.x2, g.y2}, tx + side)) {
                 tries.push_back(*yc - midLo);
                 tries.push_back(*yc - midHi);
             }
+            for (const double ye : {g.y1, g.y2}) {
+                tries.push_back(ye - midLo);
+                tries.push_back(ye - midHi);
+            }
             continue;
         }
-        // Along a row: where the stroke lies within the mid-height of the row, its patch starts
-        // before or after it.
+        // Along a row: where the stroke lies within the minus band of the row, its patch starts
+        // before it, at it, or a blank past it.
         double t0 = 0, t1 = 1;
         if (g.y1 != g.y2) {
             t0 = (ty + midLo - g.y1) / (g.y2 - g.y1);
@@ -607,8 +632,10 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             t1 = std::min(t1, 1.0);
         }
         if (t0 <= t1)
-            for (const double t : {t0, t1})
+            for (const double t : {t0, t1}) {
                 tries.push_back(g.x1 + (g.x2 - g.x1) * t - side);
+                tries.push_back(g.x1 + (g.x2 - g.x1) * t + blank - side);
+            }
     }
     std::optional<double> best;
     for (const double s : tries) {
@@ -726,7 +753,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         // label can tell apart (two fifths of a line: the two corners of a small jump of a shear
         // diagram), stand on one spot.
         int spot = 0;
-        spotReach = std::max(2 * std::max(rx, ry), 0.4 * height);
+        spotReach = std::max(2 * std::max(rx, ry), kPlainlyApart * height);
         for (const Box& v : values_)
             if (std::hypot((v.left + v.right) / 2 - px, (v.top + v.bottom) / 2 - py) >= spotReach)
                 others.push_back(&v);
@@ -752,7 +779,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         near.push_back(*own);
     // The strokes that may stop against its first figure (`stopsAgainst`).
     const std::vector<Leader> lines =
-        at->figureFirst ? strokesWithin(wl - blank, wt, wr + blank, wb) : std::vector<Leader>{};
+        at->figureFirst ? strokesWithin(wl - 2 * blank, wt, wr + blank, wb) : std::vector<Leader>{};
     auto clear = [&](double sx, double sy) {
         const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
         for (const Box& k : near)
@@ -761,7 +788,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const Tie& s : leaders_)
             if (crosses(Segment{s.line.x1, s.line.y1, s.line.x2, s.line.y2}, l, t, rt, b))
                 return false;
-        return !stopsAgainst(lines, l, t, height);
+        return !stopsAgainst(lines, l, t, height, blank);
     };
 
     // Where the nearest clear place may start: at the rule's place, against a box in the way on
@@ -800,7 +827,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // pixel or two nearer its own point than another, both touching it, is read as the other's as
     // often. A place as near as that to another mark (a label touching another point, leader or
     // not, is read as that point's) is no place for it (`fit`).
-    const double plainly = 0.4 * height;
+    const double plainly = kPlainlyApart * height;
     struct Verdict {
         bool fit, bare, nearest; // nearest: nearer its own mark than any other, if not plainly
         double d;
@@ -821,7 +848,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     };
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
-    auto leaderTo = [&](double nx, double ny) -> std::optional<Tie> {
+    auto leaderToPoint = [&](double nx, double ny) -> std::optional<Tie> {
         // A leader shows beyond its mark by two fifths of a line at least: a shorter one, hidden by
         // the point it starts from, ties nothing.
         const double len = std::hypot(nx - px, ny - py);
@@ -888,9 +915,20 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // middle of the patch's sides that face the mark, the shortest first, where its end stands
     // clear of the patch (where that one may not be drawn: it would run up the line its mark
     // stands on).
+    const MinusBand band = minusBand(height);
     auto leader = [&](double sx, double sy, bool elsewhere) -> std::optional<Tie> {
         const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
         const double nearestX = std::clamp(px, l, rt), nearestY = std::clamp(py, t, b);
+        // Nor does it come in to the left side of a value that starts with a figure within its
+        // minus band, along the row: its end, a pixel short of the patch, reads as a minus sign.
+        auto leaderTo = [&](double nx, double ny) -> std::optional<Tie> {
+            std::optional<Tie> tie = leaderToPoint(nx, ny);
+            if (tie && at->figureFirst &&
+                showsAsMinus(reaching({tie->line.x1, tie->line.y1, tie->line.x2, tie->line.y2}, 1), l, blank,
+                             t + band.top, t + band.bottom))
+                return std::nullopt;
+            return tie;
+        };
         if (!elsewhere)
             return leaderTo(nearestX, nearestY);
         std::vector<std::pair<double, double>> ends;
@@ -1363,15 +1401,16 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops)
 namespace {
 
 // Marks each knocked-out value of one image (its operations' order) not marked yet as "stub" where
-// a stroke of its drawing runs on beneath it through the left side of its patch at its mid-height,
-// or ends with its pen touching that side there: the stroke's visible part stops a blank before
-// the first figure, and reads as a minus sign (" 335.8" standing on its floor's jump line read
+// a stroke of its drawing runs on beneath it through the left side of its patch within its minus
+// band (`minusBand`), or ends with its pen touching that side or a blank or less before it there:
+// the stroke's visible part stops a blank or two before the first figure, and reads as a minus sign (" 335.8" standing on its floor's jump line read
 // "-335.8"). Where another patch hides that end, nothing shows.
 void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<const char*>& under)
 {
     struct Side {
         std::size_t op;
-        double left, lo, hi; // the patch's left side, its stretch at mid-height
+        double left, lo, hi; // the patch's left side, its minus band
+        double blank;        // its font's blank
     };
     std::vector<Side> sides;
     std::vector<InkBox> patches;
@@ -1381,8 +1420,8 @@ void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<con
         const auto i = static_cast<std::size_t>(op - ops.data());
         if (under[i] || !startsWithFigure(op->text))
             continue;
-        const auto [lo, hi] = midHeight(patch.bottom - patch.top);
-        sides.push_back({i, patch.left, patch.top + lo, patch.top + hi});
+        const MinusBand band = minusBand(patch.bottom - patch.top);
+        sides.push_back({i, patch.left, patch.top + band.top, patch.top + band.bottom, labelMargin(m, op->font)});
         tallest = std::max(tallest, hi - lo);
     }
     if (sides.empty())
@@ -1406,8 +1445,8 @@ void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<con
             for (; v != sides.end() && v->lo < bottom; ++v) {
                 if (under[v->op])
                     continue;
-                const auto y = entersFromLeft(s, v->left);
-                if (y && *y > v->lo + kEdgeSlack && *y < v->hi - kEdgeSlack && shows(v->left - kEdgeSlack, *y))
+                const auto at = showsAsMinus(s, v->left, v->blank, v->lo + kEdgeSlack, v->hi - kEdgeSlack);
+                if (at && shows(at->first - kEdgeSlack, at->second))
                     under[v->op] = "stub";
             }
         }
@@ -1579,7 +1618,7 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
     // label's line.
     for (std::size_t n = 0; n < leaders.size(); ++n) {
         const auto& [line, label] = leaders[n];
-        if (!across[label] && along[n].laidAlong(0.4 * m.lineHeight(ops[label].font)))
+        if (!across[label] && along[n].laidAlong(kPlainlyApart * m.lineHeight(ops[label].font)))
             across[label] = mostAlong[n].second;
     }
     return across;

@@ -44,9 +44,24 @@ inline void printLabel(Canvas& c, double x, double y, std::initializer_list<Prin
 // symbol, no end or corner of a line (`drawingMarks` of what the canvas holds when it is printed,
 // and the marks a drawing names through `mark` before it draws them), so that nothing a reader
 // needs is hidden and no line stops against its figures; nor does one that starts with a figure
-// stand where a stroke drawn before it runs on beneath it through the left side of its patch at
-// its mid-height, which would show as a minus sign
+// stand where a stroke drawn before it runs on beneath it through the left side of its patch, or
+// ends a blank or less before that side, within its minus band, which would show as a minus sign
 // (`marksUnderValues`, "stub").
+// Two fifths of a line of a value's font (5 pixels at 8 points): how much nearer its own point a
+// value must stand than any other for a reader to pair it with its own, how near two points lie
+// to be one spot, and the most of a leader that may run within a pixel of a line where it leaves
+// its point. The placer and the checks of the drawings read it alike.
+constexpr double kPlainlyApart = 0.4;
+
+// Where a stroke showing before a value's first figure reads as a minus sign: anywhere from a
+// third of the way down its figures to their baseline (the eye takes a dash two thirds down the
+// figures for a minus as readily as one at their middle), twips below the top of its line
+// `lineHeight` high.
+struct MinusBand {
+    double top, bottom;
+};
+MinusBand minusBand(double lineHeight);
+
 enum class LabelAxis { Vertical, Horizontal };
 
 // The mark a value stands by (a plotted point, a diagram's peak or jump): its centre and how far it
@@ -150,7 +165,7 @@ private:
     // The strokes drawn so far that reach into a window, twips; and whether one of them stops
     // against the first figure of a label whose patch starts at `left`, its line at `top`.
     std::vector<Leader> strokesWithin(double left, double top, double right, double bottom) const;
-    static bool stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height);
+    static bool stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank);
     // Whether a leader would stop so against a value printed before it.
     bool stopsAgainstAValue(const Leader& leader) const;
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
@@ -251,8 +266,9 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops);
 // not) meets a mark, as (text, what the mark is), in drawing order, one per text; and each
 // knocked-out text whose first character that draws is a figure (or its decimal point) with a
 // stroke of its drawing that runs on beneath it through the left side of its patch (`knockOutPatches`),
-// or ends with its pen touching that side, at its mid-height (the middle third of its figures'
-// height), where no other patch hides that side, as (text, "stub"): the stroke shows its end a
+// or ends with its pen touching that side or a blank or less before it, within its minus band
+// (`minusBand`: from a third of the way down its figures to their baseline), where no other patch
+// hides that end, as (text, "stub"): the stroke shows its end a
 // blank before the first figure and reads as a
 // minus sign the value has not (" 335.8" on a floor's jump line read "-335.8"; a value that starts
 // with its own minus keeps its sign). Pictures painted on the image are searched on their own.

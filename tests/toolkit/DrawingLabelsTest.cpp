@@ -547,12 +547,14 @@ TEST(Marks, AValueOverAMarkOfItsDrawingIsFound)
     }
 }
 
-// A line that runs on beneath a value through the left side of its patch at its mid-height shows its
-// end there, a blank before the first figure, and reads as a minus sign: " 3.6" printed as a label at
-// (1000, 500) twips, Arial 8 pt, its ink from 1044.5 (after its leading blank) to 1266.4, its patch
-// from 1000; its figures from 530.3 (a capital's height) to its baseline at 644.8, their middle
-// third from 568.5 to 606.7. A line that ends with its pen (half a pixel) touching that side shows
-// the same. Found as "stub" where nothing else is marked; a value that starts with
+// A line that runs on beneath a value through the left side of its patch within its minus band shows
+// its end there, a blank before the first figure, and reads as a minus sign: " 3.6" printed as a
+// label at (1000, 500) twips, Arial 8 pt, its ink from 1044.5 (after its leading blank) to 1266.4,
+// its patch from 1000; its figures from 530.3 (a capital's height) to its baseline at 644.8, its
+// minus band from a third of the way down them, 568.5, to the baseline. A line that ends with its
+// pen (half a pixel) touching that side, or a blank (44.5) or less before it, lying along the row,
+// shows the same; a leader a pixel short of it too. Found as "stub" where nothing else is marked; a
+// value that starts with
 // its own minus sign keeps its sign, a plain text is struck through instead (`linesThroughValues`),
 // and a stop that another value's patch hides shows nothing.
 TEST(Marks, ALineRunningOnBeneathAValueThatStopsAgainstItsFirstFigureIsFound)
@@ -569,9 +571,11 @@ TEST(Marks, ALineRunningOnBeneathAValueThatStopsAgainstItsFirstFigureIsFound)
         {"the jump drawn before it", " 3.6", [](Canvas& c) { c.line(1700, 590, 500, 590); }, true, "stub"},
         {"a slanting line through its left side at mid-height", " 3.6",
          [](Canvas& c) { c.line(800, 650, 1600, 450); }, true, "stub"},
-        {"just under the middle third", " 3.6", [](Canvas& c) { c.line(500, 608, 1700, 608); }, true, ""},
-        {"just over it", " 3.6", [](Canvas& c) { c.line(500, 567, 1700, 567); }, true, ""},
-        {"along the baseline", " 3.6", [](Canvas& c) { c.line(500, 640, 1700, 640); }, true, ""},
+        {"two thirds down the figures", " 3.6", [](Canvas& c) { c.line(500, 607, 1700, 607); }, true, "stub"},
+        {"just under a third of the way down", " 3.6", [](Canvas& c) { c.line(500, 569, 1700, 569); }, true, "stub"},
+        {"just over a third of the way down", " 3.6", [](Canvas& c) { c.line(500, 567, 1700, 567); }, true, ""},
+        {"just over the baseline", " 3.6", [](Canvas& c) { c.line(500, 644, 1700, 644); }, true, "stub"},
+        {"just under the baseline", " 3.6", [](Canvas& c) { c.line(500, 646, 1700, 646); }, true, ""},
         {"a decimal point first", " .6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, true, "stub"},
         {"its own minus sign first", "-3.6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, true, ""},
         {"a plain text", " 3.6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, false, ""},
@@ -579,7 +583,14 @@ TEST(Marks, ALineRunningOnBeneathAValueThatStopsAgainstItsFirstFigureIsFound)
         {"a line ending with its pen touching its left side", " 3.6", [](Canvas& c) { c.line(500, 590, 992.5, 590); },
          true, "stub"},
         {"a line ending a pixel short of its left side, as a leader", " 3.6",
-         [](Canvas& c) { c.line(500, 590, 985, 590); }, true, ""},
+         [](Canvas& c) { c.line(500, 590, 985, 590); }, true, "stub"},
+        {"a line ending a blank short of its left side", " 3.6", [](Canvas& c) { c.line(500, 620, 950, 620); }, true,
+         "stub"},
+        {"a line ending more than a blank short of it", " 3.6", [](Canvas& c) { c.line(500, 620, 940, 620); }, true,
+         ""},
+        {"a slanting line ending a blank short of it", " 3.6", [](Canvas& c) { c.line(500, 500, 960, 620); }, true,
+         "stub"},
+        {"a steep line ending a blank short of it", " 3.6", [](Canvas& c) { c.line(940, 300, 965, 620); }, true, ""},
         {"a vertical line through it", " 3.6", [](Canvas& c) { c.line(1150, 300, 1150, 900); }, true, ""},
         {"the stop hidden by the patch of a value before it", " 3.6",
          [](Canvas& c) {
