@@ -441,6 +441,9 @@ TEST_F(Labels, TheValuesOfNarrowBaysStandClearOfEachOther)
     }
 }
 
+// The faults of a view that no reader gets past (defined with the column views' checks below).
+void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<std::string>& faltas);
+
 // Two seeded sets of frames of 8 to 20 column lines on bays of 3 to 7.5 m, 3 to 6 storeys: on every
 // beam level each end moment stands by its own point (within a line of it, of as many lines as
 // points share its spot) or is tied to it by a leader (a line from the point to within two pixels
@@ -480,6 +483,7 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
             ok(d.select("Form33e.List1", std::to_string(nivel)));
             ok(d.click("Form33e.Command1"));
             const ui::Canvas& cv = canvas();
+            faltasDaVista(cv, onde, faltas);
             // The moment stations, as the diagram draws them: each bay's two end moments.
             std::vector<std::pair<double, double>> M;
             double menor = 0, maior = 0;
@@ -553,6 +557,64 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
     EXPECT_GT(momentos, 3000);
     EXPECT_EQ(faltas, std::vector<std::string>{});
     EXPECT_LT(soltos * 100, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
+}
+
+// The beam levels of the examples' 60-storey frames, read through "Abrir" and calculated: every level's
+// diagrams are readable (no two values on one spot, no value over a mark or with a line showing before
+// its first figure from a third of the way down its figures to their baseline: level 58 of the unequal
+// frame printed " 14.4" on the beam's axis, read "-14.4"; levels 57 and 59 of the other " 40.07" and
+// " 27.2"), and each prints as many moments as its bays have ends with a moment (none left out).
+TEST(ExampleFrames, EveryBeamLevelIsReadable)
+{
+    for (const char* modelo : {"plane_frame_60_storeys.zrt", "plane_frame_60_storeys_unequal.zrt"}) {
+        SCOPED_TRACE(modelo);
+        std::vector<std::string> faltas;
+        int niveis = 0;
+        scenario::Runner runner;
+        runner.steps().add("levels", [&](scenario::Context& ctx, const scenario::Step&) {
+            auto& f = ctx.app().form<Form33>();
+            auto& e = ctx.app().form<Form33e>();
+            const int p = gridwindow::inteiroDoTexto(f.Text3.text());
+            const int v = gridwindow::inteiroDoTexto(f.Text4.text());
+            for (int nivel = 1; nivel <= v; ++nivel, ++niveis) {
+                const std::string onde = "level " + std::to_string(nivel);
+                if (!ctx.driver().select("Form33e.List1", std::to_string(nivel)) || !ctx.driver().click("Form33e.Command1"))
+                    return ui::Status::fail(onde + " not drawn");
+                const ui::Canvas& cv = ctx.app().form<Form33h>().Picture1.canvas();
+                faltasDaVista(cv, onde, faltas);
+                int momentos = 0, impressos = 0;
+                for (int j = 1; j < p; ++j)
+                    for (int col : {2, 3}) {
+                        const double m = gridwindow::valorCelula(e.Grade1, (nivel - 1) * (p - 1) + j, col);
+                        momentos += m < -0.1 || m > 0 ? 1 : 0;
+                    }
+                for (const ui::DrawOp& op : cv.ops())
+                    impressos += op.type == ui::DrawOp::Type::Text && op.y1 <= 3015 &&
+                                         op.text.find('(') == std::string::npos
+                                     ? 1
+                                     : 0;
+                if (impressos < momentos)
+                    faltas.push_back(onde + ": " + std::to_string(impressos) + " of " + std::to_string(momentos) +
+                                     " moments printed");
+            }
+            return ui::Status{};
+        });
+        const std::string roteiro = R"(start
+menu "Pilares" "Esforços devidos ao vento"
+file open ")" + std::string(ZIRTA_SOURCE_DIR) + "/tests/data/" + modelo + R"("
+toolbar Form33 "Abrir"
+expect-no-msg
+click Form33.Command1
+click Form33i.Command2
+click Form33.Command3
+expect-no-msg
+levels
+)";
+        std::ostringstream out;
+        ASSERT_TRUE(runner.runText(roteiro, modelo, out)) << out.str();
+        EXPECT_EQ(niveis, 60);
+        EXPECT_EQ(faltas, std::vector<std::string>{});
+    }
 }
 
 // A realistic tall frame: 60 storeys of 3 m on 8 column lines, columns 80 x 80, beams of 6 m, 45.5 kN
