@@ -677,16 +677,18 @@ TEST(Apart, AValueMovesClearOfItsDrawingsMarks)
     }
 }
 
-// The placer keeps a value that starts with a figure off a line running on beneath it at its
-// mid-height, as it keeps it clear of a mark: " 3.6" at (1000, 500) twips, Arial 8 pt (ink from 44.5
-// twips after its start to 266.4, a blank 44.5, a line 178.75 high, the middle third of its figures
-// from 68.5 to 106.7 twips below its top). A line at 590 moves it up until the line stands under that
-// third (top 590 - 106.7) or along its row past the line's end (its patch starting where the pen
-// reaches, half a pixel and half a twip past it, 1708); one
-// that starts with its own minus stays.
+// The placer keeps a value that starts with a figure off a line running on beneath it within its
+// minus band, as it keeps it clear of a mark: " 3.6" at (1000, 500) twips, Arial 8 pt (ink from 44.5
+// twips after its start to 266.4, a blank 44.453125, a line 178.75 high, its minus band from a third of
+// the way down its figures, 68.5 twips below its top, to their baseline, 144.8). A line at 590 moves it
+// down until the line stands over that band (top 590 - 68.5), or up under it where it may not go down
+// (top 590 - 144.8), or along its row a blank past the line's end (its patch starting a blank past
+// where the pen reaches, half a pixel and half a twip past it, 1708); one that starts with its own
+// minus stays.
 TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
 {
-    const double midLo = line8 * (388.0 + 1466.0 / 3) / 2288, midHi = line8 * (1854.0 - 1466.0 / 3) / 2288;
+    const double midLo = line8 * (388.0 + 1466.0 / 3) / 2288, midHi = line8 * 1854.0 / 2288;
+    const double blank = 569 * 160.0 / 2048;
     struct Case {
         const char* name;
         const char* value;
@@ -695,9 +697,9 @@ TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
         double x1, y1;
     };
     const Case cases[] = {
-        {"up off the line", " 3.6", LabelAxis::Vertical, -500, 500, 1000, 590 - midHi},
-        {"down where it may not go up", " 3.6", LabelAxis::Vertical, 0, 500, 1000, 590 - midLo},
-        {"along its row past the line's end", " 3.6", LabelAxis::Horizontal, 0, 1000, 1700 + 8, 500},
+        {"down off the line", " 3.6", LabelAxis::Vertical, -500, 500, 1000, 590 - midLo},
+        {"up where it may not go down", " 3.6", LabelAxis::Vertical, -500, 0, 1000, 590 - midHi},
+        {"along its row past the line's end", " 3.6", LabelAxis::Horizontal, 0, 1000, 1700 + 8 + blank, 500},
         {"its own minus sign first", "-3.6", LabelAxis::Vertical, -500, 500, 1000, 500},
     };
     for (const Case& k : cases) {
