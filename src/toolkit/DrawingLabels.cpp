@@ -437,11 +437,15 @@ std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double 
 
 bool LabelsApart::stopsAgainstAValue(const Leader& s) const
 {
+    // As far as its pen of a pixel reaches, as `marksUnderValues` reads it: a leader whose end a
+    // pixel short of its own label lies a blank before another value is a stub of that value too.
+    const Segment pen = reaching({s.x1, s.y1, s.x2, s.y2}, 1);
+    const std::vector<Leader> stroke{{pen.x1, pen.y1, pen.x2, pen.y2}};
     const TextMetrics& m = c_.textMetrics();
     for (const DrawOp& op : c_.ops())
         if (op.type == DrawOp::Type::Text && op.knockOut && startsWithFigure(op.text))
             if (const auto p = labelPatch(op, m);
-                p && stopsAgainst({s}, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font)))
+                p && stopsAgainst(stroke, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font)))
                 return true;
     return false;
 }
