@@ -763,7 +763,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 others.push_back(&v);
             else
                 ++spot;
-        onSpot = std::max(onSpot, spot);
+        if (r.by->stacksOnSpot)
+            onSpot = std::max(onSpot, spot);
     }
 
     // The boxes that may be in the way: those near the places the label may take.
@@ -825,8 +826,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         double sx, sy;
     };
     // How a place stands to the mark: its distance, and whether a reader pairs it with the mark
-    // alone (`bare`): within a line of it (within as many lines as values stand by its spot: their
-    // labels stacked round one point are read as that point's), and plainly nearer to it than to
+    // alone (`bare`): within a line of it (within as many lines as values stand by its spot, where
+    // they stack: their labels stacked round one point are read as that point's), and plainly nearer to it than to
     // any other mark a value stands by, by two fifths of a line (5 pixels at 8 points): a label a
     // pixel or two nearer its own point than another, both touching it, is read as the other's as
     // often. A place as near as that to another mark (a label touching another point, leader or
