@@ -437,11 +437,15 @@ std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double 
 
 bool LabelsApart::stopsAgainstAValue(const Leader& s) const
 {
+    // As far as its pen of a pixel reaches, as `marksUnderValues` reads it: a leader whose end a
+    // pixel short of its own label lies a blank before another value is a stub of that value too.
+    const Segment pen = reaching({s.x1, s.y1, s.x2, s.y2}, 1);
+    const std::vector<Leader> stroke{{pen.x1, pen.y1, pen.x2, pen.y2}};
     const TextMetrics& m = c_.textMetrics();
     for (const DrawOp& op : c_.ops())
         if (op.type == DrawOp::Type::Text && op.knockOut && startsWithFigure(op.text))
             if (const auto p = labelPatch(op, m);
-                p && stopsAgainst({s}, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font)))
+                p && stopsAgainst(stroke, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font)))
                 return true;
     return false;
 }
@@ -759,7 +763,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 others.push_back(&v);
             else
                 ++spot;
-        onSpot = std::max(onSpot, spot);
+        if (r.by->stacksOnSpot)
+            onSpot = std::max(onSpot, spot);
     }
 
     // The boxes that may be in the way: those near the places the label may take.
@@ -821,8 +826,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         double sx, sy;
     };
     // How a place stands to the mark: its distance, and whether a reader pairs it with the mark
-    // alone (`bare`): within a line of it (within as many lines as values stand by its spot: their
-    // labels stacked round one point are read as that point's), and plainly nearer to it than to
+    // alone (`bare`): within a line of it (within as many lines as values stand by its spot, where
+    // they stack: their labels stacked round one point are read as that point's), and plainly nearer to it than to
     // any other mark a value stands by, by two fifths of a line (5 pixels at 8 points): a label a
     // pixel or two nearer its own point than another, both touching it, is read as the other's as
     // often. A place as near as that to another mark (a label touching another point, leader or

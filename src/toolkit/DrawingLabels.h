@@ -75,6 +75,12 @@ struct LabelMark {
     // other labelled mark and touching none; with no such place it is left out, never written
     // nearer another mark, where a reader pairs it with that one.
     bool tiedWhenFar = true;
+    // Whether the labels of values that share the mark's spot may stack round it untied, each within
+    // as many lines of it as values stand there (the two corners of a small jump of a shear
+    // diagram). A drawing whose labels stand among other points' labels (a crowd of plotted
+    // situations, where a stack's second row may stand past another point's label) keeps each label
+    // within a line of its mark, or ties it by a leader.
+    bool stacksOnSpot = true;
 };
 
 // Where a label may go when something is in the way at its rule's place: along `axis` by an offset
@@ -83,7 +89,7 @@ struct LabelMark {
 // a mark moves along its axis where it can, beside it only where it cannot. A label that stands by
 // a mark of its drawing (`by`) may also take any place round that mark (beside it, above, below,
 // on either side), and is placed where a reader pairs it with its own mark alone: within a line of
-// it (of as many lines as values share its spot) and plainly nearer to it than to any other mark a
+// it (of as many as share its spot, `stacksOnSpot`) and plainly nearer to it than to any other mark a
 // value stands by (`LabelsApart::valueMark`). Where no such place is clear, it takes the nearest
 // clear place in its range that touches no other such mark and whose leader passes beside every
 // other such mark and crosses no other value, leader or solid line of the drawing (beyond its own

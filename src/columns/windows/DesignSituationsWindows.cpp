@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <numbers>
 #include <tuple>
 #include <utility>
@@ -554,10 +555,17 @@ void Form35c::DesenhaDiagramaSituacoes()
 
 namespace {
 
-// The diagram with the labels printed in the order `ordem` (indices of the situations); returns how
-// many labels found a place.
-std::size_t desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const std::vector<double>& relY,
-                           const std::vector<double>& resultante, const std::vector<std::size_t>& ordem)
+// How the labels of points shut in (`desenhaNaOrdem`) are printed: with the rest (none is shut in);
+// first, over the rays drawn dashed beneath their solid strokes (drawn after them), so that a
+// leader may cross a ray, as a grid's line, and keeps clear of it as of any line; or first, before
+// the rays and the axes (their ends and corner marks still), leaders across them.
+enum class Presos { Nenhum, SobreRaios, AntesDasLinhas };
+
+// The diagram with the labels printed in the order `ordem` (indices of the situations), those of
+// `presos` first, before the lines `quando` says; returns the situations whose labels found no place.
+std::vector<std::size_t> desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const std::vector<double>& relY,
+                                        const std::vector<double>& resultante, const std::vector<std::size_t>& ordem,
+                                        const std::vector<std::size_t>& presos, Presos quando)
 {
     const double H = c.surfaceHeight();
     const double W = c.surfaceWidth();
@@ -566,10 +574,14 @@ std::size_t desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const
     const double y0 = H - 800;
     const double ytop = 400;
     const double xmax = W - 400;
-    c.setDrawWidth(2);
-    c.setDrawStyle(0);
-    c.line(x0, y0, xmax, y0, ui::colors::blue);
-    c.line(x0, y0, x0, ytop, ui::colors::blue);
+    auto eixos = [&] {
+        c.setDrawWidth(2);
+        c.setDrawStyle(0);
+        c.line(x0, y0, xmax, y0, ui::colors::blue);
+        c.line(x0, y0, x0, ytop, ui::colors::blue);
+    };
+    if (quando != Presos::AntesDasLinhas)
+        eixos();
     c.setFontBold(true);
     c.setForeColor(ui::colors::blue);
     c.setCurrentX(xmax - 200);
@@ -614,43 +626,70 @@ std::size_t desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const
     // Without a non-zero eccentricity there is nothing to scale: the axes and the grid alone.
     // Each label stands by its own point: at the place the diagram gives it (its top left corner 50
     // twips right of and below the point) where nothing is in the way, else at the nearest clear
-    // place beside, above or below its point that a reader pairs with that point alone (plainly
-    // nearer to it than to any other point; situations of (nearly) the same eccentricities share a
-    // point, and their labels stack round it), else farther, tied to its point by a leader; one
-    // with no such place is left out rather than written over another. Every point is a mark no
-    // label may cover (a circle of 35 twips, its pen of 2 pixels 15 twips wide either side). The
-    // points first, then the rays, then the labels: a leader crosses no ray (a leader across another
-    // situation's ray reads as a stroke of the diagram), and the rays run on beneath the labels.
+    // place beside, above or below its point, within a line of it, that a reader pairs with that
+    // point alone (plainly nearer to it than to any other point), else farther, tied to its point
+    // by a leader. Situations of (nearly) the same eccentricities share a point: a label stands
+    // within a line of it or is tied to it (a stack of labels round one point is read as that
+    // point's as far as its first row; beyond it, past another point's label, as no one's). Every
+    // point is a mark no label may cover (a circle of 35 twips, its pen of 2 pixels 15 twips wide
+    // either side). The points first, then the rays, then the labels: a leader crosses no ray (a
+    // leader across another situation's ray reads as a stroke of the diagram), and the rays run on
+    // beneath the labels. Only the labels of `presos`, points shut in by the rays, the axes and the
+    // points round them, from which no leader finds its way out, are printed before the lines that
+    // shut them in, their leaders across those lines: a label tied across a ray is read, one left
+    // out is not.
     ui::LabelsApart rotulos(c);
     // A label moved as far as the picture allows, tied to its point by a leader there.
     const double longe = std::max(W, H);
     auto ponto = [&](std::size_t i) {
         return std::pair{x0 + L * relX[i] / s, y0 - L * relY[i] / s};
     };
-    std::size_t impressos = 0;
+    std::vector<std::size_t> semLugar;
+    auto imprime = [&](std::size_t i) {
+        const auto [xi, yi] = ponto(i);
+        ui::LabelRange faixa{ui::LabelAxis::Vertical, -longe, longe, -longe, longe, ui::LabelMark{xi, yi, 35 + 15}};
+        faixa.by->stacksOnSpot = false;
+        if (!rotulos.print(xi + 50, yi + 50,
+                           {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
+                            ui::num(ui::reportNumber(resultante[i])), ")"},
+                           faixa))
+            semLugar.push_back(i);
+    };
+    // The rays with a solid pen, or a dashed one beneath the solid strokes drawn after.
+    auto raios = [&](int estilo) {
+        c.setDrawStyle(estilo);
+        for (std::size_t i = 0; i < n; ++i)
+            c.line(x0, y0, ponto(i).first, ponto(i).second, ui::colors::blue);
+        c.setDrawStyle(0);
+    };
     if (s > 0) {
         for (std::size_t i = 0; i < n; ++i) {
             rotulos.valueMark(ponto(i).first, ponto(i).second, 35 + 15);
             c.circle(ponto(i).first, ponto(i).second, 35, ui::colors::red);
         }
-        for (std::size_t i = 0; i < n; ++i)
-            c.line(x0, y0, ponto(i).first, ponto(i).second, ui::colors::blue);
-        for (const std::size_t i : ordem) {
-            const auto [xi, yi] = ponto(i);
-            impressos += rotulos.print(xi + 50, yi + 50,
-                                       {ui::num(ui::reportNumber(static_cast<double>(i + 1))), "(R=",
-                                        ui::num(ui::reportNumber(resultante[i])), ")"},
-                                       ui::LabelRange{ui::LabelAxis::Vertical, -longe, longe, -longe, longe,
-                                                      ui::LabelMark{xi, yi, 35 + 15}})
-                             ? 1
-                             : 0;
+        if (quando == Presos::AntesDasLinhas)
+            for (const auto& [x, y] : {std::pair{x0, y0}, std::pair{xmax, y0}, std::pair{x0, ytop}})
+                rotulos.mark(x, y, 15);
+        if (quando != Presos::Nenhum) {
+            if (quando != Presos::AntesDasLinhas)
+                raios(1);
+            for (const std::size_t i : presos)
+                imprime(i);
+            if (quando == Presos::AntesDasLinhas)
+                eixos();
         }
+        raios(0);
+        for (const std::size_t i : ordem)
+            if (quando == Presos::Nenhum || std::find(presos.begin(), presos.end(), i) == presos.end())
+                imprime(i);
+    } else if (quando == Presos::AntesDasLinhas) {
+        eixos();
     }
 
     c.setFillStyle(1);
     c.setDrawWidth(2);
     c.setDrawStyle(0);
-    return impressos;
+    return semLugar;
 }
 
 } // namespace
@@ -660,8 +699,13 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
 {
     // Labels are placed one after the other, each by its own point: in a crowd of points the first
     // ones may leave a later one no place of its own. The situations in their order first, then
-    // in the reverse order, then the most crowded points first: the first order that places every
-    // label is drawn (the situations' order when none does).
+    // in the reverse order, then the most crowded points first, then (eight orders at most) those
+    // an order left without a place first: the first order that places every label is drawn.
+    // Where none does, the labels the best of them left without a place are those of points shut
+    // in by the rays, the axes and the points round them (a crowd by the origin, where one
+    // situation's creep sets the scale), from which no leader finds its way out: they are printed
+    // first, their leaders across the rays (or the axes) that shut them in (`Presos`), rather than
+    // left out.
     const std::size_t n = std::min({relX.size(), relY.size(), resultante.size()});
     std::vector<std::size_t> ordem(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -676,14 +720,62 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
             vizinhos[i] += std::hypot(relX[i] - relX[j], relY[i] - relY[j]) < 0.05 * escala ? 1 : 0;
     std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) { return vizinhos[a] > vizinhos[b]; });
     ordens.push_back(ordem);
-    for (const std::vector<std::size_t>& o : ordens) {
-        auto ensaio = ui::trialCanvas(c);
-        if (desenhaNaOrdem(*ensaio, relX, relY, resultante, o) == n) {
-            desenhaNaOrdem(c, relX, relY, resultante, o);
+    std::size_t melhor = 0;
+    std::vector<std::size_t> presos(n + 1);
+    // The first order is drawn on the picture itself (it places every label in nearly every
+    // diagram), the others on a trial canvas, then on the picture where they place them all.
+    for (std::size_t k = 0; k < ordens.size() && k < 8; ++k) {
+        const std::unique_ptr<ui::Canvas> ensaio = k == 0 ? nullptr : ui::trialCanvas(c);
+        const std::vector<std::size_t> semLugar =
+            desenhaNaOrdem(ensaio ? *ensaio : c, relX, relY, resultante, ordens[k], {}, Presos::Nenhum);
+        if (semLugar.empty()) {
+            if (ensaio)
+                desenhaNaOrdem(c, relX, relY, resultante, ordens[k], {}, Presos::Nenhum);
             return;
         }
+        if (semLugar.size() < presos.size()) {
+            melhor = k;
+            presos = semLugar;
+        }
+        std::vector<std::size_t> outra = semLugar;
+        for (const std::size_t i : ordens[k])
+            if (std::find(semLugar.begin(), semLugar.end(), i) == semLugar.end())
+                outra.push_back(i);
+        if (std::find(ordens.begin(), ordens.end(), outra) == ordens.end())
+            ordens.push_back(outra);
     }
-    desenhaNaOrdem(c, relX, relY, resultante, ordens.front());
+    // Shut in: printed first over the rays, else before the rays and the axes; drawn where that
+    // places them all and stands none on a mark or a stub of the lines drawn after it. Where
+    // printing some first leaves others without a place, those are printed first as well, before
+    // or after them (a dozen tries at most).
+    for (const Presos quando : {Presos::SobreRaios, Presos::AntesDasLinhas}) {
+        std::vector<std::vector<std::size_t>> tentativas{presos};
+        for (std::size_t k = 0; k < tentativas.size() && k < 12; ++k) {
+            const std::vector<std::size_t> estes = tentativas[k];
+            auto ensaio = ui::trialCanvas(c);
+            const std::vector<std::size_t> semLugar =
+                desenhaNaOrdem(*ensaio, relX, relY, resultante, ordens[melhor], estes, quando);
+            if (!ui::marksUnderValues(*ensaio).empty())
+                continue;
+            if (semLugar.empty()) {
+                desenhaNaOrdem(c, relX, relY, resultante, ordens[melhor], estes, quando);
+                return;
+            }
+            std::vector<std::size_t> mais;
+            for (const std::size_t i : semLugar)
+                if (std::find(estes.begin(), estes.end(), i) == estes.end())
+                    mais.push_back(i);
+            if (mais.empty())
+                continue;
+            std::vector<std::size_t> antes = mais, depois = estes;
+            antes.insert(antes.end(), estes.begin(), estes.end());
+            depois.insert(depois.end(), mais.begin(), mais.end());
+            for (const auto& t : {antes, depois})
+                if (std::find(tentativas.begin(), tentativas.end(), t) == tentativas.end())
+                    tentativas.push_back(t);
+        }
+    }
+    desenhaNaOrdem(c, relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "columns/core/DesignSituations.h"
 #include "program/ProgramTest.h"
+#include "toolkit/ClassicText.h"
 #include "toolkit/Driver.h"
 #include "toolkit/DrawingLabels.h"
 #include "toolkit/Observer.h"
@@ -197,12 +200,12 @@ TEST(SituationsDiagram, NoLabelOverAPointOrTheEndOfALine)
 }
 
 // Each situation's label by its own point: the label of situation i (its items " i ", "(R=", r, ")"
-// on one row) stands within a line of point i (within as many lines as situations share its spot,
-// whose labels stack round it) and plainly nearer to it than to any other point
-// (by two fifths of a line; points whose marks meet, their centres within 100 twips, a circle of 35
-// and its pen of 15 either way, are drawn on one spot and are one), or a
-// leader ties it to point i: a line from the point's centre to within two pixels of the label.
-// Every label is printed. The faults found, as "situation 4: nearer situation 6's point".
+// on one row) stands within a line of point i, however many situations share its spot (a stack of
+// labels round one point is read as that point's only as far as its first row), and plainly nearer
+// to it than to any other point (by two fifths of a line; points whose marks meet, their centres
+// within 100 twips, a circle of 35 and its pen of 15 either way, are drawn on one spot and are
+// one), or a leader ties it to point i: a line from the point's centre to within two pixels of the
+// label. Every label is printed. The faults found, as "situation 4: nearer situation 6's point".
 std::vector<std::string> labelsAwayFromTheirPoints(const ui::Canvas& canvas)
 {
     const ui::TextMetrics& m = canvas.textMetrics();
@@ -236,18 +239,14 @@ std::vector<std::string> labelsAwayFromTheirPoints(const ui::Canvas& canvas)
         }
         const double line = box->bottom - box->top;
         const double own = distance(points[i], *box);
-        bool bare = true;
-        int spot = 0;
+        bool bare = own <= line + 1e-6;
         std::size_t nearer = i;
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            if (std::hypot(points[j].first - points[i].first, points[j].second - points[i].second) < 100) {
-                ++spot;
-            } else if (distance(points[j], *box) <= own + 0.4 * line) {
+        for (std::size_t j = 0; j < points.size(); ++j)
+            if (std::hypot(points[j].first - points[i].first, points[j].second - points[i].second) >= 100 &&
+                distance(points[j], *box) <= own + ui::kPlainlyApart * line) {
                 bare = false;
                 nearer = j;
             }
-        }
-        bare = bare && own <= spot * line + 1e-6;
         if (bare)
             continue;
         const ui::InkBox patch{box->left - 46, box->top, box->right + 46, box->bottom};
@@ -262,38 +261,122 @@ std::vector<std::string> labelsAwayFromTheirPoints(const ui::Canvas& canvas)
     return faults;
 }
 
-// A corner column whose points crowd (40 x 40 cm, lex 6.5 m, ley 3.2 m, Max 120, Mbx 95, May 80,
-// Mby -60 kNm, Fk 3850 kN): points 2, 4 and 6 lie within 20 pixels of each other. Each label stands by
-// its own point or is tied to it ("4 (R= .09 )" not above situation 6's dot, "6 (R= .11 )" not away
-// from every point), hides no mark, meets no other text, and no leader crosses a line.
-TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwnPoint)
+// The diagram of a corner column as the window draws it: the section hx x hy (cm), the buckling
+// lengths (m), the service moments Max, Mbx, May, Mby (kNm) and Fk (kN) typed, "&CALCULAR", "Ver
+// diagrama".
+struct Coluna {
+    const char *hx, *hy, *lex, *ley, *max, *mbx, *may, *mby, *fk;
+};
+
+const ui::Canvas& diagramaDa(program::testing::ProgramTest& t, const Coluna& k)
 {
     for (const auto& [box, text] : std::vector<std::pair<const char*, const char*>>{
-             {"Form35.Text5", "40"}, {"Form35.Text6", "40"}, {"Form35.Text8", "6.5"}, {"Form35.Text9", "3.2"},
-             {"Form35.Text10", "120"}, {"Form35.Text11", "95"}, {"Form35.Text12", "80"}, {"Form35.Text13", "-60"},
-             {"Form35.Text14", "3850"}})
-        set(box, text);
-    ok(d.click("Form35.Command3"));
-    ASSERT_EQ(d.uncheckedMessages(), 0);
-    ok(d.click("Form35c.Command1"));
-    const ui::Canvas& pic = app.form<Form35d>().Picture1.canvas();
-    ASSERT_EQ(opsOf(pic, ui::DrawOp::Type::Circle).size(), 6u);
-    EXPECT_EQ(labelsAwayFromTheirPoints(pic), std::vector<std::string>{});
-    EXPECT_TRUE(ui::marksUnderValues(pic).empty()) << ::testing::PrintToString(ui::marksUnderValues(pic));
-    EXPECT_TRUE(ui::overlappingTexts(pic).empty());
-    EXPECT_TRUE(ui::leadersAcrossLines(pic).empty());
+             {"Form35.Text5", k.hx}, {"Form35.Text6", k.hy}, {"Form35.Text8", k.lex}, {"Form35.Text9", k.ley},
+             {"Form35.Text10", k.max}, {"Form35.Text11", k.mbx}, {"Form35.Text12", k.may},
+             {"Form35.Text13", k.mby}, {"Form35.Text14", k.fk}})
+        t.set(box, text);
+    t.ok(t.d.click("Form35.Command3"));
+    EXPECT_EQ(t.d.uncheckedMessages(), 0);
+    t.ok(t.d.click("Form35c.Command1"));
+    return t.app.form<Form35d>().Picture1.canvas();
 }
 
+// Corner columns whose points crowd. 40 x 40 cm, lex 6.5 m, ley 3.2 m, 120, 95, 80, -60 kNm, 3850
+// kN: points 2, 4 and 6 lie within 20 pixels of each other ("4 (R= .09 )" stood above situation 6's
+// dot, "6 (R= .11 )" away from every point). 37 x 41 cm, 7.2 / 2.8 m, 40, -144, -85, 6 kNm, 4282 kN:
+// points 2 and 6 share a spot 84 twips across, situation 1's beside them; "6 (R= .09 )" stood 316
+// twips above its point, past situation 1's label, untied. Each label stands within a line of its
+// own point, plainly nearer it than any other, or is tied to it; hides no mark, meets no other text,
+// and no leader crosses a line.
+TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwnPoint)
+{
+    for (const Coluna& k : {Coluna{"40", "40", "6.5", "3.2", "120", "95", "80", "-60", "3850"},
+                            Coluna{"37", "41", "7.2", "2.8", "40", "-144", "-85", "6", "4282"}}) {
+        SCOPED_TRACE(std::string(k.hx) + " x " + k.hy + ", Fk " + k.fk);
+        const ui::Canvas& pic = diagramaDa(*this, k);
+        ASSERT_EQ(opsOf(pic, ui::DrawOp::Type::Circle).size(), 6u);
+        EXPECT_EQ(labelsAwayFromTheirPoints(pic), std::vector<std::string>{});
+        EXPECT_TRUE(ui::marksUnderValues(pic).empty()) << ::testing::PrintToString(ui::marksUnderValues(pic));
+        EXPECT_TRUE(ui::overlappingTexts(pic).empty());
+        EXPECT_TRUE(ui::leadersAcrossLines(pic).empty());
+    }
+}
+
+// The labels tied by a leader across a line of the diagram (`ui::leadersAcrossLines`) that were
+// printed after the rays: only a label of a point shut in by the rays, the axes and the points
+// round it, printed before the lines that shut it in, has a leader across one.
+std::vector<std::pair<std::string, std::string>> leadersAcrossAfterTheRays(const ui::Canvas& canvas)
+{
+    const auto& ops = canvas.ops();
+    std::vector<std::pair<double, double>> points;
+    for (const ui::DrawOp* c : opsOf(canvas, ui::DrawOp::Type::Circle))
+        points.emplace_back(c->x1, c->y1);
+    std::size_t rays = ops.size();
+    for (std::size_t k = 0; k < ops.size() && rays == ops.size(); ++k)
+        if (ops[k].type == ui::DrawOp::Type::Line && ops[k].width == 2 && ops[k].style == 0 &&
+            std::find(points.begin(), points.end(), std::pair{ops[k].x2, ops[k].y2}) != points.end())
+            rays = k;
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& [text, what] : ui::leadersAcrossLines(canvas))
+        for (std::size_t k = rays; k + 1 < ops.size(); ++k)
+            if (ops[k].type == ui::DrawOp::Type::Text && ops[k].text == text && ops[k + 1].text == "(R=")
+                found.emplace_back(text, what);
+    return found;
+}
+
+// The relative eccentricities (ex/hx, ey/hy) of the situations of a column as the results window
+// shows them (each ex, ey display-rounded), and their resultants.
+struct Relativas {
+    std::vector<double> x, y, r;
+};
+Relativas relativasDa(const SituacoesInput& in)
+{
+    Relativas rel;
+    for (const auto& s : DeterminaSituacoesCalculo(in).result.situacoes) {
+        rel.x.push_back(ui::val(ui::ArredondaResultado(s[0])) / in.hx);
+        rel.y.push_back(ui::val(ui::ArredondaResultado(s[1])) / in.hy);
+        rel.r.push_back(ui::arredondaValor(std::hypot(rel.x.back(), rel.y.back()), 100));
+    }
+    return rel;
+}
+
+// Sanitized builds run the sweeps below on a share of their rows.
+#if defined(ZIRTA_SANITIZED_BUILD)
+constexpr int kUmEm = 5;
+#else
+constexpr int kUmEm = 1;
+#endif
+
 // A seeded sweep of six situations on the window's picture (7500 twips square), clustered (one to
-// three groups of points a few pixels apart, some on one spot, some on an axis) and apart: every
-// label is printed, stands by its own point or is tied to it by a leader that crosses no ray of
-// another situation nor an axis, hides no mark, meets no other text and lies whole in the picture.
-// Some labels of the clusters are tied by leaders, where no place by the point alone is clear.
+// three groups of points a few pixels apart, some on one spot, some on an axis) and apart, and of
+// corner columns whose points crowd (three or more within a few pixels, most of them by the
+// origin, where one situation's creep sets the scale: sections of 20 to 60 cm, buckling lengths of 2
+// to 9 m, moments up to 200 kNm either way, Fk up to 5300 kN): every label is printed, stands
+// within a line of its own point or is tied to it by a leader that crosses no ray of another
+// situation nor an axis (but where its point is shut in), hides no mark, stands on no stroke that
+// reads as a minus, meets no other text and lies whole in the picture. Some labels of the clusters
+// are tied by leaders, where no place by the point alone is clear.
 TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
 {
+    int leaders = 0, columns = 0;
+    auto check = [&](const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& res,
+                     const std::string& row) {
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(7500, 7500);
+        desenhaDiagramaSituacoes(canvas, x, y, res);
+        if (opsOf(canvas, ui::DrawOp::Type::Circle).empty())
+            return;
+        ASSERT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{}) << row;
+        ASSERT_TRUE(ui::marksUnderValues(canvas).empty()) << row << ::testing::PrintToString(ui::marksUnderValues(canvas));
+        ASSERT_TRUE(ui::overlappingTexts(canvas).empty()) << row;
+        ASSERT_TRUE(ui::textsPastEdge(canvas).empty()) << row;
+        ASSERT_EQ(leadersAcrossAfterTheRays(canvas), (std::vector<std::pair<std::string, std::string>>{})) << row;
+        for (const ui::DrawOp* l : opsOf(canvas, ui::DrawOp::Type::Line))
+            leaders += l->width == 1 && l->style == 0 ? 1 : 0;
+    };
+
     std::mt19937 rng(89);
     std::uniform_real_distribution<double> u(0, 1);
-    int leaders = 0;
     for (int i = 0; i < 2000; ++i) {
         std::vector<double> x, y;
         std::vector<std::pair<double, double>> centres;
@@ -311,25 +394,94 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
             x.push_back(std::max(0.0, std::round((cx + spread * (u(rng) - 0.5)) * 1000) / 1000));
             y.push_back(std::max(0.0, std::round((cy + spread * (u(rng) - 0.5)) * 1000) / 1000));
         }
+        if (i % kUmEm != 0)
+            continue;
         std::vector<double> res;
         for (std::size_t k = 0; k < x.size(); ++k)
             res.push_back(std::round(std::hypot(x[k], y[k]) * 100) / 100);
-        ui::Canvas canvas;
-        canvas.setSurfaceSize(7500, 7500);
-        desenhaDiagramaSituacoes(canvas, x, y, res);
-        if (opsOf(canvas, ui::DrawOp::Type::Circle).empty())
-            continue;
-        const std::string row = "row " + std::to_string(i) + " " + ::testing::PrintToString(x) + " " +
-                                ::testing::PrintToString(y);
-        ASSERT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{}) << row;
-        ASSERT_TRUE(ui::marksUnderValues(canvas).empty()) << row << ::testing::PrintToString(ui::marksUnderValues(canvas));
-        ASSERT_TRUE(ui::overlappingTexts(canvas).empty()) << row;
-        ASSERT_TRUE(ui::textsPastEdge(canvas).empty()) << row;
-        ASSERT_EQ(ui::leadersAcrossLines(canvas), (std::vector<std::pair<std::string, std::string>>{})) << row;
-        for (const ui::DrawOp* l : opsOf(canvas, ui::DrawOp::Type::Line))
-            leaders += l->width == 1 && l->style == 0 ? 1 : 0;
+        check(x, y, res, "row " + std::to_string(i) + " " + ::testing::PrintToString(x) + " " + ::testing::PrintToString(y));
+        if (::testing::Test::HasFatalFailure())
+            return;
     }
     EXPECT_GT(leaders, 0); // clusters where no place by the point alone is clear
+
+    std::mt19937 seeded(7);
+    for (int i = 0; columns < 150 / kUmEm; ++i) {
+        SituacoesInput in;
+        in.hx = std::round(20 + 40 * u(seeded));
+        in.hy = std::round(20 + 40 * u(seeded));
+        in.lex = std::round((2 + 7 * u(seeded)) * 10) / 10;
+        in.ley = std::round((2 + 7 * u(seeded)) * 10) / 10;
+        for (double* m : {&in.max, &in.mbx, &in.may, &in.mby})
+            *m = seeded() % 5 == 0 ? 0.0 : std::round((u(seeded) - 0.5) * 400);
+        in.fk = std::round(300 + 5000 * u(seeded));
+        if (tipoPilar(in) != 4 || !checkSituacoesInputs(in).stops.empty() || DeterminaSituacoesCalculo(in).refusal)
+            continue;
+        const Relativas rel = relativasDa(in);
+        // Crowded: three points within 7 % of the largest eccentricity of one (two lines of the picture).
+        double escala = 0;
+        for (std::size_t k = 0; k < rel.x.size(); ++k)
+            escala = std::max({escala, rel.x[k], rel.y[k]});
+        std::size_t crowd = 0;
+        for (std::size_t k = 0; k < rel.x.size(); ++k) {
+            std::size_t near = 0;
+            for (std::size_t j = 0; j < rel.x.size(); ++j)
+                near += std::hypot(rel.x[k] - rel.x[j], rel.y[k] - rel.y[j]) < 0.07 * escala ? 1 : 0;
+            crowd = std::max(crowd, near);
+        }
+        if (crowd < 3)
+            continue;
+        ++columns;
+        std::ostringstream row;
+        row << "column " << in.hx << " x " << in.hy << ", " << in.lex << " / " << in.ley << " m, " << in.max << ", "
+            << in.mbx << ", " << in.may << ", " << in.mby << " kNm, " << in.fk << " kN";
+        check(rel.x, rel.y, rel.r, row.str());
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+// Corner columns whose points crowd by the origin, where one situation's creep sets the scale. In
+// three of them a point is shut in by the rays, the axes and the points round it, and no leader
+// finds its way out without crossing a line: 21 x 41 cm, 4.3 / 4 m, -49, 193, -26, 0 kNm, 2124 kN
+// (situation 1's point between the rays of 6 and 4, their points closing the way out); 39 x 46 cm,
+// 8.2 / 3.6 m, 49, 177, -115, 198 kNm, 4325 kN (situation 6's, whose leader may cross a ray); 55 x
+// 33 cm, 7.8 / 7.6 m, 0, 91, -176, 20 kNm, 3882 kN (situation 4's, between the y axis, situations 1,
+// 5 and 3 and the x axis: its leader crosses the axis too). The shut-in label is tied across a line
+// rather than left out (as the labels of such points were before the rays were drawn first). In the
+// fourth, 34 x 51 cm, 8.1 / 8.9 m, -197, -75, 0, -147 kNm, 3568 kN, the first orders leave a label
+// no place, and the order that places it first ties every label with no leader across a line. Every
+// other label stands as the sweep's do, and none stands on a stroke that reads as a minus.
+TEST(SituationsDiagram, ALabelOfAPointShutInIsTiedAcrossALineRatherThanLeftOut)
+{
+    struct Case {
+        SituacoesInput in;
+        std::string preso; // the shut-in label, none where no leader crosses a line
+    };
+    const Case cases[] = {
+        {{.hx = 21, .hy = 41, .lex = 4.3, .ley = 4, .max = -49, .mbx = 193, .may = -26, .mby = 0, .fk = 2124}, " 1 "},
+        {{.hx = 39, .hy = 46, .lex = 8.2, .ley = 3.6, .max = 49, .mbx = 177, .may = -115, .mby = 198, .fk = 4325},
+         " 6 "},
+        {{.hx = 55, .hy = 33, .lex = 7.8, .ley = 7.6, .max = 0, .mbx = 91, .may = -176, .mby = 20, .fk = 3882}, " 4 "},
+        {{.hx = 34, .hy = 51, .lex = 8.1, .ley = 8.9, .max = -197, .mbx = -75, .may = 0, .mby = -147, .fk = 3568}, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.in.hx) + " x " + std::to_string(k.in.hy) + ", Fk " + std::to_string(k.in.fk));
+        const Relativas rel = relativasDa(k.in);
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(7500, 7500);
+        desenhaDiagramaSituacoes(canvas, rel.x, rel.y, rel.r);
+        EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
+        EXPECT_TRUE(ui::marksUnderValues(canvas).empty()) << ::testing::PrintToString(ui::marksUnderValues(canvas));
+        EXPECT_TRUE(ui::overlappingTexts(canvas).empty());
+        EXPECT_EQ(leadersAcrossAfterTheRays(canvas), (std::vector<std::pair<std::string, std::string>>{}));
+        const auto across = ui::leadersAcrossLines(canvas);
+        if (k.preso.empty())
+            EXPECT_TRUE(across.empty()) << ::testing::PrintToString(across);
+        else
+            EXPECT_TRUE(std::any_of(across.begin(), across.end(), [&](const auto& a) { return a.first == k.preso; }))
+                << ::testing::PrintToString(across);
+    }
 }
 
 // Crowds of points on an axis, where the first labels placed in the situations' order leave a later
