@@ -280,10 +280,61 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         app::showMessage(*this, *stop);
         return;
     }
-    auto Y = [&](double zz) { return kBaseY - kAlturaPilar * zz / Ht; };
+    const double linha = cv.textMetrics().lineHeight(cv.font());
+    // A full height with band views (a line of ten storeys or more) leaves to the bands what it
+    // cannot print by its own storey.
+    const bool deixaAsFaixas = alturaToda && ui::intFloor(v / 10.0 + 1) > 1;
+    // The height each storey is drawn (twips). A storey drawn lower than a line or two (0.2 to 1 m
+    // among storeys of 3 m) has no room by its own storey for its two end moments, and a run of
+    // them crowds the points of its values closer than a line, where no leader finds its way out
+    // between the diagram's strokes: values were left out or stood untied. In a view that prints
+    // every value (a band of ten storeys, or the full height that is the only view of its line),
+    // each storey is drawn two lines and a half of its values high at least: a line for each end
+    // moment, one over the other, and half a line that keeps them clear of the diagram's corners at
+    // its floors. The other storeys share the rest of the height in proportion to their heights;
+    // the full height of a line with band views, which leaves such values to the bands, stays to
+    // scale.
+    std::vector<double> desenhada(h.size());
+    for (std::size_t m = 0; m < h.size(); ++m)
+        desenhada[m] = kAlturaPilar * h[m] / Ht;
+    const double minima = 2.5 * linha;
+    bool esticada = false;
+    if (!deixaAsFaixas && minima * static_cast<double>(h.size()) < kAlturaPilar) {
+        // The storeys held at the least height, found again until none of the others falls
+        // below it (each time the others share less).
+        std::vector<bool> curto(h.size(), false);
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            double resto = kAlturaPilar, alturas = 0;
+            for (std::size_t m = 0; m < h.size(); ++m) {
+                if (curto[m])
+                    resto -= minima;
+                else
+                    alturas += h[m];
+            }
+            for (std::size_t m = 0; m < h.size(); ++m) {
+                desenhada[m] = curto[m] ? minima : resto * h[m] / alturas;
+                if (!curto[m] && desenhada[m] < minima)
+                    curto[m] = mudou = esticada = true;
+            }
+        }
+    }
+    // The height drawn at `zz` m up the storeys: to scale, or storey by storey where some are
+    // drawn at the least height.
+    auto Y = [&](double zz) {
+        if (!esticada)
+            return kBaseY - kAlturaPilar * zz / Ht;
+        double y = kBaseY, z0 = 0;
+        std::size_t m = 0;
+        for (; m + 1 < h.size() && zz > z0 + h[m]; ++m) {
+            y -= desenhada[m];
+            z0 += h[m];
+        }
+        return y - desenhada[m] * (zz - z0) / h[m];
+    };
     constexpr auto vertical = ui::LabelAxis::Vertical;
     // Half a storey's drawn height: how far a storey's value may move along its own member.
-    auto meioAndar = [&](std::size_t m) { return kAlturaPilar * h[m] / Ht / 2; };
+    auto meioAndar = [&](std::size_t m) { return desenhada[m] / 2; };
     // A storey's value is centred on the middle of its storey: its figures stand around it, not
     // below it on the storey's floor.
     const double meiaLinha = cv.textHeight() / 2;
@@ -300,12 +351,10 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     };
     const auto XV = escala(V, 3282.5), XN = escala(N, 5807.5);
 
-    // A full height with band views (a line of ten storeys or more) leaves out the moments within a
-    // fifth of the smaller extreme of the line, and every value with no clear place by its own
-    // storey: the bands of ten storeys, where it sends the reader for them, print every value of
-    // their storeys, every end moment that is not zero included; so does a full height that is the
-    // only view of its line.
-    const bool deixaAsFaixas = alturaToda && ui::intFloor(v / 10.0 + 1) > 1;
+    // A full height with band views leaves out the moments within a fifth of the smaller extreme
+    // of the line, and every value with no clear place by its own storey: the bands of ten
+    // storeys, where it sends the reader for them, print every value of their storeys, every end
+    // moment that is not zero included; so does a full height that is the only view of its line.
     const double menor = deixaAsFaixas ? std::min(std::fabs(fm.min), std::fabs(fm.max)) : 0;
 
     // The values in the order they are printed: each with its rule's place, how far it may move
@@ -348,20 +397,19 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         }
     }
 
-    // In a view that prints every value, a value with no clear place by its own storey (a storey
-    // drawn lower than a line among taller ones) stands by the point it labels (a member's end on
-    // the moment diagram, the middle of the storey's stretch on the others), plainly nearer it than
-    // any other labelled point, or farther within its panel (by at most six lines up or down), tied
-    // to its point by a leader; where no leader finds its way (short storeys crowded with values
-    // and the diagram's own strokes), untied at the nearest clear place nearer its own point than
-    // any other, else it is left out. The points are named before the values: none covers one.
+    // In a view that prints every value, a value with no clear place by its own storey stands by
+    // the point it labels (a member's end on the moment diagram, the middle of the storey's
+    // stretch on the others), plainly nearer it than any other labelled point, or farther within
+    // its panel (by at most six lines up or down), tied to its point by a leader; where no leader
+    // finds its way (values crowded with the diagram's own strokes), untied at the nearest clear
+    // place nearer its own point than any other, else it is left out. The points are named before
+    // the values: none covers one.
     // Such values are placed at once, in the order of the values (before the values of the storeys
     // above take the room round their points); or after all the others, from the top storey down
     // (before they take the room of another storey's own values); or before them all (those with no
     // room when they come after); whichever first places every value, else whichever leaves fewest
     // out.
     enum class Ordem { NaOrdem, Depois, Antes };
-    const double linha = cv.textMetrics().lineHeight(cv.font());
     // Draws the view on `alvo`, the values marked `antes` by their points before all the others;
     // marks in `semLugar` the values with no clear place by their own storey and returns how many
     // values it left out.

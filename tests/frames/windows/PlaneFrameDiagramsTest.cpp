@@ -94,6 +94,40 @@ bool semCaminho(const ui::Canvas& cv, double px, double py, const ui::DrawOp& te
     return false;
 }
 
+// The floors of a column view as drawn, y in twips from its foot at 5360.3 up 5200 twips: to scale
+// where the view leaves values to the band views (the full height of a line with them); in a view
+// that prints every value, each storey two lines and a half high at least (`linha` the line of its
+// values), the others sharing the rest in proportion to their heights.
+std::vector<double> pisosDesenhados(const std::vector<double>& alturas, double linha, bool todos)
+{
+    double total = 0;
+    for (double a : alturas)
+        total += a;
+    std::vector<double> desenhadas;
+    for (double a : alturas)
+        desenhadas.push_back(5200 * a / total);
+    std::vector<bool> curto(alturas.size(), false);
+    for (bool mudou = todos; mudou;) {
+        mudou = false;
+        double resto = 5200, longas = 0;
+        for (std::size_t m = 0; m < alturas.size(); ++m) {
+            if (curto[m])
+                resto -= 2.5 * linha;
+            else
+                longas += alturas[m];
+        }
+        for (std::size_t m = 0; m < alturas.size(); ++m) {
+            desenhadas[m] = curto[m] ? 2.5 * linha : resto * alturas[m] / longas;
+            if (!curto[m] && desenhadas[m] < 2.5 * linha)
+                curto[m] = mudou = true;
+        }
+    }
+    std::vector<double> pisos{5360.3};
+    for (double d : desenhadas)
+        pisos.push_back(pisos.back() - d);
+    return pisos;
+}
+
 // A frame typed through the module's data windows and calculated: the area and inertia of each
 // column line's columns (p lines), the height of each storey (v storeys), the p - 1 bays, the area
 // and inertia of each level's beams, each level's horizontal force and vertical load (none typed
@@ -697,8 +731,8 @@ TEST_F(Labels, TheFullHeightOfNinetyNineStoreysHoldsNoTwoValuesOnOneSpot)
 
 // The 60 unequal storeys of the examples (6.5, 5.4, 2.4, 5.4, 5.4 m, then 3.06 m), read through
 // "Abrir": in band 1 of line 1, storey 3's shear 179.02 and axial force -4095.57 stand centred on the
-// middle of storey 3, 13.1 m, beside its number, their lines whole inside the storey, between its
-// floor at 11.9 m and its top at 14.3 m.
+// middle of storey 3 as drawn (two lines and a half high, 2.4 m of 40.4 m being less), beside its
+// number, their lines whole inside the storey, between its floor and its top.
 TEST(UnequalStoreys, EachStoreysValuesStandInsideItsOwnStorey)
 {
     std::vector<ui::DrawOp> ops;
@@ -724,20 +758,18 @@ take
 )",
                                "unequal.scn", out))
         << out.str();
-    const double alturas[] = {6.5, 5.4, 2.4, 5.4, 5.4, 3.06, 3.06, 3.06, 3.06, 3.06};
-    double Ht = 0;
-    for (double h : alturas)
-        Ht += h;
-    auto Y = [Ht](double z) { return 5360.3 - 5200 * z / Ht; };
     std::vector<std::string> found;
     for (const ui::DrawOp& op : ops)
         if (op.type == ui::DrawOp::Type::Text &&
             (op.text.find("179.02") != std::string::npos || op.text.find("-4095.57") != std::string::npos)) {
             found.push_back(op.text);
             const double linha = ui::defaultTextMetrics().lineHeight(op.font);
-            EXPECT_NEAR(op.y1 + linha / 2, Y(11.9 + 2.4 / 2), 1e-6) << op.text;
-            EXPECT_LT(op.y1 + linha, Y(11.9)) << op.text; // above storey 3's floor
-            EXPECT_GT(op.y1, Y(14.3)) << op.text;         // below its top
+            const std::vector<double> pisos =
+                pisosDesenhados({6.5, 5.4, 2.4, 5.4, 5.4, 3.06, 3.06, 3.06, 3.06, 3.06}, linha, true);
+            EXPECT_NEAR(pisos[2] - pisos[3], 2.5 * linha, 1e-6);
+            EXPECT_NEAR(op.y1 + linha / 2, (pisos[2] + pisos[3]) / 2, 1e-6) << op.text;
+            EXPECT_LT(op.y1 + linha, pisos[2]) << op.text; // above storey 3's floor
+            EXPECT_GT(op.y1, pisos[3]) << op.text;         // below its top
         }
     EXPECT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
 }
@@ -756,10 +788,9 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
         faltas.push_back(onde + ": a " + what + " through \"" + t + "\"");
 }
 
-// The values the checks of the views look for, and those of them found untied farther than a line
-// from their points.
+// The values the checks of the views look for.
 struct Contagem {
-    int valores = 0, soltos = 0;
+    int valores = 0;
 };
 
 // A view that prints every value of its storeys `s` to `u` of line `linha` (`todos`: a band of ten
@@ -769,14 +800,14 @@ struct Contagem {
 // own member or at most half a line past its floor), or, where its storey has no room, by its own
 // point (within as many lines of it as values share its spot, and plainly nearer it than any other
 // value's point, by two fifths of a line) or tied to that point by a leader (a line from the point to
-// within two pixels of its patch), or else untied where no leader finds its way (`semCaminho`;
-// counted in `contagem.soltos`), nearer its own point than any other. The points by the closed forms
-// of the panels: a moment's at its end of the member, x0 + 1760 M / R from x0 = 382.5 - 1760 Mmin /
-// R; a shear's or an axial force's at the middle of its storey, x0 + 1010 V / R from x0 = 3282.5
-// (5807.5) - 1010 Vmin / R. Each
-// printed text answers for one value. What is missing, as "line 1, band 1: storey 2 top moment
-// 77.07". The full height of a line with band views leaves to them what it cannot print by its own
-// storey: each value it prints stands by its own storey, none away from it.
+// within two pixels of its patch); none stands farther than that from its point untied, nor is left
+// out. The floors as drawn (`pisosDesenhados`); the points by the closed forms of the panels: a
+// moment's at its end of the member, x0 + 1760 M / R from x0 = 382.5 - 1760 Mmin / R; a shear's or an
+// axial force's at the middle of its storey, x0 + 1010 V / R from x0 = 3282.5 (5807.5) - 1010 Vmin /
+// R. Each printed text answers for one value. What is missing, as "line 1, band 1: storey 2 top
+// moment 77.07", or printed away from its point untied ("... far from its point, untied"). The full
+// height of a line with band views leaves to them what it cannot print by its own storey: each
+// value it prints stands by its own storey, none away from it.
 void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::string& onde,
                     std::vector<std::string>& faltando, Contagem& contagem, bool todos = true)
 {
@@ -785,10 +816,10 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
     const int v = gridwindow::inteiroDoTexto(dynamic_cast<ui::TextBox*>(app.form<Form33>().control("Text4"))->text());
     const ui::Canvas& cv = app.form<Form33h>().Picture1.canvas();
     const double linhaTexto = cv.textMetrics().lineHeight(cv.font());
-    std::vector<double> z{0};
+    std::vector<double> alturas;
     for (int i = s; i <= u; ++i)
-        z.push_back(z.back() + gridwindow::valorCelula(b.Grade1, i, 1));
-    auto Y = [&](double zz) { return 5360.3 - 5200 * zz / z.back(); };
+        alturas.push_back(gridwindow::valorCelula(b.Grade1, i, 1));
+    const std::vector<double> pisos = pisosDesenhados(alturas, linhaTexto, todos);
     struct Valor {
         double valor;
         int painel;         // 0 moments, 1 shears, 2 axial forces
@@ -801,7 +832,7 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
     for (int i = s; i <= u; ++i) {
         const int r = (linha - 1) * v + i;
         const auto m = static_cast<std::size_t>(i - s);
-        const double piso = Y(z[m]), teto = Y(z[m + 1]);
+        const double piso = pisos[m], teto = pisos[m + 1];
         const std::string andar = onde + ": storey " + std::to_string(i);
         const double base = gridwindow::valorCelula(e.Grade2, r, 3), topo = gridwindow::valorCelula(e.Grade2, r, 4);
         const double cortante = gridwindow::valorCelula(e.Grade2, r, 5), normal = gridwindow::valorCelula(e.Grade2, r, 2);
@@ -845,10 +876,7 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
         }
         return;
     }
-    // Then by its own point or tied to it, or untied where no leader finds its way.
-    std::vector<std::pair<double, double>> pontos;
-    for (const Valor& k : valores)
-        pontos.emplace_back(k.px, k.py);
+    // Then by its own point or tied to it.
     const double plainly = 0.4 * linhaTexto;
     auto distancia = [](double x, double y, const ui::InkBox& c) {
         return std::hypot(std::max({c.left - x, 0.0, x - c.right}), std::max({c.top - y, 0.0, y - c.bottom}));
@@ -873,19 +901,23 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
             for (const ui::DrawOp& l : cv.ops())
                 preso = preso || (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - k.px, l.y1 - k.py) <= 1e-6 &&
                                   distancia(l.x2, l.y2, mancha) <= 30);
-            bool maisPerto = true; // nearer its own point than any other
-            for (const Valor& o : valores)
-                if (std::hypot(o.px - k.px, o.py - k.py) >= plainly && distancia(o.px, o.py, tinta) <= d)
-                    maisPerto = false;
-            if (perto || preso || (maisPerto && semCaminho(cv, k.px, k.py, op, pontos))) {
+            if (perto || preso)
                 usado[n] = achado[j] = true;
-                contagem.soltos += perto || preso ? 0 : 1;
-            }
         }
     }
+    // What is left: printed away from its point untied, or nowhere.
     for (std::size_t j = 0; j < valores.size(); ++j) {
-        if (!achado[j])
-            faltando.push_back(valores[j].nome + texto(valores[j]));
+        if (achado[j])
+            continue;
+        std::string onde = "";
+        for (std::size_t n = 0; n < cv.ops().size() && onde.empty(); ++n) {
+            const ui::DrawOp& op = cv.ops()[n];
+            if (!usado[n] && op.type == ui::DrawOp::Type::Text && op.text == texto(valores[j]) && noPainel(op, valores[j])) {
+                usado[n] = true;
+                onde = " far from its point, untied";
+            }
+        }
+        faltando.push_back(valores[j].nome + texto(valores[j]) + onde);
     }
 }
 
@@ -974,7 +1006,6 @@ expect-no-msg
         EXPECT_GE(v, 30);
         EXPECT_EQ(linhas, p);
         EXPECT_GT(contagem.valores, p * 4 * v) << "values of the bands";
-        EXPECT_EQ(contagem.soltos, 0);
         EXPECT_TRUE(faltando.empty()) << faltando.size() << " faults: " << ::testing::PrintToString(faltando);
     }
 }
@@ -1012,60 +1043,91 @@ TEST_F(Labels, ShortStoreysHaveEveryValuePrinted)
     }
 }
 
-// A seeded set of frames: 2 to 6 column lines on bays of 3 to 9 m, 2 to 45 storeys, a third of them
-// lower than a line can be drawn in its band (0.2, 0.3, 0.5, 0.8 or 1 m) or taller (1.5 to 6 m) among
-// storeys of 3.06 m, square columns of 40 to 100 cm and beams of realistic sizes, a horizontal force
-// of 5 to 80 kN (45.5 above 20 storeys) and a vertical load of 200 to 4000 kN at each level. Every
-// view of every column line is readable, and every value of every band, and of the full height
-// where it is the only view (fewer than ten storeys), is printed by its own storey, or by its own
-// point or tied to it where its storey has no room: untied and farther only where no leader finds
-// its way, nearer its own point than any other, and those fewer than one in a hundred. The short
-// storeys' shears and axial forces are among the values printed.
+// A seeded frame: 2 to 6 column lines (3 to 8 with `corridas`) on bays of 3 to 9 m, square columns of
+// 40 to 100 cm and beams of realistic sizes, a horizontal force of 5 to 80 kN (45.5 above 20
+// storeys) and a vertical load of 200 to 4000 kN at each level; its storeys of 3.06 m, a third of
+// them lower than a line can be drawn in its band at scale (0.2, 0.3, 0.5, 0.8 or 1 m) or taller
+// (1.5 to 6 m). With `corridas`, a quarter of the storeys taller, and its short storeys come in one
+// to three runs of two to five, each at a band's top, at its bottom or anywhere.
+Quadro quadroSorteado(std::mt19937& rng, int quadro, bool corridas)
+{
+    auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
+    const int p = corridas ? 3 + static_cast<int>(rng() % 6) : 2 + static_cast<int>(rng() % 5);
+    const int v = quadro % 3 == 0 ? 2 + static_cast<int>(rng() % 8) : 10 + static_cast<int>(rng() % 36);
+    Quadro q{"40", "31876", {}, {}, {}, {}, {}, {}};
+    for (int i = 1; i <= v; ++i)
+        q.alturas.push_back(corridas        ? (rng() % 4 != 0 ? "3.06" : um({"1.5", "2.4", "2.8", "4.5", "5.4", "6"}))
+                            : rng() % 3 != 0 ? "3.06"
+                            : rng() % 2     ? um({"0.2", "0.3", "0.5", "0.8", "1"})
+                                            : um({"1.5", "2.4", "2.8", "4.5", "5.4", "6"}));
+    for (int k = corridas ? 1 + static_cast<int>(rng() % 3) : 0; k > 0; --k) {
+        // Band b holds storeys 1 to 10, then 10b to 10b + 9.
+        const int n = 2 + static_cast<int>(rng() % 4), b = static_cast<int>(rng() % static_cast<unsigned>(v >= 10 ? v / 10 : 1));
+        const int base = b == 0 ? 1 : 10 * b, topo = std::min(b == 0 ? 10 : 10 * b + 9, v);
+        const int onde = static_cast<int>(rng() % 3);
+        const int primeiro = std::clamp(onde == 0   ? topo - n + 1
+                                        : onde == 1 ? base
+                                                    : 1 + static_cast<int>(rng() % static_cast<unsigned>(v)),
+                                        1, std::max(1, v - n + 1));
+        for (int i = primeiro; i < primeiro + n && i <= v; ++i)
+            q.alturas[static_cast<std::size_t>(i - 1)] = um({"0.2", "0.3", "0.5", "0.8", "1"});
+    }
+    for (int j = 1; j <= p; ++j) {
+        const double a = std::stod(v <= 20 ? um({"40", "60"}) : um({"60", "80", "100"}));
+        q.pilares.emplace_back(std::to_string(static_cast<int>(a * a)), std::to_string(static_cast<int>(a * a * a * a / 12)));
+    }
+    for (int j = 1; j < p; ++j)
+        q.vaos.push_back(um({"3", "4.5", "6", "7.5", "9"}));
+    for (int i = 1; i <= v; ++i)
+        q.vigas.emplace_back("1200", um({"160000", "360000", "640000"}));
+    for (int i = 1; i <= v; ++i) {
+        q.forcas.push_back(v <= 20 ? um({"5", "12.5", "30", "45.5", "80"}) : um({"5", "12.5", "30", "45.5"}));
+        q.cargas.push_back(um({"200", "850", "2000", "4000"}));
+    }
+    return q;
+}
+
+// The frames of runs of short storeys cost a sweep of many views each; a share of them under the
+// sanitizers.
+#if defined(ZIRTA_SANITIZED_BUILD)
+constexpr int kQuadrosComCorridas = 3;
+#else
+constexpr int kQuadrosComCorridas = 10;
+#endif
+
+// Two seeded sets of frames (`quadroSorteado`): short storeys among taller ones, and runs of short
+// storeys. Every view of every column line is readable, and every value of every band, and of the
+// full height where it is the only view (fewer than ten storeys), is printed by its own storey, or
+// by its own point or tied to it where its storey has no room; none is left out or stands farther
+// from its point untied. The short storeys' shears and axial forces are among the values printed.
 TEST_F(Labels, EveryViewOfSeededFramesPrintsEveryValue)
 {
-    std::mt19937 rng(89);
-    Contagem todas;
-    auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
-    for (int quadro = 0; quadro < 24; ++quadro) {
-        SCOPED_TRACE("frame " + std::to_string(quadro));
-        const int p = 2 + static_cast<int>(rng() % 5);
-        const int v = quadro % 3 == 0 ? 2 + static_cast<int>(rng() % 8) : 10 + static_cast<int>(rng() % 36);
-        Quadro q{"40", "31876", {}, {}, {}, {}, {}, {}};
-        for (int i = 1; i <= v; ++i)
-            q.alturas.push_back(rng() % 3 != 0 ? "3.06"
-                                : rng() % 2    ? um({"0.2", "0.3", "0.5", "0.8", "1"})
-                                               : um({"1.5", "2.4", "2.8", "4.5", "5.4", "6"}));
-        for (int j = 1; j <= p; ++j) {
-            const char* lado = v <= 20 ? um({"40", "60"}) : um({"60", "80", "100"});
-            const double a = std::stod(lado);
-            q.pilares.emplace_back(std::to_string(static_cast<int>(a * a)),
-                                   std::to_string(static_cast<int>(a * a * a * a / 12)));
+    struct Conjunto {
+        unsigned semente;
+        int quadros;
+        bool corridas;
+    };
+    for (const Conjunto& k : {Conjunto{89, 24, false}, Conjunto{5, kQuadrosComCorridas, true}}) {
+        std::mt19937 rng(k.semente);
+        for (int quadro = 0; quadro < k.quadros; ++quadro) {
+            SCOPED_TRACE(std::string(k.corridas ? "runs, " : "") + "frame " + std::to_string(quadro));
+            const Quadro q = quadroSorteado(rng, quadro, k.corridas);
+            const int p = static_cast<int>(q.pilares.size()), v = static_cast<int>(q.alturas.size());
+            ASSERT_NO_FATAL_FAILURE(calcula(q));
+            Contagem contagem;
+            for (int linha = 1; linha <= p; ++linha)
+                EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{});
+            EXPECT_GE(contagem.valores, p * 4 * v) << "values of the views"; // four a storey (storey 10 in two bands)
+            ok(d.click("Form33e.Command2"));
+            ok(d.toolbar("Form33", "Novo"));
         }
-        for (int j = 1; j < p; ++j)
-            q.vaos.push_back(um({"3", "4.5", "6", "7.5", "9"}));
-        for (int i = 1; i <= v; ++i)
-            q.vigas.emplace_back("1200", um({"160000", "360000", "640000"}));
-        for (int i = 1; i <= v; ++i) {
-            q.forcas.push_back(v <= 20 ? um({"5", "12.5", "30", "45.5", "80"}) : um({"5", "12.5", "30", "45.5"}));
-            q.cargas.push_back(um({"200", "850", "2000", "4000"}));
-        }
-        ASSERT_NO_FATAL_FAILURE(calcula(q));
-        Contagem contagem;
-        for (int linha = 1; linha <= p; ++linha)
-            EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{});
-        EXPECT_GE(contagem.valores, p * 4 * v) << "values of the views"; // four a storey (storey 10 in two bands)
-        todas.valores += contagem.valores;
-        todas.soltos += contagem.soltos;
-        ok(d.click("Form33e.Command2"));
-        ok(d.toolbar("Form33", "Novo"));
     }
-    EXPECT_LT(todas.soltos * 100, todas.valores) << todas.soltos << " of " << todas.valores << " untied farther than a line";
 }
 
 // A frame of the seeded kind above, on four column lines, ten storeys with one of 0.2 m over two of
-// 2.4 m: band 1 of line 1 has storey 4's top moment, 5.95, with no room by its own storey. It finds
-// a place as the values with no room are placed, after the others and from the top storey down:
-// every value of every view is printed.
+// 2.4 m: drawn to scale, storey 4 had no room for its top moment on line 1, 5.95, which found a
+// place only as the values with no room were placed after the others, from the top storey down.
+// Every value of every view is printed.
 TEST_F(Labels, AValueWithNoRoomFindsItsPlaceInAnotherOrder)
 {
     ASSERT_NO_FATAL_FAILURE(calcula({"40",
@@ -1082,6 +1144,115 @@ TEST_F(Labels, AValueWithNoRoomFindsItsPlaceInAnotherOrder)
     for (int linha = 1; linha <= 4; ++linha)
         EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{}) << "line " << linha;
     EXPECT_GE(contagem.valores, 4 * 4 * 10);
+}
+
+// Runs of short storeys, each frame as drawn to scale before: three column lines (the frame of
+// `Diagrams::frame`) on storeys of 5, 3, 3, 4, 3, 1, 0.3, 0.2 and 0.5 m, whose only views left out 5
+// end moments (7.35 and 12.86 of line 1) and stood 3 untied away from their points; twelve storeys,
+// five of 3 m, 1, 0.3, 0.2 and 0.5 m, three of 3 m (2 untied in band 1, -9.55 and 4.13); five lines
+// of 60 x 60 columns on 18 storeys of 3, 0.8, 1, 4, 5, 4, 1, 4, 1, 0.3, 3, 5, 3.5, 3.5, 0.3, 0.5, 0.3
+// and 0.2 m (band 10: 4 left out, 11 untied); four lines of 80 x 80 columns on 45 storeys of 3.06 m
+// with storeys 12 to 16 of 0.2, 0.3, 0.2, 0.3 and 0.8 m (band 10: 2 left out, 925.79 among them,
+// 14 untied). Every view of every line prints every value by its own storey, by its own point or
+// tied to it.
+TEST_F(Labels, RunsOfShortStoreysHaveEveryValueByItsPoint)
+{
+    auto com = [](std::vector<std::string> alturas, const std::vector<std::pair<int, std::string>>& curtos) {
+        for (const auto& [andar, altura] : curtos)
+            alturas[static_cast<std::size_t>(andar - 1)] = altura;
+        return alturas;
+    };
+    const std::vector<std::string> nove{"5", "3", "3", "4", "3", "1", "0.3", "0.2", "0.5"};
+    const std::vector<std::string> doze = com(std::vector<std::string>(12, "3"), {{6, "1"}, {7, "0.3"}, {8, "0.2"}, {9, "0.5"}});
+    const std::vector<std::string> dezoito{"3", "0.8", "1", "4", "5",   "4",   "1",   "4",   "1",
+                                           "0.3", "3", "5", "3.5", "3.5", "0.3", "0.5", "0.3", "0.2"};
+    const std::vector<std::string> quarentaECinco =
+        com(std::vector<std::string>(45, "3.06"), {{12, "0.2"}, {13, "0.3"}, {14, "0.2"}, {15, "0.3"}, {16, "0.8"}});
+    auto simples = [](const std::vector<std::string>& h) {
+        const std::size_t v = h.size();
+        return Quadro{"20", "25000", {3, {"1600", "200000"}}, h, {"6", "3"}, {v, {"1000", "200000"}}, {v, "10"}, {}};
+    };
+    const Quadro quadros[] = {
+        simples(nove),
+        simples(doze),
+        {"40", "31876", {5, {"3600", "1080000"}}, dezoito, {"6", "4.5", "6", "3"}, {18, {"1200", "360000"}}, {18, "30"}, {18, "850"}},
+        {"40", "31876", {4, {"6400", "3413333"}}, quarentaECinco, {"6", "6", "6"}, {45, {"1200", "360000"}}, {45, "45.5"},
+         {45, "3500.25"}}};
+    for (const Quadro& q : quadros) {
+        SCOPED_TRACE(std::to_string(q.alturas.size()) + " storeys");
+        ASSERT_NO_FATAL_FAILURE(calcula(q));
+        Contagem contagem;
+        for (int linha = 1; linha <= static_cast<int>(q.pilares.size()); ++linha)
+            EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{}) << "line " << linha;
+        EXPECT_GE(contagem.valores, static_cast<int>(4 * q.pilares.size() * q.alturas.size()));
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
+}
+
+// The floors of the moment diagram as drawn (its joints' heights, from the foot up): in a view
+// that prints every value each storey is two lines and a half of its values high at least, the
+// others sharing the rest in proportion (`pisosDesenhados`): the only view of nine storeys, 5, 3, 3,
+// 4, 3, 1, 0.3, 0.2 and 0.5 m, its last four so; band 1 of twelve storeys, storeys 6 to 9 of 1, 0.3,
+// 0.2 and 0.5 m among 3 m; a band of ten storeys of 3 m, to scale as before. The full height of a
+// line with band views stays to scale, its short storeys' values left to the bands.
+TEST_F(Diagrams, StoreysOfAViewThatPrintsEveryValueAreTwoLinesAndAHalfHighAtLeast)
+{
+    auto pisos = [this] {
+        std::vector<double> y;
+        for (const ui::DrawOp& op : app.form<Form33h>().Picture1.canvas().ops())
+            if (op.type == ui::DrawOp::Type::Line && op.color == ui::colors::blue && op.x1 < 2525)
+                for (double yy : {op.y1, op.y2})
+                    if (std::none_of(y.begin(), y.end(), [yy](double a) { return std::fabs(a - yy) < 1e-6; }))
+                        y.push_back(yy);
+        std::sort(y.rbegin(), y.rend());
+        return y;
+    };
+    struct Caso {
+        std::vector<const char*> alturas;
+        const char* faixa; // the band drawn, or none: the full height
+        int primeiro, ultimo;
+        bool todos;      // a view that prints every value
+        int esticados;   // storeys drawn at the least height
+    };
+    const std::vector<const char*> doze{"3", "3", "3", "3", "3", "1", "0.3", "0.2", "0.5", "3", "3", "3"};
+    const Caso casos[] = {
+        {{"5", "3", "3", "4", "3", "1", "0.3", "0.2", "0.5"}, nullptr, 1, 9, true, 4},
+        {doze, "1", 1, 10, true, 4},
+        {doze, nullptr, 1, 12, false, 0},
+        {std::vector<const char*>(10, "3"), "1", 1, 10, true, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.alturas.size()) + " storeys, " + (k.faixa ? std::string("band ") + k.faixa : "full height"));
+        app.unload("Form33h");
+        frame(k.alturas);
+        ok(d.click("Form33e.Command3"));
+        if (k.faixa) {
+            ok(d.select("Form33h.List1", k.faixa));
+            ok(d.click("Form33h.Command1"));
+        }
+        const ui::Canvas& cv = app.form<Form33h>().Picture1.canvas();
+        const double linha = cv.textMetrics().lineHeight(cv.font());
+        std::vector<double> alturas;
+        for (int i = k.primeiro; i <= k.ultimo; ++i)
+            alturas.push_back(std::stod(k.alturas[static_cast<std::size_t>(i - 1)]));
+        const std::vector<double> esperados = pisosDesenhados(alturas, linha, k.todos), vistos = pisos();
+        ASSERT_EQ(vistos.size(), esperados.size());
+        int esticados = 0;
+        for (std::size_t m = 0; m < esperados.size(); ++m) {
+            EXPECT_NEAR(vistos[m], esperados[m], 1e-6) << "floor " << m;
+            if (m == 0)
+                continue;
+            esticados += std::fabs(vistos[m - 1] - vistos[m] - 2.5 * linha) < 1e-6 ? 1 : 0;
+            if (k.todos) {
+                EXPECT_GE(vistos[m - 1] - vistos[m], 2.5 * linha - 1e-6) << "storey " << m;
+            }
+        }
+        EXPECT_EQ(esticados, k.esticados);
+        EXPECT_NEAR(vistos.front() - vistos.back(), 5200, 1e-6);
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
 }
 
 TEST(DiagramRange, ZeroStationsAndTheSmallestRange)
