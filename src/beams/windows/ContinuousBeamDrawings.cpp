@@ -410,11 +410,18 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     desenha(c, escolhido);
 }
 
-// Lines joining point b to point b + 1 of a diagram: the first two (the beam axis) black, the rest blue.
+// Lines joining point b to point b + 1 of a diagram: the first two (the beam axis, there and back)
+// black, the rest blue. The axis is drawn last, so that the line drawn just before the first value
+// is the axis back to the beam's left end, where no value stands, and not the diagram's closing line
+// at its right end: a value placed just beneath or beside that line's end, drawn after it, would
+// read as tied to it by a leader.
 void poligono(ui::Canvas& c, const std::vector<double>& x, const std::vector<double>& y)
 {
-    for (std::size_t b = 0; b + 1 < x.size() && b + 1 < y.size(); ++b)
-        c.line(x[b], y[b], x[b + 1], y[b + 1], b < 2 ? ui::colors::black : ui::colors::blue);
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t b = 2; b + 1 < n; ++b)
+        c.line(x[b], y[b], x[b + 1], y[b + 1], ui::colors::blue);
+    for (std::size_t b = 0; b < 2 && b + 1 < n; ++b)
+        c.line(x[b], y[b], x[b + 1], y[b + 1], ui::colors::black);
 }
 
 double lido(double v) { return ui::val(ui::ArredondaResultado(v)); }
