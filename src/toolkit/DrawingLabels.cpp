@@ -1422,7 +1422,7 @@ void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<con
             continue;
         const MinusBand band = minusBand(patch.bottom - patch.top);
         sides.push_back({i, patch.left, patch.top + band.top, patch.top + band.bottom, labelMargin(m, op->font)});
-        tallest = std::max(tallest, hi - lo);
+        tallest = std::max(tallest, band.bottom - band.top);
     }
     if (sides.empty())
         return;
