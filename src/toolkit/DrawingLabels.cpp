@@ -679,6 +679,11 @@ double distanceToBox(double x, double y, double left, double top, double right, 
 bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
                    double hidden = 0)
 {
+    // Segments whose boxes lie apart meet nowhere (most of a drawing's lines, for each leader tried).
+    const double slack = 2 * kEdgeSlack;
+    if (std::max(cx, dx) < std::min(ax, bx) - slack || std::min(cx, dx) > std::max(ax, bx) + slack ||
+        std::max(cy, dy) < std::min(ay, by) - slack || std::min(cy, dy) > std::max(ay, by) + slack)
+        return false;
     const double len = std::hypot(bx - ax, by - ay);
     if (len <= 0)
         return false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -263,38 +265,163 @@ struct Rotulo {
     double px, py;      // the point it stands by
 };
 
-// Prints the values of one diagram, each by its point (`pelosPontos`) or, for a diagram whose
-// values cannot all stand so, apart along the vertical alone as the rule's place allows; returns
-// how many found no place.
-int imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Rotulo>& lista, bool pelosPontos)
+// How the values of a diagram are placed: each by its point (`pelosPontos`), in the order `ordem`
+// (indices of the list, the first placed first), or apart along the vertical alone. Where no order
+// is given: the list's order, or the values whose points lie deepest inside the diagram first
+// (`deDentro`).
+struct Arranjo {
+    bool pelosPontos = true;
+    std::vector<std::size_t> ordem;
+    bool deDentro = false;
+};
+
+// What one placing of a diagram's values came to: how many found no place and were left out, how
+// many stand farther than a line from their points with no leader, and the order to try next: those
+// left out first, or where none was those standing far untied, then the others in the order tried
+// (a value placed early takes its place, and its leader its way, before its neighbours close round
+// its point).
+struct Colocacao {
+    std::size_t deixados = 0, soltos = 0;
+    std::vector<std::size_t> proxima;
+    bool perfeita() const { return deixados == 0 && soltos == 0; }
+    // Every value printed comes first; of two placings that print as many, the one that leaves
+    // fewer far from their points untied.
+    bool melhorQue(const Colocacao& o) const { return deixados != o.deixados ? deixados < o.deixados : soltos < o.soltos; }
+};
+
+// Whether the value printed last on `c`, by the point (px, py), stands farther than a line from it
+// with no leader drawn to it (the leader, when there is one, is the line drawn just before it, from
+// the point).
+bool soltoDoPonto(const ui::Canvas& c, double px, double py)
 {
-    int deixados = 0;
-    if (pelosPontos)
-        for (const Rotulo& r : lista)
-            rotulos.valueMark(r.px, r.py, kAlcancePonto);
-    for (const Rotulo& r : lista) {
-        const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
-        if (!pelosPontos) {
-            deixados += rotulos.print(r.x, r.y, {texto}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento) ? 0 : 1;
-            continue;
-        }
-        // Its rule's place stands right of its point: it may also move left by its width and 200
-        // twips more, to end left of its point, or 200 twips further right.
-        const double largura = c.textWidth(texto.text);
-        deixados += rotulos.print(r.x, r.y, {texto},
-                                  ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento,
-                                                 -(largura + 200), 200, ui::LabelMark{r.px, r.py, kAlcancePonto, false}})
-                        ? 0
-                        : 1;
+    const std::vector<ui::DrawOp>& ops = c.ops();
+    if (ops.empty() || ops.back().type != ui::DrawOp::Type::Text)
+        return false;
+    const auto caixa = ui::inkBox(ops.back(), c.textMetrics());
+    if (!caixa)
+        return false;
+    const double x = c.toTwipsX(px), y = c.toTwipsY(py); // the display list's units
+    if (ops.size() >= 2) {
+        const ui::DrawOp& l = ops[ops.size() - 2];
+        if (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - x, l.y1 - y) < 1e-6)
+            return false;
     }
-    return deixados;
+    const double dx = std::max({caixa->left - x, 0.0, x - caixa->right});
+    const double dy = std::max({caixa->top - y, 0.0, y - caixa->bottom});
+    return std::hypot(dx, dy) > caixa->bottom - caixa->top;
 }
 
-// Lines joining point b to point b + 1 of a diagram: the first two (the beam axis) black, the rest blue.
+// The values whose points lie deepest inside the diagram on the side their labels stand (below the
+// topmost point for a value written above its point, above the lowest for one written below)
+// first: in a crowd of short spans their labels have the least room, the outermost the most.
+std::vector<std::size_t> deDentroParaFora(const std::vector<Rotulo>& lista)
+{
+    double topo = 0, fundo = 0;
+    for (std::size_t k = 0; k < lista.size(); ++k) {
+        topo = k == 0 ? lista[k].py : std::min(topo, lista[k].py);
+        fundo = k == 0 ? lista[k].py : std::max(fundo, lista[k].py);
+    }
+    auto dentro = [&](const Rotulo& r) { return r.y < r.py ? r.py - topo : fundo - r.py; };
+    std::vector<std::size_t> ordem(lista.size());
+    for (std::size_t k = 0; k < ordem.size(); ++k)
+        ordem[k] = k;
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](std::size_t a, std::size_t b) { return dentro(lista[a]) > dentro(lista[b]); });
+    return ordem;
+}
+
+// Prints the values of one diagram as `arranjo` says.
+Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Rotulo>& lista,
+                         const Arranjo& arranjo)
+{
+    if (arranjo.pelosPontos)
+        for (const Rotulo& r : lista)
+            rotulos.valueMark(r.px, r.py, kAlcancePonto);
+    std::vector<std::size_t> ordem = arranjo.ordem;
+    if (ordem.size() != lista.size()) {
+        ordem = deDentroParaFora(lista);
+        if (!arranjo.deDentro)
+            std::sort(ordem.begin(), ordem.end());
+    }
+    Colocacao feita;
+    std::vector<std::size_t> deixados, soltos;
+    for (const std::size_t k : ordem) {
+        const Rotulo& r = lista[k];
+        const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
+        bool posto = false;
+        if (!arranjo.pelosPontos) {
+            posto = rotulos.print(r.x, r.y, {texto}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento);
+        } else {
+            // Its rule's place stands right of its point: it may also move left by its width and
+            // 200 twips more, to end left of its point, or 200 twips further right.
+            const double largura = c.textWidth(texto.text);
+            posto = rotulos.print(r.x, r.y, {texto},
+                                  ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento, -(largura + 200),
+                                                 200, ui::LabelMark{r.px, r.py, kAlcancePonto, false}});
+        }
+        if (!posto)
+            deixados.push_back(k);
+        else if (soltoDoPonto(c, r.px, r.py))
+            soltos.push_back(k);
+    }
+    feita.deixados = deixados.size();
+    feita.soltos = soltos.size();
+    // Next, those left out first; where none was, those far from their points untied.
+    feita.proxima = !deixados.empty() ? deixados : soltos;
+    for (const std::size_t k : ordem)
+        if (std::find(feita.proxima.begin(), feita.proxima.end(), k) == feita.proxima.end())
+            feita.proxima.push_back(k);
+    return feita;
+}
+
+// The orders of placing tried: from the values deepest inside the diagram first, then from the
+// list's order, each followed by the orders that put the values left out first; a crowd of short
+// spans whose values close round one another's points finds its way in a few (the 20 spans of 5, 1,
+// 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5 m under 25 kN/m).
+struct Inicio {
+    bool deDentro;
+    int tentativas;
+};
+constexpr Inicio kInicios[] = {{true, 6}, {false, 4}};
+
+// Draws a diagram (`desenha` draws it whole, lines and values, on the canvas given, its values as
+// the arrangement says) with its values placed as well as trials on canvases like `c` find: each by
+// its own point, in the orders of `kInicios`; the first placing that prints every value by its
+// point, tied where it stands away, is kept. Else the one that prints the most values, and of
+// those the one with the fewest far from their points untied, the values apart along the vertical
+// alone among them.
+void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, const Arranjo&)>& desenha)
+{
+    std::optional<Colocacao> melhor;
+    Arranjo escolhido;
+    for (const Inicio& inicio : kInicios) {
+        Arranjo a{true, {}, inicio.deDentro};
+        for (int k = 0; k < inicio.tentativas && !(melhor && melhor->perfeita()); ++k) {
+            const Colocacao feita = desenha(*ui::trialCanvas(c), a);
+            if (!melhor || feita.melhorQue(*melhor)) {
+                melhor = feita;
+                escolhido = a;
+            }
+            a.ordem = feita.proxima;
+        }
+    }
+    if (!melhor->perfeita() && desenha(*ui::trialCanvas(c), Arranjo{false, {}, false}).melhorQue(*melhor))
+        escolhido = Arranjo{false, {}, false};
+    desenha(c, escolhido);
+}
+
+// Lines joining point b to point b + 1 of a diagram: the first two (the beam axis, there and back)
+// black, the rest blue. The axis is drawn last, so that the line drawn just before the first value
+// is the axis back to the beam's left end, where no value stands, and not the diagram's closing line
+// at its right end: a value placed just beneath or beside that line's end, drawn after it, would
+// read as tied to it by a leader.
 void poligono(ui::Canvas& c, const std::vector<double>& x, const std::vector<double>& y)
 {
-    for (std::size_t b = 0; b + 1 < x.size() && b + 1 < y.size(); ++b)
-        c.line(x[b], y[b], x[b + 1], y[b + 1], b < 2 ? ui::colors::black : ui::colors::blue);
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t b = 2; b + 1 < n; ++b)
+        c.line(x[b], y[b], x[b + 1], y[b + 1], ui::colors::blue);
+    for (std::size_t b = 0; b < 2 && b + 1 < n; ++b)
+        c.line(x[b], y[b], x[b + 1], y[b + 1], ui::colors::black);
 }
 
 double lido(double v) { return ui::val(ui::ArredondaResultado(v)); }
@@ -321,40 +448,53 @@ ValoresExtremidadeVao valoresExtremidade(const ContinuousSpanResult& v)
 
 namespace {
 
-// The two diagrams, their values by their points or, where `pelosPontos` is false, apart along the
-// vertical alone; how many values of each found no place.
-std::pair<int, int> desenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const ContinuousBeamModel& modelo,
-                                     const ContinuousBeamResults& resultados, std::pair<bool, bool> pelosPontos)
+// The scales of the two diagrams: each fills y = 207.65 to 2427.65 twips, the beam from x = 586 to
+// 5188; sagging moments below the axis, positive shears above it.
+struct Escalas {
+    std::size_t pontos = 0;
+    double total = 0, y0M = 0, rM = 0, y0V = 0, rV = 0;
+    double X(double s) const { return 586 + 4602 * s / total; }
+    double yM(double m) const { return y0M + 2220 * m / rM; }
+    double yV(double v) const { return y0V - 2220 * v / rV; }
+};
+
+Escalas escalas(const ContinuousBeamModel& modelo, const ContinuousBeamResults& resultados)
 {
-    momentos.cls();
-    cortantes.cls();
     const std::vector<double>& S = resultados.AbscissaDiagrama;
     const std::vector<double>& M = resultados.MomentoDiagrama;
     const std::vector<double>& V = resultados.CortanteDiagrama;
-    const std::size_t pontos = std::min({S.size(), M.size(), V.size()});
-    if (pontos == 0 || !(modelo.ComprimentoTotal > 0))
-        return {0, 0};
-
+    Escalas e;
+    e.pontos = std::min({S.size(), M.size(), V.size()});
+    if (e.pontos == 0 || !(modelo.ComprimentoTotal > 0)) {
+        e.pontos = 0;
+        return e;
+    }
     double mMin = M[0], mMax = M[0], vMin = V[0], vMax = V[0];
-    for (std::size_t b = 1; b < pontos; ++b) {
+    for (std::size_t b = 1; b < e.pontos; ++b) {
         mMin = std::min(mMin, M[b]);
         mMax = std::max(mMax, M[b]);
         vMin = std::min(vMin, V[b]);
         vMax = std::max(vMax, V[b]);
     }
-    const double rM = std::max(std::abs(mMax - mMin), kFaixaMinima);
-    const double rV = std::max(std::abs(vMax - vMin), kFaixaMinima);
-    const double total = modelo.ComprimentoTotal;
-    auto X = [total](double s) { return 586 + 4602 * s / total; };
-    const double y0M = 1317.65 - 2220 * (mMax + mMin) / (2 * rM);
-    auto yM = [y0M, rM](double m) { return y0M + 2220 * m / rM; };
-    const double y0V = 1317.65 + 2220 * (vMax + vMin) / (2 * rV);
-    auto yV = [y0V, rV](double v) { return y0V - 2220 * v / rV; };
+    e.rM = std::max(std::abs(mMax - mMin), kFaixaMinima);
+    e.rV = std::max(std::abs(vMax - vMin), kFaixaMinima);
+    e.total = modelo.ComprimentoTotal;
+    e.y0M = 1317.65 - 2220 * (mMax + mMin) / (2 * e.rM);
+    e.y0V = 1317.65 + 2220 * (vMax + vMin) / (2 * e.rV);
+    return e;
+}
 
-    std::vector<double> px(pontos), py(pontos);
-    for (std::size_t b = 0; b < pontos; ++b) {
-        px[b] = X(S[b]);
-        py[b] = yM(M[b]);
+// The bending-moment diagram and its values as `arranjo` places them.
+Colocacao desenhaMomentos(ui::Canvas& momentos, const ContinuousBeamModel& modelo,
+                          const ContinuousBeamResults& resultados, const Escalas& e, const Arranjo& arranjo)
+{
+    momentos.cls();
+    if (e.pontos == 0)
+        return {};
+    std::vector<double> px(e.pontos), py(e.pontos);
+    for (std::size_t b = 0; b < e.pontos; ++b) {
+        px[b] = e.X(resultados.AbscissaDiagrama[b]);
+        py[b] = e.yM(resultados.MomentoDiagrama[b]);
     }
     poligono(momentos, px, py);
 
@@ -364,18 +504,18 @@ std::pair<int, int> desenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes
     // one value, written once (an end moment differing from it, under a moment applied at the node,
     // is written too, clear of it).
     const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
-    ui::LabelsApart rotulosM(momentos), rotulosV(cortantes);
     std::vector<Rotulo> valores;
     double si = 0;
     double MbAnterior = 0;
     for (int i = 0; i < n; ++i) {
         const double L = modelo.ComprimentoVao[static_cast<std::size_t>(i)];
-        const ValoresExtremidadeVao e = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
-        if (e.Ma < -0.1 && !(i > 0 && ui::reportNumber(e.Ma) == ui::reportNumber(MbAnterior)))
-            valores.push_back({X(si) + 60, yM(e.Ma) - 60, e.Ma, X(si), yM(e.Ma)});
-        if (e.Mb < -0.1)
-            valores.push_back({i == n - 1 ? X(si + L) - 160 : X(si + L) + 60, yM(e.Mb) - 60, e.Mb, X(si + L), yM(e.Mb)});
-        MbAnterior = e.Mb < -0.1 ? e.Mb : 0;
+        const ValoresExtremidadeVao v = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
+        if (v.Ma < -0.1 && !(i > 0 && ui::reportNumber(v.Ma) == ui::reportNumber(MbAnterior)))
+            valores.push_back({e.X(si) + 60, e.yM(v.Ma) - 60, v.Ma, e.X(si), e.yM(v.Ma)});
+        if (v.Mb < -0.1)
+            valores.push_back({i == n - 1 ? e.X(si + L) - 160 : e.X(si + L) + 60, e.yM(v.Mb) - 60, v.Mb, e.X(si + L),
+                               e.yM(v.Mb)});
+        MbAnterior = v.Mb < -0.1 ? v.Mb : 0;
         si += L;
     }
     si = 0;
@@ -383,28 +523,43 @@ std::pair<int, int> desenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes
         const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i)];
         const double m = ui::arredondaValor(v.MomentoPositivo, 100);
         if (m > 0)
-            valores.push_back({X(si + v.AbscissaMomentoMaximo) + 20, yM(m) + 1, m, X(si + v.AbscissaMomentoMaximo), yM(m)});
+            valores.push_back({e.X(si + v.AbscissaMomentoMaximo) + 20, e.yM(m) + 1, m, e.X(si + v.AbscissaMomentoMaximo),
+                               e.yM(m)});
         si += modelo.ComprimentoVao[static_cast<std::size_t>(i)];
     }
-    const int deixadosM = imprimeRotulos(momentos, rotulosM, valores, pelosPontos.first);
+    ui::LabelsApart rotulos(momentos);
+    return imprimeRotulos(momentos, rotulos, valores, arranjo);
+}
 
-    for (std::size_t b = 0; b < pontos; ++b)
-        py[b] = yV(V[b]);
+// The shear diagram and its values (the end shears other than 0) as `arranjo` places them.
+Colocacao desenhaCortantes(ui::Canvas& cortantes, const ContinuousBeamModel& modelo,
+                           const ContinuousBeamResults& resultados, const Escalas& e, const Arranjo& arranjo)
+{
+    cortantes.cls();
+    if (e.pontos == 0)
+        return {};
+    std::vector<double> px(e.pontos), py(e.pontos);
+    for (std::size_t b = 0; b < e.pontos; ++b) {
+        px[b] = e.X(resultados.AbscissaDiagrama[b]);
+        py[b] = e.yV(resultados.CortanteDiagrama[b]);
+    }
     poligono(cortantes, px, py);
-    si = 0;
-    valores.clear();
+    const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
+    std::vector<Rotulo> valores;
+    double si = 0;
     for (int i = 0; i < n; ++i) {
         const double L = modelo.ComprimentoVao[static_cast<std::size_t>(i)];
-        const ValoresExtremidadeVao e = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
-        for (const auto& [x, v] : {std::pair{X(si), e.Va}, std::pair{X(si + L), e.Vb}}) {
-            if (v < 0)
-                valores.push_back({x, yV(v) + 1, v, x, yV(v)});
-            else if (v > 0)
-                valores.push_back({x, yV(v) - 60, v, x, yV(v)});
+        const ValoresExtremidadeVao v = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
+        for (const auto& [x, q] : {std::pair{e.X(si), v.Va}, std::pair{e.X(si + L), v.Vb}}) {
+            if (q < 0)
+                valores.push_back({x, e.yV(q) + 1, q, x, e.yV(q)});
+            else if (q > 0)
+                valores.push_back({x, e.yV(q) - 60, q, x, e.yV(q)});
         }
         si += L;
     }
-    return {deixadosM, imprimeRotulos(cortantes, rotulosV, valores, pelosPontos.second)};
+    ui::LabelsApart rotulos(cortantes);
+    return imprimeRotulos(cortantes, rotulos, valores, arranjo);
 }
 
 } // namespace
@@ -412,28 +567,24 @@ std::pair<int, int> desenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes
 void DesenhaDiagramas(ui::Canvas& momentos, ui::Canvas& cortantes, const ContinuousBeamModel& modelo,
                       const ContinuousBeamResults& resultados)
 {
-    // Each value by its own point where every value of its diagram can stand so; a diagram too
-    // crowded for that (twenty short spans) prints its values apart along the vertical, as many as
-    // that places.
-    const auto [porPontoM, porPontoV] =
-        desenhaDiagramas(*ui::trialCanvas(momentos), *ui::trialCanvas(cortantes), modelo, resultados, {true, true});
-    const auto [aoLongoM, aoLongoV] =
-        desenhaDiagramas(*ui::trialCanvas(momentos), *ui::trialCanvas(cortantes), modelo, resultados, {false, false});
-    desenhaDiagramas(momentos, cortantes, modelo, resultados, {porPontoM <= aoLongoM, porPontoV <= aoLongoV});
+    // Each diagram's values by their own points, in the order that places them all so; a diagram too
+    // crowded for that (twenty short spans) in the order that prints the most.
+    const Escalas e = escalas(modelo, resultados);
+    imprimeMelhor(momentos, [&](ui::Canvas& c, const Arranjo& a) { return desenhaMomentos(c, modelo, resultados, e, a); });
+    imprimeMelhor(cortantes, [&](ui::Canvas& c, const Arranjo& a) { return desenhaCortantes(c, modelo, resultados, e, a); });
 }
-
 
 namespace {
 
-// The deflected shape, its values by their points or apart along the vertical alone; how many found
-// no place.
-int desenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& modelo, const ContinuousDeflection& d, bool pelosPontos)
+// The deflected shape and its values as `arranjo` places them.
+Colocacao desenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& modelo, const ContinuousDeflection& d,
+                           const Arranjo& arranjo)
 {
     c.cls();
     const std::vector<double>& S = d.AbscissaDeformada;
     const std::vector<double>& D = d.FlechaDeformada;
     if (D.empty() || !(modelo.ComprimentoTotal > 0))
-        return 0;
+        return {};
     const auto [menor, maior] = std::minmax_element(D.begin(), D.end());
     const double dMin = *menor, dMax = *maior;
     const double r = std::max(std::abs(dMax - dMin), kFaixaMinima);
@@ -470,7 +621,7 @@ int desenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& modelo, const Con
         if (D[pico] != 0)
             valores.push_back({X(S[pico]), Y(D[pico]) + 50, ui::arredondaValor(D[pico], 10), X(S[pico]), Y(D[pico])});
     }
-    return imprimeRotulos(c, flechas, valores, pelosPontos);
+    return imprimeRotulos(c, flechas, valores, arranjo);
 }
 
 } // namespace
@@ -479,9 +630,7 @@ ContinuousDeflection DesenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& 
                                       const ContinuousBeamResults& resultados)
 {
     ContinuousDeflection d = CalculaDeformada(modelo, resultados);
-    const bool pelosPontos =
-        desenhaDeformada(*ui::trialCanvas(c), modelo, d, true) <= desenhaDeformada(*ui::trialCanvas(c), modelo, d, false);
-    desenhaDeformada(c, modelo, d, pelosPontos);
+    imprimeMelhor(c, [&](ui::Canvas& t, const Arranjo& a) { return desenhaDeformada(t, modelo, d, a); });
     return d;
 }
 

@@ -54,15 +54,29 @@ struct Pictures {
     ui::Canvas v{&app.textMetrics()};
 };
 
+// The lines of a diagram in the order of its points: the axis (drawn last, there and back) first,
+// then the diagram.
+std::vector<ui::DrawOp> poligono(const ui::Canvas& c)
+{
+    std::vector<ui::DrawOp> linhas = of(c, ui::DrawOp::Type::Line);
+    if (linhas.size() >= 2)
+        std::rotate(linhas.begin(), linhas.end() - 2, linhas.end());
+    return linhas;
+}
+
 // Simple span L = 10 m, q = 10 kN/m: M = q x (L - x) / 2 below the axis, V = q (L / 2 - x).
 TEST(ContinuousBeamDiagrams, SimpleSpanFollowsTheClosedForms)
 {
     const auto c = calcula({{10, 1e6}}, {{1, 1, 0}, {2, 1, 0}}, {{1, 0, 10, 10}});
     Pictures p;
     DesenhaDiagramas(p.m, p.v, c.model, c.results);
-    const auto linhas = of(p.m, ui::DrawOp::Type::Line);
+    const auto linhas = poligono(p.m);
     ASSERT_EQ(linhas.size(), static_cast<std::size_t>(c.model.NumeroPontos - 1));
-    // The axis black from 586 to 5188 at y = 207.65 (Mmin = 0), the rest blue.
+    // The axis black from 586 to 5188 at y = 207.65 (Mmin = 0), drawn after the diagram (the line
+    // drawn just before the first value is the axis back to its left end); the rest blue.
+    const auto desenhadas = of(p.m, ui::DrawOp::Type::Line);
+    EXPECT_EQ(desenhadas.back().color, ui::colors::black);
+    EXPECT_DOUBLE_EQ(desenhadas.back().x2, 586);
     EXPECT_EQ(linhas[0].color, ui::colors::black);
     EXPECT_EQ(linhas[1].color, ui::colors::black);
     EXPECT_DOUBLE_EQ(linhas[0].y1, 207.65);
@@ -84,7 +98,7 @@ TEST(ContinuousBeamDiagrams, SimpleSpanFollowsTheClosedForms)
     EXPECT_NEAR(textos[0].y1, 2428.65, 1e-9);
 
     // Shears from +50 at the top to -50 at the bottom, end labels above and below their points.
-    const auto cortes = of(p.v, ui::DrawOp::Type::Line);
+    const auto cortes = poligono(p.v);
     EXPECT_DOUBLE_EQ(cortes[2].y2, 207.65);
     EXPECT_DOUBLE_EQ(cortes[cortes.size() - 2].y2, 2427.65);
     for (std::size_t b = 3; b + 1 < cortes.size(); ++b) {
@@ -111,7 +125,7 @@ TEST(ContinuousBeamDiagrams, LabelsReadAsTheTablesAndPolygonsReachTheirExtremes)
     const ui::DrawOp* apoio = label(p.m, "-31.25 ");
     ASSERT_NE(apoio, nullptr);
     EXPECT_DOUBLE_EQ(apoio->x1, 2947);
-    const double y0 = of(p.m, ui::DrawOp::Type::Line)[0].y1;
+    const double y0 = poligono(p.m)[0].y1;
     EXPECT_LT(apoio->y1, y0);
 
     std::vector<std::string> esperados;
@@ -212,7 +226,7 @@ TEST(ContinuousBeamDeflectedShape, FlatBeamAndSpanCount)
     EXPECT_TRUE(of(canvas, ui::DrawOp::Type::Text).empty());
     Pictures p;
     DesenhaDiagramas(p.m, p.v, flat.model, flat.results);
-    EXPECT_DOUBLE_EQ(of(p.m, ui::DrawOp::Type::Line)[0].y1, 1317.65);
+    EXPECT_DOUBLE_EQ(poligono(p.m)[0].y1, 1317.65);
     EXPECT_TRUE(of(p.m, ui::DrawOp::Type::Text).empty());
     EXPECT_TRUE(of(p.v, ui::DrawOp::Type::Text).empty());
 
