@@ -387,22 +387,37 @@ struct Inicio {
 constexpr Inicio kInicios[] = {{true, 6}, {false, 4}};
 constexpr int kOrdensComTodos = 3;
 
-// The placings chosen for the drawings last drawn, each by the canvas's size and the display list
-// of its first trial (the lines and the values placed in the first order): the calculation tries a
-// drawing on a canvas like its window's before drawing it there, and the report's preview draws a
-// page again each time it is shown; the same drawing is placed once, and draws as it did.
+// The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
+// drawing and its values, in the order they were printed in its first trial. The calculation tries
+// a drawing on a canvas like its window's before drawing it there, the report draws it again on its
+// page, and the preview each time the page is shown: the order found for a drawing serves it on
+// every canvas (the values stand at the same places in twips on screen and on paper, but for a few
+// moved in at the edge), and the same drawing is placed once.
 struct Escolhida {
-    double largura, altura;
-    std::vector<ui::DrawOp> ensaio;
+    std::vector<ui::DrawOp> linhas;
+    std::vector<std::string> valores;
     Arranjo arranjo;
 };
 constexpr std::size_t kEscolhidasGuardadas = 8;
 
-bool mesmoDesenho(const std::vector<ui::DrawOp>& a, const std::vector<ui::DrawOp>& b)
+// What a placing is chosen for, from the display list of a drawing's first trial: its lines up to
+// its first value, and the texts of its values in order.
+Escolhida paraQue(const std::vector<ui::DrawOp>& ops)
+{
+    Escolhida e;
+    for (const ui::DrawOp& op : ops)
+        if (op.type == ui::DrawOp::Type::Text)
+            e.valores.push_back(op.text);
+        else if (e.valores.empty())
+            e.linhas.push_back(op);
+    return e;
+}
+
+bool mesmasLinhas(const std::vector<ui::DrawOp>& a, const std::vector<ui::DrawOp>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ui::DrawOp& p, const ui::DrawOp& q) {
         return p.type == q.type && p.x1 == q.x1 && p.y1 == q.y1 && p.x2 == q.x2 && p.y2 == q.y2 && p.color == q.color &&
-               p.width == q.width && p.style == q.style && p.text == q.text && p.font == q.font;
+               p.width == q.width && p.style == q.style;
     });
 }
 
@@ -417,7 +432,7 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     static std::vector<Escolhida> escolhidas;
     std::optional<Colocacao> melhor;
     Arranjo escolhido;
-    std::vector<ui::DrawOp> primeiro;
+    Escolhida primeiro;
     int comTodos = 0; // orders tried since one printed every value
     for (const Inicio& inicio : kInicios) {
         Arranjo a{true, {}, inicio.deDentro};
@@ -425,9 +440,9 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
             const auto ensaio = ui::trialCanvas(c);
             const Colocacao feita = desenha(*ensaio, a);
             if (!melhor) {
-                primeiro = ensaio->ops();
+                primeiro = paraQue(ensaio->ops());
                 for (const Escolhida& e : escolhidas)
-                    if (e.largura == c.surfaceWidth() && e.altura == c.surfaceHeight() && mesmoDesenho(e.ensaio, primeiro)) {
+                    if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas)) {
                         desenha(c, e.arranjo);
                         return;
                     }
@@ -446,7 +461,8 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
             escolhido = Arranjo{false, {}, false};
         if (escolhidas.size() == kEscolhidasGuardadas)
             escolhidas.erase(escolhidas.begin());
-        escolhidas.push_back({c.surfaceWidth(), c.surfaceHeight(), std::move(primeiro), escolhido});
+        primeiro.arranjo = escolhido;
+        escolhidas.push_back(std::move(primeiro));
     }
     desenha(c, escolhido);
 }
