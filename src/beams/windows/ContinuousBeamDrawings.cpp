@@ -377,12 +377,49 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
 // The orders of placing tried: from the values deepest inside the diagram first, then from the
 // list's order, each followed by the orders that put the values left out first; a crowd of short
 // spans whose values close round one another's points finds its way in a few (the 20 spans of 5, 1,
-// 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5 m under 25 kN/m).
+// 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5 m under 25 kN/m). Once an order
+// prints every value, two more at most are tried for those standing far from their points untied
+// (each order of a crowd of twenty spans costs as much as the drawing itself).
 struct Inicio {
     bool deDentro;
     int tentativas;
 };
 constexpr Inicio kInicios[] = {{true, 6}, {false, 4}};
+constexpr int kOrdensComTodos = 3;
+
+// The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
+// drawing and its values, in the order they were printed in its first trial. The calculation tries
+// a drawing on a canvas like its window's before drawing it there, the report draws it again on its
+// page, and the preview each time the page is shown: the order found for a drawing serves it on
+// every canvas (the values stand at the same places in twips on screen and on paper, but for a few
+// moved in at the edge), and the same drawing is placed once.
+struct Escolhida {
+    std::vector<ui::DrawOp> linhas;
+    std::vector<std::string> valores;
+    Arranjo arranjo;
+};
+constexpr std::size_t kEscolhidasGuardadas = 8;
+
+// What a placing is chosen for, from the display list of a drawing's first trial: its lines up to
+// its first value, and the texts of its values in order.
+Escolhida paraQue(const std::vector<ui::DrawOp>& ops)
+{
+    Escolhida e;
+    for (const ui::DrawOp& op : ops)
+        if (op.type == ui::DrawOp::Type::Text)
+            e.valores.push_back(op.text);
+        else if (e.valores.empty())
+            e.linhas.push_back(op);
+    return e;
+}
+
+bool mesmasLinhas(const std::vector<ui::DrawOp>& a, const std::vector<ui::DrawOp>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ui::DrawOp& p, const ui::DrawOp& q) {
+        return p.type == q.type && p.x1 == q.x1 && p.y1 == q.y1 && p.x2 == q.x2 && p.y2 == q.y2 && p.color == q.color &&
+               p.width == q.width && p.style == q.style;
+    });
+}
 
 // Draws a diagram (`desenha` draws it whole, lines and values, on the canvas given, its values as
 // the arrangement says) with its values placed as well as trials on canvases like `c` find: each by
@@ -392,21 +429,41 @@ constexpr Inicio kInicios[] = {{true, 6}, {false, 4}};
 // alone among them.
 void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, const Arranjo&)>& desenha)
 {
+    static std::vector<Escolhida> escolhidas;
     std::optional<Colocacao> melhor;
     Arranjo escolhido;
+    Escolhida primeiro;
+    int comTodos = 0; // orders tried since one printed every value
     for (const Inicio& inicio : kInicios) {
         Arranjo a{true, {}, inicio.deDentro};
-        for (int k = 0; k < inicio.tentativas && !(melhor && melhor->perfeita()); ++k) {
-            const Colocacao feita = desenha(*ui::trialCanvas(c), a);
+        for (int k = 0; k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos; ++k) {
+            const auto ensaio = ui::trialCanvas(c);
+            const Colocacao feita = desenha(*ensaio, a);
+            if (!melhor) {
+                primeiro = paraQue(ensaio->ops());
+                for (const Escolhida& e : escolhidas)
+                    if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas)) {
+                        desenha(c, e.arranjo);
+                        return;
+                    }
+            }
             if (!melhor || feita.melhorQue(*melhor)) {
                 melhor = feita;
                 escolhido = a;
             }
+            if (melhor->deixados == 0)
+                ++comTodos;
             a.ordem = feita.proxima;
         }
     }
-    if (!melhor->perfeita() && desenha(*ui::trialCanvas(c), Arranjo{false, {}, false}).melhorQue(*melhor))
-        escolhido = Arranjo{false, {}, false};
+    if (!melhor->perfeita()) {
+        if (desenha(*ui::trialCanvas(c), Arranjo{false, {}, false}).melhorQue(*melhor))
+            escolhido = Arranjo{false, {}, false};
+        if (escolhidas.size() == kEscolhidasGuardadas)
+            escolhidas.erase(escolhidas.begin());
+        primeiro.arranjo = escolhido;
+        escolhidas.push_back(std::move(primeiro));
+    }
     desenha(c, escolhido);
 }
 

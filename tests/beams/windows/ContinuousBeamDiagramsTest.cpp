@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <random>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -373,11 +375,11 @@ std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulado
     return {momentos, cortantes};
 }
 
-// The labels of a diagram that a reader pairs with another point: each printed value whose box is
-// no nearer its own point than another labelled point (points nearer than two fifths of a line,
-// which no label tells apart, aside), and that
-// no leader ties to its point (a line from the point to within two pixels of the label), as
-// "-146.38 nearer the point of -154.61".
+// The labels of a diagram that a reader pairs with another point, or with none: each printed value
+// that no leader ties to its point (a line from the point to within two pixels of the label) and
+// whose box is no nearer its own point than another labelled point (points nearer than two fifths
+// of a line, which no label tells apart, aside), as "-146.38 nearer the point of -154.61", or
+// stands farther than a line from it, as "-146.38 264 twips from its point".
 std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::vector<PontoRotulado>& pontos)
 {
     auto distancia = [](double x, double y, const ui::InkBox& b) {
@@ -407,8 +409,10 @@ std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::v
                                     distancia(l.x2, l.y2, {caixa->left - 60, caixa->top, caixa->right + 60, caixa->bottom}) <= 30);
         if (amarrado)
             continue;
+        if (d > caixa->bottom - caixa->top + 1e-6)
+            longe.push_back(op.text + " " + std::to_string(std::lround(d)) + " twips from its point");
         for (const PontoRotulado& p : pontos)
-            if (std::hypot(p.x - proprio->x, p.y - proprio->y) >= 0.4 * (caixa->bottom - caixa->top) &&
+            if (std::hypot(p.x - proprio->x, p.y - proprio->y) >= ui::kPlainlyApart * (caixa->bottom - caixa->top) &&
                 distancia(p.x, p.y, *caixa) <= d) {
                 longe.push_back(op.text + " nearer the point of " + p.texto);
                 break;
@@ -472,6 +476,142 @@ check
     // "-192.35", found no clear place within a third of the band before).
     EXPECT_EQ(esperados, 73u);
     EXPECT_EQ(escritos, esperados);
+    EXPECT_EQ(falhas, std::vector<std::string>{});
+}
+
+// The points the values of the deflected shape stand by, as the drawing places them (x = 721 + 8172 s
+// / total, the deflections filling 2 x 1387 twips): each span's largest deflection, one decimal.
+std::vector<PontoRotulado> pontosDaDeformada(const ContinuousBeamModel& model, const ContinuousBeamResults& results)
+{
+    const ContinuousDeflection d = CalculaDeformada(model, results);
+    const auto& S = d.AbscissaDeformada;
+    const auto& D = d.FlechaDeformada;
+    std::vector<PontoRotulado> pontos;
+    if (D.empty())
+        return pontos;
+    const auto [menor, maior] = std::minmax_element(D.begin(), D.end());
+    const double r = std::max(*maior - *menor, 1e-8), y0 = 1387 - 1387 * (*maior + *menor) / (2 * r);
+    for (std::size_t base = 0; base + kContinuousPointsPerSpan <= D.size(); base += kContinuousPointsPerSpan) {
+        std::size_t pico = base;
+        for (std::size_t k = base + 1; k < base + kContinuousPointsPerSpan; ++k)
+            if (std::abs(D[k]) > std::abs(D[pico]))
+                pico = k;
+        if (D[pico] != 0)
+            pontos.push_back({ui::reportNumber(ui::arredondaValor(D[pico], 10)), 721 + 8172 * S[pico] / model.ComprimentoTotal,
+                              y0 + 1387 * D[pico] / r});
+    }
+    return pontos;
+}
+
+// The texts of a drawing's values, and those of the points its values stand by, sorted.
+std::vector<std::string> textos(const ui::Canvas& c)
+{
+    std::vector<std::string> t;
+    for (const ui::DrawOp& op : c.ops())
+        if (op.type == ui::DrawOp::Type::Text)
+            t.push_back(op.text);
+    std::sort(t.begin(), t.end());
+    return t;
+}
+std::vector<std::string> textos(const std::vector<PontoRotulado>& pontos)
+{
+    std::vector<std::string> t;
+    for (const PontoRotulado& p : pontos)
+        t.push_back(p.texto);
+    std::sort(t.begin(), t.end());
+    return t;
+}
+
+// How many beams the mixed-span sweep draws: all of them in the release build, a share under the
+// sanitizers (each beam's diagrams are tried in several orders).
+#if defined(ZIRTA_SANITIZED_BUILD)
+constexpr int kVigasMistas = 4;
+#else
+constexpr int kVigasMistas = 16;
+#endif
+
+// Two seeded sets of beams of 3 to 10 spans of 0.5 to 10 m in any mix (0.5, 1, 1.5, 3, 5, 7 or 10
+// m each), each span under its own uniform load of 10 to 50 kN/m, on simple supports, drawn as the
+// windows show them (the picture less its borders) and as the report prints them (the picture's
+// size): the moment and shear diagrams and the deflected shape write every value, each by its own
+// point or tied to it, none farther than a line from it untied nor nearer another labelled point,
+// over no mark of the drawing and with no line showing a minus before it, tied by no leader across
+// or along a line; the loading and the beam's sketch hide no mark either. With the values placed in
+// the list's order alone, the first set's diagrams left "-8.81" out, on screen and on paper alike,
+// and seven values stood farther than a line from their points untied, five of them nearer another
+// labelled point (a shear diagram written apart along the vertical); in the second, " 2.98" and
+// " 19.84" stood 273 and 253 twips from theirs, and " 2.98" still 192 twips where the orders tried
+// sought every value printed alone.
+TEST(ContinuousBeamDrawings, MixedSpansWriteEveryValueByItsPoint)
+{
+    ui::Application app;
+    const double comprimentos[] = {0.5, 1, 1.5, 3, 5, 7, 10};
+    std::vector<std::string> falhas;
+    auto le = [&falhas](const std::string& onde, const ui::Canvas& c) {
+        for (const auto& [t, o] : ui::marksUnderValues(c))
+            falhas.push_back(onde + ": " + t + " over a " + o);
+        for (const auto& [t, o] : ui::leadersAcrossLines(c))
+            falhas.push_back(onde + ": " + t + " tied across a " + o);
+        for (const auto& [a, b] : ui::overlappingTexts(c))
+            falhas.push_back(onde + ": " + b + " over " + a);
+        for (const std::string& t : ui::textsPastEdge(c))
+            falhas.push_back(onde + ": " + t + " past the edge");
+    };
+    for (const unsigned semente : {1u, 3u}) {
+        std::mt19937 rng(semente);
+        for (int k = 0; k < kVigasMistas; ++k) {
+            const std::string nomeViga = "beam " + std::to_string(semente) + "." + std::to_string(k);
+            const int n = 3 + static_cast<int>(rng() % 8);
+            std::vector<std::array<double, 2>> vaos;
+            std::vector<std::array<double, 3>> apoios;
+            std::vector<std::array<double, 4>> cargas;
+            for (int i = 1; i <= n; ++i) {
+                vaos.push_back({comprimentos[rng() % 7], 360000});
+                cargas.push_back({static_cast<double>(i), 0, vaos.back()[0], 10 + 5 * static_cast<double>(rng() % 9)});
+            }
+            for (int j = 1; j <= n + 1; ++j)
+                apoios.push_back({static_cast<double>(j), 1, 0});
+            ContinuousBeamSnapshot s = testing::continuousBeam(vaos, apoios);
+            testing::setLoads(s, {}, {}, cargas);
+            const ContinuousBeamCalculation c = testing::calculated(s);
+            const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+            const std::vector<PontoRotulado> flechas = pontosDaDeformada(c.model, c.results);
+            for (const auto& [superficie, folga] : {std::pair{"tela", 60.0}, std::pair{"papel", 0.0}}) {
+                const std::string viga = nomeViga + " " + superficie;
+                auto canvas = [&app](double largura, double altura, double borda) {
+                    auto t = std::make_unique<ui::Canvas>(&app.textMetrics());
+                    t->setSurfaceSize(largura - borda, altura - borda);
+                    return t;
+                };
+                auto m = canvas(kLarguraDiagrama, kAlturaDiagrama, folga), v = canvas(kLarguraDiagrama, kAlturaDiagrama, folga);
+                auto f = canvas(kLarguraDeformada, kAlturaDeformada, folga);
+                DesenhaDiagramas(*m, *v, c.model, c.results);
+                DesenhaDeformada(*f, c.model, c.results);
+                for (const auto& [nome, desenho, pontos] : {std::tuple{"moments", m.get(), &momentos},
+                                                            std::tuple{"shears", v.get(), &cortantes},
+                                                            std::tuple{"deflections", f.get(), &flechas}}) {
+                    const std::string onde = viga + " " + nome;
+                    const std::vector<std::string> esperados = textos(*pontos);
+                    if (textos(*desenho) != esperados)
+                        falhas.push_back(onde + ": wrote " + ::testing::PrintToString(textos(*desenho)) + " of " +
+                                         ::testing::PrintToString(esperados));
+                    for (const std::string& l : rotulosLongeDosPontos(*desenho, *pontos))
+                        falhas.push_back(onde + ": " + l);
+                    le(onde, *desenho);
+                }
+            }
+            for (FormaValor forma : {FormaValor::Numero, FormaValor::Texto}) {
+                ui::Canvas carga(&app.textMetrics());
+                carga.setSurfaceSize(kLarguraDesenhoCarregamento, kAlturaDesenhoCarregamento);
+                DesenhaCarregamento(carga, s, forma);
+                le(nomeViga + " loading", carga);
+            }
+            ui::Canvas esboco(&app.textMetrics());
+            esboco.setSurfaceSize(kLarguraDesenhoViga, kAlturaDesenhoViga);
+            desenhaVigaApoios(esboco, s);
+            le(nomeViga + " sketch", esboco);
+        }
+    }
     EXPECT_EQ(falhas, std::vector<std::string>{});
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Form8TestSupport.h"
+#include "beams/windows/ContinuousBeamDrawings.h"
 #include "beams/windows/Form34.h"
 #include "beams/windows/Form34b.h"
 #include "beams/windows/Form34c.h"
@@ -20,6 +21,8 @@
 #include "beams/windows/Form34f.h"
 #include "beams/windows/Form34g.h"
 #include "report/FormImprimir.h"
+#include "toolkit/ClassicText.h"
+#include "toolkit/DrawingLabels.h"
 
 namespace zirta::beams {
 namespace {
@@ -435,6 +438,100 @@ TEST_F(ContinuousBeamReport, DiagramsAfterTheResultTablesWereClosed)
     click("Form34.Command10");
     EXPECT_EQ(app.form<Form34e>().Grade2.textMatrix(2, 1), "3.15");
     EXPECT_TRUE(app.form<Form34>().Toolbar1.button("Imprimir").enabled());
+}
+
+// The texts the diagrams of the last calculation write, sorted: each support moment once (no
+// moment is applied at a node here), each span's largest moment, each end shear other than 0.
+std::pair<std::vector<std::string>, std::vector<std::string>> valoresDosDiagramas(const Form34& f)
+{
+    std::vector<std::string> momentos, cortantes;
+    for (std::size_t i = 0; i < f.resultados.vaos.size(); ++i) {
+        const ValoresExtremidadeVao e = valoresExtremidade(f.resultados.vaos[i]);
+        if (i == 0 && e.Ma < -0.1)
+            momentos.push_back(ui::reportNumber(e.Ma));
+        if (e.Mb < -0.1)
+            momentos.push_back(ui::reportNumber(e.Mb));
+        if (const double m = ui::arredondaValor(f.resultados.vaos[i].MomentoPositivo, 100); m > 0)
+            momentos.push_back(ui::reportNumber(m));
+        for (const double v : {e.Va, e.Vb})
+            if (v != 0)
+                cortantes.push_back(ui::reportNumber(v));
+    }
+    std::sort(momentos.begin(), momentos.end());
+    std::sort(cortantes.begin(), cortantes.end());
+    return {momentos, cortantes};
+}
+
+// The texts of a drawing, sorted, and what a reader finds wrong in it: a value over a mark or with
+// a minus it has not, a leader across or along a line, two values on one spot.
+struct Lido {
+    std::vector<std::string> textos, faltas;
+};
+Lido lido(const std::vector<ui::DrawOp>& ops, const ui::TextMetrics& m)
+{
+    Lido l;
+    for (const ui::DrawOp& op : ops)
+        if (op.type == ui::DrawOp::Type::Text)
+            l.textos.push_back(op.text);
+    std::sort(l.textos.begin(), l.textos.end());
+    for (const auto& [t, o] : ui::marksUnderValues(ops, m))
+        l.faltas.push_back(t + " over a " + o);
+    for (const auto& [t, o] : ui::leadersAcrossLines(ops, m))
+        l.faltas.push_back(t + " tied across a " + o);
+    for (const auto& [a, b] : ui::overlappingTexts(ops, m))
+        l.faltas.push_back(b + " over " + a);
+    return l;
+}
+
+// Twenty spans of 5, 1, 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1 and 1.5 m, each under
+// 25 kN/m, on simple supports: "Diagramas de esforços" (the pictures of Form34e) and the printed sheet
+// of the diagrams write every moment and every end shear, each as its result table shows it, over no
+// mark, tied by no leader across a line. Placed in the list's order alone, the values of the short
+// spans closed round the points of their neighbours: the shear diagram left out " 131.4",
+// "-33.76", " 20.72" and "-16.78" on screen and three of them on paper.
+TEST_F(ContinuousBeamReport, TwentyMixedSpansWriteEveryShearOnScreenAndOnPaper)
+{
+    Viga v;
+    const double vaos[] = {5, 1, 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5};
+    for (std::size_t i = 0; i < std::size(vaos); ++i) {
+        const std::string L = ui::plainText(vaos[i]);
+        v.vaos.push_back({L, "5000"});
+        v.uniformes.push_back({std::to_string(i + 1), "0", L, "25"});
+    }
+    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
+        v.apoios.push_back({std::to_string(j), "1", ""});
+    calcula(v);
+    const auto [momentos, cortantes] = valoresDosDiagramas(app.form<Form34>());
+    ASSERT_EQ(cortantes.size(), 40u);
+    for (const char* t : {" 131.4 ", "-33.76 ", " 20.72 ", "-16.78 "})
+        EXPECT_EQ(std::count(cortantes.begin(), cortantes.end(), t), 1) << t;
+
+    const ui::TextMetrics& m = app.textMetrics();
+    const Form34e& e = app.form<Form34e>();
+    const Lido telaM = lido(e.Picture1.canvas().ops(), m), telaV = lido(e.Picture2.canvas().ops(), m);
+    EXPECT_EQ(telaM.textos, momentos);
+    EXPECT_EQ(telaV.textos, cortantes);
+    EXPECT_EQ(telaM.faltas, std::vector<std::string>{});
+    EXPECT_EQ(telaV.faltas, std::vector<std::string>{});
+
+    click("Form34d.Command2");
+    const auto sheets = folhas();
+    // The two pictures after their headings on the sheet of the diagrams.
+    std::vector<const ui::CanvasImage*> desenhos;
+    bool titulo = false;
+    for (const auto& sheet : sheets)
+        for (const ui::DrawOp& op : sheet->ops) {
+            if (op.type == ui::DrawOp::Type::Text && op.text == "DIAGRAMA DE MOMENTOS FLETORES (kNm):")
+                titulo = true;
+            else if (titulo && op.type == ui::DrawOp::Type::Picture && desenhos.size() < 2)
+                desenhos.push_back(op.picture.get());
+        }
+    ASSERT_EQ(desenhos.size(), 2u);
+    const Lido papelM = lido(desenhos[0]->ops, m), papelV = lido(desenhos[1]->ops, m);
+    EXPECT_EQ(papelM.textos, momentos);
+    EXPECT_EQ(papelV.textos, cortantes);
+    EXPECT_EQ(papelM.faltas, std::vector<std::string>{});
+    EXPECT_EQ(papelV.faltas, std::vector<std::string>{});
 }
 
 // On paper a drawing that does not fit on the rest of a sheet takes its heading and units lines
