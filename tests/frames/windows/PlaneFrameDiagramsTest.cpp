@@ -475,6 +475,21 @@ TEST_F(Labels, TheValuesOfNarrowBaysStandClearOfEachOther)
     }
 }
 
+// The scenario steps that open an example frame of tests/data through "Abrir" and calculate it.
+std::string abreExemplo(const std::string& modelo)
+{
+    return R"(start
+menu "Pilares" "Esforços devidos ao vento"
+file open ")" + std::string(ZIRTA_SOURCE_DIR) + "/tests/data/" + modelo + R"("
+toolbar Form33 "Abrir"
+expect-no-msg
+click Form33.Command1
+click Form33i.Command2
+click Form33.Command3
+expect-no-msg
+)";
+}
+
 // The faults of a view that no reader gets past (defined with the column views' checks below).
 void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<std::string>& faltas);
 
@@ -633,17 +648,7 @@ TEST(ExampleFrames, EveryBeamLevelIsReadable)
             }
             return ui::Status{};
         });
-        const std::string roteiro = R"(start
-menu "Pilares" "Esforços devidos ao vento"
-file open ")" + std::string(ZIRTA_SOURCE_DIR) + "/tests/data/" + modelo + R"("
-toolbar Form33 "Abrir"
-expect-no-msg
-click Form33.Command1
-click Form33i.Command2
-click Form33.Command3
-expect-no-msg
-levels
-)";
+        const std::string roteiro = abreExemplo(modelo) + "levels\n";
         std::ostringstream out;
         ASSERT_TRUE(runner.runText(roteiro, modelo, out)) << out.str();
         EXPECT_EQ(niveis, 60);
@@ -961,18 +966,6 @@ std::vector<std::string> faltasDaLinha(ui::Application& app, ui::Driver& d, int 
 // the jump at its top (-102.77 on line 1).
 TEST(ExampleFrames, EveryViewIsReadableAndEveryBandPrintsEveryValue)
 {
-    auto abre = [](const std::string& modelo) {
-        return R"(start
-menu "Pilares" "Esforços devidos ao vento"
-file open ")" + std::string(ZIRTA_SOURCE_DIR) + "/tests/data/" + modelo + R"("
-toolbar Form33 "Abrir"
-expect-no-msg
-click Form33.Command1
-click Form33i.Command2
-click Form33.Command3
-expect-no-msg
-)";
-    };
     auto arquivo = [](const std::string& nome) {
         std::ifstream in(std::string(ZIRTA_SOURCE_DIR) + "/tests/scenarios/frames/" + nome, std::ios::binary);
         std::ostringstream texto;
@@ -980,9 +973,9 @@ expect-no-msg
         return texto.str();
     };
     const std::pair<std::string, std::string> quadros[] = {
-        {"plane_frame_60_storeys.zrt", abre("plane_frame_60_storeys.zrt")},
-        {"plane_frame_60_storeys_unequal.zrt", abre("plane_frame_60_storeys_unequal.zrt")},
-        {"plane_frame_40_storeys_cut.zrt", abre("plane_frame_40_storeys_cut.zrt")},
+        {"plane_frame_60_storeys.zrt", abreExemplo("plane_frame_60_storeys.zrt")},
+        {"plane_frame_60_storeys_unequal.zrt", abreExemplo("plane_frame_60_storeys_unequal.zrt")},
+        {"plane_frame_40_storeys_cut.zrt", abreExemplo("plane_frame_40_storeys_cut.zrt")},
         {"plane_frame_thirty_levels.scn", arquivo("plane_frame_thirty_levels.scn")},
         {"plane_frame_thirty_storeys_heavy_floors.scn", arquivo("plane_frame_thirty_storeys_heavy_floors.scn")}};
     for (const auto& [nome, roteiro] : quadros) {
