@@ -817,10 +817,12 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
 {
     // Without, then with a solid line (an axis) across the way the leader took, then with one along
     // it by the point (a shear diagram's jump, the axis a point stands on), a leader there being one
-    // no reader sees: the second and third leaders take another way.
-    enum class Way { Free, LineAcross, LineAlong };
+    // no reader sees, then with one ending at the point from the other side (a diagram's line up to
+    // the point), which that leader would run on from: the later leaders take another way, turned
+    // off the line ending at the point by 20 degrees at least.
+    enum class Way { Free, LineAcross, LineAlong, LineEnding };
     std::optional<DrawOp> first;
-    for (const Way way : {Way::Free, Way::LineAcross, Way::LineAlong}) {
+    for (const Way way : {Way::Free, Way::LineAcross, Way::LineAlong, Way::LineEnding}) {
         SCOPED_TRACE(static_cast<int>(way));
         Canvas c;
         c.setSurfaceSize(3000, 2000);
@@ -836,6 +838,11 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
                 wy1 = my + dx / len * 40;
                 wx2 = mx + dy / len * 40;
                 wy2 = my - dx / len * 40;
+            } else if (way == Way::LineEnding) {
+                wx1 = 1000 - dx / len * 600;
+                wy1 = 1000 - dy / len * 600;
+                wx2 = 1000;
+                wy2 = 1000;
             } else {
                 // Two thirds of a pixel aside.
                 wx1 = 1000 - dx / len * 600 - dy / len * 10;
@@ -868,6 +875,11 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
         EXPECT_GT(ByMark::distance(1000, 1000, *inkBox(c.ops().back(), c.textMetrics())), line8);
         if (way == Way::LineAcross) {
             EXPECT_FALSE(segmentsMeet(leader, wx1, wy1, wx2, wy2));
+        }
+        if (way == Way::LineEnding) {
+            const double cosine = ((leader.x2 - leader.x1) * (wx2 - wx1) + (leader.y2 - leader.y1) * (wy2 - wy1)) /
+                                  (len * std::hypot(wx2 - wx1, wy2 - wy1));
+            EXPECT_LT(cosine, std::cos(20 * std::acos(-1.0) / 180));
         }
         EXPECT_EQ(leadersAcrossLines(c), (std::vector<std::pair<std::string, std::string>>{}));
         EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
@@ -984,6 +996,48 @@ TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
         }
 }
 
+
+// A label whose leaders would all run on from a line at its point (the axis passing beneath its
+// symbol, its own ray) or cross another ray takes its place at the far end of its range, where the
+// picture ends, by its point. Three situations by the foot of the ey/hy axis as the situations
+// diagram draws them (the origin at 800, 6700 twips of a picture of 7500 x 7500, the axes and rays
+// with a pen of 2 pixels, each point a circle of 35 twips reaching 50), the label of the point at
+// 863, 6576 printed first; then that of 841, 6642, 41 twips beside the axis, with the whole picture
+// for its range: it stands at the picture's left edge below the x axis, within a line of its point,
+// with no leader.
+TEST(ByMark, ALabelTakesItsPlaceAtTheFarEndOfItsRangeWhereNoLeaderTurnsOffTheLinesAtItsPoint)
+{
+    Canvas c;
+    c.setSurfaceSize(7500, 7500);
+    c.setDrawWidth(2);
+    c.line(800, 6700, 7100, 6700);
+    c.line(800, 6700, 800, 400);
+    const std::pair<double, double> points[] = {{955, 6625}, {863, 6576}, {841, 6642}};
+    LabelsApart labels(c);
+    c.setFillStyle(0);
+    for (const auto& [x, y] : points) {
+        labels.valueMark(x, y, 50);
+        c.circle(x, y, 35);
+    }
+    for (const auto& [x, y] : points)
+        c.line(800, 6700, x, y);
+    std::size_t before = 0;
+    for (const std::size_t k : {1, 2}) {
+        const auto [x, y] = points[k];
+        before = c.ops().size();
+        ASSERT_TRUE(labels.print(x + 50, y + 50, {num(" " + std::to_string(k + 1) + " "), "(R=", num(" .43 "), ")"},
+                                 LabelRange{LabelAxis::Vertical, -7500, 7500, -7500, 7500, LabelMark{x, y, 50}}));
+    }
+    ASSERT_EQ(c.ops().size() - before, 4u); // its four items, no leader
+    EXPECT_EQ(c.ops()[before].x1, 0);
+    EXPECT_GT(c.ops()[before].y1, 6700);
+    InkBox ink = *inkBox(c.ops()[before], c.textMetrics());
+    ink.right = inkBox(c.ops().back(), c.textMetrics())->right;
+    EXPECT_LE(ByMark::distance(841, 6642, ink), c.textMetrics().lineHeight(c.font()));
+    EXPECT_TRUE(leadersAcrossLines(c).empty()) << ::testing::PrintToString(leadersAcrossLines(c));
+    EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
+    EXPECT_TRUE(overlappingTexts(c).empty());
+}
 
 // A leader that crosses a solid line of its drawing reads as a stroke of the drawing, and one laid
 // along a line (within a pixel of it, beyond a short stretch where it leaves its point) is seen by
