@@ -1680,6 +1680,10 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
         const DrawOp& l = ops[line];
         along.emplace_back(Segment{l.x1, l.y1, l.x2, l.y2}, hidden[line]);
     }
+    // Which line, dashed or solid, each leader runs on from where it meets the leader's point
+    // (`kLeastTurn`).
+    std::vector<const char*> continues(leaders.size(), nullptr);
+    std::vector<std::pair<double, double>> onward;
     std::vector<Segment> segments;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const char* what = !pointSymbol(ops[i]) ? strokes(ops[i], segments) : nullptr;
@@ -1689,6 +1693,17 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
             const auto& [line, label] = leaders[n];
             if (line == i)
                 continue;
+            if (!continues[n]) {
+                const DrawOp& l = ops[line];
+                onward.clear();
+                for (const Segment& s : segments)
+                    runsOnBeyond(s, l.x1, l.y1, std::max(hidden[line], kTwipsPerScreenPixel), onward);
+                if (continuesOne(l.x1, l.y1, l.x2, l.y2, onward))
+                    continues[n] = isLeader[i] ? "continues leader" : what == std::string_view("line") ? "continues line"
+                                                                   : what == std::string_view("box") ? "continues box"
+                                                                   : what == std::string_view("arc") ? "continues arc"
+                                                                                                      : "continues circle";
+            }
             for (const Segment& s : segments) {
                 const double part = along[n].add(s, ops[i].width);
                 if (part > mostAlong[n].first)
@@ -1710,11 +1725,13 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
         }
     }
     // A leader laid along the lines: its stretch beside them measured against two fifths of its
-    // label's line.
+    // label's line; else one that runs on from a line.
     for (std::size_t n = 0; n < leaders.size(); ++n) {
         const auto& [line, label] = leaders[n];
         if (!across[label] && along[n].laidAlong(kPlainlyApart * m.lineHeight(ops[label].font)))
             across[label] = mostAlong[n].second;
+        if (!across[label])
+            across[label] = continues[n];
     }
     return across;
 }

@@ -281,18 +281,24 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vec
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c);
 
 // The labels of an image tied to their marks by a leader that crosses a solid line of its drawing,
-// or that lies along a line. A leader (as `LabelsApart` draws one) is a solid line one pixel wide
-// drawn just before the label it ties, from its mark to a pixel short of the label's patch. It may
-// cross a dashed line (a grid), pass beside point symbols (a point is no line), share its start
-// with the lines that leave its mark, and meet a line beneath the point symbol it starts from
-// (nothing of it shows there); a leader across any other solid line, box side, arc, outline or
-// leader reads as a stroke of the drawing. A leader within a pixel of a line, solid or dashed, or
-// of another leader (a pixel or less between their strokes) over more than two fifths of its
-// label's line beyond the point it starts from, or over so much that less than that shows clear of
-// every line, lies along it: a reader cannot see it (a leader up a shear diagram's jump, along the
-// axis a point stands on). As (the label's first text, what it crosses: "line", "box", "arc",
-// "circle" or "leader"; or "along " and what it lies along most: "along line", "along leader"...),
-// in drawing order, one per label. Pictures painted on the image are searched on their own.
+// that lies along a line, or that runs on from a line meeting its mark. A leader (as `LabelsApart`
+// draws one) is a solid line one pixel wide drawn just before the label it ties, from its mark to a
+// pixel short of the label's patch. It may cross a dashed line (a grid), pass beside point symbols
+// (a point is no line), share its start with the lines that leave its mark, and meet a line beneath
+// the point symbol it starts from (nothing of it shows there); a leader across any other solid
+// line, box side, arc, outline or leader reads as a stroke of the drawing. A leader within a pixel
+// of a line, solid or dashed, or of another leader (a pixel or less between their strokes) over
+// more than two fifths of its label's line beyond the point it starts from, or over so much that
+// less than that shows clear of every line, lies along it: a reader cannot see it (a leader up a
+// shear diagram's jump, along the axis a point stands on). A leader that leaves its point turned by
+// less than 20 degrees from the way a line meeting there runs on beyond it (a line, solid or
+// dashed, box side, arc or other leader that ends within its point symbol, or a pixel, of the point
+// runs on straight beyond its end; one passing through it, both ways) continues that line: the line
+// seems to reach the value. As (the label's first text, what it crosses: "line", "box", "arc",
+// "circle" or "leader"; or "along " and what it lies along most: "along line", "along leader"...;
+// or "continues " and what it runs on from: "continues line", "continues leader"...), in drawing
+// order, one per label, a crossing before a lying along and that before a running on. Pictures
+// painted on the image are searched on their own.
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
                                                                     const TextMetrics& metrics);
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c);

@@ -1103,8 +1103,9 @@ TEST(Leaders, ALeaderAcrossOrAlongALineIsFound)
          nullptr},
         {"a line beside it", [&](Canvas& c, const DrawOp& l, double nx, double ny) { c.line(l.x2 + nx * 300, l.y2 + ny * 300, l.x2 + nx * 600, l.y2 + ny * 600); },
          nullptr},
-        {"a line leaving its point (the point's own ray)",
-         [](Canvas& c, const DrawOp& l, double, double) { c.line(l.x1, l.y1, 2 * l.x1 - l.x2, 2 * l.y1 - l.y2); }, nullptr},
+        {"a line leaving its point the other way (the point's own ray), which the leader runs on from",
+         [](Canvas& c, const DrawOp& l, double, double) { c.line(l.x1, l.y1, 2 * l.x1 - l.x2, 2 * l.y1 - l.y2); },
+         "continues line"},
         {"a line beneath its point symbol, across the leader there",
          [](Canvas& c, const DrawOp& l, double nx, double ny) {
              const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
@@ -1217,7 +1218,7 @@ TEST(ByMark, NoLeaderStopsAgainstTheFirstFigureOfAValueOfItsSpot)
 // leader clear of every line is two fifths of a line (71.5 twips at 8 points) at least. A point at
 // 1000, 1000 twips (a circle of 35 twips, a pen of 2 pixels: it hides the leader's first 50 twips),
 // a leader straight down from it to a pixel short of the label "-3.6", and a line two thirds of a
-// pixel beside the leader from above the point down to `lineTo`.
+// pixel beside the leader from the point down to `lineTo`.
 TEST(Leaders, AShortLeaderBesideALineForMostOfItIsFound)
 {
     const struct {
@@ -1239,12 +1240,101 @@ TEST(Leaders, AShortLeaderBesideALineForMostOfItIsFound)
         c.circle(1000, 1000, 35);
         c.setDrawWidth(1);
         c.setFillStyle(1);
-        c.line(1010, 900, 1010, k.lineTo);
+        c.line(1010, 1000, 1010, k.lineTo);
         c.line(1000, 1000, 1000, k.leaderTo);
         printLabel(c, 980, k.leaderTo + 15, {num("-3.6")});
         using Found = std::vector<std::pair<std::string, std::string>>;
         const Found expected = k.along ? Found{{"-3.6", "along line"}} : Found{};
         EXPECT_EQ(leadersAcrossLines(c), expected);
+    }
+}
+
+// A leader from (px, py) at `radians` (clockwise from the x axis: y runs down the picture),
+// `length` twips long, and its label " 7.1" or "-3.6" beyond it, as `LabelsApart` draws them: the
+// leader stops a pixel short of the side of the label's patch that faces the point.
+void tieAt(Canvas& c, double px, double py, double radians, double length, const std::string& text)
+{
+    Canvas scratch;
+    scratch.setSurfaceSize(3000, 2000);
+    scratch.setFont(c.font());
+    printLabel(scratch, 0, 0, {num(text)});
+    const InkBox p = *labelPatch(scratch.ops().back(), scratch.textMetrics());
+    const double ux = std::cos(radians), uy = std::sin(radians);
+    const double ex = px + ux * length, ey = py + uy * length, tx = ex + ux * 15, ty = ey + uy * 15;
+    double x = 0, y = 0;
+    if (std::fabs(ux) >= std::fabs(uy)) {
+        x = ux > 0 ? tx - p.left : tx - p.right;
+        y = ty - (p.top + p.bottom) / 2;
+    } else {
+        x = tx - (p.left + p.right) / 2;
+        y = uy > 0 ? ty - p.top : ty - p.bottom;
+    }
+    const int width = c.drawWidth(), style = c.drawStyle();
+    c.setDrawWidth(1);
+    c.setDrawStyle(0);
+    c.line(px, py, ex, ey);
+    c.setDrawWidth(width);
+    c.setDrawStyle(style);
+    printLabel(c, x, y, {num(text)});
+}
+
+// A leader that leaves its point along the way a line meeting there runs on beyond it reads as
+// that line reaching the value: turned from it by less than 20 degrees it continues the line. A
+// line of a diagram 600 twips long up to the point of 1500, 1000 twips, rising at 35 degrees; the
+// label "-3.6" tied to the point by a leader 500 twips long turned from the line's way on by
+// `turn` degrees (clockwise on the picture).
+TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
+{
+    const double pi = std::acos(-1.0), rising = -35 * pi / 180, ux = std::cos(rising), uy = std::sin(rising);
+    using Found = std::vector<std::pair<std::string, std::string>>;
+    // The line up to the point, and how far it runs on beyond it.
+    auto upTo = [&](Canvas& c, double beyond) { c.line(1500 - 600 * ux, 1000 - 600 * uy, 1500 + beyond * ux, 1000 + beyond * uy); };
+    const struct {
+        const char* name;
+        std::function<void(Canvas&)> draw; // before the leader
+        double turn;
+        Found found;
+    } cases[] = {
+        {"straight on from the line", [&](Canvas& c) { upTo(c, 0); }, 0, Found{{"-3.6", "continues line"}}},
+        {"turned 19 degrees", [&](Canvas& c) { upTo(c, 0); }, 19, Found{{"-3.6", "continues line"}}},
+        {"turned 19 degrees the other way", [&](Canvas& c) { upTo(c, 0); }, -19, Found{{"-3.6", "continues line"}}},
+        {"turned 21 degrees", [&](Canvas& c) { upTo(c, 0); }, 21, Found{}},
+        {"turned 21 degrees the other way", [&](Canvas& c) { upTo(c, 0); }, -21, Found{}},
+        {"square to the line", [&](Canvas& c) { upTo(c, 0); }, 90, Found{}},
+        {"back along the line, which lies along it", [&](Canvas& c) { upTo(c, 0); }, 180, Found{{"-3.6", "along line"}}},
+        {"straight on from a dashed line (a grid line ending at the point)",
+         [&](Canvas& c) {
+             c.setDrawStyle(1);
+             upTo(c, 0);
+             c.setDrawStyle(0);
+         },
+         0, Found{{"-3.6", "continues line"}}},
+        {"turned 10 degrees from a line through the point, on a short stretch beyond it",
+         [&](Canvas& c) { upTo(c, 45); }, 10, Found{{"-3.6", "continues line"}}},
+        {"straight on from a line ending beneath the point symbol",
+         [&](Canvas& c) {
+             c.setDrawWidth(2);
+             c.setFillStyle(0);
+             c.circle(1500, 1000, 35);
+             c.setDrawWidth(1);
+             c.setFillStyle(1);
+             upTo(c, -40);
+         },
+         0, Found{{"-3.6", "continues line"}}},
+        {"straight on from another leader of the point, which runs on from it as well",
+         [&](Canvas& c) { tieAt(c, 1500, 1000, rising + pi, 400, " 7.1"); }, 0,
+         Found{{" 7.1", "continues leader"}, {"-3.6", "continues leader"}}},
+        {"turned 30 degrees from another leader of the point",
+         [&](Canvas& c) { tieAt(c, 1500, 1000, rising + pi, 400, " 7.1"); }, 30, Found{}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        k.draw(c);
+        tieAt(c, 1500, 1000, rising + k.turn * pi / 180, 500, "-3.6");
+        EXPECT_EQ(leadersAcrossLines(c), k.found);
     }
 }
 
