@@ -1698,11 +1698,14 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
                 onward.clear();
                 for (const Segment& s : segments)
                     runsOnBeyond(s, l.x1, l.y1, std::max(hidden[line], kTwipsPerScreenPixel), onward);
-                if (continuesOne(l.x1, l.y1, l.x2, l.y2, onward))
-                    continues[n] = isLeader[i] ? "continues leader" : what == std::string_view("line") ? "continues line"
-                                                                   : what == std::string_view("box") ? "continues box"
-                                                                   : what == std::string_view("arc") ? "continues arc"
-                                                                                                      : "continues circle";
+                if (continuesOne(l.x1, l.y1, l.x2, l.y2, onward)) {
+                    const std::string_view kind(what);
+                    continues[n] = isLeader[i]      ? "continues leader"
+                                   : kind == "line" ? "continues line"
+                                   : kind == "box"  ? "continues box"
+                                   : kind == "arc"  ? "continues arc"
+                                                    : "continues circle";
+                }
             }
             for (const Segment& s : segments) {
                 const double part = along[n].add(s, ops[i].width);

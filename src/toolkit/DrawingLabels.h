@@ -81,26 +81,26 @@ struct LabelMark {
 // between `least` and `most`, and beside that, across the axis, by one between `acrossLeast` and
 // `acrossMost` (the canvas's scale; the rule's place itself is always tried first). A label without
 // a mark moves along its axis where it can, beside it only where it cannot. A label that stands by
-// a mark of its drawing (`by`) may also take any place round that mark (beside it, above, below,
-// on either side), and is placed where a reader pairs it with its own mark alone: within a line of
-// it (of as many lines as values share its spot) and plainly nearer to it than to any other mark a
+// a mark of its drawing (`by`) may also take any place round that mark (beside it, above, below, on
+// either side), and is placed where a reader pairs it with its own mark alone: within a line of it
+// (of as many lines as values share its spot) and plainly nearer to it than to any other mark a
 // value stands by (`LabelsApart::valueMark`). Where no such place is clear, it takes the nearest
 // clear place in its range that touches no other such mark and whose leader passes beside every
 // other such mark and crosses no other value, leader or solid line of the drawing (beyond its own
 // mark, beneath which a line may pass), and is tied to its mark by that leader: a thin line of its
 // colour from the mark to a pixel short of its patch, as map labels are. A leader a reader cannot
-// see ties nothing: it lies along no line of the drawing, solid or dashed, nor along another
-// leader (within a pixel of one over no more than two fifths of a line, where it leaves its mark
-// beside one, and clear of them over two fifths of a line at least). Nor does it run on from a line
-// that meets its mark: it leaves the mark turned by 20 degrees at least from the way each line
-// ending there runs on beyond it, and from both ways of one passing through it (a diagram's line,
-// an axis, a grid line, another leader of its spot), or the line seems to reach the value. The
-// leader goes to the nearest point of the patch; where no place's leader may go so, places round
-// the mark at more angles and distances are tried, the leader going to the nearest point or to a
-// corner or the middle of the side facing the mark, and last the places as far either way across
-// as its range allows, on the rows of the places tried first. The lines it knows are those drawn
-// before it: a drawing that ties its labels draws its lines first. Its rule's place is kept where nothing is in the way and a
-// reader pairs it with its mark alone.
+// see ties nothing: it lies along no line of the drawing, solid or dashed, nor along another leader
+// (within a pixel of one over no more than two fifths of a line, where it leaves its mark beside
+// one, and clear of them over two fifths of a line at least). Nor does it run on from a line that
+// meets its mark: it leaves the mark turned by 20 degrees at least from the way each line ending
+// there runs on beyond it, and from both ways of one passing through it (a diagram's line, an axis,
+// a grid line, another leader of its spot), or the line seems to reach the value. The leader goes
+// to the nearest point of the patch; where no place's leader may go so, places round the mark at
+// more angles and distances are tried, the leader going to the nearest point or to a corner or the
+// middle of the side facing the mark, and last the places as far either way across as its range
+// allows, on the rows of the places tried first. The lines it knows are those drawn before it: a
+// drawing that ties its labels draws its lines first. Its rule's place is kept where nothing is in
+// the way and a reader pairs it with its mark alone.
 struct LabelRange {
     LabelAxis axis = LabelAxis::Vertical;
     double least = 0, most = 0;

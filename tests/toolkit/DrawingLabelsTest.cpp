@@ -1288,7 +1288,9 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
     const double pi = std::acos(-1.0), rising = -35 * pi / 180, ux = std::cos(rising), uy = std::sin(rising);
     using Found = std::vector<std::pair<std::string, std::string>>;
     // The line up to the point, and how far it runs on beyond it.
-    auto upTo = [&](Canvas& c, double beyond) { c.line(1500 - 600 * ux, 1000 - 600 * uy, 1500 + beyond * ux, 1000 + beyond * uy); };
+    auto upTo = [&](Canvas& c, double beyond) {
+        c.line(1500 - 600 * ux, 1000 - 600 * uy, 1500 + beyond * ux, 1000 + beyond * uy);
+    };
     const struct {
         const char* name;
         std::function<void(Canvas&)> draw; // before the leader
@@ -1301,7 +1303,8 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
         {"turned 21 degrees", [&](Canvas& c) { upTo(c, 0); }, 21, Found{}},
         {"turned 21 degrees the other way", [&](Canvas& c) { upTo(c, 0); }, -21, Found{}},
         {"square to the line", [&](Canvas& c) { upTo(c, 0); }, 90, Found{}},
-        {"back along the line, which lies along it", [&](Canvas& c) { upTo(c, 0); }, 180, Found{{"-3.6", "along line"}}},
+        {"back along the line, which lies along it", [&](Canvas& c) { upTo(c, 0); }, 180,
+         Found{{"-3.6", "along line"}}},
         {"straight on from a dashed line (a grid line ending at the point)",
          [&](Canvas& c) {
              c.setDrawStyle(1);
