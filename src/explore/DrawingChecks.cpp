@@ -110,7 +110,9 @@ std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, c
 // A label tied to its mark by a leader across a solid line of its drawing (another situation's ray,
 // the beam's axis): the leader reads as a stroke of the drawing, and the line as a leader; or by a
 // leader laid along a line (up a shear diagram's jump, along the axis its point stands on), which
-// no reader sees: the label stands untied.
+// no reader sees: the label stands untied; or by a leader that runs on straight from a line ending
+// at its mark (up from the top of a jump, on along a situation's ray): the line seems to reach the
+// value.
 std::optional<std::string> leaderAcross(const ui::CanvasImage& image, const ui::TextMetrics& metrics,
                                         const std::string& where)
 {
@@ -118,9 +120,11 @@ std::optional<std::string> leaderAcross(const ui::CanvasImage& image, const ui::
     if (found.empty())
         return labelAwayFromItsPoint(image, metrics, where);
     const std::string& what = found.front().second;
-    const std::string along = "along ";
+    const std::string along = "along ", continues = "continues ";
     return where + " ties " + scenario::inQuotes(found.front().first) + " to its mark by a leader " +
-           (what.starts_with(along) ? "laid along a " + what.substr(along.size()) : "across a " + what) +
+           (what.starts_with(along)       ? "laid along a " + what.substr(along.size())
+            : what.starts_with(continues) ? "that runs on from a " + what.substr(continues.size())
+                                          : "across a " + what) +
            " of its drawing";
 }
 

@@ -270,6 +270,54 @@ private:
     std::vector<std::pair<double, double>> parts_;
 };
 
+// A leader turns off every line that meets its point by 20 degrees at least (the cosine of that
+// angle between the leader and the way the line runs on beyond the point): at less, the leader
+// reads as that line running on to the value, which seems to reach it. At 20 degrees the leader's
+// far end stands a third of its length off the line's run, a turn a reader sees at once. The 30
+// degrees from which two strokes of a diagram read as a corner (`drawingMarks`) would leave some
+// values no way out at all where a jump meets a steep line of a narrow storey or bay (a column
+// diagram's top moment between its storey's closing line and the diagram's line, the end moments
+// of a beam level of narrow bays): those would be left out, or printed untied.
+const double kLeastTurn = std::cos(std::numbers::pi / 9);
+
+// The ways a stroke runs on beyond a point (px, py), as unit vectors, added to `out`: a stroke that
+// ends there (within `reach` twips: beneath its point symbol, or within a pixel) runs on straight
+// beyond its end, one that passes through it runs on both ways. A piece wholly within `reach`
+// (of a curve drawn in short pieces) leaves the point by the pieces beyond it.
+void runsOnBeyond(const Segment& s, double px, double py, double reach, std::vector<std::pair<double, double>>& out)
+{
+    if (std::max(s.x1, s.x2) < px - reach || std::min(s.x1, s.x2) > px + reach || std::max(s.y1, s.y2) < py - reach ||
+        std::min(s.y1, s.y2) > py + reach)
+        return;
+    const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    if (len <= kEdgeSlack)
+        return;
+    const double ux = (s.x2 - s.x1) / len, uy = (s.y2 - s.y1) / len;
+    const double t = std::clamp((px - s.x1) * ux + (py - s.y1) * uy, 0.0, len);
+    if (std::hypot(s.x1 + t * ux - px, s.y1 + t * uy - py) > reach)
+        return;
+    const bool atStart = std::hypot(s.x1 - px, s.y1 - py) <= reach, atEnd = std::hypot(s.x2 - px, s.y2 - py) <= reach;
+    if (atStart && atEnd)
+        return;
+    if (!atEnd)
+        out.emplace_back(-ux, -uy); // on beyond its start, or back along it through the point
+    if (!atStart)
+        out.emplace_back(ux, uy);
+}
+
+// Whether a leader from (x1, y1) towards (x2, y2) runs on one of the ways `onward` (`runsOnBeyond`)
+// within `kLeastTurn`.
+bool continuesOne(double x1, double y1, double x2, double y2, const std::vector<std::pair<double, double>>& onward)
+{
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    if (len <= kEdgeSlack)
+        return false;
+    for (const auto& [dx, dy] : onward)
+        if (((x2 - x1) * dx + (y2 - y1) * dy) / len > kLeastTurn)
+            return true;
+    return false;
+}
+
 // The strokes an operation draws, as straight segments, and what it is (defined with the checks).
 const char* strokes(const DrawOp& op, std::vector<Segment>& out);
 // Whether an operation draws a point symbol (a dot, a small full circle, a small filled box), as
@@ -856,6 +904,17 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         }
         return v;
     };
+    // The ways the lines drawn so far that meet at the mark run on beyond it (a diagram's line that
+    // ends at its point, an axis through it, a leader of a value of its spot): a leader that leaves
+    // the mark along one of them, within `kLeastTurn`, reads as that line reaching the value.
+    std::vector<std::pair<double, double>> onward;
+    if (own) {
+        const double reach = std::max(std::min(own->right - px, own->bottom - py), kTwipsPerScreenPixel);
+        for (const Stroke& q : lines_)
+            if (!q.point)
+                runsOnBeyond({q.x1, q.y1, q.x2, q.y2}, px, py, reach, onward);
+    }
+    std::vector<std::pair<double, double>> by; // the ways the leader tried runs on beyond an earlier one's mark
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
     auto leaderToPoint = [&](double nx, double ny) -> std::optional<Tie> {
@@ -864,6 +923,17 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         const double len = std::hypot(nx - px, ny - py);
         if (len - std::max(own->right - px, own->bottom - py) < plainly)
             return std::nullopt;
+        // It turns off every line that meets at the mark.
+        if (continuesOne(px, py, nx, ny, onward))
+            return std::nullopt;
+        // Nor, passing by the mark of a leader drawn before (of a value of its spot), does it make
+        // that leader run on from it.
+        for (const Tie& q : leaders_) {
+            by.clear();
+            runsOnBeyond({px, py, nx, ny}, q.line.x1, q.line.y1, std::max(q.hidden, kTwipsPerScreenPixel), by);
+            if (continuesOne(q.line.x1, q.line.y1, q.line.x2, q.line.y2, by))
+                return std::nullopt;
+        }
         const Leader s{px, py, nx - (nx - px) / len * kLeaderGap, ny - (ny - py) / len * kLeaderGap};
         // Beneath its own mark nothing of it shows: a line there (another situation's ray passing
         // beneath the point) is not crossed.
@@ -1030,13 +1100,33 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             return places;
         };
         // Each place with its leader to the nearest point of its patch first. Where no leader may
-        // be drawn so (each would run along a line of the drawing, or cross one), places round the
-        // mark in 32 directions at more distances too, each with its leader to the nearest point
-        // of its patch or to another point of the side that faces the mark; only where none finds
-        // its way either may a label stand untied.
-        for (int pass = 0; pass < (own ? 2 : 1) && !best; ++pass) {
-            if (pass > 0)
+        // be drawn so (each would run along a line of the drawing, cross one, or run on from one),
+        // places round the mark in 32 directions at more distances too, each with its leader to the
+        // nearest point of its patch or to another point of the side that faces the mark; last,
+        // the places at the far ends of its range across, on the rows of those tried first; only
+        // where none finds its way either may a label stand untied.
+        std::size_t firstStarts = 0; // the places tried first
+        for (int pass = 0; pass < (own ? 3 : 1) && !best; ++pass) {
+            if (pass == 1) {
+                firstStarts = starts.size();
                 round(32, {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0});
+            }
+            if (pass == 2) {
+                // On the rows of the places tried first, the places as far either way as its
+                // range and its picture allow: from a point on a jump or an axis a leader to a
+                // value out there turns off the line where one to a nearer value above or below
+                // would run on from it, and by a point near the picture's edge a value may stand
+                // there by it.
+                std::vector<double> rows;
+                for (std::size_t k = 0; k < firstStarts; ++k)
+                    rows.push_back(starts[k].second);
+                std::sort(rows.begin(), rows.end());
+                rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+                starts.clear();
+                for (const double sy : rows)
+                    for (const double sx : {std::max(xFirst, tx + dxLo), std::min(xLast, tx + dxHi)})
+                        starts.emplace_back(sx, sy);
+            }
             for (const Place& p : placesOf(starts)) {
                 if (!clear(p.sx, p.sy))
                     continue;
@@ -1595,6 +1685,10 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
         const DrawOp& l = ops[line];
         along.emplace_back(Segment{l.x1, l.y1, l.x2, l.y2}, hidden[line]);
     }
+    // Which line, dashed or solid, each leader runs on from where it meets the leader's point
+    // (`kLeastTurn`).
+    std::vector<const char*> continues(leaders.size(), nullptr);
+    std::vector<std::pair<double, double>> onward;
     std::vector<Segment> segments;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const char* what = !pointSymbol(ops[i]) ? strokes(ops[i], segments) : nullptr;
@@ -1604,6 +1698,20 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
             const auto& [line, label] = leaders[n];
             if (line == i)
                 continue;
+            if (!continues[n]) {
+                const DrawOp& l = ops[line];
+                onward.clear();
+                for (const Segment& s : segments)
+                    runsOnBeyond(s, l.x1, l.y1, std::max(hidden[line], kTwipsPerScreenPixel), onward);
+                if (continuesOne(l.x1, l.y1, l.x2, l.y2, onward)) {
+                    const std::string_view kind(what);
+                    continues[n] = isLeader[i]      ? "continues leader"
+                                   : kind == "line" ? "continues line"
+                                   : kind == "box"  ? "continues box"
+                                   : kind == "arc"  ? "continues arc"
+                                                    : "continues circle";
+                }
+            }
             for (const Segment& s : segments) {
                 const double part = along[n].add(s, ops[i].width);
                 if (part > mostAlong[n].first)
@@ -1625,11 +1733,13 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
         }
     }
     // A leader laid along the lines: its stretch beside them measured against two fifths of its
-    // label's line.
+    // label's line; else one that runs on from a line.
     for (std::size_t n = 0; n < leaders.size(); ++n) {
         const auto& [line, label] = leaders[n];
         if (!across[label] && along[n].laidAlong(kPlainlyApart * m.lineHeight(ops[label].font)))
             across[label] = mostAlong[n].second;
+        if (!across[label])
+            across[label] = continues[n];
     }
     return across;
 }

@@ -95,14 +95,18 @@ struct LabelMark {
 // other such mark and crosses no other value, leader or solid line of the drawing (beyond its own
 // mark, beneath which a line may pass), and is tied to its mark by that leader: a thin line of its
 // colour from the mark to a pixel short of its patch, as map labels are. A leader a reader cannot
-// see ties nothing: it lies along no line of the drawing, solid or dashed, nor along another
-// leader (within a pixel of one over no more than two fifths of a line, where it leaves its mark
-// beside one, and clear of them over two fifths of a line at least). The leader goes to the
-// nearest point of the patch; where no place's leader may go so, places round the mark at more
-// angles and distances are tried, the leader going to the nearest point or to a corner or the
-// middle of the side facing the mark. The lines it knows are those drawn before it: a drawing that
-// ties its labels draws its lines first. Its rule's place is kept where nothing is in the way and a
-// reader pairs it with its mark alone.
+// see ties nothing: it lies along no line of the drawing, solid or dashed, nor along another leader
+// (within a pixel of one over no more than two fifths of a line, where it leaves its mark beside
+// one, and clear of them over two fifths of a line at least). Nor does it run on from a line that
+// meets its mark: it leaves the mark turned by 20 degrees at least from the way each line ending
+// there runs on beyond it, and from both ways of one passing through it (a diagram's line, an axis,
+// a grid line, another leader of its spot), or the line seems to reach the value. The leader goes
+// to the nearest point of the patch; where no place's leader may go so, places round the mark at
+// more angles and distances are tried, the leader going to the nearest point or to a corner or the
+// middle of the side facing the mark, and last the places as far either way across as its range
+// allows, on the rows of the places tried first. The lines it knows are those drawn before it: a
+// drawing that ties its labels draws its lines first. Its rule's place is kept where nothing is in
+// the way and a reader pairs it with its mark alone.
 struct LabelRange {
     LabelAxis axis = LabelAxis::Vertical;
     double least = 0, most = 0;
@@ -283,18 +287,24 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const std::vec
 std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& c);
 
 // The labels of an image tied to their marks by a leader that crosses a solid line of its drawing,
-// or that lies along a line. A leader (as `LabelsApart` draws one) is a solid line one pixel wide
-// drawn just before the label it ties, from its mark to a pixel short of the label's patch. It may
-// cross a dashed line (a grid), pass beside point symbols (a point is no line), share its start
-// with the lines that leave its mark, and meet a line beneath the point symbol it starts from
-// (nothing of it shows there); a leader across any other solid line, box side, arc, outline or
-// leader reads as a stroke of the drawing. A leader within a pixel of a line, solid or dashed, or
-// of another leader (a pixel or less between their strokes) over more than two fifths of its
-// label's line beyond the point it starts from, or over so much that less than that shows clear of
-// every line, lies along it: a reader cannot see it (a leader up a shear diagram's jump, along the
-// axis a point stands on). As (the label's first text, what it crosses: "line", "box", "arc",
-// "circle" or "leader"; or "along " and what it lies along most: "along line", "along leader"...),
-// in drawing order, one per label. Pictures painted on the image are searched on their own.
+// that lies along a line, or that runs on from a line meeting its mark. A leader (as `LabelsApart`
+// draws one) is a solid line one pixel wide drawn just before the label it ties, from its mark to a
+// pixel short of the label's patch. It may cross a dashed line (a grid), pass beside point symbols
+// (a point is no line), share its start with the lines that leave its mark, and meet a line beneath
+// the point symbol it starts from (nothing of it shows there); a leader across any other solid
+// line, box side, arc, outline or leader reads as a stroke of the drawing. A leader within a pixel
+// of a line, solid or dashed, or of another leader (a pixel or less between their strokes) over
+// more than two fifths of its label's line beyond the point it starts from, or over so much that
+// less than that shows clear of every line, lies along it: a reader cannot see it (a leader up a
+// shear diagram's jump, along the axis a point stands on). A leader that leaves its point turned by
+// less than 20 degrees from the way a line meeting there runs on beyond it (a line, solid or
+// dashed, box side, arc or other leader that ends within its point symbol, or a pixel, of the point
+// runs on straight beyond its end; one passing through it, both ways) continues that line: the line
+// seems to reach the value. As (the label's first text, what it crosses: "line", "box", "arc",
+// "circle" or "leader"; or "along " and what it lies along most: "along line", "along leader"...;
+// or "continues " and what it runs on from: "continues line", "continues leader"...), in drawing
+// order, one per label, a crossing before a lying along and that before a running on. Pictures
+// painted on the image are searched on their own.
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
                                                                     const TextMetrics& metrics);
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c);

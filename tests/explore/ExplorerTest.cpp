@@ -573,8 +573,10 @@ TEST(Explorer, OnlyTheTypedTextItselfMayPassAnEdge)
 
 // Five points as the situations diagram draws them, the label " 1 (R= .1 )" of the middle one tied to
 // it by a leader (every place by it touches another point), then a line of pen style `style` drawn
-// across the middle of the leader, or (`along`) along the whole of it, two thirds of a pixel aside.
-void tiedLabel(ui::Canvas& c, int style, bool along = false)
+// across the middle of the leader, along the whole of it, two thirds of a pixel aside, or up to its
+// point from the other side, the leader running on from it.
+enum class Line { Across, Along, UpToThePoint };
+void tiedLabel(ui::Canvas& c, int style, Line line = Line::Across)
 {
     c.setFillStyle(0);
     c.setDrawWidth(2);
@@ -593,9 +595,11 @@ void tiedLabel(ui::Canvas& c, int style, bool along = false)
     const double dx = leader->x2 - leader->x1, dy = leader->y2 - leader->y1, len = std::hypot(dx, dy);
     c.setDrawWidth(1);
     c.setDrawStyle(style);
-    if (along)
+    if (line == Line::Along)
         c.line(leader->x1 - dy / len * 10, leader->y1 + dx / len * 10, leader->x2 - dy / len * 10,
                leader->y2 + dx / len * 10);
+    else if (line == Line::UpToThePoint)
+        c.line(leader->x1 - dx / len * 400, leader->y1 - dy / len * 400, leader->x1, leader->y1);
     else
         c.line(mx - dy / len * 60, my + dx / len * 60, mx + dy / len * 60, my - dx / len * 60);
     c.setDrawStyle(0);
@@ -707,10 +711,14 @@ TEST(Explorer, FindsValuesOfADrawingThatCannotBeRead)
         {"a dashed line across that leader (a grid)", [](ui::Canvas& c) { tiedLabel(c, 1); }, ""},
         // A line of the drawing along the whole of that leader: no reader sees the leader, and the
         // label stands untied.
-        {"a line along that leader", [](ui::Canvas& c) { tiedLabel(c, 0, true); },
+        {"a line along that leader", [](ui::Canvas& c) { tiedLabel(c, 0, Line::Along); },
          "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader laid along a line of its drawing"},
-        {"a dashed line along that leader", [](ui::Canvas& c) { tiedLabel(c, 1, true); },
+        {"a dashed line along that leader", [](ui::Canvas& c) { tiedLabel(c, 1, Line::Along); },
          "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader laid along a line of its drawing"},
+        // A line of the drawing up to the point that leader leaves, which runs on straight from it:
+        // the line seems to reach the value.
+        {"a line up to that leader's point", [](ui::Canvas& c) { tiedLabel(c, 0, Line::UpToThePoint); },
+         "TesteDesenho.Picture1 ties \" 1 \" to its mark by a leader that runs on from a line of its drawing"},
         {"that label kept clear of the dot and the tail",
          [](ui::Canvas& c) {
              c.circle(1100, 600, 50);

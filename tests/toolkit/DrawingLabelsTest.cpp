@@ -819,10 +819,12 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
 {
     // Without, then with a solid line (an axis) across the way the leader took, then with one along
     // it by the point (a shear diagram's jump, the axis a point stands on), a leader there being one
-    // no reader sees: the second and third leaders take another way.
-    enum class Way { Free, LineAcross, LineAlong };
+    // no reader sees, then with one ending at the point from the other side (a diagram's line up to
+    // the point), which that leader would run on from: the later leaders take another way, turned
+    // off the line ending at the point by 20 degrees at least.
+    enum class Way { Free, LineAcross, LineAlong, LineEnding };
     std::optional<DrawOp> first;
-    for (const Way way : {Way::Free, Way::LineAcross, Way::LineAlong}) {
+    for (const Way way : {Way::Free, Way::LineAcross, Way::LineAlong, Way::LineEnding}) {
         SCOPED_TRACE(static_cast<int>(way));
         Canvas c;
         c.setSurfaceSize(3000, 2000);
@@ -838,6 +840,11 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
                 wy1 = my + dx / len * 40;
                 wx2 = mx + dy / len * 40;
                 wy2 = my - dx / len * 40;
+            } else if (way == Way::LineEnding) {
+                wx1 = 1000 - dx / len * 600;
+                wy1 = 1000 - dy / len * 600;
+                wx2 = 1000;
+                wy2 = 1000;
             } else {
                 // Two thirds of a pixel aside.
                 wx1 = 1000 - dx / len * 600 - dy / len * 10;
@@ -870,6 +877,11 @@ TEST(ByMark, ALabelWithNoPlaceByItsPointIsTiedToItByALeader)
         EXPECT_GT(ByMark::distance(1000, 1000, *inkBox(c.ops().back(), c.textMetrics())), line8);
         if (way == Way::LineAcross) {
             EXPECT_FALSE(segmentsMeet(leader, wx1, wy1, wx2, wy2));
+        }
+        if (way == Way::LineEnding) {
+            const double cosine = ((leader.x2 - leader.x1) * (wx2 - wx1) + (leader.y2 - leader.y1) * (wy2 - wy1)) /
+                                  (len * std::hypot(wx2 - wx1, wy2 - wy1));
+            EXPECT_LT(cosine, std::cos(20 * std::acos(-1.0) / 180));
         }
         EXPECT_EQ(leadersAcrossLines(c), (std::vector<std::pair<std::string, std::string>>{}));
         EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
@@ -987,6 +999,48 @@ TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
 }
 
 
+// A label whose leaders would all run on from a line at its point (the axis passing beneath its
+// symbol, its own ray) or cross another ray takes its place at the far end of its range, where the
+// picture ends, by its point. Three situations by the foot of the ey/hy axis as the situations
+// diagram draws them (the origin at 800, 6700 twips of a picture of 7500 x 7500, the axes and rays
+// with a pen of 2 pixels, each point a circle of 35 twips reaching 50), the label of the point at
+// 863, 6576 printed first; then that of 841, 6642, 41 twips beside the axis, with the whole picture
+// for its range: it stands at the picture's left edge below the x axis, within a line of its point,
+// with no leader.
+TEST(ByMark, ALabelTakesItsPlaceAtTheFarEndOfItsRangeWhereNoLeaderTurnsOffTheLinesAtItsPoint)
+{
+    Canvas c;
+    c.setSurfaceSize(7500, 7500);
+    c.setDrawWidth(2);
+    c.line(800, 6700, 7100, 6700);
+    c.line(800, 6700, 800, 400);
+    const std::pair<double, double> points[] = {{955, 6625}, {863, 6576}, {841, 6642}};
+    LabelsApart labels(c);
+    c.setFillStyle(0);
+    for (const auto& [x, y] : points) {
+        labels.valueMark(x, y, 50);
+        c.circle(x, y, 35);
+    }
+    for (const auto& [x, y] : points)
+        c.line(800, 6700, x, y);
+    std::size_t before = 0;
+    for (const std::size_t k : {1, 2}) {
+        const auto [x, y] = points[k];
+        before = c.ops().size();
+        ASSERT_TRUE(labels.print(x + 50, y + 50, {num(" " + std::to_string(k + 1) + " "), "(R=", num(" .43 "), ")"},
+                                 LabelRange{LabelAxis::Vertical, -7500, 7500, -7500, 7500, LabelMark{x, y, 50}}));
+    }
+    ASSERT_EQ(c.ops().size() - before, 4u); // its four items, no leader
+    EXPECT_EQ(c.ops()[before].x1, 0);
+    EXPECT_GT(c.ops()[before].y1, 6700);
+    InkBox ink = *inkBox(c.ops()[before], c.textMetrics());
+    ink.right = inkBox(c.ops().back(), c.textMetrics())->right;
+    EXPECT_LE(ByMark::distance(841, 6642, ink), c.textMetrics().lineHeight(c.font()));
+    EXPECT_TRUE(leadersAcrossLines(c).empty()) << ::testing::PrintToString(leadersAcrossLines(c));
+    EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
+    EXPECT_TRUE(overlappingTexts(c).empty());
+}
+
 // A leader that crosses a solid line of its drawing reads as a stroke of the drawing, and one laid
 // along a line (within a pixel of it, beyond a short stretch where it leaves its point) is seen by
 // no reader: the check finds either whatever drew the line, and when. The point of 1000, 1000
@@ -1051,8 +1105,9 @@ TEST(Leaders, ALeaderAcrossOrAlongALineIsFound)
          nullptr},
         {"a line beside it", [&](Canvas& c, const DrawOp& l, double nx, double ny) { c.line(l.x2 + nx * 300, l.y2 + ny * 300, l.x2 + nx * 600, l.y2 + ny * 600); },
          nullptr},
-        {"a line leaving its point (the point's own ray)",
-         [](Canvas& c, const DrawOp& l, double, double) { c.line(l.x1, l.y1, 2 * l.x1 - l.x2, 2 * l.y1 - l.y2); }, nullptr},
+        {"a line leaving its point the other way (the point's own ray), which the leader runs on from",
+         [](Canvas& c, const DrawOp& l, double, double) { c.line(l.x1, l.y1, 2 * l.x1 - l.x2, 2 * l.y1 - l.y2); },
+         "continues line"},
         {"a line beneath its point symbol, across the leader there",
          [](Canvas& c, const DrawOp& l, double nx, double ny) {
              const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
@@ -1165,7 +1220,7 @@ TEST(ByMark, NoLeaderStopsAgainstTheFirstFigureOfAValueOfItsSpot)
 // leader clear of every line is two fifths of a line (71.5 twips at 8 points) at least. A point at
 // 1000, 1000 twips (a circle of 35 twips, a pen of 2 pixels: it hides the leader's first 50 twips),
 // a leader straight down from it to a pixel short of the label "-3.6", and a line two thirds of a
-// pixel beside the leader from above the point down to `lineTo`.
+// pixel beside the leader from the point down to `lineTo`.
 TEST(Leaders, AShortLeaderBesideALineForMostOfItIsFound)
 {
     const struct {
@@ -1187,12 +1242,104 @@ TEST(Leaders, AShortLeaderBesideALineForMostOfItIsFound)
         c.circle(1000, 1000, 35);
         c.setDrawWidth(1);
         c.setFillStyle(1);
-        c.line(1010, 900, 1010, k.lineTo);
+        c.line(1010, 1000, 1010, k.lineTo);
         c.line(1000, 1000, 1000, k.leaderTo);
         printLabel(c, 980, k.leaderTo + 15, {num("-3.6")});
         using Found = std::vector<std::pair<std::string, std::string>>;
         const Found expected = k.along ? Found{{"-3.6", "along line"}} : Found{};
         EXPECT_EQ(leadersAcrossLines(c), expected);
+    }
+}
+
+// A leader from (px, py) at `radians` (clockwise from the x axis: y runs down the picture),
+// `length` twips long, and its label " 7.1" or "-3.6" beyond it, as `LabelsApart` draws them: the
+// leader stops a pixel short of the side of the label's patch that faces the point.
+void tieAt(Canvas& c, double px, double py, double radians, double length, const std::string& text)
+{
+    Canvas scratch;
+    scratch.setSurfaceSize(3000, 2000);
+    scratch.setFont(c.font());
+    printLabel(scratch, 0, 0, {num(text)});
+    const InkBox p = *labelPatch(scratch.ops().back(), scratch.textMetrics());
+    const double ux = std::cos(radians), uy = std::sin(radians);
+    const double ex = px + ux * length, ey = py + uy * length, tx = ex + ux * 15, ty = ey + uy * 15;
+    double x = 0, y = 0;
+    if (std::fabs(ux) >= std::fabs(uy)) {
+        x = ux > 0 ? tx - p.left : tx - p.right;
+        y = ty - (p.top + p.bottom) / 2;
+    } else {
+        x = tx - (p.left + p.right) / 2;
+        y = uy > 0 ? ty - p.top : ty - p.bottom;
+    }
+    const int width = c.drawWidth(), style = c.drawStyle();
+    c.setDrawWidth(1);
+    c.setDrawStyle(0);
+    c.line(px, py, ex, ey);
+    c.setDrawWidth(width);
+    c.setDrawStyle(style);
+    printLabel(c, x, y, {num(text)});
+}
+
+// A leader that leaves its point along the way a line meeting there runs on beyond it reads as
+// that line reaching the value: turned from it by less than 20 degrees it continues the line. A
+// line of a diagram 600 twips long up to the point of 1500, 1000 twips, rising at 35 degrees; the
+// label "-3.6" tied to the point by a leader 500 twips long turned from the line's way on by
+// `turn` degrees (clockwise on the picture).
+TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
+{
+    const double pi = std::acos(-1.0), rising = -35 * pi / 180, ux = std::cos(rising), uy = std::sin(rising);
+    using Found = std::vector<std::pair<std::string, std::string>>;
+    // The line up to the point, and how far it runs on beyond it.
+    auto upTo = [&](Canvas& c, double beyond) {
+        c.line(1500 - 600 * ux, 1000 - 600 * uy, 1500 + beyond * ux, 1000 + beyond * uy);
+    };
+    const struct {
+        const char* name;
+        std::function<void(Canvas&)> draw; // before the leader
+        double turn;
+        Found found;
+    } cases[] = {
+        {"straight on from the line", [&](Canvas& c) { upTo(c, 0); }, 0, Found{{"-3.6", "continues line"}}},
+        {"turned 19 degrees", [&](Canvas& c) { upTo(c, 0); }, 19, Found{{"-3.6", "continues line"}}},
+        {"turned 19 degrees the other way", [&](Canvas& c) { upTo(c, 0); }, -19, Found{{"-3.6", "continues line"}}},
+        {"turned 21 degrees", [&](Canvas& c) { upTo(c, 0); }, 21, Found{}},
+        {"turned 21 degrees the other way", [&](Canvas& c) { upTo(c, 0); }, -21, Found{}},
+        {"square to the line", [&](Canvas& c) { upTo(c, 0); }, 90, Found{}},
+        {"back along the line, which lies along it", [&](Canvas& c) { upTo(c, 0); }, 180,
+         Found{{"-3.6", "along line"}}},
+        {"straight on from a dashed line (a grid line ending at the point)",
+         [&](Canvas& c) {
+             c.setDrawStyle(1);
+             upTo(c, 0);
+             c.setDrawStyle(0);
+         },
+         0, Found{{"-3.6", "continues line"}}},
+        {"turned 10 degrees from a line through the point, on a short stretch beyond it",
+         [&](Canvas& c) { upTo(c, 45); }, 10, Found{{"-3.6", "continues line"}}},
+        {"straight on from a line ending beneath the point symbol",
+         [&](Canvas& c) {
+             c.setDrawWidth(2);
+             c.setFillStyle(0);
+             c.circle(1500, 1000, 35);
+             c.setDrawWidth(1);
+             c.setFillStyle(1);
+             upTo(c, -40);
+         },
+         0, Found{{"-3.6", "continues line"}}},
+        {"straight on from another leader of the point, which runs on from it as well",
+         [&](Canvas& c) { tieAt(c, 1500, 1000, rising + pi, 400, " 7.1"); }, 0,
+         Found{{" 7.1", "continues leader"}, {"-3.6", "continues leader"}}},
+        {"turned 30 degrees from another leader of the point",
+         [&](Canvas& c) { tieAt(c, 1500, 1000, rising + pi, 400, " 7.1"); }, 30, Found{}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        k.draw(c);
+        tieAt(c, 1500, 1000, rising + k.turn * pi / 180, 500, "-3.6");
+        EXPECT_EQ(leadersAcrossLines(c), k.found);
     }
 }
 
