@@ -765,6 +765,7 @@ constexpr double kLeaderGap = kTwipsPerScreenPixel;
 
 bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items, const LabelRange& r)
 {
+    lastRanOn_ = false;
     if (!r.by && r.acrossLeast == 0 && r.acrossMost == 0)
         return print(x, y, items, r.axis, r.least, r.most);
     const std::optional<Measured> at = measured(x, y, items);
@@ -829,14 +830,17 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         wb = std::max(wb, own->bottom + 2 * height);
     }
     std::vector<Box> near;
-    for (const std::vector<Box>* boxes : {&kept_, &marks_, &named_})
-        for (const Box& b : *boxes)
-            if (overlap(wl - blank, wr + blank, b.left, b.right) && overlap(wt, wb, b.top, b.bottom))
-                near.push_back(b);
+    auto gather = [&](std::vector<Box>& out) {
+        for (const std::vector<Box>* boxes : {&kept_, &marks_, &named_})
+            for (const Box& b : *boxes)
+                if (overlap(wl - blank, wr + blank, b.left, b.right) && overlap(wt, wb, b.top, b.bottom))
+                    out.push_back(b);
+    };
+    gather(near);
     if (own)
         near.push_back(*own);
     // The strokes that may stop against its first figure (`stopsAgainst`).
-    const std::vector<Leader> lines =
+    std::vector<Leader> lines =
         at->figureFirst ? strokesWithin(wl - 2 * blank, wt, wr + blank, wb) : std::vector<Leader>{};
     auto clear = [&](double sx, double sy) {
         const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
@@ -915,6 +919,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 runsOnBeyond({q.x1, q.y1, q.x2, q.y2}, px, py, reach, onward);
     }
     std::vector<std::pair<double, double>> by; // the ways the leader tried runs on beyond an earlier one's mark
+    bool turnFree = false; // a leader may run on from a line: the last resort of a point shut in
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
     auto leaderToPoint = [&](double nx, double ny) -> std::optional<Tie> {
@@ -924,11 +929,12 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         if (len - std::max(own->right - px, own->bottom - py) < plainly)
             return std::nullopt;
         // It turns off every line that meets at the mark.
-        if (continuesOne(px, py, nx, ny, onward))
+        if (!turnFree && continuesOne(px, py, nx, ny, onward))
             return std::nullopt;
         // Nor, passing by the mark of a leader drawn before (of a value of its spot), does it make
         // that leader run on from it.
-        for (const Tie& q : leaders_) {
+        for (std::size_t k = 0; k < (turnFree ? 0 : leaders_.size()); ++k) {
+            const Tie& q = leaders_[k];
             by.clear();
             runsOnBeyond({px, py, nx, ny}, q.line.x1, q.line.y1, std::max(q.hidden, kTwipsPerScreenPixel), by);
             if (continuesOne(q.line.x1, q.line.y1, q.line.x2, q.line.y2, by))
@@ -1068,6 +1074,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         };
         if (own)
             round(16, {1.0, 1.5, 2.0, 3.0, 4.0, 6.0});
+        const std::vector<std::pair<double, double>> startsFirst = starts;
         auto placesOf = [&](const std::vector<std::pair<double, double>>& at) {
             std::vector<Place> places;
             for (const auto& [sx, sy] : at) {
@@ -1143,6 +1150,68 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                     }
                 }
                 best = p;
+                break;
+            }
+        }
+        if (!best && own) {
+            // Where no leader finds its way from those (a point shut in by the lines round it, where
+            // every leader to a place near it crosses one or runs on from one, or by the values of
+            // the points round it), the places of its picture within `kLastReach` lines of its mark,
+            // half a line apart either way, beyond its range too, the nearest first: the value moves
+            // to the nearest one a leader reaches, rather than standing far from its point untied or
+            // being left out. Of those, the nearest few dozen clear ones are tried where it may stand
+            // untied nearer its point than any other (a value farther off is read as its point's no
+            // better, leader or not), a few hundred where it would be left out (a crowd of twenty
+            // equal spans of 20 m under 150 kN/m, its shears 600 twips wide over spans of 230).
+            constexpr double kLastReach = 10;
+            const int kLastTries = untied ? 40 : 400;
+            const double reach = kLastReach * height, step = height / 2;
+            wl = px - reach - width - blank;
+            wr = px + reach + width + blank;
+            wt = py - reach - height;
+            wb = py + reach + height;
+            near.clear();
+            gather(near);
+            near.push_back(*own);
+            if (at->figureFirst)
+                lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
+            std::vector<std::pair<double, std::pair<double, double>>> far;
+            const double x0 = std::max(xFirst, px - reach - (inkR - inkL)), x1 = std::min(xLast, px + reach);
+            const double y0 = std::max(yFirst, py - reach - height), y1 = std::min(yLast, py + reach);
+            for (double sy = y0; sy <= y1 + kEdgeSlack; sy += step)
+                for (double sx = x0; sx <= x1 + kEdgeSlack; sx += step) {
+                    const double ax = std::min(sx, x1), ay = std::min(sy, y1);
+                    far.push_back({distanceToBox(px, py, ax + inkL, ay, ax + inkR, ay + height), {ax, ay}});
+                }
+            std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            int tried = 0;
+            for (const auto& [d, place] : far) {
+                const auto [sx, sy] = place;
+                const Verdict v = judge(sx, sy);
+                if (!v.fit || !clear(sx, sy))
+                    continue;
+                if (++tried > kLastTries)
+                    break;
+                if ((tie = leader(sx, sy, true))) {
+                    best = Place{false, v.nearest, v.d, 0, sx, sy};
+                    break;
+                }
+            }
+        }
+        if (!best && !untied && own && mayRunOn_) {
+            // A point shut in where every leader that finds its way out runs on from a line (three
+            // situations on one spot among the rays that reach it): its value is tied by one of
+            // those, the first found round its mark, rather than left out.
+            turnFree = true;
+            starts = startsFirst;
+            round(32, {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0});
+            for (const Place& p : placesOf(starts)) {
+                if (!clear(p.sx, p.sy))
+                    continue;
+                if (!p.bare && !(tie = leader(p.sx, p.sy, false)) && !(tie = leader(p.sx, p.sy, true)))
+                    continue;
+                best = p;
+                lastRanOn_ = true;
                 break;
             }
         }

@@ -152,6 +152,15 @@ public:
     // canvas's scale) across the picture, moved inwards as at its edges: a panel of a picture
     // whose separators no value may cut. Without it, the whole width.
     void setRoom(double left, double right);
+    // Whether a label by a mark that no leader turned off the lines meeting there can reach, and
+    // that would otherwise be left out, is tied by a leader that runs on from one of them (on by
+    // default: a value tied so is read, one left out is not). A drawing with a better last resort of
+    // its own (the situations diagram prints a point's label before the rays that shut it in) turns
+    // it off while it tries that.
+    void setLeadersMayRunOn(bool may) { mayRunOn_ = may; }
+    // Whether the label printed last was tied so: a drawing that tries its labels in several orders
+    // counts it against the order.
+    bool lastRanOn() const { return lastRanOn_; }
 
 private:
     struct Box {
@@ -211,6 +220,8 @@ private:
     std::vector<Stroke> lines_;
     std::size_t linesOf_ = 0;    // how many operations lines_ was found in
     std::optional<std::pair<double, double>> room_; // twips
+    bool mayRunOn_ = true;
+    bool lastRanOn_ = false;
 };
 
 // The pairs of texts of an image whose inks (each text less its leading and trailing blanks, one

@@ -1420,6 +1420,7 @@ TEST(ByMark, LeadersInCrowdsOfPoints)
             c.circle(x, y, 35);
         c.setDrawWidth(1);
         LabelsApart labels(c);
+        labels.setLeadersMayRunOn(false);
         for (const auto& [x, y] : points)
             labels.valueMark(x, y, reach);
         struct Label {

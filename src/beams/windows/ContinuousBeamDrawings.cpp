@@ -359,9 +359,11 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
                                   ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento, -(largura + 200),
                                                  200, ui::LabelMark{r.px, r.py, kAlcancePonto, false}});
         }
+        // A value tied by a leader that runs on from a line of the diagram, where no other reached
+        // it, counts against the order as one standing far from its point untied.
         if (!posto)
             deixados.push_back(k);
-        else if (soltoDoPonto(c, r.px, r.py))
+        else if (soltoDoPonto(c, r.px, r.py) || rotulos.lastRanOn())
             soltos.push_back(k);
     }
     feita.deixados = deixados.size();
@@ -378,14 +380,15 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
 // list's order, each followed by the orders that put the values left out first; a crowd of short
 // spans whose values close round one another's points finds its way in a few (the 20 spans of 5, 1,
 // 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5 m under 25 kN/m). Once an order
-// prints every value, two more at most are tried for those standing far from their points untied
-// (each order of a crowd of twenty spans costs as much as the drawing itself).
+// prints every value, three more at most are tried for those standing far from their points untied
+// (each order of a crowd of twenty spans costs as much as the drawing itself; the example's shears
+// need the third, a value placed early shutting in the point of the next one put first).
 struct Inicio {
     bool deDentro;
     int tentativas;
 };
 constexpr Inicio kInicios[] = {{true, 6}, {false, 4}};
-constexpr int kOrdensComTodos = 3;
+constexpr int kOrdensComTodos = 4;
 
 // The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
 // drawing and its values, in the order they were printed in its first trial. The calculation tries

@@ -563,9 +563,11 @@ enum class Presos { Nenhum, SobreRaios, AntesDasLinhas };
 
 // The diagram with the labels printed in the order `ordem` (indices of the situations), those of
 // `presos` first, before the lines `quando` says; returns the situations whose labels found no place.
+// A label's leader runs on from a ray that reaches its point only where `correAdiante` lets it, the
+// last resort where no other way prints every label.
 std::vector<std::size_t> desenhaNaOrdem(ui::Canvas& c, const std::vector<double>& relX, const std::vector<double>& relY,
                                         const std::vector<double>& resultante, const std::vector<std::size_t>& ordem,
-                                        const std::vector<std::size_t>& presos, Presos quando)
+                                        const std::vector<std::size_t>& presos, Presos quando, bool correAdiante = false)
 {
     const double H = c.surfaceHeight();
     const double W = c.surfaceWidth();
@@ -639,6 +641,7 @@ std::vector<std::size_t> desenhaNaOrdem(ui::Canvas& c, const std::vector<double>
     // shut them in, their leaders across those lines: a label tied across a ray is read, one left
     // out is not.
     ui::LabelsApart rotulos(c);
+    rotulos.setLeadersMayRunOn(correAdiante);
     // A label moved as far as the picture allows, tied to its point by a leader there.
     const double longe = std::max(W, H);
     auto ponto = [&](std::size_t i) {
@@ -705,7 +708,9 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     // in by the rays, the axes and the points round them (a crowd by the origin, where one
     // situation's creep sets the scale), from which no leader finds its way out: they are printed
     // first, their leaders across the rays (or the axes) that shut them in (`Presos`), rather than
-    // left out.
+    // left out. Where that does not print them all either (three situations on one spot among the
+    // rays), the best order is drawn with the leaders of those left without a place running on from
+    // a ray that reaches their point, rather than left out.
     const std::size_t n = std::min({relX.size(), relY.size(), resultante.size()});
     std::vector<std::size_t> ordem(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -775,7 +780,7 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
                     tentativas.push_back(t);
         }
     }
-    desenhaNaOrdem(c, relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum);
+    desenhaNaOrdem(c, relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true);
 }
 
 // ---------------------------------------------------------------------------------------------
