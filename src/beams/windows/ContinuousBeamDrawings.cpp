@@ -282,11 +282,17 @@ struct Arranjo {
 // its point).
 struct Colocacao {
     std::size_t deixados = 0, soltos = 0;
+    std::size_t corridos = 0; // tied by a leader that runs on from a line, where no other reached them
     std::vector<std::size_t> proxima;
-    bool perfeita() const { return deixados == 0 && soltos == 0; }
+    bool perfeita() const { return deixados == 0 && soltos == 0 && corridos == 0; }
     // Every value printed comes first; of two placings that print as many, the one that leaves
-    // fewer far from their points untied.
-    bool melhorQue(const Colocacao& o) const { return deixados != o.deixados ? deixados < o.deixados : soltos < o.soltos; }
+    // fewer far from their points untied; then the one with fewer leaders running on from a line.
+    bool melhorQue(const Colocacao& o) const
+    {
+        if (deixados != o.deixados)
+            return deixados < o.deixados;
+        return soltos != o.soltos ? soltos < o.soltos : corridos < o.corridos;
+    }
 };
 
 // Whether the value printed last on `c`, by the point (px, py), stands farther than a line from it
@@ -344,7 +350,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             std::sort(ordem.begin(), ordem.end());
     }
     Colocacao feita;
-    std::vector<std::size_t> deixados, soltos;
+    std::vector<std::size_t> deixados, soltos, corridos;
     for (const std::size_t k : ordem) {
         const Rotulo& r = lista[k];
         const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
@@ -359,17 +365,19 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
                                   ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento, -(largura + 200),
                                                  200, ui::LabelMark{r.px, r.py, kAlcancePonto, false}});
         }
-        // A value tied by a leader that runs on from a line of the diagram, where no other reached
-        // it, counts against the order as one standing far from its point untied.
         if (!posto)
             deixados.push_back(k);
-        else if (soltoDoPonto(c, r.px, r.py) || rotulos.lastRanOn())
+        else if (soltoDoPonto(c, r.px, r.py))
             soltos.push_back(k);
+        else if (rotulos.lastRanOn())
+            corridos.push_back(k);
     }
     feita.deixados = deixados.size();
     feita.soltos = soltos.size();
-    // Next, those left out first; where none was, those far from their points untied.
-    feita.proxima = !deixados.empty() ? deixados : soltos;
+    feita.corridos = corridos.size();
+    // Next, those left out first; where none was, those far from their points untied; then those
+    // tied by a leader running on from a line.
+    feita.proxima = !deixados.empty() ? deixados : !soltos.empty() ? soltos : corridos;
     for (const std::size_t k : ordem)
         if (std::find(feita.proxima.begin(), feita.proxima.end(), k) == feita.proxima.end())
             feita.proxima.push_back(k);
