@@ -1153,55 +1153,63 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 break;
             }
         }
-        if (!best && own) {
-            // Where no leader finds its way from those (a point shut in by the lines round it, where
-            // every leader to a place near it crosses one or runs on from one, or by the values of
-            // the points round it), the places of its picture within `kLastReach` lines of its mark,
-            // half a line apart either way, beyond its range too, the nearest first: the value moves
-            // to the nearest one a leader reaches, rather than standing far from its point untied or
-            // being left out. Of those, the nearest few dozen clear ones are tried where it may stand
-            // untied nearer its point than any other (a value farther off is read as its point's no
-            // better, leader or not), a few hundred where it would be left out (a crowd of twenty
-            // equal spans of 20 m under 150 kN/m, its shears 600 twips wide over spans of 230).
-            constexpr double kLastReach = 10;
-            const int kLastTries = untied ? 40 : 400;
-            const double reach = kLastReach * height, step = height / 2;
-            wl = px - reach - width - blank;
-            wr = px + reach + width + blank;
-            wt = py - reach - height;
-            wb = py + reach + height;
-            near.clear();
-            gather(near);
-            near.push_back(*own);
-            if (at->figureFirst)
-                lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
-            std::vector<std::pair<double, std::pair<double, double>>> far;
-            const double x0 = std::max(xFirst, px - reach - (inkR - inkL)), x1 = std::min(xLast, px + reach);
-            const double y0 = std::max(yFirst, py - reach - height), y1 = std::min(yLast, py + reach);
-            for (double sy = y0; sy <= y1 + kEdgeSlack; sy += step)
-                for (double sx = x0; sx <= x1 + kEdgeSlack; sx += step) {
-                    const double ax = std::min(sx, x1), ay = std::min(sy, y1);
-                    far.push_back({distanceToBox(px, py, ax + inkL, ay, ax + inkR, ay + height), {ax, ay}});
-                }
-            std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Where no leader finds its way from those (a point shut in by the lines round it, where
+        // every leader to a place near it crosses one or runs on from one, or by the values of the
+        // points round it), the places of its picture within `kLastReach` lines of its mark, half a
+        // line apart either way, beyond its range too, the nearest first: the value moves to the
+        // nearest one a leader reaches, rather than standing far from its point untied or being
+        // left out. Of those, the nearest few dozen clear ones are tried where it may stand untied
+        // nearer its point than any other (a value farther off is read as its point's no better,
+        // leader or not), a few hundred where it would be left out (a crowd of twenty equal spans
+        // of 20 m under 150 kN/m, its shears 600 twips wide over spans of 230).
+        constexpr double kLastReach = 10;
+        std::vector<std::pair<double, std::pair<double, double>>> far;
+        auto farPlace = [&](int tries) {
+            if (far.empty()) {
+                const double reach = kLastReach * height, step = height / 2;
+                wl = px - reach - width - blank;
+                wr = px + reach + width + blank;
+                wt = py - reach - height;
+                wb = py + reach + height;
+                near.clear();
+                gather(near);
+                near.push_back(*own);
+                if (at->figureFirst)
+                    lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
+                const double x0 = std::max(xFirst, px - reach - (inkR - inkL)), x1 = std::min(xLast, px + reach);
+                const double y0 = std::max(yFirst, py - reach - height), y1 = std::min(yLast, py + reach);
+                for (double sy = y0; sy <= y1 + kEdgeSlack; sy += step)
+                    for (double sx = x0; sx <= x1 + kEdgeSlack; sx += step) {
+                        const double ax = std::min(sx, x1), ay = std::min(sy, y1);
+                        far.push_back({distanceToBox(px, py, ax + inkL, ay, ax + inkR, ay + height), {ax, ay}});
+                    }
+                std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            }
             int tried = 0;
             for (const auto& [d, place] : far) {
                 const auto [sx, sy] = place;
                 const Verdict v = judge(sx, sy);
                 if (!v.fit || !clear(sx, sy))
                     continue;
-                if (++tried > kLastTries)
+                if (++tried > tries)
                     break;
                 if ((tie = leader(sx, sy, true))) {
                     best = Place{false, v.nearest, v.d, 0, sx, sy};
-                    break;
+                    return;
                 }
+                // Where no leader is reached either, a drawing of crowded rows lets it stand
+                // untied at the nearest of them nearer its own point than any other.
+                if (!r.by->tiedWhenFar && v.nearest && !untied)
+                    untied = Place{false, true, v.d, 0, sx, sy};
             }
-        }
+        };
+        if (!best && own)
+            farPlace(untied ? 40 : 400);
         if (!best && !untied && own && mayRunOn_) {
             // A point shut in where every leader that finds its way out runs on from a line (three
             // situations on one spot among the rays that reach it): its value is tied by one of
-            // those, the first found round its mark, rather than left out.
+            // those, the first found round its mark, else among the places farther off, rather than
+            // left out.
             turnFree = true;
             starts = startsFirst;
             round(32, {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0});
@@ -1211,9 +1219,11 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 if (!p.bare && !(tie = leader(p.sx, p.sy, false)) && !(tie = leader(p.sx, p.sy, true)))
                     continue;
                 best = p;
-                lastRanOn_ = true;
                 break;
             }
+            if (!best)
+                farPlace(400);
+            lastRanOn_ = bool(best);
         }
         if (!best)
             best = untied;
