@@ -791,6 +791,8 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
         faltas.push_back(onde + ": \"" + t + "\" over a " + what);
     for (const auto& [t, what] : ui::linesThroughValues(cv))
         faltas.push_back(onde + ": a " + what + " through \"" + t + "\"");
+    for (const auto& [t, what] : ui::leadersAcrossLines(cv))
+        faltas.push_back(onde + ": \"" + t + "\" tied across a " + what);
 }
 
 // The values the checks of the views look for.
