@@ -919,6 +919,20 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 runsOnBeyond({q.x1, q.y1, q.x2, q.y2}, px, py, reach, onward);
     }
     std::vector<std::pair<double, double>> by; // the ways the leader tried runs on beyond an earlier one's mark
+    // Whether a leader from the mark towards (nx, ny) runs on from a line that meets there, or,
+    // passing by the mark of a leader drawn before (of a value of its spot), makes that leader run
+    // on from it.
+    auto runsOn = [&](double nx, double ny) {
+        if (continuesOne(px, py, nx, ny, onward))
+            return true;
+        for (const Tie& q : leaders_) {
+            by.clear();
+            runsOnBeyond({px, py, nx, ny}, q.line.x1, q.line.y1, std::max(q.hidden, kTwipsPerScreenPixel), by);
+            if (continuesOne(q.line.x1, q.line.y1, q.line.x2, q.line.y2, by))
+                return true;
+        }
+        return false;
+    };
     bool turnFree = false; // a leader may run on from a line: the last resort of a point shut in
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
@@ -929,17 +943,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         if (len - std::max(own->right - px, own->bottom - py) < plainly)
             return std::nullopt;
         // It turns off every line that meets at the mark.
-        if (!turnFree && continuesOne(px, py, nx, ny, onward))
+        if (!turnFree && runsOn(nx, ny))
             return std::nullopt;
-        // Nor, passing by the mark of a leader drawn before (of a value of its spot), does it make
-        // that leader run on from it.
-        for (std::size_t k = 0; k < (turnFree ? 0 : leaders_.size()); ++k) {
-            const Tie& q = leaders_[k];
-            by.clear();
-            runsOnBeyond({px, py, nx, ny}, q.line.x1, q.line.y1, std::max(q.hidden, kTwipsPerScreenPixel), by);
-            if (continuesOne(q.line.x1, q.line.y1, q.line.x2, q.line.y2, by))
-                return std::nullopt;
-        }
         const Leader s{px, py, nx - (nx - px) / len * kLeaderGap, ny - (ny - py) / len * kLeaderGap};
         // Beneath its own mark nothing of it shows: a line there (another situation's ray passing
         // beneath the point) is not crossed.
@@ -1072,6 +1077,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                     starts.emplace_back(l - inkL, t);
                 }
         };
+        // And, where no leader finds its way from those, in 32 directions at more distances.
+        auto roundMore = [&] { round(32, {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0}); };
         if (own)
             round(16, {1.0, 1.5, 2.0, 3.0, 4.0, 6.0});
         const std::vector<std::pair<double, double>> startsFirst = starts;
@@ -1116,7 +1123,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (int pass = 0; pass < (own ? 3 : 1) && !best; ++pass) {
             if (pass == 1) {
                 firstStarts = starts.size();
-                round(32, {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0});
+                roundMore();
             }
             if (pass == 2) {
                 // On the rows of the places tried first, the places as far either way as its
@@ -1212,7 +1219,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             // left out.
             turnFree = true;
             starts = startsFirst;
-            round(32, {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0});
+            roundMore();
             for (const Place& p : placesOf(starts)) {
                 if (!clear(p.sx, p.sy))
                     continue;
@@ -1223,7 +1230,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             }
             if (!best)
                 farPlace(400);
-            lastRanOn_ = bool(best);
+            lastRanOn_ = tie && runsOn(tie->line.x2, tie->line.y2);
         }
         if (!best)
             best = untied;

@@ -69,11 +69,11 @@ enum class LabelAxis { Vertical, Horizontal };
 struct LabelMark {
     double x = 0, y = 0, reach = 0;
     // Whether a label farther than a line from its mark, or nearer another, must be tied to it by
-    // a leader (else left out). A drawing whose labels stand in crowded rows, where leaders find no
-    // way between them (the support moments of twenty short spans), lets such a label stand
-    // untied where no leader finds its way, at the nearest place nearer its own mark than any
-    // other labelled mark and touching none; with no such place it is left out, never written
-    // nearer another mark, where a reader pairs it with that one.
+    // a leader (else left out, or tied as the last resort: `LabelsApart::setLeadersMayRunOn`). A
+    // drawing whose labels stand in crowded rows, where leaders find no way between them (the
+    // support moments of twenty short spans), lets such a label stand untied where no leader finds
+    // its way, at the nearest place nearer its own mark than any other labelled mark and touching
+    // none; never written nearer another mark, where a reader pairs it with that one.
     bool tiedWhenFar = true;
     // Whether the labels of values that share the mark's spot may stack round it untied, each within
     // as many lines of it as values stand there (the two corners of a small jump of a shear
@@ -104,9 +104,12 @@ struct LabelMark {
 // to the nearest point of the patch; where no place's leader may go so, places round the mark at
 // more angles and distances are tried, the leader going to the nearest point or to a corner or the
 // middle of the side facing the mark, and last the places as far either way across as its range
-// allows, on the rows of the places tried first. The lines it knows are those drawn before it: a
-// drawing that ties its labels draws its lines first. Its rule's place is kept where nothing is in
-// the way and a reader pairs it with its mark alone.
+// allows, on the rows of the places tried first. Where no leader finds its way from any of those
+// (a mark shut in by the lines meeting there or by the values round it), the places of the picture
+// within ten lines of the mark, beyond its range too, the nearest first: it takes the nearest one a
+// leader reaches. The lines it knows are those drawn before it: a drawing that ties its labels
+// draws its lines first. Its rule's place is kept where nothing is in the way and a reader pairs it
+// with its mark alone.
 struct LabelRange {
     LabelAxis axis = LabelAxis::Vertical;
     double least = 0, most = 0;

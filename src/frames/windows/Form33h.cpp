@@ -400,10 +400,11 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     // In a view that prints every value, a value with no clear place by its own storey stands by
     // the point it labels (a member's end on the moment diagram, the middle of the storey's
     // stretch on the others), plainly nearer it than any other labelled point, or farther within
-    // its panel (by at most six lines up or down), tied to its point by a leader; where no leader
-    // finds its way (values crowded with the diagram's own strokes), untied at the nearest clear
-    // place nearer its own point than any other, else it is left out. The points are named before
-    // the values: none covers one.
+    // its panel (by at most six lines up or down), tied to its point by a leader, else at the
+    // nearest place a leader reaches within ten lines of it; where none is reached (values crowded
+    // with the diagram's own strokes), untied at the nearest clear place nearer its own point than
+    // any other, else tied by a leader running on from a line (the placer's last resort), else it is
+    // left out. The points are named before the values: none covers one.
     // Such values are placed at once, in the order of the values (before the values of the storeys
     // above take the room round their points); or after all the others, from the top storey down
     // (before they take the room of another storey's own values); or before them all (those with no
