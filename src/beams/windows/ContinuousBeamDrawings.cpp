@@ -276,13 +276,13 @@ struct Arranjo {
 };
 
 // What one placing of a diagram's values came to: how many found no place and were left out, how
-// many stand farther than a line from their points with no leader, and the order to try next: those
-// left out first, or where none was those standing far untied, then the others in the order tried
-// (a value placed early takes its place, and its leader its way, before its neighbours close round
-// its point).
+// many stand farther than a line from their points with no leader, how many are tied by a leader
+// running on from a line, and the order to try next: those left out first, or where none was those
+// standing far untied, else those tied so, then the others in the order tried (a value placed early
+// takes its place, and its leader its way, before its neighbours close round its point).
 struct Colocacao {
     std::size_t deixados = 0, soltos = 0;
-    std::size_t corridos = 0; // tied by a leader that runs on from a line, where no other reached them
+    std::size_t corridos = 0;
     std::vector<std::size_t> proxima;
     bool perfeita() const { return deixados == 0 && soltos == 0 && corridos == 0; }
     // Every value printed comes first; of two placings that print as many, the one that leaves
@@ -389,7 +389,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
 // spans whose values close round one another's points finds its way in a few (the 20 spans of 5, 1,
 // 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5 m under 25 kN/m). Once an order
 // prints every value, three more at most are tried for those standing far from their points untied
-// (each order of a crowd of twenty spans costs as much as the drawing itself; the example's shears
+// or tied by a leader running on from a line (each order of a crowd of twenty spans costs as much as the drawing itself; the example's shears
 // need the third, a value placed early shutting in the point of the next one put first).
 struct Inicio {
     bool deDentro;
@@ -552,19 +552,29 @@ Escalas escalas(const ContinuousBeamModel& modelo, const ContinuousBeamResults& 
     return e;
 }
 
+// Clears `c` and draws on it the diagram of `valores` (the moment or the shear at each of the
+// diagram's points) at the height `y` of the scales; false where there is nothing to draw.
+bool desenhaDiagrama(ui::Canvas& c, const ContinuousBeamResults& resultados, const Escalas& e,
+                     const std::vector<double>& valores, double (Escalas::*y)(double) const)
+{
+    c.cls();
+    if (e.pontos == 0)
+        return false;
+    std::vector<double> px(e.pontos), py(e.pontos);
+    for (std::size_t b = 0; b < e.pontos; ++b) {
+        px[b] = e.X(resultados.AbscissaDiagrama[b]);
+        py[b] = (e.*y)(valores[b]);
+    }
+    poligono(c, px, py);
+    return true;
+}
+
 // The bending-moment diagram and its values as `arranjo` places them.
 Colocacao desenhaMomentos(ui::Canvas& momentos, const ContinuousBeamModel& modelo,
                           const ContinuousBeamResults& resultados, const Escalas& e, const Arranjo& arranjo)
 {
-    momentos.cls();
-    if (e.pontos == 0)
+    if (!desenhaDiagrama(momentos, resultados, e, resultados.MomentoDiagrama, &Escalas::yM))
         return {};
-    std::vector<double> px(e.pontos), py(e.pontos);
-    for (std::size_t b = 0; b < e.pontos; ++b) {
-        px[b] = e.X(resultados.AbscissaDiagrama[b]);
-        py[b] = e.yM(resultados.MomentoDiagrama[b]);
-    }
-    poligono(momentos, px, py);
 
     // Support moments: hogging ends beyond 0.1 kNm; the right end of the last span is written to the
     // left of the node (and, longer than the room left there, moved in to end at the picture's edge).
@@ -603,15 +613,8 @@ Colocacao desenhaMomentos(ui::Canvas& momentos, const ContinuousBeamModel& model
 Colocacao desenhaCortantes(ui::Canvas& cortantes, const ContinuousBeamModel& modelo,
                            const ContinuousBeamResults& resultados, const Escalas& e, const Arranjo& arranjo)
 {
-    cortantes.cls();
-    if (e.pontos == 0)
+    if (!desenhaDiagrama(cortantes, resultados, e, resultados.CortanteDiagrama, &Escalas::yV))
         return {};
-    std::vector<double> px(e.pontos), py(e.pontos);
-    for (std::size_t b = 0; b < e.pontos; ++b) {
-        px[b] = e.X(resultados.AbscissaDiagrama[b]);
-        py[b] = e.yV(resultados.CortanteDiagrama[b]);
-    }
-    poligono(cortantes, px, py);
     const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
     std::vector<Rotulo> valores;
     double si = 0;
