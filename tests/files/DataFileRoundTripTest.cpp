@@ -6,6 +6,7 @@
 // range of numbers in one field opens and is refused at the button that meets it, and a file edited by
 // hand gives the values typed or is refused as damaged.
 
+#include "SweepShare.h"
 #include "explore/DataFiles.h"
 #include "files/DataFileState.h"
 #include "scenario/Runner.h"
@@ -1131,11 +1132,7 @@ TEST(DataFileRoundTrip, EveryFieldOpensAtItsDeclaredLengthAndIsRefusedOneCharact
 // use the field. Under the sanitizers a program run costs some ten times more: each field takes one
 // of the four values in turn, at one of its places in turn, so that every value still meets boxes,
 // cells and counts of every module; the release build gives every field all four.
-#if defined(ZIRTA_SANITIZED_BUILD)
-constexpr bool kUmValorPorCampo = true;
-#else
-constexpr bool kUmValorPorCampo = false;
-#endif
+constexpr bool kUmValorPorCampo = kSanitizedBuild;
 
 TEST(DataFileRoundTrip, NumbersBeyondTheRangeInAFileAreRefusedAtTheButtons)
 {

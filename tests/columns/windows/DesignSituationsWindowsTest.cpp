@@ -1,5 +1,6 @@
 // The column design situations windows: what the scenarios cannot see (the toolbar's "Imprimir", the
 // closing order with the diagram, the diagram's display list and its scale).
+#include "SweepShare.h"
 #include "columns/windows/DesignSituationsWindows.h"
 
 #include <gtest/gtest.h>
@@ -341,11 +342,7 @@ Relativas relativasDa(const SituacoesInput& in)
 }
 
 // Sanitized builds run the sweeps below on a share of their rows.
-#if defined(ZIRTA_SANITIZED_BUILD)
-constexpr int kUmEm = 5;
-#else
-constexpr int kUmEm = 1;
-#endif
+constexpr int kUmEm = kSanitizedBuild ? 5 : 1;
 
 // A seeded sweep of six situations on the window's picture (7500 twips square), clustered (one to
 // three groups of points a few pixels apart, some on one spot, some on an axis) and apart, and of

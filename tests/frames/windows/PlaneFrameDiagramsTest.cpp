@@ -1,5 +1,6 @@
 // The internal-force diagrams: where their values stand (by the closed forms of the panel geometry),
 // which moments are printed, the storey list, and a golden dump of a beam level's diagrams.
+#include "SweepShare.h"
 #include "frames/windows/Form33h.h"
 
 #include "program/ProgramTest.h"
@@ -1084,11 +1085,7 @@ Quadro quadroSorteado(std::mt19937& rng, int quadro, bool corridas)
 
 // The frames of runs of short storeys cost a sweep of many views each; a share of them under the
 // sanitizers.
-#if defined(ZIRTA_SANITIZED_BUILD)
-constexpr int kQuadrosComCorridas = 3;
-#else
-constexpr int kQuadrosComCorridas = 10;
-#endif
+constexpr int kQuadrosComCorridas = kSanitizedBuild ? 3 : 10;
 
 // Two seeded sets of frames (`quadroSorteado`): short storeys among taller ones, and runs of short
 // storeys. Every view of every column line is readable, and every value of every band, and of the
