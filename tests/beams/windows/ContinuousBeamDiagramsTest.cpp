@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SweepShare.h"
 #include "beams/core/ContinuousBeam.h"
 #include "beams/core/ContinuousBeamFixtures.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
@@ -524,11 +525,80 @@ std::vector<std::string> textos(const std::vector<PontoRotulado>& pontos)
 
 // How many beams the mixed-span sweep draws: all of them in the release build, a share under the
 // sanitizers (each beam's diagrams are tried in several orders).
-#if defined(ZIRTA_SANITIZED_BUILD)
-constexpr int kVigasMistas = 4;
-#else
-constexpr int kVigasMistas = 16;
-#endif
+constexpr int kVigasMistas = kSanitizedBuild ? 4 : 16;
+
+// Twenty spans of 7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5 and 3 m under
+// 57 kN/m: in the shear diagram some points among the short spans are reached by no leader turned
+// off the lines meeting there, as the orders that print the values fall. A value tied by a leader
+// running on from a line counts against its order, so the orders go on to one that leaves a single
+// such leader, on screen and on paper (two where they stopped at the first order with no value far
+// from its point untied).
+TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
+{
+    ui::Application app;
+    const double vaos[] = {7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3};
+    std::vector<std::array<double, 2>> spans;
+    std::vector<std::array<double, 3>> apoios;
+    std::vector<std::array<double, 4>> cargas;
+    for (std::size_t i = 0; i < std::size(vaos); ++i) {
+        spans.push_back({vaos[i], 360000});
+        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], 57});
+    }
+    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
+        apoios.push_back({static_cast<double>(j), 1, 0});
+    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
+    testing::setLoads(s, {}, {}, cargas);
+    const ContinuousBeamCalculation c = testing::calculated(s);
+    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
+        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        DesenhaDiagramas(m, v, c.model, c.results);
+        std::vector<std::pair<std::string, std::string>> correm;
+        for (const auto& [t, o] : ui::leadersAcrossLines(v))
+            if (o.starts_with("continues"))
+                correm.emplace_back(t, o);
+        EXPECT_LE(correm.size(), 1u) << superficie << ::testing::PrintToString(correm);
+    }
+}
+
+// Twenty spans of 1.5 to 10 m, each under its own load of 10 to 59 kN/m: in the moment diagram a
+// few support moments among the short spans are reached by no leader from any place near their
+// points, nor from any place within ten lines. Each stands untied at the nearest of those nearer its
+// own point than any other, and the diagram keeps every value by its point; where they were left
+// out instead, every placing by the points left one out, and the diagram fell back to its values
+// apart along the vertical, 22 of them nearer another point than their own.
+TEST(ContinuousBeamDrawings, AValueNoLeaderReachesStandsNearerItsOwnPointThanAnyOther)
+{
+    ui::Application app;
+    const double vaos[] = {1.5, 3, 2, 8, 1.5, 10, 3, 3, 6, 5, 4, 5, 4, 5, 3, 4, 6, 1, 7, 4};
+    const double q[] = {48, 49, 49, 52, 40, 57, 45, 47, 55, 47, 36, 59, 18, 10, 53, 58, 27, 19, 28, 47};
+    std::vector<std::array<double, 2>> spans;
+    std::vector<std::array<double, 3>> apoios;
+    std::vector<std::array<double, 4>> cargas;
+    for (std::size_t i = 0; i < std::size(vaos); ++i) {
+        spans.push_back({vaos[i], 360000});
+        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
+    }
+    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
+        apoios.push_back({static_cast<double>(j), 1, 0});
+    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
+    testing::setLoads(s, {}, {}, cargas);
+    const ContinuousBeamCalculation c = testing::calculated(s);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
+        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        DesenhaDiagramas(m, v, c.model, c.results);
+        EXPECT_EQ(textos(m), textos(momentos)) << superficie;
+        std::vector<std::string> mais;
+        for (const std::string& l : rotulosLongeDosPontos(m, momentos))
+            if (l.find("nearer the point of") != std::string::npos)
+                mais.push_back(l);
+        EXPECT_EQ(mais, std::vector<std::string>{}) << superficie;
+    }
+}
 
 // Two seeded sets of beams of 3 to 10 spans of 0.5 to 10 m in any mix (0.5, 1, 1.5, 3, 5, 7 or 10
 // m each), each span under its own uniform load of 10 to 50 kN/m, on simple supports, drawn as the
