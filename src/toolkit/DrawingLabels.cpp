@@ -761,11 +761,72 @@ bool segmentsCross(double ax, double ay, double bx, double by, double cx, double
 // half its pen either way) lies clear of the patch whichever way it comes in.
 constexpr double kLeaderGap = kTwipsPerScreenPixel;
 
+// A leader crosses a solid line of its drawing only from a point shut in (`shutIn`), and then
+// plainly across it: turned by 30 degrees at least from the line, and a pixel and a half at least
+// from either end of it, where a reader sees the leader pass over the line rather than meet it,
+// run along it or turn into it.
+const double kLeastCross = std::sin(std::numbers::pi / 6);
+constexpr double kCrossFromEnds = 1.5 * kTwipsPerScreenPixel;
+// How far a straight way out of a point must run clear for the point to be open: two lines of its
+// label, as far as a leader that shows (two fifths of a line) and the label at its end need.
+constexpr double kWayOutLines = 2;
+
+// Whether a leader that crosses the segment `s` (as `segmentsCross` finds) crosses it plainly.
+bool crossesPlainly(const Segment& leader, const Segment& s)
+{
+    const double lx = leader.x2 - leader.x1, ly = leader.y2 - leader.y1, sx = s.x2 - s.x1, sy = s.y2 - s.y1;
+    const double ll = std::hypot(lx, ly), sl = std::hypot(sx, sy);
+    if (ll <= kEdgeSlack || sl <= kEdgeSlack)
+        return false;
+    const double den = lx * sy - ly * sx;
+    if (std::fabs(den) / (ll * sl) < kLeastCross)
+        return false;
+    // Where along `s` the leader meets it, as a fraction of its length.
+    const double u = ((s.x1 - leader.x1) * ly - (s.y1 - leader.y1) * lx) / den;
+    return u * sl >= kCrossFromEnds && (1 - u) * sl >= kCrossFromEnds;
+}
+
+// Whether a point (px, py) is shut in: every straight way out of it, from `start` (beyond the mark
+// that hides it) out to `reach` twips, that turns off each way a line meeting there runs on
+// (`onward`, by `kLeastTurn`), crosses a segment of `lines` (a solid line of its drawing, a leader)
+// or passes through a box of `boxes` (a value printed round it). The ways are tried two degrees apart.
+bool shutIn(double px, double py, double start, double reach, const std::vector<std::pair<double, double>>& onward,
+            const std::vector<Segment>& lines, const std::vector<InkBox>& boxes)
+{
+    std::vector<const Segment*> nearLines;
+    for (const Segment& s : lines)
+        if (std::max(s.x1, s.x2) >= px - reach && std::min(s.x1, s.x2) <= px + reach &&
+            std::max(s.y1, s.y2) >= py - reach && std::min(s.y1, s.y2) <= py + reach)
+            nearLines.push_back(&s);
+    std::vector<const InkBox*> nearBoxes;
+    for (const InkBox& b : boxes)
+        if (b.right >= px - reach && b.left <= px + reach && b.bottom >= py - reach && b.top <= py + reach)
+            nearBoxes.push_back(&b);
+    constexpr int kWays = 180;
+    for (int k = 0; k < kWays; ++k) {
+        const double a = k * 2 * std::numbers::pi / kWays, ux = std::cos(a), uy = std::sin(a);
+        const double ex = px + ux * reach, ey = py + uy * reach;
+        if (continuesOne(px, py, ex, ey, onward))
+            continue;
+        bool blocked = false;
+        for (const Segment* s : nearLines)
+            if ((blocked = segmentsCross(px, py, ex, ey, s->x1, s->y1, s->x2, s->y2, start)))
+                break;
+        const Segment way{px + ux * start, py + uy * start, ex, ey};
+        for (std::size_t j = 0; j < nearBoxes.size() && !blocked; ++j)
+            blocked = crosses(way, nearBoxes[j]->left, nearBoxes[j]->top, nearBoxes[j]->right, nearBoxes[j]->bottom);
+        if (!blocked)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items, const LabelRange& r)
 {
     lastRanOn_ = false;
+    lastCrossed_ = false;
     if (!r.by && r.acrossLeast == 0 && r.acrossMost == 0)
         return print(x, y, items, r.axis, r.least, r.most);
     const std::optional<Measured> at = measured(x, y, items);
@@ -933,7 +994,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         }
         return false;
     };
-    bool turnFree = false; // a leader may run on from a line: the last resort of a point shut in
+    bool turnFree = false;  // a leader may run on from a line: the last resort of a point shut in
+    bool crossFree = false; // a leader may cross a line plainly: the resort of a point shut in
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
     auto leaderToPoint = [&](double nx, double ny) -> std::optional<Tie> {
@@ -978,8 +1040,10 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         // box's side, an arc): a leader across the beam's axis reads as a mark of the diagram. Dashed
         // lines (a grid) it may cross. The drawing draws its lines before its labels, so that every
         // line is known here (`leadersAcrossLines` finds a leader across a line drawn after).
+        // From a point shut in, it may cross them plainly (`crossFree`).
         for (const Stroke& q : lines_)
-            if (q.solid && !q.point && segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden))
+            if (q.solid && !q.point && segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden) &&
+                (!crossFree || !crossesPlainly(seg, Segment{q.x1, q.y1, q.x2, q.y2})))
                 return std::nullopt;
         // Nor, passing beneath a value of its own spot, does it stop against its first figure.
         if (stopsAgainstAValue(s))
@@ -1212,6 +1276,41 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         };
         if (!best && own)
             farPlace(untied ? 40 : 400);
+        // Where the point is shut in (`shutIn`: every straight way out of it, turned off the lines
+        // that meet there, crosses a line or a value within two lines), its value is tied by a
+        // leader that crosses the lines in its way plainly (`crossesPlainly`), to the first place
+        // round its mark one reaches, else among the places farther off, rather than standing
+        // farther than a line from its point untied, or running on from a line, or left out.
+        if (!best && own && mayCross_ && (!untied || untied->d > height)) {
+            std::vector<Segment> solid;
+            for (const Stroke& q : lines_)
+                if (q.solid && !q.point)
+                    solid.push_back({q.x1, q.y1, q.x2, q.y2});
+            std::vector<InkBox> values;
+            for (const Box& k : kept_)
+                values.push_back({k.left, k.top, k.right, k.bottom});
+            const double start = std::max(std::min(own->right - px, own->bottom - py), kTwipsPerScreenPixel);
+            if (shutIn(px, py, start, start + kWayOutLines * height, onward, solid, values)) {
+                crossFree = true;
+                starts = startsFirst;
+                roundMore();
+                for (const Place& p : placesOf(starts)) {
+                    if (!clear(p.sx, p.sy) || p.bare)
+                        continue;
+                    if (!(tie = leader(p.sx, p.sy, false)) && !(tie = leader(p.sx, p.sy, true)))
+                        continue;
+                    best = p;
+                    break;
+                }
+                if (!best)
+                    farPlace(400);
+                crossFree = false;
+                if (best && tie)
+                    for (const Segment& q : solid)
+                        lastCrossed_ = lastCrossed_ || segmentsCross(tie->line.x1, tie->line.y1, tie->line.x2,
+                                                                     tie->line.y2, q.x1, q.y1, q.x2, q.y2, tie->hidden);
+            }
+        }
         if (!best && !untied && own && mayRunOn_) {
             // A point shut in where every leader that finds its way out runs on from a line (three
             // situations on one spot among the rays that reach it): its value is tied by one of
@@ -1774,6 +1873,7 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
     // Which line, dashed or solid, each leader runs on from where it meets the leader's point
     // (`kLeastTurn`).
     std::vector<const char*> continues(leaders.size(), nullptr);
+    std::vector<const char*> crossed(leaders.size(), nullptr); // a line it crosses plainly
     std::vector<std::pair<double, double>> onward;
     std::vector<Segment> segments;
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -1809,14 +1909,58 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
             if (across[label] || ops[i].style != 0)
                 continue;
             const DrawOp& l = ops[line];
-            // Two leaders cross where the crossing lies beyond both their marks.
+            // Two leaders cross where the crossing lies beyond both their marks. A line crossed
+            // plainly is a fault only where the leader's point is not shut in (below).
             for (const Segment& s : segments)
                 if (segmentsCross(l.x1, l.y1, l.x2, l.y2, s.x1, s.y1, s.x2, s.y2, hidden[line]) &&
                     (!isLeader[i] || segmentsCross(s.x1, s.y1, s.x2, s.y2, l.x1, l.y1, l.x2, l.y2, hidden[i]))) {
+                    if (!isLeader[i] && crossesPlainly(Segment{l.x1, l.y1, l.x2, l.y2}, s)) {
+                        if (!crossed[n])
+                            crossed[n] = what;
+                        continue;
+                    }
                     across[label] = isLeader[i] ? "leader" : what;
                     break;
                 }
         }
+    }
+    // A leader that crosses lines plainly, each of them, from a point that is not shut in (a straight
+    // way out of it, turned off the lines that meet there, runs two lines of its label clear of every
+    // solid line, leader and value but its own): it could have found its way without crossing.
+    for (std::size_t n = 0; n < leaders.size(); ++n) {
+        const auto& [line, label] = leaders[n];
+        if (across[label] || !crossed[n])
+            continue;
+        std::size_t own = label + 1; // the texts of its label: those that continue it on its row
+        while (own < ops.size() && ops[own].type == DrawOp::Type::Text && ops[own].knockOut &&
+               ops[own].y1 == ops[label].y1 && ops[own].x1 >= ops[label].x1)
+            ++own;
+        std::vector<Segment> solid, pieces;
+        std::vector<std::pair<double, double>> ways;
+        std::vector<InkBox> values;
+        const DrawOp& l = ops[line];
+        const double start = std::max(hidden[line], kTwipsPerScreenPixel);
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            if (i >= label && i < own)
+                continue;
+            if (ops[i].type == DrawOp::Type::Text) {
+                if (const auto patch = labelPatch(ops[i], m))
+                    values.push_back(*patch);
+                continue;
+            }
+            if (i == line || pointSymbol(ops[i]))
+                continue;
+            pieces.clear();
+            if (!strokes(ops[i], pieces))
+                continue;
+            for (const Segment& s : pieces) {
+                runsOnBeyond(s, l.x1, l.y1, start, ways);
+                if (ops[i].style == 0)
+                    solid.push_back(s);
+            }
+        }
+        if (!shutIn(l.x1, l.y1, start, start + kWayOutLines * m.lineHeight(ops[label].font), ways, solid, values))
+            across[label] = crossed[n];
     }
     // A leader laid along the lines: its stretch beside them measured against two fifths of its
     // label's line; else one that runs on from a line.

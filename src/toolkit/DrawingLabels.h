@@ -164,6 +164,14 @@ public:
     // Whether the label printed last was tied so: a drawing that tries its labels in several orders
     // counts it against the order.
     bool lastRanOn() const { return lastRanOn_; }
+    // Whether a label by a mark shut in by the lines and values round it (every straight way out of
+    // it, turned off the lines meeting there, crosses a line or a value within two lines of its
+    // label), which no leader reaches otherwise, is tied by a leader that crosses the lines in its
+    // way plainly (by 30 degrees at least, clear of their ends) rather than standing farther than a
+    // line from its mark untied, tied by a leader running on from a line, or left out (on by
+    // default); and whether the label printed last was tied so.
+    void setLeadersMayCross(bool may) { mayCross_ = may; }
+    bool lastCrossed() const { return lastCrossed_; }
 
 private:
     struct Box {
@@ -225,6 +233,8 @@ private:
     std::optional<std::pair<double, double>> room_; // twips
     bool mayRunOn_ = true;
     bool lastRanOn_ = false;
+    bool mayCross_ = true;
+    bool lastCrossed_ = false;
 };
 
 // The pairs of texts of an image whose inks (each text less its leading and trailing blanks, one
@@ -306,7 +316,11 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& 
 // pixel short of the label's patch. It may cross a dashed line (a grid), pass beside point symbols
 // (a point is no line), share its start with the lines that leave its mark, and meet a line beneath
 // the point symbol it starts from (nothing of it shows there); a leader across any other solid
-// line, box side, arc, outline or leader reads as a stroke of the drawing. A leader within a pixel
+// line, box side, arc, outline or leader reads as a stroke of the drawing, but for one whose point is
+// shut in (every straight way out of it, turned off the lines meeting there, crosses a solid line,
+// a leader or another text's patch within two lines of its label) that crosses each solid line
+// plainly, by 30 degrees at least and a pixel and a half at least from its ends: no leader could
+// have kept clear of them, and the reader sees it pass over them. A leader within a pixel
 // of a line, solid or dashed, or of another leader (a pixel or less between their strokes) over
 // more than two fifths of its label's line beyond the point it starts from, or over so much that
 // less than that shows clear of every line, lies along it: a reader cannot see it (a leader up a

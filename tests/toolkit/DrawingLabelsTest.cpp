@@ -950,20 +950,20 @@ TEST(ByMark, WithoutAMarkAlongItsAxisFirstThenBeside)
     }
 }
 
-// A drawing whose labels stand in crowded rows lets a label with no leader's way stand untied, at
-// the nearest place nearer its own point than any other and touching none; one whose labels must
-// be tied leaves it out. A solid octagon round the point, inside the other points a line and a half
-// round it (no place within a line of it is plainly nearer it, and no leader gets out): with three
-// of them (left, right and above), a place below is nearer the point than any other; with a fourth
-// below, every place is nearer one of them, and the label is left out rather than written by
-// another point.
-TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
+// A point inside a solid octagon, with other points a line and a half round it: no place within a
+// line of it is plainly nearer it, and every straight way out crosses the octagon. With three points
+// round (left, right and above), a drawing of crowded rows lets the label stand untied below, nearer
+// its point than any other and touching none; with a fourth below no such place is left, and a
+// drawing whose labels must be tied has none either: there the label is tied by a leader across the
+// octagon, plainly, which the check of leaders lets pass (the point is shut in), rather than being
+// left out or written by another point.
+TEST(ByMark, UntiedOnlyWhereItsDrawingLetsItElseTiedAcrossWhatShutsItsPointIn)
 {
     using Points = std::vector<std::pair<double, double>>;
     const struct {
         const char* name;
         Points others;
-        bool nearerItsOwn; // a clear place nearer the point than any other
+        bool untiedBelow; // where it is let stand untied, a clear place nearer the point than any other
     } cases[] = {
         {"three points round", Points{{1150, 1000}, {850, 1000}, {1000, 850}}, true},
         {"four points round", Points{{1150, 1000}, {850, 1000}, {1000, 850}, {1000, 1150}}, false},
@@ -984,17 +984,24 @@ TEST(ByMark, UntiedOnlyWhereItsDrawingLetsIt)
                        1000 + 110 * std::sin(b));
             }
             const LabelRange range{LabelAxis::Vertical, -600, 600, -600, 600, LabelMark{1000, 1000, 50, tied}};
-            const bool printed = labels.print(1050, 1050, {num("-3.6")}, range);
-            EXPECT_EQ(printed, !tied && k.nearerItsOwn);
-            if (!printed)
-                continue;
-            EXPECT_EQ(ByMark{}.lines(c).size(), 8u); // no leader
+            ASSERT_TRUE(labels.print(1050, 1050, {num("-3.6")}, range));
+            const bool across = tied || !k.untiedBelow;
+            EXPECT_EQ(labels.lastCrossed(), across);
+            const auto lines = ByMark{}.lines(c);
+            ASSERT_EQ(lines.size(), across ? 9u : 8u);
             const InkBox ink = *inkBox(c.ops().back(), c.textMetrics());
-            for (const auto& [x, y] : k.others) {
-                EXPECT_GT(ByMark::distance(x, y, ink), ByMark::distance(1000, 1000, ink));
-                EXPECT_GE(ByMark::distance(x, y, ink), 0.4 * line8);
+            if (across) {
+                EXPECT_TRUE(leadersAcrossLines(c).empty()) << ::testing::PrintToString(leadersAcrossLines(c));
+                const DrawOp& l = c.ops()[c.ops().size() - 2];
+                EXPECT_GT(std::hypot(l.x2 - 1000, l.y2 - 1000), 110); // out of the octagon
+            } else {
+                for (const auto& [x, y] : k.others) {
+                    EXPECT_GT(ByMark::distance(x, y, ink), ByMark::distance(1000, 1000, ink));
+                    EXPECT_GE(ByMark::distance(x, y, ink), 0.4 * line8);
+                }
             }
             EXPECT_TRUE(marksUnderValues(c).empty());
+            EXPECT_TRUE(overlappingTexts(c).empty());
         }
 }
 
@@ -1339,6 +1346,55 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
         c.setFont(Font{"Arial", 8});
         k.draw(c);
         tieAt(c, 1500, 1000, rising + k.turn * pi / 180, 500, "-3.6");
+        EXPECT_EQ(leadersAcrossLines(c), k.found);
+    }
+}
+
+// A leader may cross a solid line only from a point shut in, every straight way out of it crossing a
+// line or a value within two lines, and only plainly across it: by 30 degrees at least, clear of its
+// ends. The point of 1500, 1000 twips, its label "-3.6" tied by a leader 500 twips long to the right
+// (or as `turn` says, degrees clockwise); an octagon of 110 twips round the point, its sides 84 twips
+// long, shuts it in.
+TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
+{
+    const double pi = std::acos(-1.0);
+    using Found = std::vector<std::pair<std::string, std::string>>;
+    // The octagon, turned by `from` degrees (22.5: a side square across the leader, at its middle).
+    auto octagon = [&](Canvas& c, double from) {
+        for (int e = 0; e < 8; ++e) {
+            const double a = (from + 45 * e) * pi / 180, b = (from + 45 * (e + 1)) * pi / 180;
+            c.line(1500 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1500 + 110 * std::cos(b),
+                   1000 + 110 * std::sin(b));
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void(Canvas&)> draw; // before the leader
+        double turn;
+        Found found;
+    } cases[] = {
+        {"across a line, square, from a point a way leads out of",
+         [](Canvas& c) { c.line(1600, 900, 1600, 1100); }, 0, Found{{"-3.6", "line"}}},
+        {"across the octagon that shuts the point in, square, at a side's middle",
+         [&](Canvas& c) { octagon(c, 22.5); }, 0, Found{}},
+        {"across the octagon 5 twips from a corner", [&](Canvas& c) { octagon(c, 22.5); }, 65,
+         Found{{"-3.6", "line"}}},
+        {"across the octagon through its corner", [&](Canvas& c) { octagon(c, 0); }, 0, Found{{"-3.6", "line"}}},
+        {"across the octagon, then across a line beyond it at 20 degrees",
+         [&](Canvas& c) {
+             octagon(c, 22.5);
+             c.line(1700 - 150 * std::cos(pi / 9), 1000 - 150 * std::sin(pi / 9), 1700 + 150 * std::cos(pi / 9),
+                    1000 + 150 * std::sin(pi / 9));
+         },
+         0, Found{{"-3.6", "line"}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(3000, 2000);
+        c.setFont(Font{"Arial", 8});
+        k.draw(c);
+        tieAt(c, 1500, 1000, k.turn * pi / 180, 500, "-3.6");
         EXPECT_EQ(leadersAcrossLines(c), k.found);
     }
 }
