@@ -277,21 +277,25 @@ struct Arranjo {
 
 // What one placing of a diagram's values came to: how many found no place and were left out, how
 // many stand farther than a line from their points with no leader, how many are tied by a leader
-// running on from a line, and the order to try next: those left out first, or where none was those
-// standing far untied, else those tied so, then the others in the order tried (a value placed early
+// running on from a line, how many by a leader across the lines that shut their points in, and the
+// order to try next: those left out first, or where none was those standing far untied or tied
+// across, else those running on, then the others in the order tried (a value placed early
 // takes its place, and its leader its way, before its neighbours close round its point).
 struct Colocacao {
     std::size_t deixados = 0, soltos = 0;
-    std::size_t corridos = 0;
+    std::size_t corridos = 0, cruzados = 0;
     std::vector<std::size_t> proxima;
-    bool perfeita() const { return deixados == 0 && soltos == 0 && corridos == 0; }
+    bool perfeita() const { return deixados == 0 && soltos == 0 && corridos == 0 && cruzados == 0; }
     // Every value printed comes first; of two placings that print as many, the one that leaves
-    // fewer far from their points untied; then the one with fewer leaders running on from a line.
+    // fewer far from their points untied; then the one with fewer leaders running on from a line;
+    // then the one with fewer leaders across the lines that shut a point in.
     bool melhorQue(const Colocacao& o) const
     {
         if (deixados != o.deixados)
             return deixados < o.deixados;
-        return soltos != o.soltos ? soltos < o.soltos : corridos < o.corridos;
+        if (soltos != o.soltos)
+            return soltos < o.soltos;
+        return corridos != o.corridos ? corridos < o.corridos : cruzados < o.cruzados;
     }
 };
 
@@ -351,6 +355,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     }
     Colocacao feita;
     std::vector<std::size_t> deixados, soltos, corridos;
+    std::size_t cruzados = 0;
     for (const std::size_t k : ordem) {
         const Rotulo& r = lista[k];
         const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
@@ -371,12 +376,19 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             soltos.push_back(k);
         else if (rotulos.lastRanOn())
             corridos.push_back(k);
+        else if (rotulos.lastCrossed()) {
+            // Tied across the lines that shut its point in, where it would stand far from it
+            // untied otherwise: put first with those that do.
+            soltos.push_back(k);
+            ++cruzados;
+        }
     }
     feita.deixados = deixados.size();
-    feita.soltos = soltos.size();
+    feita.soltos = soltos.size() - cruzados;
     feita.corridos = corridos.size();
-    // Next, those left out first; where none was, those far from their points untied; then those
-    // tied by a leader running on from a line.
+    feita.cruzados = cruzados;
+    // Next, those left out first; where none was, those far from their points untied or tied across
+    // the lines round them; then those tied by a leader running on from a line.
     feita.proxima = !deixados.empty() ? deixados : !soltos.empty() ? soltos : corridos;
     for (const std::size_t k : ordem)
         if (std::find(feita.proxima.begin(), feita.proxima.end(), k) == feita.proxima.end())

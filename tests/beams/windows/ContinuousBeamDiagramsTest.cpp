@@ -600,6 +600,41 @@ TEST(ContinuousBeamDrawings, AValueNoLeaderReachesStandsNearerItsOwnPointThanAny
     }
 }
 
+// Eleven spans of 10, 2, 5, 8, 10, 6, 1.5, 1, 2, 1 and 1 m, fixed at both ends, each under its own
+// load of 20 to 57 kN/m: the last five spans' moments crowd by the axis. In the placings tried, some
+// values are tied across the lines that shut their points in; a placing is judged on them as on
+// those far from their points untied, and the orders go on from them: counted as well placed,
+// the moment diagram took a placing that left " 7.63" 348 twips below its point, untied, where
+// another order ties every value by its point.
+TEST(ContinuousBeamDrawings, AValueTiedAcrossTheLinesRoundItsPointCountsAgainstItsOrder)
+{
+    ui::Application app;
+    const double vaos[] = {10, 2, 5, 8, 10, 6, 1.5, 1, 2, 1, 1};
+    const double q[] = {57, 20, 48, 51, 55, 39, 37, 30, 33, 51, 52};
+    std::vector<std::array<double, 2>> spans;
+    std::vector<std::array<double, 3>> apoios;
+    std::vector<std::array<double, 4>> cargas;
+    for (std::size_t i = 0; i < std::size(vaos); ++i) {
+        spans.push_back({vaos[i], 360000});
+        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
+    }
+    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
+        apoios.push_back({static_cast<double>(j), j == 1 || j == std::size(vaos) + 1 ? 2.0 : 1.0, 0});
+    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
+    testing::setLoads(s, {}, {}, cargas);
+    const ContinuousBeamCalculation c = testing::calculated(s);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
+        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        DesenhaDiagramas(m, v, c.model, c.results);
+        EXPECT_EQ(textos(m), textos(momentos)) << superficie;
+        EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
+        EXPECT_TRUE(ui::leadersAcrossLines(m).empty()) << superficie << ::testing::PrintToString(ui::leadersAcrossLines(m));
+    }
+}
+
 // Two seeded sets of beams of 3 to 10 spans of 0.5 to 10 m in any mix (0.5, 1, 1.5, 3, 5, 7 or 10
 // m each), each span under its own uniform load of 10 to 50 kN/m, on simple supports, drawn as the
 // windows show them (the picture less its borders) and as the report prints them (the picture's
