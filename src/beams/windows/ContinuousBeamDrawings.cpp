@@ -273,6 +273,7 @@ struct Arranjo {
     bool pelosPontos = true;
     std::vector<std::size_t> ordem;
     bool deDentro = false;
+    bool cruza = true; // a value whose point is shut in may be tied across the lines round it
 };
 
 // What one placing of a diagram's values came to: how many found no place and were left out, how
@@ -344,6 +345,7 @@ std::vector<std::size_t> deDentroParaFora(const std::vector<Rotulo>& lista)
 Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Rotulo>& lista,
                          const Arranjo& arranjo)
 {
+    rotulos.setLeadersMayCross(arranjo.cruza);
     if (arranjo.pelosPontos)
         for (const Rotulo& r : lista)
             rotulos.valueMark(r.px, r.py, kAlcancePonto);
@@ -456,27 +458,39 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     std::optional<Colocacao> melhor;
     Arranjo escolhido;
     Escolhida primeiro;
-    int comTodos = 0; // orders tried since one printed every value
-    for (const Inicio& inicio : kInicios) {
-        Arranjo a{true, {}, inicio.deDentro};
-        for (int k = 0; k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos; ++k) {
-            const auto ensaio = ui::trialCanvas(c);
-            const Colocacao feita = desenha(*ensaio, a);
-            if (!melhor) {
-                primeiro = paraQue(ensaio->ops());
-                for (const Escolhida& e : escolhidas)
-                    if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas)) {
-                        desenha(c, e.arranjo);
-                        return;
-                    }
+    bool cruzou = false; // a placing tried tied a value across the lines round its point
+    for (const bool cruza : {true, false}) {
+        // Where one did and none is perfect, the orders again with no value tied so: the values
+        // tied across in one order take other places than they would, and the orders after it
+        // differ; the better of the two is kept, so that no drawing reads worse for the leaders
+        // across (fifteen spans of 0.5 to 10 m whose moments otherwise traded a leader running on
+        // from a line for a second value far from its point untied).
+        if (!cruza && (!cruzou || melhor->perfeita()))
+            break;
+        int comTodos = 0; // orders tried since one printed every value
+        for (const Inicio& inicio : kInicios) {
+            Arranjo a{true, {}, inicio.deDentro, cruza};
+            for (int k = 0; k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos;
+                 ++k) {
+                const auto ensaio = ui::trialCanvas(c);
+                const Colocacao feita = desenha(*ensaio, a);
+                if (!melhor) {
+                    primeiro = paraQue(ensaio->ops());
+                    for (const Escolhida& e : escolhidas)
+                        if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas)) {
+                            desenha(c, e.arranjo);
+                            return;
+                        }
+                }
+                cruzou = cruzou || feita.cruzados > 0;
+                if (!melhor || feita.melhorQue(*melhor)) {
+                    melhor = feita;
+                    escolhido = a;
+                }
+                if (melhor->deixados == 0)
+                    ++comTodos;
+                a.ordem = feita.proxima;
             }
-            if (!melhor || feita.melhorQue(*melhor)) {
-                melhor = feita;
-                escolhido = a;
-            }
-            if (melhor->deixados == 0)
-                ++comTodos;
-            a.ordem = feita.proxima;
         }
     }
     if (!melhor->perfeita()) {

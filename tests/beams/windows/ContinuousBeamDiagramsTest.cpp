@@ -635,6 +635,41 @@ TEST(ContinuousBeamDrawings, AValueTiedAcrossTheLinesRoundItsPointCountsAgainstI
     }
 }
 
+// Fifteen spans of 10, 7, 1, 10, 5, 0.5, 0.5, 1, 6, 0.5, 1.5, 4, 10, 7 and 0.5 m, each under its own
+// load of 14 to 58 kN/m: among the short spans a moment's point is shut in, and the orders that tie
+// its value across the lines round it go on other ways than they would. The moments are placed as
+// well as with no value tied so: one value far from its point untied and one leader running on from
+// a line, the best found either way; taking the orders with leaders across alone, the diagram left
+// two values far from their points untied.
+TEST(ContinuousBeamDrawings, LeadersAcrossTheLinesRoundAPointLeaveNoDiagramWorsePlaced)
+{
+    ui::Application app;
+    const double vaos[] = {10, 7, 1, 10, 5, 0.5, 0.5, 1, 6, 0.5, 1.5, 4, 10, 7, 0.5};
+    const double q[] = {58, 35, 42, 34, 45, 23, 36, 23, 41, 14, 50, 21, 35, 30, 18};
+    std::vector<std::array<double, 2>> spans;
+    std::vector<std::array<double, 3>> apoios;
+    std::vector<std::array<double, 4>> cargas;
+    for (std::size_t i = 0; i < std::size(vaos); ++i) {
+        spans.push_back({vaos[i], 360000});
+        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
+    }
+    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
+        apoios.push_back({static_cast<double>(j), 1, 0});
+    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
+    testing::setLoads(s, {}, {}, cargas);
+    const ContinuousBeamCalculation c = testing::calculated(s);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
+        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        DesenhaDiagramas(m, v, c.model, c.results);
+        EXPECT_EQ(textos(m), textos(momentos)) << superficie;
+        EXPECT_LE(rotulosLongeDosPontos(m, momentos).size(), 1u)
+            << superficie << ::testing::PrintToString(rotulosLongeDosPontos(m, momentos));
+    }
+}
+
 // Two seeded sets of beams of 3 to 10 spans of 0.5 to 10 m in any mix (0.5, 1, 1.5, 3, 5, 7 or 10
 // m each), each span under its own uniform load of 10 to 50 kN/m, on simple supports, drawn as the
 // windows show them (the picture less its borders) and as the report prints them (the picture's
