@@ -69,11 +69,14 @@ enum class LabelAxis { Vertical, Horizontal };
 struct LabelMark {
     double x = 0, y = 0, reach = 0;
     // Whether a label farther than a line from its mark, or nearer another, must be tied to it by
-    // a leader (else left out, or tied as the last resort: `LabelsApart::setLeadersMayRunOn`). A
-    // drawing whose labels stand in crowded rows, where leaders find no way between them (the
-    // support moments of twenty short spans), lets such a label stand untied where no leader finds
-    // its way, at the nearest place nearer its own mark than any other labelled mark and touching
-    // none; never written nearer another mark, where a reader pairs it with that one.
+    // a leader (where its mark is shut in, one across the lines in its way:
+    // `LabelsApart::setLeadersMayCross`; else left out, or tied as the last resort:
+    // `LabelsApart::setLeadersMayRunOn`). A drawing whose labels stand in crowded rows, where
+    // leaders find no way between them (the support moments of twenty short spans), lets such a
+    // label stand untied where no leader finds its way, at the nearest place nearer its own mark
+    // than any other labelled mark and touching none (farther than a line from it only where no
+    // leader across reaches it either); never written nearer another mark, where a reader pairs it
+    // with that one.
     bool tiedWhenFar = true;
     // Whether the labels of values that share the mark's spot may stack round it untied, each within
     // as many lines of it as values stand there (the two corners of a small jump of a shear
