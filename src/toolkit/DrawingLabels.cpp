@@ -1810,6 +1810,17 @@ bool pointSymbol(const DrawOp& op)
     }
 }
 
+// Past the texts of the label whose first text is `label`: the knocked-out texts that continue it on
+// its row (the items of one label: " 4 ", "(R=", " 10.06 ", ")").
+std::size_t labelEnd(const std::vector<DrawOp>& ops, std::size_t label)
+{
+    std::size_t end = label + 1;
+    while (end < ops.size() && ops[end].type == DrawOp::Type::Text && ops[end].knockOut &&
+           ops[end].y1 == ops[label].y1 && ops[end].x1 >= ops[label].x1)
+        ++end;
+    return end;
+}
+
 // The leaders of one image, as (the line's operation, the first text of the label it ties): a solid
 // line one pixel wide drawn just before a label (a knocked-out text with ink, and the texts that
 // continue it on its row), ending outside the label's patch, a pixel short of it, pointing at it.
@@ -1826,9 +1837,7 @@ std::vector<std::pair<std::size_t, std::size_t>> leadersOf(const std::vector<Dra
         const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
         if (!patch || len <= kEdgeSlack)
             continue;
-        for (std::size_t j = k + 2; j < ops.size() && ops[j].type == DrawOp::Type::Text && ops[j].knockOut &&
-                                    ops[j].y1 == t.y1 && ops[j].x1 >= t.x1;
-             ++j)
+        for (std::size_t j = k + 2, end = labelEnd(ops, k + 1); j < end; ++j)
             if (const auto more = labelPatch(ops[j], m))
                 patch->right = std::max(patch->right, more->right);
         const double ex = l.x2 + (l.x2 - l.x1) / len * kLeaderGap, ey = l.y2 + (l.y2 - l.y1) / len * kLeaderGap;
@@ -1931,10 +1940,7 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
         const auto& [line, label] = leaders[n];
         if (across[label] || !crossed[n])
             continue;
-        std::size_t own = label + 1; // the texts of its label: those that continue it on its row
-        while (own < ops.size() && ops[own].type == DrawOp::Type::Text && ops[own].knockOut &&
-               ops[own].y1 == ops[label].y1 && ops[own].x1 >= ops[label].x1)
-            ++own;
+        const std::size_t own = labelEnd(ops, label); // past the texts of its own label
         std::vector<Segment> solid, pieces;
         std::vector<std::pair<double, double>> ways;
         std::vector<InkBox> values;

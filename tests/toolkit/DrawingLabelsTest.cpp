@@ -1287,6 +1287,19 @@ void tieAt(Canvas& c, double px, double py, double radians, double length, const
     printLabel(c, x, y, {num(text)});
 }
 
+// What `leadersAcrossLines` finds on a picture of 3000 x 2000 twips at 8 points where `draw` drew its
+// lines and "-3.6" is then tied to the point (1500, 1000) by a leader 500 twips long at `radians`.
+std::vector<std::pair<std::string, std::string>> leaderFrom1500By1000(const std::function<void(Canvas&)>& draw,
+                                                                       double radians)
+{
+    Canvas c;
+    c.setSurfaceSize(3000, 2000);
+    c.setFont(Font{"Arial", 8});
+    draw(c);
+    tieAt(c, 1500, 1000, radians, 500, "-3.6");
+    return leadersAcrossLines(c);
+}
+
 // A leader that leaves its point along the way a line meeting there runs on beyond it reads as
 // that line reaching the value: turned from it by less than 20 degrees it continues the line. A
 // line of a diagram 600 twips long up to the point of 1500, 1000 twips, rising at 35 degrees; the
@@ -1341,12 +1354,7 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        Canvas c;
-        c.setSurfaceSize(3000, 2000);
-        c.setFont(Font{"Arial", 8});
-        k.draw(c);
-        tieAt(c, 1500, 1000, rising + k.turn * pi / 180, 500, "-3.6");
-        EXPECT_EQ(leadersAcrossLines(c), k.found);
+        EXPECT_EQ(leaderFrom1500By1000(k.draw, rising + k.turn * pi / 180), k.found);
     }
 }
 
@@ -1390,12 +1398,7 @@ TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        Canvas c;
-        c.setSurfaceSize(3000, 2000);
-        c.setFont(Font{"Arial", 8});
-        k.draw(c);
-        tieAt(c, 1500, 1000, k.turn * pi / 180, 500, "-3.6");
-        EXPECT_EQ(leadersAcrossLines(c), k.found);
+        EXPECT_EQ(leaderFrom1500By1000(k.draw, k.turn * pi / 180), k.found);
     }
 }
 

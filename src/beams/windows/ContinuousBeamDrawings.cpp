@@ -403,8 +403,9 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
 // spans whose values close round one another's points finds its way in a few (the 20 spans of 5, 1,
 // 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5 m under 25 kN/m). Once an order
 // prints every value, three more at most are tried for those standing far from their points untied
-// or tied by a leader running on from a line (each order of a crowd of twenty spans costs as much as the drawing itself; the example's shears
-// need the third, a value placed early shutting in the point of the next one put first).
+// or tied by a leader across the lines round them or running on from a line (each order of a crowd
+// of twenty spans costs as much as the drawing itself; the example's shears need the third, a value
+// placed early shutting in the point of the next one put first).
 struct Inicio {
     bool deDentro;
     int tentativas;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <tuple>
@@ -523,6 +524,39 @@ std::vector<std::string> textos(const std::vector<PontoRotulado>& pontos)
     return t;
 }
 
+// A continuous beam of the spans `vaos` (m), each under its own uniform load `q` (kN/m), on simple
+// supports, or fixed at both ends (`engastada`), calculated.
+ContinuousBeamCalculation vigaCalculada(const std::vector<double>& vaos, const std::vector<double>& q,
+                                        bool engastada = false)
+{
+    std::vector<std::array<double, 2>> spans;
+    std::vector<std::array<double, 3>> apoios;
+    std::vector<std::array<double, 4>> cargas;
+    for (std::size_t i = 0; i < vaos.size(); ++i) {
+        spans.push_back({vaos[i], 360000});
+        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
+    }
+    for (std::size_t j = 1; j <= vaos.size() + 1; ++j)
+        apoios.push_back({static_cast<double>(j), engastada && (j == 1 || j == vaos.size() + 1) ? 2.0 : 1.0, 0});
+    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
+    testing::setLoads(s, {}, {}, cargas);
+    return testing::calculated(s);
+}
+
+// The moment and shear diagrams of `c` as the window shows them (the picture less its borders) and
+// as the report prints them (the picture's size), each pair handed to `ve` with its surface's name.
+void nasDuasSuperficies(ui::Application& app, const ContinuousBeamCalculation& c,
+                        const std::function<void(const char*, const ui::Canvas&, const ui::Canvas&)>& ve)
+{
+    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
+        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+        DesenhaDiagramas(m, v, c.model, c.results);
+        ve(superficie, m, v);
+    }
+}
+
 // How many beams the mixed-span sweep draws: all of them in the release build, a share under the
 // sanitizers (each beam's diagrams are tried in several orders).
 constexpr int kVigasMistas = kSanitizedBuild ? 4 : 16;
@@ -536,30 +570,15 @@ constexpr int kVigasMistas = kSanitizedBuild ? 4 : 16;
 TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
 {
     ui::Application app;
-    const double vaos[] = {7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3};
-    std::vector<std::array<double, 2>> spans;
-    std::vector<std::array<double, 3>> apoios;
-    std::vector<std::array<double, 4>> cargas;
-    for (std::size_t i = 0; i < std::size(vaos); ++i) {
-        spans.push_back({vaos[i], 360000});
-        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], 57});
-    }
-    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
-        apoios.push_back({static_cast<double>(j), 1, 0});
-    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
-    testing::setLoads(s, {}, {}, cargas);
-    const ContinuousBeamCalculation c = testing::calculated(s);
-    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
-        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
-        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
-        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
-        DesenhaDiagramas(m, v, c.model, c.results);
+    const std::vector<double> vaos{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3};
+    const ContinuousBeamCalculation c = vigaCalculada(vaos, std::vector<double>(vaos.size(), 57));
+    nasDuasSuperficies(app, c, [](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
         std::vector<std::pair<std::string, std::string>> correm;
         for (const auto& [t, o] : ui::leadersAcrossLines(v))
             if (o.starts_with("continues"))
                 correm.emplace_back(t, o);
         EXPECT_LE(correm.size(), 1u) << superficie << ::testing::PrintToString(correm);
-    }
+    });
 }
 
 // Twenty spans of 1.5 to 10 m, each under its own load of 10 to 59 kN/m: in the moment diagram a
@@ -571,33 +590,18 @@ TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
 TEST(ContinuousBeamDrawings, AValueNoLeaderReachesStandsNearerItsOwnPointThanAnyOther)
 {
     ui::Application app;
-    const double vaos[] = {1.5, 3, 2, 8, 1.5, 10, 3, 3, 6, 5, 4, 5, 4, 5, 3, 4, 6, 1, 7, 4};
-    const double q[] = {48, 49, 49, 52, 40, 57, 45, 47, 55, 47, 36, 59, 18, 10, 53, 58, 27, 19, 28, 47};
-    std::vector<std::array<double, 2>> spans;
-    std::vector<std::array<double, 3>> apoios;
-    std::vector<std::array<double, 4>> cargas;
-    for (std::size_t i = 0; i < std::size(vaos); ++i) {
-        spans.push_back({vaos[i], 360000});
-        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
-    }
-    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
-        apoios.push_back({static_cast<double>(j), 1, 0});
-    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
-    testing::setLoads(s, {}, {}, cargas);
-    const ContinuousBeamCalculation c = testing::calculated(s);
+    const ContinuousBeamCalculation c =
+        vigaCalculada({1.5, 3, 2, 8, 1.5, 10, 3, 3, 6, 5, 4, 5, 4, 5, 3, 4, 6, 1, 7, 4},
+                      {48, 49, 49, 52, 40, 57, 45, 47, 55, 47, 36, 59, 18, 10, 53, 58, 27, 19, 28, 47});
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
-    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
-        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
-        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
-        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
-        DesenhaDiagramas(m, v, c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         std::vector<std::string> mais;
         for (const std::string& l : rotulosLongeDosPontos(m, momentos))
             if (l.find("nearer the point of") != std::string::npos)
                 mais.push_back(l);
         EXPECT_EQ(mais, std::vector<std::string>{}) << superficie;
-    }
+    });
 }
 
 // Eleven spans of 10, 2, 5, 8, 10, 6, 1.5, 1, 2, 1 and 1 m, fixed at both ends, each under its own
@@ -609,30 +613,14 @@ TEST(ContinuousBeamDrawings, AValueNoLeaderReachesStandsNearerItsOwnPointThanAny
 TEST(ContinuousBeamDrawings, AValueTiedAcrossTheLinesRoundItsPointCountsAgainstItsOrder)
 {
     ui::Application app;
-    const double vaos[] = {10, 2, 5, 8, 10, 6, 1.5, 1, 2, 1, 1};
-    const double q[] = {57, 20, 48, 51, 55, 39, 37, 30, 33, 51, 52};
-    std::vector<std::array<double, 2>> spans;
-    std::vector<std::array<double, 3>> apoios;
-    std::vector<std::array<double, 4>> cargas;
-    for (std::size_t i = 0; i < std::size(vaos); ++i) {
-        spans.push_back({vaos[i], 360000});
-        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
-    }
-    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
-        apoios.push_back({static_cast<double>(j), j == 1 || j == std::size(vaos) + 1 ? 2.0 : 1.0, 0});
-    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
-    testing::setLoads(s, {}, {}, cargas);
-    const ContinuousBeamCalculation c = testing::calculated(s);
+    const ContinuousBeamCalculation c =
+        vigaCalculada({10, 2, 5, 8, 10, 6, 1.5, 1, 2, 1, 1}, {57, 20, 48, 51, 55, 39, 37, 30, 33, 51, 52}, true);
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
-    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
-        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
-        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
-        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
-        DesenhaDiagramas(m, v, c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
         EXPECT_TRUE(ui::leadersAcrossLines(m).empty()) << superficie << ::testing::PrintToString(ui::leadersAcrossLines(m));
-    }
+    });
 }
 
 // Fifteen spans of 10, 7, 1, 10, 5, 0.5, 0.5, 1, 6, 0.5, 1.5, 4, 10, 7 and 0.5 m, each under its own
@@ -644,30 +632,15 @@ TEST(ContinuousBeamDrawings, AValueTiedAcrossTheLinesRoundItsPointCountsAgainstI
 TEST(ContinuousBeamDrawings, LeadersAcrossTheLinesRoundAPointLeaveNoDiagramWorsePlaced)
 {
     ui::Application app;
-    const double vaos[] = {10, 7, 1, 10, 5, 0.5, 0.5, 1, 6, 0.5, 1.5, 4, 10, 7, 0.5};
-    const double q[] = {58, 35, 42, 34, 45, 23, 36, 23, 41, 14, 50, 21, 35, 30, 18};
-    std::vector<std::array<double, 2>> spans;
-    std::vector<std::array<double, 3>> apoios;
-    std::vector<std::array<double, 4>> cargas;
-    for (std::size_t i = 0; i < std::size(vaos); ++i) {
-        spans.push_back({vaos[i], 360000});
-        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
-    }
-    for (std::size_t j = 1; j <= std::size(vaos) + 1; ++j)
-        apoios.push_back({static_cast<double>(j), 1, 0});
-    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
-    testing::setLoads(s, {}, {}, cargas);
-    const ContinuousBeamCalculation c = testing::calculated(s);
+    const ContinuousBeamCalculation c =
+        vigaCalculada({10, 7, 1, 10, 5, 0.5, 0.5, 1, 6, 0.5, 1.5, 4, 10, 7, 0.5},
+                      {58, 35, 42, 34, 45, 23, 36, 23, 41, 14, 50, 21, 35, 30, 18});
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
-    for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"on paper", 0.0}}) {
-        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
-        m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
-        v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
-        DesenhaDiagramas(m, v, c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         EXPECT_LE(rotulosLongeDosPontos(m, momentos).size(), 1u)
             << superficie << ::testing::PrintToString(rotulosLongeDosPontos(m, momentos));
-    }
+    });
 }
 
 // Two seeded sets of beams of 3 to 10 spans of 0.5 to 10 m in any mix (0.5, 1, 1.5, 3, 5, 7 or 10
