@@ -465,8 +465,12 @@ void LabelsApart::refreshMarks()
     if (!drawn)
         return;
     marks_.clear();
-    for (const DrawingMark& k : drawingMarks(ops))
+    points_.clear();
+    for (const DrawingMark& k : drawingMarks(ops)) {
         marks_.push_back({k.box.left, k.box.top, k.box.right, k.box.bottom});
+        if (std::string_view(k.what) == "point")
+            points_.push_back(marks_.back());
+    }
 }
 
 // Each stroke drawn so far (point symbols' too), as far as its pen reaches, where it reaches into
@@ -789,7 +793,8 @@ bool crossesPlainly(const Segment& leader, const Segment& s)
 // Whether a point (px, py) is shut in: every straight way out of it, from `start` (beyond the mark
 // that hides it) out to `reach` twips, that turns off each way a line meeting there runs on
 // (`onward`, by `kLeastTurn`), crosses a segment of `lines` (a solid line of its drawing, a leader)
-// or passes through a box of `boxes` (a value printed round it). The ways are tried two degrees apart.
+// or passes through a box of `boxes` (a value printed round it, another point's symbol). The ways
+// are tried two degrees apart.
 bool shutIn(double px, double py, double start, double reach, const std::vector<std::pair<double, double>>& onward,
             const std::vector<Segment>& lines, const std::vector<InkBox>& boxes)
 {
@@ -1277,7 +1282,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         if (!best && own)
             farPlace(untied ? 40 : 400);
         // Where the point is shut in (`shutIn`: every straight way out of it, turned off the lines
-        // that meet there, crosses a line or a value within two lines), its value is tied by a
+        // that meet there, crosses a line, a value or a point within two lines), its value is tied by a
         // leader that crosses the lines in its way plainly (`crossesPlainly`), to the first place
         // round its mark one reaches, else among the places farther off, rather than standing
         // farther than a line from its point untied, or running on from a line, or left out.
@@ -1289,6 +1294,10 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             std::vector<InkBox> values;
             for (const Box& k : kept_)
                 values.push_back({k.left, k.top, k.right, k.bottom});
+            // The point symbols round it close its ways out as well: no leader passes over one.
+            for (const Box& k : points_)
+                if (!(px >= k.left && px <= k.right && py >= k.top && py <= k.bottom))
+                    values.push_back({k.left, k.top, k.right, k.bottom});
             const double start = std::max(std::min(own->right - px, own->bottom - py), kTwipsPerScreenPixel);
             if (shutIn(px, py, start, start + kWayOutLines * height, onward, solid, values)) {
                 crossFree = true;
@@ -1935,7 +1944,8 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
     }
     // A leader that crosses lines plainly, each of them, from a point that is not shut in (a straight
     // way out of it, turned off the lines that meet there, runs two lines of its label clear of every
-    // solid line, leader and value but its own): it could have found its way without crossing.
+    // solid line, leader, value and point symbol but its own): it could have found its way without
+    // crossing.
     for (std::size_t n = 0; n < leaders.size(); ++n) {
         const auto& [line, label] = leaders[n];
         if (across[label] || !crossed[n])
@@ -1954,8 +1964,16 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
                     values.push_back(*patch);
                 continue;
             }
-            if (i == line || pointSymbol(ops[i]))
+            if (i == line)
                 continue;
+            // Another point's symbol closes the ways out over it; the leader's own point hides its start.
+            if (pointSymbol(ops[i])) {
+                for (const DrawingMark& k : drawingMarks({ops[i]}))
+                    if (std::string_view(k.what) == "point" &&
+                        !(l.x1 >= k.box.left && l.x1 <= k.box.right && l.y1 >= k.box.top && l.y1 <= k.box.bottom))
+                        values.push_back(k.box);
+                continue;
+            }
             pieces.clear();
             if (!strokes(ops[i], pieces))
                 continue;

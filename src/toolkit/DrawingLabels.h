@@ -205,6 +205,7 @@ private:
     Canvas& c_;
     std::vector<Box> kept_;
     std::vector<Box> marks_;     // of the operations drawn so far
+    std::vector<Box> points_;    // the point symbols among them
     std::vector<Box> named_;     // through mark()
     std::vector<Box> values_;    // through valueMark(), also in named_
     // A leader drawn to a label placed away from its mark (twips): its line, how far from its start

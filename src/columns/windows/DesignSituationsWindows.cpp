@@ -636,11 +636,11 @@ std::vector<std::size_t> desenhaNaOrdem(ui::Canvas& c, const std::vector<double>
     // point is a mark no label may cover (a circle of 35 twips, its pen of 2 pixels 15 twips wide
     // either side). The points first, then the rays, then the labels: a leader crosses no ray (a
     // leader across another situation's ray reads as a stroke of the diagram) but from a point the
-    // rays and the labels round it shut in, and then plainly across them (the placer's resort,
-    // `ui::LabelsApart::setLeadersMayCross`), and the rays run on beneath the labels. Only the labels
-    // of `presos`, points shut in by the rays, the axes and the points round them, from which no
-    // leader finds its way out even so, are printed before the lines that shut them in, their
-    // leaders across those lines: a label tied across a ray is read, one left out is not.
+    // rays, the points and the labels round it shut in, and then plainly across them (the placer's
+    // resort, `ui::LabelsApart::setLeadersMayCross`), and the rays run on beneath the labels. Only
+    // the labels of `presos`, points shut in so whose leaders reach no clear place even across the
+    // lines, are printed before the lines that shut them in, their leaders across those lines: a
+    // label tied across a ray is read, one left out is not.
     ui::LabelsApart rotulos(c);
     rotulos.setLeadersMayRunOn(correAdiante);
     // A label moved as far as the picture allows, tied to its point by a leader there.
