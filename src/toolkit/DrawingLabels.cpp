@@ -215,6 +215,10 @@ std::pair<double, double> nearPart(const Segment& l, const Segment& s, double re
 struct Showing {
     double shown = 0, along = 0;
 };
+// A leader turned by 30 degrees at least from a line it crosses (the sine of that angle) crosses it
+// plainly: the reader sees it pass over the line, not run along it.
+const double kLeastCross = std::sin(std::numbers::pi / 6);
+
 class AlongLines {
 public:
     // The parts found before (fractions of its length from its start) go on counting.
@@ -232,6 +236,18 @@ public:
             std::min(s.x1, s.x2) > std::max(l_.x1, l_.x2) + reach ||
             std::max(s.y1, s.y2) < std::min(l_.y1, l_.y2) - reach || std::min(s.y1, s.y2) > std::max(l_.y1, l_.y2) + reach)
             return 0;
+        // A line it crosses plainly, beyond its mark and away from the line's ends, it does not lie
+        // along: the stretch beside the line round the crossing (a pen's width over the sine of
+        // the angle) is a crossing a reader sees, however many lines it crosses so (the dashed
+        // lines of a grid, the lines a leader from a point shut in crosses).
+        const double lx = l_.x2 - l_.x1, ly = l_.y2 - l_.y1, sx = s.x2 - s.x1, sy = s.y2 - s.y1;
+        const double sl = std::hypot(sx, sy), den = lx * sy - ly * sx;
+        if (len_ > 0 && sl > 0 && std::fabs(den) / (len_ * sl) >= kLeastCross) {
+            const double t = ((s.x1 - l_.x1) * sy - (s.y1 - l_.y1) * sx) / den; // along the leader
+            const double u = ((s.x1 - l_.x1) * ly - (s.y1 - l_.y1) * lx) / den; // along the line
+            if (t > from_ && t < 1 && u * sl >= reach && (1 - u) * sl >= reach)
+                return 0;
+        }
         const auto [a, b] = nearPart(l_, s, reach);
         if (std::max(a, from_) >= b)
             return 0;
@@ -766,10 +782,9 @@ bool segmentsCross(double ax, double ay, double bx, double by, double cx, double
 constexpr double kLeaderGap = kTwipsPerScreenPixel;
 
 // A leader crosses a solid line of its drawing only from a point shut in (`shutIn`), and then
-// plainly across it: turned by 30 degrees at least from the line, and a pixel and a half at least
-// from either end of it, where a reader sees the leader pass over the line rather than meet it,
-// run along it or turn into it.
-const double kLeastCross = std::sin(std::numbers::pi / 6);
+// plainly across it: turned by 30 degrees at least from the line (`kLeastCross`), a pixel and a
+// half at least from either end of it and from the leader's own end, where a reader sees the leader
+// pass over the line rather than meet it, run along it, turn into it or end on it.
 constexpr double kCrossFromEnds = 1.5 * kTwipsPerScreenPixel;
 // How far a straight way out of a point must run clear for the point to be open: two lines of its
 // label, as far as a leader that shows (two fifths of a line) and the label at its end need.
@@ -785,9 +800,11 @@ bool crossesPlainly(const Segment& leader, const Segment& s)
     const double den = lx * sy - ly * sx;
     if (std::fabs(den) / (ll * sl) < kLeastCross)
         return false;
-    // Where along `s` the leader meets it, as a fraction of its length.
+    // Where along `s` the leader meets it, and where along the leader, as fractions of their lengths:
+    // the leader passes on beyond the line as far as from the line's ends, rather than ending on it.
     const double u = ((s.x1 - leader.x1) * ly - (s.y1 - leader.y1) * lx) / den;
-    return u * sl >= kCrossFromEnds && (1 - u) * sl >= kCrossFromEnds;
+    const double t = ((s.x1 - leader.x1) * sy - (s.y1 - leader.y1) * sx) / den;
+    return u * sl >= kCrossFromEnds && (1 - u) * sl >= kCrossFromEnds && (1 - t) * ll >= kCrossFromEnds;
 }
 
 // Whether a point (px, py) is shut in: every straight way out of it, from `start` (beyond the mark

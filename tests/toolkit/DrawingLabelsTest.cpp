@@ -1360,7 +1360,8 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
 
 // A leader may cross a solid line only from a point shut in, every straight way out of it crossing a
 // line or a value within two lines, and only plainly across it: by 30 degrees at least, clear of its
-// ends. The point of 1500, 1000 twips, its label "-3.6" tied by a leader 500 twips long to the right
+// ends and passing on beyond it rather than ending on it; the stretches beside the lines it crosses
+// plainly are crossings, not a leader laid along them, however many it crosses. The point of 1500, 1000 twips, its label "-3.6" tied by a leader 500 twips long to the right
 // (or as `turn` says, degrees clockwise); an octagon of 110 twips round the point, its sides 84 twips
 // long, shuts it in.
 TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
@@ -1393,6 +1394,18 @@ TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
              octagon(c, 22.5);
              c.line(1700 - 150 * std::cos(pi / 9), 1000 - 150 * std::sin(pi / 9), 1700 + 150 * std::cos(pi / 9),
                     1000 + 150 * std::sin(pi / 9));
+         },
+         0, Found{{"-3.6", "line"}}},
+        {"across the octagon, then square across a line beyond it",
+         [&](Canvas& c) {
+             octagon(c, 22.5);
+             c.line(1900, 900, 1900, 1100);
+         },
+         0, Found{}},
+        {"across the octagon, then ending on a line 10 twips past it",
+         [&](Canvas& c) {
+             octagon(c, 22.5);
+             c.line(1990, 900, 1990, 1100);
          },
          0, Found{{"-3.6", "line"}}},
     };

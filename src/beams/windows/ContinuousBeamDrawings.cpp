@@ -402,16 +402,17 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
 // list's order, each followed by the orders that put the values left out first; a crowd of short
 // spans whose values close round one another's points finds its way in a few (the 20 spans of 5, 1,
 // 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5 m under 25 kN/m). Once an order
-// prints every value, three more at most are tried for those standing far from their points untied
+// prints every value, four more at most are tried for those standing far from their points untied
 // or tied by a leader across the lines round them or running on from a line (each order of a crowd
 // of twenty spans costs as much as the drawing itself; the example's shears need the third, a value
-// placed early shutting in the point of the next one put first).
+// placed early shutting in the point of the next one put first; the fourth leaves fewer values far
+// untied in crowds of 0.5 and 1 m spans).
 struct Inicio {
     bool deDentro;
     int tentativas;
 };
 constexpr Inicio kInicios[] = {{true, 6}, {false, 4}};
-constexpr int kOrdensComTodos = 4;
+constexpr int kOrdensComTodos = 5;
 
 // The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
 // drawing and its values, in the order they were printed in its first trial. The calculation tries

@@ -628,7 +628,10 @@ TEST(ContinuousBeamDrawings, AValueTiedAcrossTheLinesRoundItsPointCountsAgainstI
 // its value across the lines round it go on other ways than they would. The moments are placed as
 // well as with no value tied so: one value far from its point untied and one leader running on from
 // a line, the best found either way; taking the orders with leaders across alone, the diagram left
-// two values far from their points untied.
+// two values far from their points untied. The shears, a fourth order tried once every value is
+// printed, stand each by its point or tied to it by a leader that turns off the lines there (with
+// three, " 207.37" stood 225 twips from its point untied and " 87.39" was tied by a leader running
+// on from a line).
 TEST(ContinuousBeamDrawings, LeadersAcrossTheLinesRoundAPointLeaveNoDiagramWorsePlaced)
 {
     ui::Application app;
@@ -636,10 +639,13 @@ TEST(ContinuousBeamDrawings, LeadersAcrossTheLinesRoundAPointLeaveNoDiagramWorse
         vigaCalculada({10, 7, 1, 10, 5, 0.5, 0.5, 1, 6, 0.5, 1.5, 4, 10, 7, 0.5},
                       {58, 35, 42, 34, 45, 23, 36, 23, 41, 14, 50, 21, 35, 30, 18});
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
-    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+    nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas& m, const ui::Canvas& v) {
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         EXPECT_LE(rotulosLongeDosPontos(m, momentos).size(), 1u)
             << superficie << ::testing::PrintToString(rotulosLongeDosPontos(m, momentos));
+        EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+        EXPECT_EQ(rotulosLongeDosPontos(v, cortantes), std::vector<std::string>{}) << superficie;
+        EXPECT_TRUE(ui::leadersAcrossLines(v).empty()) << superficie << ::testing::PrintToString(ui::leadersAcrossLines(v));
     });
 }
 

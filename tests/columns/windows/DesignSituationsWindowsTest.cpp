@@ -479,11 +479,12 @@ bool tiedAcrossALine(const ui::Canvas& canvas, const std::string& text)
 // (situation 1's point between the rays of 6 and 4, their points closing the way out); 39 x 46 cm,
 // 8.2 / 3.6 m, 49, 177, -115, 198 kNm, 4325 kN (situation 6's, whose leader may cross a ray); 55 x
 // 33 cm, 7.8 / 7.6 m, 0, 91, -176, 20 kNm, 3882 kN (situation 4's, between the y axis, situations 1,
-// 5 and 3 and the x axis). The shut-in label is tied across a line rather than left out: in the
-// first two by the placer itself, its leader crossing the lines plainly, which the check of leaders
-// lets pass (the points round it close its ways out as the lines do); in the third, where no place
-// such a leader reaches is clear, printed before the axes, its leader reaching the x axis, which the
-// check still reports. In the fourth, 34 x 51 cm, 8.1 / 8.9 m, -197, -75, 0, -147 kNm, 3568 kN, the
+// 5 and 3 and the x axis: its leader crosses situation 3's ray and the axis, past the axis to a
+// label below situation 3's rather than ending on it). The shut-in label is tied across the lines
+// by the placer itself rather than left out or printed before them, its leader crossing them
+// plainly, which the check of leaders lets pass: the points round it close its ways out as the
+// lines do, and the stretches beside the lines it crosses plainly are crossings, not a leader laid
+// along them. In the fourth, 34 x 51 cm, 8.1 / 8.9 m, -197, -75, 0, -147 kNm, 3568 kN, the
 // first orders leave a label no place, and the order that places it first ties every label with no
 // leader across a line. Every other label stands as the sweep's do, and none stands on a stroke that
 // reads as a minus.
@@ -492,17 +493,13 @@ TEST(SituationsDiagram, ALabelOfAPointShutInIsTiedAcrossALineRatherThanLeftOut)
     struct Case {
         SituacoesInput in;
         std::string preso; // the shut-in label, none where no leader crosses a line
-        bool antesDasLinhas; // printed before the lines that shut it in
     };
     const Case cases[] = {
-        {{.hx = 21, .hy = 41, .lex = 4.3, .ley = 4, .max = -49, .mbx = 193, .may = -26, .mby = 0, .fk = 2124}, " 1 ",
-         false},
+        {{.hx = 21, .hy = 41, .lex = 4.3, .ley = 4, .max = -49, .mbx = 193, .may = -26, .mby = 0, .fk = 2124}, " 1 "},
         {{.hx = 39, .hy = 46, .lex = 8.2, .ley = 3.6, .max = 49, .mbx = 177, .may = -115, .mby = 198, .fk = 4325},
-         " 6 ", false},
-        {{.hx = 55, .hy = 33, .lex = 7.8, .ley = 7.6, .max = 0, .mbx = 91, .may = -176, .mby = 20, .fk = 3882}, " 4 ",
-         true},
-        {{.hx = 34, .hy = 51, .lex = 8.1, .ley = 8.9, .max = -197, .mbx = -75, .may = 0, .mby = -147, .fk = 3568}, "",
-         false},
+         " 6 "},
+        {{.hx = 55, .hy = 33, .lex = 7.8, .ley = 7.6, .max = 0, .mbx = 91, .may = -176, .mby = 20, .fk = 3882}, " 4 "},
+        {{.hx = 34, .hy = 51, .lex = 8.1, .ley = 8.9, .max = -197, .mbx = -75, .may = 0, .mby = -147, .fk = 3568}, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.in.hx) + " x " + std::to_string(k.in.hy) + ", Fk " + std::to_string(k.in.fk));
@@ -514,13 +511,7 @@ TEST(SituationsDiagram, ALabelOfAPointShutInIsTiedAcrossALineRatherThanLeftOut)
         EXPECT_TRUE(ui::marksUnderValues(canvas).empty()) << ::testing::PrintToString(ui::marksUnderValues(canvas));
         EXPECT_TRUE(ui::overlappingTexts(canvas).empty());
         EXPECT_EQ(leadersAcrossAfterTheRays(canvas), (std::vector<std::pair<std::string, std::string>>{}));
-        const auto across = ui::leadersAcrossLines(canvas);
-        if (k.antesDasLinhas) {
-            EXPECT_TRUE(std::any_of(across.begin(), across.end(), [&](const auto& a) { return a.first == k.preso; }))
-                << ::testing::PrintToString(across);
-        } else {
-            EXPECT_TRUE(across.empty()) << ::testing::PrintToString(across);
-        }
+        EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty()) << ::testing::PrintToString(ui::leadersAcrossLines(canvas));
         EXPECT_TRUE(k.preso.empty() || tiedAcrossALine(canvas, k.preso));
     }
 }
