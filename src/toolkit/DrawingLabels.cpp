@@ -809,7 +809,8 @@ bool crossesPlainly(const Segment& leader, const Segment& s)
 
 // Whether a point (px, py) is shut in: every straight way out of it, from `start` (beyond the mark
 // that hides it) out to `reach` twips, that turns off each way a line meeting there runs on
-// (`onward`, by `kLeastTurn`), crosses a segment of `lines` (a solid line of its drawing, a leader)
+// (`onward`, by `kLeastTurn`) and off each solid line that ends there (back along it), crosses a
+// segment of `lines` (a solid line of its drawing, a leader)
 // or passes through a box of `boxes` (a value printed round it, another point's symbol). The ways
 // are tried two degrees apart.
 bool shutIn(double px, double py, double start, double reach, const std::vector<std::pair<double, double>>& onward,
@@ -824,11 +825,20 @@ bool shutIn(double px, double py, double start, double reach, const std::vector<
     for (const InkBox& b : boxes)
         if (b.right >= px - reach && b.left <= px + reach && b.bottom >= py - reach && b.top <= py + reach)
             nearBoxes.push_back(&b);
+    // The ways back along the lines that end at the point (beneath its mark): a way out along one
+    // lies along it, which no leader may.
+    std::vector<std::pair<double, double>> back;
+    for (const Segment* s : nearLines)
+        for (const auto& [nx, ny, fx, fy] : {std::tuple{s->x1, s->y1, s->x2, s->y2}, std::tuple{s->x2, s->y2, s->x1, s->y1}}) {
+            const double len = std::hypot(fx - px, fy - py);
+            if (std::hypot(nx - px, ny - py) <= start && len > start)
+                back.emplace_back((fx - px) / len, (fy - py) / len);
+        }
     constexpr int kWays = 180;
     for (int k = 0; k < kWays; ++k) {
         const double a = k * 2 * std::numbers::pi / kWays, ux = std::cos(a), uy = std::sin(a);
         const double ex = px + ux * reach, ey = py + uy * reach;
-        if (continuesOne(px, py, ex, ey, onward))
+        if (continuesOne(px, py, ex, ey, onward) || continuesOne(px, py, ex, ey, back))
             continue;
         bool blocked = false;
         for (const Segment* s : nearLines)

@@ -1361,7 +1361,8 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
 // A leader may cross a solid line only from a point shut in, every straight way out of it crossing a
 // line or a value within two lines, and only plainly across it: by 30 degrees at least, clear of its
 // ends and passing on beyond it rather than ending on it; the stretches beside the lines it crosses
-// plainly are crossings, not a leader laid along them, however many it crosses. The point of 1500, 1000 twips, its label "-3.6" tied by a leader 500 twips long to the right
+// plainly are crossings, not a leader laid along them, however many it crosses. A way out back along
+// a line that comes in to the point is no way out. The point of 1500, 1000 twips, its label "-3.6" tied by a leader 500 twips long to the right
 // (or as `turn` says, degrees clockwise); an octagon of 110 twips round the point, its sides 84 twips
 // long, shuts it in.
 TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
@@ -1374,6 +1375,18 @@ TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
             const double a = (from + 45 * e) * pi / 180, b = (from + 45 * (e + 1)) * pi / 180;
             c.line(1500 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1500 + 110 * std::cos(b),
                    1000 + 110 * std::sin(b));
+        }
+    };
+    // A ring of twelve sides, 200 twips round the point, each of 30 degrees, the one about 150
+    // degrees (down and left) left out: the only way out of the point is through that gap, within 15 degrees of a
+    // line coming in to the point from there, along which no leader may lie.
+    auto ringOpenAt150 = [&](Canvas& c) {
+        for (int e = 0; e < 12; ++e) {
+            if (e == 4)
+                continue;
+            const double a = (15 + 30 * e) * pi / 180, b = (15 + 30 * (e + 1)) * pi / 180;
+            c.line(1500 + 200 * std::cos(a), 1000 + 200 * std::sin(a), 1500 + 200 * std::cos(b),
+                   1000 + 200 * std::sin(b));
         }
     };
     const struct {
@@ -1408,6 +1421,14 @@ TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
              c.line(1990, 900, 1990, 1100);
          },
          0, Found{{"-3.6", "line"}}},
+        {"across a ring open only where a line comes in to the point",
+         [&](Canvas& c) {
+             ringOpenAt150(c);
+             c.line(1500 + 400 * std::cos(5 * pi / 6), 1000 + 400 * std::sin(5 * pi / 6), 1500, 1000);
+         },
+         0, Found{}},
+        {"across a ring open where no line comes in", [&](Canvas& c) { ringOpenAt150(c); }, 0,
+         Found{{"-3.6", "line"}}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

@@ -303,28 +303,6 @@ TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwn
     }
 }
 
-// The labels tied by a leader across a line of the diagram (`ui::leadersAcrossLines`) that were
-// printed after the rays: only a label of a point shut in by the rays, the axes and the points
-// round it, printed before the lines that shut it in, has a leader across one.
-std::vector<std::pair<std::string, std::string>> leadersAcrossAfterTheRays(const ui::Canvas& canvas)
-{
-    const auto& ops = canvas.ops();
-    std::vector<std::pair<double, double>> points;
-    for (const ui::DrawOp* c : opsOf(canvas, ui::DrawOp::Type::Circle))
-        points.emplace_back(c->x1, c->y1);
-    std::size_t rays = ops.size();
-    for (std::size_t k = 0; k < ops.size() && rays == ops.size(); ++k)
-        if (ops[k].type == ui::DrawOp::Type::Line && ops[k].width == 2 && ops[k].style == 0 &&
-            std::find(points.begin(), points.end(), std::pair{ops[k].x2, ops[k].y2}) != points.end())
-            rays = k;
-    std::vector<std::pair<std::string, std::string>> found;
-    for (const auto& [text, what] : ui::leadersAcrossLines(canvas))
-        for (std::size_t k = rays; k + 1 < ops.size(); ++k)
-            if (ops[k].type == ui::DrawOp::Type::Text && ops[k].text == text && ops[k + 1].text == "(R=")
-                found.emplace_back(text, what);
-    return found;
-}
-
 // The relative eccentricities (ex/hx, ey/hy) of the situations of a column as the results window
 // shows them (each ex, ey display-rounded), and their resultants.
 struct Relativas {
@@ -350,13 +328,16 @@ constexpr int kUmEm = kSanitizedBuild ? 5 : 1;
 // origin, where one situation's creep sets the scale: sections of 20 to 60 cm, buckling lengths of 2
 // to 9 m, moments up to 200 kNm either way, Fk up to 5300 kN): every label is printed, stands
 // within a line of its own point or is tied to it by a leader that crosses no ray of another
-// situation nor an axis (but where its point is shut in), hides no mark, stands on no stroke that
-// reads as a minus, meets no other text and lies whole in the picture. Some labels of the clusters
-// are tied by leaders, where no place by the point alone is clear.
+// situation nor an axis (but plainly, where its point is shut in), lies along none and runs on from
+// none, whether its label was printed after the rays or before them; hides no mark, stands on no
+// stroke that reads as a minus, meets no other text and lies whole in the picture. Some labels of
+// the clusters are tied by leaders, where no place by the point alone is clear. Row 1025, three
+// situations on one spot between the rays of their neighbours, had its label 6 tied by a leader
+// running on from a ray, as the last resort: the way back along the ray that reaches the spot was
+// taken for a way out, so that the spot was not shut in and no leader might cross the ray above it.
 TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
 {
     int leaders = 0, columns = 0;
-    std::vector<std::string> runningOn;
     auto check = [&](const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& res,
                      const std::string& row) {
         ui::Canvas canvas;
@@ -368,15 +349,8 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
         ASSERT_TRUE(ui::marksUnderValues(canvas).empty()) << row << ::testing::PrintToString(ui::marksUnderValues(canvas));
         ASSERT_TRUE(ui::overlappingTexts(canvas).empty()) << row;
         ASSERT_TRUE(ui::textsPastEdge(canvas).empty()) << row;
-        // A leader that runs on from a ray is the last resort of a point no other way reaches
-        // (three situations on one spot among the rays that reach it): counted, not a fault.
-        std::vector<std::pair<std::string, std::string>> across;
-        for (const auto& [label, what] : leadersAcrossAfterTheRays(canvas))
-            if (what == "continues line")
-                runningOn.push_back(row);
-            else
-                across.emplace_back(label, what);
-        ASSERT_EQ(across, (std::vector<std::pair<std::string, std::string>>{})) << row;
+        // Every leader, whether its label was printed before the rays or after them.
+        ASSERT_EQ(ui::leadersAcrossLines(canvas), (std::vector<std::pair<std::string, std::string>>{})) << row;
         for (const ui::DrawOp* l : opsOf(canvas, ui::DrawOp::Type::Line))
             leaders += l->width == 1 && l->style == 0 ? 1 : 0;
     };
@@ -445,10 +419,6 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
         if (::testing::Test::HasFatalFailure())
             return;
     }
-    // Of the hundreds of crowds, the one that puts three situations on one spot between the rays
-    // of its neighbours (row 1025) is the only one whose label is tied by a leader running on from a
-    // ray; every other reaches its points turned off the lines that meet there.
-    EXPECT_LE(runningOn.size(), 1u) << ::testing::PrintToString(runningOn);
 }
 
 // Whether the label `text` is tied to its point by a leader (the line printed just before it) that
@@ -510,7 +480,6 @@ TEST(SituationsDiagram, ALabelOfAPointShutInIsTiedAcrossALineRatherThanLeftOut)
         EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
         EXPECT_TRUE(ui::marksUnderValues(canvas).empty()) << ::testing::PrintToString(ui::marksUnderValues(canvas));
         EXPECT_TRUE(ui::overlappingTexts(canvas).empty());
-        EXPECT_EQ(leadersAcrossAfterTheRays(canvas), (std::vector<std::pair<std::string, std::string>>{}));
         EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty()) << ::testing::PrintToString(ui::leadersAcrossLines(canvas));
         EXPECT_TRUE(k.preso.empty() || tiedAcrossALine(canvas, k.preso));
     }
