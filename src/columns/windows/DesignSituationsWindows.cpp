@@ -638,9 +638,10 @@ std::vector<std::size_t> desenhaNaOrdem(ui::Canvas& c, const std::vector<double>
     // leader across another situation's ray reads as a stroke of the diagram) but from a point the
     // rays, the points and the labels round it shut in, and then plainly across them (the placer's
     // resort, `ui::LabelsApart::setLeadersMayCross`), and the rays run on beneath the labels. Only
-    // the labels of `presos`, points shut in so whose leaders reach no clear place even across the
-    // lines, are printed before the lines that shut them in, their leaders across those lines: a
-    // label tied across a ray is read, one left out is not.
+    // the labels of `presos`, points round which no place a leader reaches is clear even so (a spot
+    // of several situations whose rays fan out together, its labels round it), are printed before
+    // the lines in their way, their leaders across those lines, which the check of leaders reports
+    // where a way out of the point is open: a label tied across a ray is read, one left out is not.
     ui::LabelsApart rotulos(c);
     rotulos.setLeadersMayRunOn(correAdiante);
     // A label moved as far as the picture allows, tied to its point by a leader there.
@@ -705,13 +706,12 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     // ones may leave a later one no place of its own. The situations in their order first, then
     // in the reverse order, then the most crowded points first, then (eight orders at most) those
     // an order left without a place first: the first order that places every label is drawn.
-    // Where none does, the labels the best of them left without a place are those of points shut
-    // in by the rays, the axes and the points round them (a crowd by the origin, where one
-    // situation's creep sets the scale), from which no leader finds its way out: they are printed
-    // first, their leaders across the rays (or the axes) that shut them in (`Presos`), rather than
-    // left out. Where that does not print them all either (three situations on one spot among the
-    // rays), the best order is drawn with the leaders of those left without a place running on from
-    // a ray that reaches their point, rather than left out.
+    // Where none does, the labels the best of them left without a place (points whose leaders
+    // reach no clear place even across the lines round them: a spot of several situations whose
+    // rays fan out together) are printed first, their leaders across the rays (or the axes) in
+    // their way (`Presos`), rather than left out. Where that does not print them all either, the
+    // best order is drawn with the leaders of those left without a place running on from a ray
+    // that reaches their point, rather than left out.
     const std::size_t n = std::min({relX.size(), relY.size(), resultante.size()});
     std::vector<std::size_t> ordem(n);
     for (std::size_t i = 0; i < n; ++i)
