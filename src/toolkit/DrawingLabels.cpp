@@ -809,12 +809,13 @@ bool crossesPlainly(const Segment& leader, const Segment& s)
 
 // Whether a point (px, py) is shut in: every straight way out of it, from `start` (beyond the mark
 // that hides it) out to `reach` twips, that turns off each way a line meeting there runs on
-// (`onward`, by `kLeastTurn`) and off each solid line that ends there (back along it), crosses a
+// (`onward`, by `kLeastTurn`) and off each solid line that ends there (back along it), and, where
+// the label's size is given, leaves room at its end for it (`w` by `h` twips beyond it), crosses a
 // segment of `lines` (a solid line of its drawing, a leader)
 // or passes through a box of `boxes` (a value printed round it, another point's symbol). The ways
 // are tried two degrees apart.
 bool shutIn(double px, double py, double start, double reach, const std::vector<std::pair<double, double>>& onward,
-            const std::vector<Segment>& lines, const std::vector<InkBox>& boxes)
+            const std::vector<Segment>& lines, const std::vector<InkBox>& boxes, double w, double h)
 {
     std::vector<const Segment*> nearLines;
     for (const Segment& s : lines)
@@ -823,7 +824,8 @@ bool shutIn(double px, double py, double start, double reach, const std::vector<
             nearLines.push_back(&s);
     std::vector<const InkBox*> nearBoxes;
     for (const InkBox& b : boxes)
-        if (b.right >= px - reach && b.left <= px + reach && b.bottom >= py - reach && b.top <= py + reach)
+        if (b.right >= px - reach - w && b.left <= px + reach + w && b.bottom >= py - reach - h &&
+            b.top <= py + reach + h)
             nearBoxes.push_back(&b);
     // The ways back along the lines that end at the point (beneath its mark): a way out along one
     // lies along it, which no leader may.
@@ -847,6 +849,13 @@ bool shutIn(double px, double py, double start, double reach, const std::vector<
         const Segment way{px + ux * start, py + uy * start, ex, ey};
         for (std::size_t j = 0; j < nearBoxes.size() && !blocked; ++j)
             blocked = crosses(way, nearBoxes[j]->left, nearBoxes[j]->top, nearBoxes[j]->right, nearBoxes[j]->bottom);
+        // A way out leads somewhere only where the label finds room at its end, beyond it (a way
+        // between the labels of a spot's other situations, that ends against one, does not).
+        const double l = ux > 0.3 ? ex : ux < -0.3 ? ex - w : ex - w / 2;
+        const double t = uy > 0.3 ? ey : uy < -0.3 ? ey - h : ey - h / 2;
+        for (std::size_t j = 0; j < nearBoxes.size() && !blocked && w > 0 && h > 0; ++j)
+            blocked = overlap(l, l + w, nearBoxes[j]->left, nearBoxes[j]->right) &&
+                      overlap(t, t + h, nearBoxes[j]->top, nearBoxes[j]->bottom);
         if (!blocked)
             return false;
     }
@@ -1326,7 +1335,12 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 if (!(px >= k.left && px <= k.right && py >= k.top && py <= k.bottom))
                     values.push_back({k.left, k.top, k.right, k.bottom});
             const double start = std::max(std::min(own->right - px, own->bottom - py), kTwipsPerScreenPixel);
-            if (shutIn(px, py, start, start + kWayOutLines * height, onward, solid, values)) {
+            // The placer takes a way out as open whether or not the label finds room at its end: a
+            // leader across is the resort of a point no way leads out of at all. (Taken where the
+            // ways lead only against other values, the crossings put the values of twenty spans of
+            // 20 m under 150 kN/m apart along the vertical, untied.) The check lets a leader across
+            // pass where no way leads to room as well (`leadersAcross`), a wider measure.
+            if (shutIn(px, py, start, start + kWayOutLines * height, onward, solid, values, 0, 0)) {
                 crossFree = true;
                 starts = startsFirst;
                 roundMore();
@@ -1970,9 +1984,9 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
         }
     }
     // A leader that crosses lines plainly, each of them, from a point that is not shut in (a straight
-    // way out of it, turned off the lines that meet there, runs two lines of its label clear of every
-    // solid line, leader, value and point symbol but its own): it could have found its way without
-    // crossing.
+    // way out of it, turned off the lines that meet there and not back along one that ends there,
+    // runs two lines of its label clear of every solid line, leader, value and point symbol but its
+    // own, to room for the label beyond it): it could have found its way without crossing.
     for (std::size_t n = 0; n < leaders.size(); ++n) {
         const auto& [line, label] = leaders[n];
         if (across[label] || !crossed[n])
@@ -2010,7 +2024,13 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
                     solid.push_back(s);
             }
         }
-        if (!shutIn(l.x1, l.y1, start, start + kWayOutLines * m.lineHeight(ops[label].font), ways, solid, values))
+        InkBox patch{0, 0, 0, 0};
+        for (std::size_t j = label; j < own; ++j)
+            if (const auto p = labelPatch(ops[j], m))
+                patch = j == label ? *p : InkBox{std::min(patch.left, p->left), std::min(patch.top, p->top),
+                                                 std::max(patch.right, p->right), std::max(patch.bottom, p->bottom)};
+        if (!shutIn(l.x1, l.y1, start, start + kWayOutLines * m.lineHeight(ops[label].font), ways, solid, values,
+                    patch.right - patch.left, patch.bottom - patch.top))
             across[label] = crossed[n];
     }
     // A leader laid along the lines: its stretch beside them measured against two fifths of its

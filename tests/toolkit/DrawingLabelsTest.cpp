@@ -1362,7 +1362,8 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
 // line or a value within two lines, and only plainly across it: by 30 degrees at least, clear of its
 // ends and passing on beyond it rather than ending on it; the stretches beside the lines it crosses
 // plainly are crossings, not a leader laid along them, however many it crosses. A way out back along
-// a line that comes in to the point is no way out. The point of 1500, 1000 twips, its label "-3.6" tied by a leader 500 twips long to the right
+// a line that comes in to the point is no way out, nor one that ends against a value, where the
+// label finds no room. The point of 1500, 1000 twips, its label "-3.6" tied by a leader 500 twips long to the right
 // (or as `turn` says, degrees clockwise); an octagon of 110 twips round the point, its sides 84 twips
 // long, shuts it in.
 TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
@@ -1429,6 +1430,13 @@ TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
          0, Found{}},
         {"across a ring open where no line comes in", [&](Canvas& c) { ringOpenAt150(c); }, 0,
          Found{{"-3.6", "line"}}},
+        {"across a ring whose gap leads to values, with no room for the label beyond it",
+         [&](Canvas& c) {
+             ringOpenAt150(c);
+             printLabel(c, 500, 1000, {num("-1234.56")});
+             printLabel(c, 500, 1250, {num("-1234.56")});
+         },
+         0, Found{}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

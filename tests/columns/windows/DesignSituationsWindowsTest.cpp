@@ -519,6 +519,39 @@ TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
     }
 }
 
+// Spots of four to six situations (nearly) on one point, their rays fanning out together, their
+// labels round the spot: the diagram's last resort prints the label no place took before the rays,
+// tied to its point by a leader across them. A way out of the spot between its labels that ends
+// against one of them leaves that label no room, so the spot is shut in and the check of leaders
+// lets the leader, plain across the rays, pass; taking such a way for one out, it reported it.
+TEST(SituationsDiagram, ASpotWhoseWaysOutEndAgainstItsLabelsIsShutIn)
+{
+    struct Row {
+        std::vector<double> x, y;
+    };
+    const Row rows[] = {
+        {{0.387, 0.388, 0.386, 0.401, 0.386, 0.386}, {0.49, 0.501, 0.491, 0.497, 0.491, 0.491}},
+        {{0.73, 0.012, 0.023, 0.014, 0.012, 0.012}, {0.99, 0.107, 0.122, 0.106, 0.107, 0.107}},
+        {{0.415, 0.403, 0.393, 0.401, 0.401, 0.401}, {0.107, 0.102, 0.119, 0.113, 0.113, 0.113}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(row.x) + " " + ::testing::PrintToString(row.y));
+        std::vector<double> res;
+        for (std::size_t k = 0; k < row.x.size(); ++k)
+            res.push_back(std::round(std::hypot(row.x[k], row.y[k]) * 100) / 100);
+        ui::Canvas canvas;
+        canvas.setSurfaceSize(7500, 7500);
+        desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
+        EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
+        EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
+        EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty()) << ::testing::PrintToString(ui::leadersAcrossLines(canvas));
+        bool across = false;
+        for (const char* label : {" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 "})
+            across = across || tiedAcrossALine(canvas, label);
+        EXPECT_TRUE(across);
+    }
+}
+
 TEST_F(SituationsWindows, DiagramRefusesADimensionOfZero)
 {
     set("Form35.Text14", "1000");
