@@ -811,9 +811,8 @@ bool crossesPlainly(const Segment& leader, const Segment& s)
 // that hides it) out to `reach` twips, that turns off each way a line meeting there runs on
 // (`onward`, by `kLeastTurn`) and off each solid line that ends there (back along it), and, where
 // the label's size is given, leaves room at its end for it (`w` by `h` twips beyond it), crosses a
-// segment of `lines` (a solid line of its drawing, a leader)
-// or passes through a box of `boxes` (a value printed round it, another point's symbol). The ways
-// are tried two degrees apart.
+// segment of `lines` (a solid line of its drawing, a leader) or passes through a box of `boxes` (a
+// value printed round it, another point's symbol). The ways are tried two degrees apart.
 bool shutIn(double px, double py, double start, double reach, const std::vector<std::pair<double, double>>& onward,
             const std::vector<Segment>& lines, const std::vector<InkBox>& boxes, double w, double h)
 {
@@ -831,7 +830,8 @@ bool shutIn(double px, double py, double start, double reach, const std::vector<
     // lies along it, which no leader may.
     std::vector<std::pair<double, double>> back;
     for (const Segment* s : nearLines)
-        for (const auto& [nx, ny, fx, fy] : {std::tuple{s->x1, s->y1, s->x2, s->y2}, std::tuple{s->x2, s->y2, s->x1, s->y1}}) {
+        for (const auto& [nx, ny, fx, fy] :
+             {std::tuple{s->x1, s->y1, s->x2, s->y2}, std::tuple{s->x2, s->y2, s->x1, s->y1}}) {
             const double len = std::hypot(fx - px, fy - py);
             if (std::hypot(nx - px, ny - py) <= start && len > start)
                 back.emplace_back((fx - px) / len, (fy - py) / len);
@@ -1318,9 +1318,9 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         if (!best && own)
             farPlace(untied ? 40 : 400);
         // Where the point is shut in (`shutIn`: every straight way out of it, turned off the lines
-        // that meet there, crosses a line, a value or a point within two lines), its value is tied by a
-        // leader that crosses the lines in its way plainly (`crossesPlainly`), to the first place
-        // round its mark one reaches, else among the places farther off, rather than standing
+        // that meet there, crosses a line, a value or a point within two lines), its value is tied
+        // by a leader that crosses the lines in its way plainly (`crossesPlainly`), to the first
+        // place round its mark one reaches, else among the places farther off, rather than standing
         // farther than a line from its point untied, or running on from a line, or left out.
         if (!best && own && mayCross_ && (!untied || untied->d > height)) {
             std::vector<Segment> solid;
