@@ -1335,12 +1335,16 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 if (!(px >= k.left && px <= k.right && py >= k.top && py <= k.bottom))
                     values.push_back({k.left, k.top, k.right, k.bottom});
             const double start = std::max(std::min(own->right - px, own->bottom - py), kTwipsPerScreenPixel);
-            // The placer takes a way out as open whether or not the label finds room at its end: a
-            // leader across is the resort of a point no way leads out of at all. (Taken where the
-            // ways lead only against other values, the crossings put the values of twenty spans of
-            // 20 m under 150 kN/m apart along the vertical, untied.) The check lets a leader across
-            // pass where no way leads to room as well (`leadersAcross`), a wider measure.
-            if (shutIn(px, py, start, start + kWayOutLines * height, onward, solid, values, 0, 0)) {
+            // Shut in: no way leads out at all, or, for a value with no place nearer its point than
+            // any other to stand at untied, none leads to room for its label (the ways between its
+            // neighbours' values end against them). Taken for every value, the wider measure put
+            // the values of twenty spans of 20 m under 150 kN/m apart along the vertical, untied:
+            // the crossings of values that would have stood untied by their points left another
+            // out. The check lets a leader across pass where no way leads to room (`leadersAcross`),
+            // so that every leader drawn across passes it.
+            const double reach = start + kWayOutLines * height;
+            if (shutIn(px, py, start, reach, onward, solid, values, 0, 0) ||
+                (!untied && shutIn(px, py, start, reach, onward, solid, values, inkR - inkL + 2 * blank, height))) {
                 crossFree = true;
                 starts = startsFirst;
                 roundMore();

@@ -649,6 +649,24 @@ TEST(ContinuousBeamDrawings, LeadersAcrossTheLinesRoundAPointLeaveNoDiagramWorse
     });
 }
 
+// Twelve spans of 6, 2, 2, 0.5, 1.5, 1, 1.5, 1.5, 2, 4, 6 and 8 m, each under its own load of 13 to 58
+// kN/m: among the short spans the ways out of some moments' points lead only against their
+// neighbours' values, where no label finds room, and no place nearer its point than any other is
+// clear; such a value is tied across the lines round its point (the placer's resort for a point shut
+// in) rather than standing far from it untied, as three did.
+TEST(ContinuousBeamDrawings, AValueWhoseWaysOutEndAgainstItsNeighboursIsTiedAcrossTheLines)
+{
+    ui::Application app;
+    const ContinuousBeamCalculation c = vigaCalculada({6, 2, 2, 0.5, 1.5, 1, 1.5, 1.5, 2, 4, 6, 8},
+                                                      {14, 57, 48, 33, 58, 38, 48, 44, 37, 29, 13, 28});
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+        EXPECT_EQ(textos(m), textos(momentos)) << superficie;
+        EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
+        EXPECT_TRUE(ui::leadersAcrossLines(m).empty()) << superficie << ::testing::PrintToString(ui::leadersAcrossLines(m));
+    });
+}
+
 // Two seeded sets of beams of 3 to 10 spans of 0.5 to 10 m in any mix (0.5, 1, 1.5, 3, 5, 7 or 10
 // m each), each span under its own uniform load of 10 to 50 kN/m, on simple supports, drawn as the
 // windows show them (the picture less its borders) and as the report prints them (the picture's
