@@ -32,6 +32,26 @@ std::vector<const ui::DrawOp*> opsOf(const ui::Canvas& c, ui::DrawOp::Type t)
     return out;
 }
 
+// The resultant of each situation as the results window shows it, from its relative
+// eccentricities, to two decimals.
+std::vector<double> resultantes(const std::vector<double>& x, const std::vector<double>& y)
+{
+    std::vector<double> r;
+    for (std::size_t k = 0; k < x.size(); ++k)
+        r.push_back(std::round(std::hypot(x[k], y[k]) * 100) / 100);
+    return r;
+}
+
+// A row of relative eccentricities drawn as the window draws them, on its picture of 7500 twips.
+struct Linha {
+    std::vector<double> x, y;
+};
+void desenhaNaJanela(ui::Canvas& canvas, const Linha& row)
+{
+    canvas.setSurfaceSize(7500, 7500);
+    desenhaDiagramaSituacoes(canvas, row.x, row.y, resultantes(row.x, row.y));
+}
+
 struct SituationsWindows : program::testing::ProgramTest {
     SituationsWindows()
     {
@@ -126,10 +146,7 @@ TEST(SituationsDiagram, ScaleOnTheLongerSideAndWithoutAnyEy)
     for (const Case& c : cases) {
         ui::Canvas canvas;
         canvas.setSurfaceSize(c.w, c.h);
-        std::vector<double> r;
-        for (std::size_t i = 0; i < c.x.size(); ++i)
-            r.push_back(std::round(std::hypot(c.x[i], c.y[i]) * 100) / 100);
-        desenhaDiagramaSituacoes(canvas, c.x, c.y, r);
+        desenhaDiagramaSituacoes(canvas, c.x, c.y, resultantes(c.x, c.y));
         const auto circles = opsOf(canvas, ui::DrawOp::Type::Circle);
         ASSERT_EQ(circles.size(), c.points);
         if (c.points) {
@@ -165,10 +182,7 @@ TEST(SituationsDiagram, LabelsOfRealisticSizeLieWholeInsideThePicture)
 // window's picture and on a wider and a taller one.
 TEST(SituationsDiagram, NoLabelOverAPointOrTheEndOfALine)
 {
-    struct Row {
-        std::vector<double> x, y;
-    };
-    std::vector<Row> rows = {
+    std::vector<Linha> rows = {
         {{7.13, 0.06, 0.78, 0, 0}, {1.28, 34.83, 15.97, 0.82, 0.51}},
         {{37.6, 73.12, 0.54, 10.46}, {23.1, 0.04, 0.07, 0.27}},
         {{0, 63.87, 39.88, 7.82}, {0, 0.78, 42.4, 0.52}},
@@ -176,7 +190,7 @@ TEST(SituationsDiagram, NoLabelOverAPointOrTheEndOfALine)
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> u(0, 1);
     for (int i = 0; i < 3000; ++i) {
-        Row r;
+        Linha r;
         const int n = 1 + static_cast<int>(rng() % 6);
         for (int k = 0; k < n; ++k) {
             const auto one = [&] { return rng() % 4 == 0 ? 0.0 : std::round(u(rng) * (rng() % 2 ? 100 : 10000)) / 100; };
@@ -187,14 +201,11 @@ TEST(SituationsDiagram, NoLabelOverAPointOrTheEndOfALine)
     }
     const std::pair<double, double> sizes[] = {{7500, 7500}, {9000, 7500}, {7500, 9000}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
-        std::vector<double> res;
-        for (std::size_t k = 0; k < row.x.size(); ++k)
-            res.push_back(std::round(std::hypot(row.x[k], row.y[k]) * 100) / 100);
+        const Linha& row = rows[i];
         const auto [w, h] = sizes[i % 3];
         ui::Canvas canvas;
         canvas.setSurfaceSize(w, h);
-        desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
+        desenhaDiagramaSituacoes(canvas, row.x, row.y, resultantes(row.x, row.y));
         const auto under = ui::marksUnderValues(canvas);
         ASSERT_TRUE(under.empty()) << "row " << i << ": " << ::testing::PrintToString(under);
     }
@@ -376,10 +387,7 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
         }
         if (i % kUmEm != 0)
             continue;
-        std::vector<double> res;
-        for (std::size_t k = 0; k < x.size(); ++k)
-            res.push_back(std::round(std::hypot(x[k], y[k]) * 100) / 100);
-        check(x, y, res, "row " + std::to_string(i) + " " + ::testing::PrintToString(x) + " " + ::testing::PrintToString(y));
+        check(x, y, resultantes(x, y), "row " + std::to_string(i) + " " + ::testing::PrintToString(x) + " " + ::testing::PrintToString(y));
         if (::testing::Test::HasFatalFailure())
             return;
     }
@@ -491,10 +499,7 @@ TEST(SituationsDiagram, ALabelOfAPointShutInIsTiedAcrossALineRatherThanLeftOut)
 // rays run too, a leader is a line no reader sees); no label hides a mark.
 TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
 {
-    struct Row {
-        std::vector<double> x, y;
-    };
-    const Row rows[] = {
+    const Linha rows[] = {
         {{0, 0, 0.001, 0.009, 0, 0}, {0.101, 0.107, 0.114, 0.102, 0.107, 0.112}},
         {{0, 0, 0, 0, 0.004, 0}, {0.166, 0.147, 0.152, 0.152, 0.155, 0.152}},
         {{0, 0.3, 0, 0.002, 0.012, 0.5}, {0.848, 0.44, 0.848, 0.847, 0.86, 0.22}},
@@ -505,14 +510,10 @@ TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
         {{0, 0, 0, 0, 0.002, 0}, {0.206, 0.218, 0.218, 0.218, 0.222, 0.217}},
         {{0.001, 0, 0.01, 0.008, 0, 0.001}, {0.165, 0.182, 0.16, 0.165, 0.172, 0.154}},
     };
-    for (const Row& row : rows) {
+    for (const Linha& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(row.x) + " " + ::testing::PrintToString(row.y));
-        std::vector<double> res;
-        for (std::size_t k = 0; k < row.x.size(); ++k)
-            res.push_back(std::round(std::hypot(row.x[k], row.y[k]) * 100) / 100);
         ui::Canvas canvas;
-        canvas.setSurfaceSize(7500, 7500);
-        desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
+        desenhaNaJanela(canvas, row);
         EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
         EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
         EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty());
@@ -526,22 +527,15 @@ TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
 // lets the leader, plain across the rays, pass; taking such a way for one out, it reported it.
 TEST(SituationsDiagram, ASpotWhoseWaysOutEndAgainstItsLabelsIsShutIn)
 {
-    struct Row {
-        std::vector<double> x, y;
-    };
-    const Row rows[] = {
+    const Linha rows[] = {
         {{0.387, 0.388, 0.386, 0.401, 0.386, 0.386}, {0.49, 0.501, 0.491, 0.497, 0.491, 0.491}},
         {{0.73, 0.012, 0.023, 0.014, 0.012, 0.012}, {0.99, 0.107, 0.122, 0.106, 0.107, 0.107}},
         {{0.415, 0.403, 0.393, 0.401, 0.401, 0.401}, {0.107, 0.102, 0.119, 0.113, 0.113, 0.113}},
     };
-    for (const Row& row : rows) {
+    for (const Linha& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(row.x) + " " + ::testing::PrintToString(row.y));
-        std::vector<double> res;
-        for (std::size_t k = 0; k < row.x.size(); ++k)
-            res.push_back(std::round(std::hypot(row.x[k], row.y[k]) * 100) / 100);
         ui::Canvas canvas;
-        canvas.setSurfaceSize(7500, 7500);
-        desenhaDiagramaSituacoes(canvas, row.x, row.y, res);
+        desenhaNaJanela(canvas, row);
         EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
         EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
         EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty()) << ::testing::PrintToString(ui::leadersAcrossLines(canvas));
