@@ -161,18 +161,21 @@ public:
     // Whether a label by a mark that no leader turned off the lines meeting there can reach, and
     // that would otherwise be left out, is tied by a leader that runs on from one of them (on by
     // default: a value tied so is read, one left out is not). A drawing with a better last resort of
-    // its own (the situations diagram prints a point's label before the rays that shut it in) turns
-    // it off while it tries that.
+    // its own (the situations diagram prints a label no place took before the rays in its way)
+    // turns it off while it tries that.
     void setLeadersMayRunOn(bool may) { mayRunOn_ = may; }
     // Whether the label printed last was tied so: a drawing that tries its labels in several orders
     // counts it against the order.
     bool lastRanOn() const { return lastRanOn_; }
-    // Whether a label by a mark shut in by the lines and values round it (every straight way out of
-    // it, turned off the lines meeting there, crosses a line or a value within two lines of its
-    // label), which no leader reaches otherwise, is tied by a leader that crosses the lines in its
-    // way plainly (by 30 degrees at least, clear of their ends) rather than standing farther than a
-    // line from its mark untied, tied by a leader running on from a line, or left out (on by
-    // default); and whether the label printed last was tied so.
+    // Whether a label by a mark shut in by the lines, values and points round it (every straight way
+    // out of it, turned off the lines meeting there and not back along one that ends there, crosses
+    // a line, a value or another point within two lines of its label, or, for a label with no place
+    // to stand at untied, ends where it finds no room), which no leader reaches otherwise, is
+    // tied by a leader that crosses the lines in its way plainly (by 30 degrees at least, clear of
+    // their ends, passing on beyond them) rather than standing farther than a line from its mark
+    // untied, tied by a leader running on from a line, or left out (on by default); and whether the
+    // label printed last was tied so. `leadersAcrossLines` lets such a leader pass by the same
+    // measure, with room, on the finished image.
     void setLeadersMayCross(bool may) { mayCross_ = may; }
     bool lastCrossed() const { return lastCrossed_; }
 
@@ -320,23 +323,25 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& 
 // pixel short of the label's patch. It may cross a dashed line (a grid), pass beside point symbols
 // (a point is no line), share its start with the lines that leave its mark, and meet a line beneath
 // the point symbol it starts from (nothing of it shows there); a leader across any other solid
-// line, box side, arc, outline or leader reads as a stroke of the drawing, but for one whose point is
-// shut in (every straight way out of it, turned off the lines meeting there, crosses a solid line,
-// a leader or another text's patch within two lines of its label) that crosses each solid line
-// plainly, by 30 degrees at least and a pixel and a half at least from its ends: no leader could
-// have kept clear of them, and the reader sees it pass over them. A leader within a pixel
-// of a line, solid or dashed, or of another leader (a pixel or less between their strokes) over
-// more than two fifths of its label's line beyond the point it starts from, or over so much that
-// less than that shows clear of every line, lies along it: a reader cannot see it (a leader up a
-// shear diagram's jump, along the axis a point stands on). A leader that leaves its point turned by
-// less than 20 degrees from the way a line meeting there runs on beyond it (a line, solid or
-// dashed, box side, arc or other leader that ends within its point symbol, or a pixel, of the point
-// runs on straight beyond its end; one passing through it, both ways) continues that line: the line
-// seems to reach the value. As (the label's first text, what it crosses: "line", "box", "arc",
-// "circle" or "leader"; or "along " and what it lies along most: "along line", "along leader"...;
-// or "continues " and what it runs on from: "continues line", "continues leader"...), in drawing
-// order, one per label, a crossing before a lying along and that before a running on. Pictures
-// painted on the image are searched on their own.
+// line, box side, arc, outline or leader reads as a stroke of the drawing, but for one whose point
+// is shut in (every straight way out of it, turned off the lines meeting there and not back along
+// one that ends there, crosses a solid line, a leader, another text's patch or another point symbol
+// within two lines of its label, or ends where the label finds no room) that crosses each solid
+// line plainly, by 30 degrees at least and a pixel and a half at least from its ends and from its
+// own: no leader could have kept clear of them, and the reader sees it pass over them. A leader
+// within a pixel of a line, solid or dashed, or of another leader (a pixel or less between their
+// strokes), but where it crosses the line plainly, over more than two fifths of its label's line
+// beyond the point it starts from, or over so much that less than that shows clear of every line,
+// lies along it: a reader cannot see it (a leader up a shear diagram's jump, along the axis a point
+// stands on). A leader that leaves its point turned by less than 20 degrees from the way a line
+// meeting there runs on beyond it (a line, solid or dashed, box side, arc or other leader that ends
+// within its point symbol, or a pixel, of the point runs on straight beyond its end; one passing
+// through it, both ways) continues that line: the line seems to reach the value. As (the label's
+// first text, what it crosses: "line", "box", "arc", "circle" or "leader"; or "along " and what it
+// lies along most: "along line", "along leader"...; or "continues " and what it runs on from:
+// "continues line", "continues leader"...), in drawing order, one per label, a crossing before a
+// lying along and that before a running on. Pictures painted on the image are searched on their
+// own.
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
                                                                     const TextMetrics& metrics);
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c);
