@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -1275,10 +1276,11 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         // leader or not), a few hundred where it would be left out (a crowd of twenty equal spans
         // of 20 m under 150 kN/m, its shears 600 twips wide over spans of 230).
         constexpr double kLastReach = 10;
+        double lastReach = kLastReach;
         std::vector<std::pair<double, std::pair<double, double>>> far;
         auto farPlace = [&](int tries) {
             if (far.empty()) {
-                const double reach = kLastReach * height, step = height / 2;
+                const double reach = lastReach * height, step = height / 2;
                 wl = px - reach - width - blank;
                 wr = px + reach + width + blank;
                 wt = py - reach - height;
@@ -1383,6 +1385,17 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             }
             if (!best)
                 farPlace(400);
+            if (!best && mayReachFar_) {
+                // Where none of those reaches it either (a point inside a run of short spans, its
+                // neighbours' values and leaders all round it), the places of the whole picture,
+                // the nearest first, its leader crossing the lines in its way plainly or running on
+                // from one: a value tied from afar is read, one left out is not.
+                crossFree = true;
+                far.clear();
+                lastReach = std::max(c_.surfaceWidth(), c_.surfaceHeight()) / height;
+                farPlace(std::numeric_limits<int>::max());
+                crossFree = false;
+            }
             lastRanOn_ = tie && runsOn(tie->line.x2, tie->line.y2);
         }
         if (!best)

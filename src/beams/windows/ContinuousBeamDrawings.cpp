@@ -274,6 +274,7 @@ struct Arranjo {
     std::vector<std::size_t> ordem;
     bool deDentro = false;
     bool cruza = true; // a value whose point is shut in may be tied across the lines round it
+    bool deLonge = false; // a value no leader reaches from near its point may be tied from afar
 };
 
 // What one placing of a diagram's values came to: how many found no place and were left out, how
@@ -346,6 +347,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
                          const Arranjo& arranjo)
 {
     rotulos.setLeadersMayCross(arranjo.cruza);
+    rotulos.setLeadersMayReachFar(arranjo.deLonge);
     if (arranjo.pelosPontos)
         for (const Rotulo& r : lista)
             rotulos.valueMark(r.px, r.py, kAlcancePonto);
@@ -461,37 +463,48 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     Arranjo escolhido;
     Escolhida primeiro;
     bool cruzou = false; // a placing tried tied a value across the lines round its point
-    for (const bool cruza : {true, false}) {
-        // Where one did and none is perfect, the orders again with no value tied so: the values
-        // tied across in one order take other places than they would, and the orders after it
-        // differ; the better of the two is kept, so that no drawing reads worse for the leaders
-        // across (fifteen spans of 0.5 to 10 m whose moments otherwise traded a leader running on
-        // from a line for a second value far from its point untied).
-        if (!cruza && (!cruzou || melhor->perfeita()))
+    // Where every order leaves a value out (the values of a run of short spans close round the
+    // points inside it), the orders again with such a value tied from afar, across the picture
+    // (`setLeadersMayReachFar`), and with the leaders across the lines round a point shut in alone
+    // (the round without those would cost as much again, for a crowd whose every order costs as much
+    // as the drawing itself); tried only then, so that a drawing whose values all find a place near
+    // their points keeps its placing. Twenty spans of 7 to 0.5 m under 57 kN/m: the best order left
+    // three shears out, these leave one.
+    for (const bool deLonge : {false, true}) {
+        if (deLonge && melhor->deixados == 0)
             break;
-        int comTodos = 0; // orders tried since one printed every value
-        for (const Inicio& inicio : kInicios) {
-            Arranjo a{true, {}, inicio.deDentro, cruza};
-            for (int k = 0; k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos;
-                 ++k) {
-                const auto ensaio = ui::trialCanvas(c);
-                const Colocacao feita = desenha(*ensaio, a);
-                if (!melhor) {
-                    primeiro = paraQue(ensaio->ops());
-                    for (const Escolhida& e : escolhidas)
-                        if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas)) {
-                            desenha(c, e.arranjo);
-                            return;
-                        }
+        for (const bool cruza : {true, false}) {
+            // Where one did and none is perfect, the orders again with no value tied so: the values
+            // tied across in one order take other places than they would, and the orders after it
+            // differ; the better of the two is kept, so that no drawing reads worse for the leaders
+            // across (fifteen spans of 0.5 to 10 m whose moments otherwise traded a leader running on
+            // from a line for a second value far from its point untied).
+            if (!cruza && (deLonge || !cruzou || melhor->perfeita()))
+                break;
+            int comTodos = 0; // orders tried since one printed every value
+            for (const Inicio& inicio : kInicios) {
+                Arranjo a{true, {}, inicio.deDentro, cruza, deLonge};
+                for (int k = 0;
+                     k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos; ++k) {
+                    const auto ensaio = ui::trialCanvas(c);
+                    const Colocacao feita = desenha(*ensaio, a);
+                    if (!melhor) {
+                        primeiro = paraQue(ensaio->ops());
+                        for (const Escolhida& e : escolhidas)
+                            if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas)) {
+                                desenha(c, e.arranjo);
+                                return;
+                            }
+                    }
+                    cruzou = cruzou || feita.cruzados > 0;
+                    if (!melhor || feita.melhorQue(*melhor)) {
+                        melhor = feita;
+                        escolhido = a;
+                    }
+                    if (melhor->deixados == 0)
+                        ++comTodos;
+                    a.ordem = feita.proxima;
                 }
-                cruzou = cruzou || feita.cruzados > 0;
-                if (!melhor || feita.melhorQue(*melhor)) {
-                    melhor = feita;
-                    escolhido = a;
-                }
-                if (melhor->deixados == 0)
-                    ++comTodos;
-                a.ordem = feita.proxima;
             }
         }
     }

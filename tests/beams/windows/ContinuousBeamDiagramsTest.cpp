@@ -566,18 +566,25 @@ constexpr int kVigasMistas = kSanitizedBuild ? 4 : 16;
 // off the lines meeting there, as the orders that print the values fall. A value tied by a leader
 // running on from a line counts against its order, so the orders go on to one that leaves a single
 // such leader, on screen and on paper (two where they stopped at the first order with no value far
-// from its point untied).
+// from its point untied). Every order by the points leaves a value or more out there: the orders
+// again with such a value tied from afar, across the picture, leave one out (" 39.73", its point on a
+// 0.5 m span closed in by the lines ending there and its neighbours' leaders), where the best of the
+// others left three (" 131.42", " 45.92", " 133.59").
 TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
 {
     ui::Application app;
     const std::vector<double> vaos{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3};
     const ContinuousBeamCalculation c = vigaCalculada(vaos, std::vector<double>(vaos.size(), 57));
-    nasDuasSuperficies(app, c, [](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
         std::vector<std::pair<std::string, std::string>> correm;
         for (const auto& [t, o] : ui::leadersAcrossLines(v))
             if (o.starts_with("continues"))
                 correm.emplace_back(t, o);
+            else
+                ADD_FAILURE() << superficie << ": " << t << " tied by a leader " << o;
         EXPECT_LE(correm.size(), 1u) << superficie << ::testing::PrintToString(correm);
+        EXPECT_GE(textos(v).size() + 1, textos(cortantes).size()) << superficie;
     });
 }
 
