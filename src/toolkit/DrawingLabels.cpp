@@ -526,9 +526,16 @@ bool LabelsApart::stopsAgainstAValue(const Leader& s) const
 bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank)
 {
     const MinusBand band = minusBand(height);
-    for (const Leader& g : strokes)
-        if (showsAsMinus({g.x1, g.y1, g.x2, g.y2}, left, blank, top + band.top, top + band.bottom))
+    const double lo = top + band.top, hi = top + band.bottom;
+    for (const Leader& g : strokes) {
+        // Only a stroke that reaches the side's line, or a blank before it, within the band can
+        // show there (a twip's room either way for the rounding of its crossing).
+        if (std::max(g.x1, g.x2) < left - blank - 1 || std::min(g.x1, g.x2) > left + kEdgeSlack + 1 ||
+            std::max(g.y1, g.y2) < lo - 1 || std::min(g.y1, g.y2) > hi + 1)
+            continue;
+        if (showsAsMinus({g.x1, g.y1, g.x2, g.y2}, left, blank, lo, hi))
             return true;
+    }
     return false;
 }
 
@@ -1004,7 +1011,13 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         const double d = distanceToBox(px, py, l, t, rt, b);
         Verdict v{true, d <= onSpot * height + kEdgeSlack, true, d};
         for (const Box* o : others) {
-            const double e = distanceToBox((o->left + o->right) / 2, (o->top + o->bottom) / 2, l, t, rt, b);
+            // A mark farther off along either axis than the label's own by two fifths of a line
+            // leaves the verdict as it stands (its straight distance is no less): most of the
+            // picture's marks, for a place far out (`farPlace`).
+            const double ox = (o->left + o->right) / 2, oy = (o->top + o->bottom) / 2;
+            if (std::max({l - ox, ox - rt, t - oy, oy - b}) > d + plainly)
+                continue;
+            const double e = distanceToBox(ox, oy, l, t, rt, b);
             v.bare = v.bare && e > d + plainly;
             v.fit = v.fit && e >= plainly;
             v.nearest = v.nearest && e > d;
