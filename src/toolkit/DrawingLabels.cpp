@@ -1011,11 +1011,12 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         const double d = distanceToBox(px, py, l, t, rt, b);
         Verdict v{true, d <= onSpot * height + kEdgeSlack, true, d};
         for (const Box* o : others) {
-            // A mark farther off along either axis than the label's own by two fifths of a line
-            // leaves the verdict as it stands (its straight distance is no less): most of the
-            // picture's marks, for a place far out (`farPlace`).
+            // A mark farther off along either axis than what could still change the verdict leaves
+            // it as it stands (its straight distance is no less): most of the picture's marks, for
+            // the places tried far out.
             const double ox = (o->left + o->right) / 2, oy = (o->top + o->bottom) / 2;
-            if (std::max({l - ox, ox - rt, t - oy, oy - b}) > d + plainly)
+            const double least = std::max({l - ox, ox - rt, t - oy, oy - b});
+            if ((!v.bare || least > d + plainly) && (!v.nearest || least > d) && least >= plainly)
                 continue;
             const double e = distanceToBox(ox, oy, l, t, rt, b);
             v.bare = v.bare && e > d + plainly;
@@ -1208,11 +1209,13 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 if (!rule && (sx < xFirst - kEdgeSlack || sx > xLast + kEdgeSlack || sy < yFirst - kEdgeSlack ||
                               sy > yLast + kEdgeSlack))
                     continue;
-                const Verdict v = judge(sx, sy);
                 const bool inRange = sx - tx >= dxLo - kEdgeSlack && sx - tx <= dxHi + kEdgeSlack &&
                                      sy - ty >= dyLo - kEdgeSlack && sy - ty <= dyHi + kEdgeSlack;
+                if (!inRange)
+                    continue;
                 // Never touching another labelled mark, leader or not.
-                if (!inRange || !v.fit)
+                const Verdict v = judge(sx, sy);
+                if (!v.fit)
                     continue;
                 places.push_back({v.bare, v.nearest, v.d, std::fabs(vertical ? sx - tx : sy - ty), sx, sy});
             }
