@@ -465,11 +465,9 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     bool cruzou = false; // a placing tried tied a value across the lines round its point
     // Where every order leaves a value out (the values of a run of short spans close round the
     // points inside it), the orders again with such a value tied from afar, across the picture
-    // (`setLeadersMayReachFar`), and with the leaders across the lines round a point shut in alone
-    // (the round without those would cost as much again, for a crowd whose every order costs as much
-    // as the drawing itself); tried only then, so that a drawing whose values all find a place near
-    // their points keeps its placing. Twenty spans of 7 to 0.5 m under 57 kN/m: the best order left
-    // three shears out, these leave one.
+    // (`setLeadersMayReachFar`); tried only then, so that a drawing whose values all find a place
+    // near their points keeps its placing. Twenty spans of 7 to 0.5 m under 57 kN/m: the best order
+    // left three shears out, these leave one.
     for (const bool deLonge : {false, true}) {
         if (deLonge && melhor->deixados == 0)
             break;
@@ -479,7 +477,7 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
             // differ; the better of the two is kept, so that no drawing reads worse for the leaders
             // across (fifteen spans of 0.5 to 10 m whose moments otherwise traded a leader running on
             // from a line for a second value far from its point untied).
-            if (!cruza && (deLonge || !cruzou || melhor->perfeita()))
+            if (!cruza && (!cruzou || melhor->perfeita()))
                 break;
             int comTodos = 0; // orders tried since one printed every value
             for (const Inicio& inicio : kInicios) {
