@@ -1673,6 +1673,15 @@ double halfPen(int width) { return std::max(1, width) * kTwipsPerScreenPixel / 2
 
 } // namespace
 
+namespace {
+
+// Line ends within a sixty-fourth of a twip of one another meet there: one mark, placed at any one
+// of them (a leader drawn from a diagram's point, its start a rounding off the diagram's vertex,
+// may stand for it once drawn).
+constexpr double kJoint = 1.0 / 64;
+
+} // namespace
+
 std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops)
 {
     std::vector<DrawingMark> marks;
@@ -1683,7 +1692,7 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops)
     };
     std::vector<End> ends;
     auto addEnd = [&ends](double x, double y, double dx, double dy, double pen) {
-        ends.push_back({std::llround(x * 64), std::llround(y * 64), x, y, dx, dy, pen});
+        ends.push_back({std::llround(x / kJoint), std::llround(y / kJoint), x, y, dx, dy, pen});
     };
     for (const DrawOp& op : ops) {
         if (op.style == 5 && op.type != DrawOp::Type::Point)
@@ -1847,9 +1856,13 @@ std::vector<const char*> hidden(const std::vector<DrawOp>& ops, const TextMetric
         for (const DrawingMark& k : drawingMarks(ops)) {
             auto v = std::lower_bound(values.begin(), values.end(), k.box.top - tallest,
                                       [](const Value& a, double y) { return a.patch.top < y; });
-            for (; v != values.end() && v->patch.top < k.box.bottom - kEdgeSlack; ++v)
-                if (!under[v->op] && overlap(v->patch.top, v->patch.bottom, k.box.top, k.box.bottom) &&
-                    overlap(v->patch.left, v->patch.right, k.box.left, k.box.right))
+            // A mark stands where the ends meeting there put it, to a sixty-fourth of a twip
+            // (`kJoint`): a value placed against it as it stood before a leader was drawn from the
+            // same joint does not cover it now.
+            const InkBox b{k.box.left + kJoint, k.box.top + kJoint, k.box.right - kJoint, k.box.bottom - kJoint};
+            for (; v != values.end() && v->patch.top < b.bottom - kEdgeSlack; ++v)
+                if (!under[v->op] && overlap(v->patch.top, v->patch.bottom, b.top, b.bottom) &&
+                    overlap(v->patch.left, v->patch.right, b.left, b.right))
                     under[v->op] = k.what;
         }
     }

@@ -514,6 +514,22 @@ TEST(Marks, AValueOverAMarkOfItsDrawingIsFound)
         {"a line ending just past its last figure", [](Canvas& c) { c.line(1290, 600, 1800, 600); }, "end"},
         {"a tick beneath it", [](Canvas& c) { c.line(1100, 520, 1100, 560); }, "end"},
         {"a line from below ending under its line", [](Canvas& c) { c.line(1100, 900, 1100, 690); }, ""},
+        // A corner whose box (7.5 twips round it) ends at the patch's top, where the value was placed
+        // against it, and a leader from its point, its start a rounding off the vertex: one mark,
+        // which may stand at either, not in the value; one a tenth of a twip into it is covered.
+        {"a corner against its top, a leader from its point",
+         [](Canvas& c) {
+             c.line(1100, 492.505, 1600, 300);
+             c.line(1100, 300, 1100, 492.5);
+             c.line(1100, 492.5, 1300, 400);
+         },
+         ""},
+        {"a corner a tenth of a twip into its top",
+         [](Canvas& c) {
+             c.line(1100, 300, 1100, 492.6);
+             c.line(1100, 492.6, 1300, 400);
+         },
+         "corner"},
     };
     for (const bool knockedOut : {true, false}) {
         for (const Case& k : cases) {
