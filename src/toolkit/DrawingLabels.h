@@ -311,7 +311,8 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops);
 
 // The values of an image that hide a mark of their own drawing, or stand with a line ending
 // against their figures: each text that holds a digit whose patch (`labelPatch`, knocked out or
-// not) meets a mark, as (text, what the mark is), in drawing order, one per text; and each
+// not) meets a mark (by more than a 64th of a twip, to which the line ends meeting at a joint place
+// it), as (text, what the mark is), in drawing order, one per text; and each
 // knocked-out text whose first character that draws is a figure (or its decimal point) with a
 // stroke of its drawing that runs on beneath it through the left side of its patch (`knockOutPatches`),
 // or ends with its pen touching that side or a blank or less before it, within its minus band
