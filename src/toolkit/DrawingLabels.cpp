@@ -1411,6 +1411,11 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 lastReach = std::max(c_.surfaceWidth(), c_.surfaceHeight()) / height;
                 farPlace(std::numeric_limits<int>::max());
                 crossFree = false;
+                if (best && tie)
+                    for (const Stroke& q : lines_)
+                        lastCrossed_ = lastCrossed_ || (q.solid && !q.point &&
+                                                        segmentsCross(tie->line.x1, tie->line.y1, tie->line.x2,
+                                                                      tie->line.y2, q.x1, q.y1, q.x2, q.y2, tie->hidden));
             }
             lastRanOn_ = tie && runsOn(tie->line.x2, tie->line.y2);
         }

@@ -177,13 +177,13 @@ public:
     // label printed last was tied so. `leadersAcrossLines` lets such a leader pass by the same
     // measure, with room, on the finished image.
     void setLeadersMayCross(bool may) { mayCross_ = may; }
+    bool lastCrossed() const { return lastCrossed_; }
     // Whether a label that would be left out even so (no leader reaching its mark from any place
     // within ten lines of it, running on or across) takes the nearest place of the whole picture
-    // that a leader reaches, crossing the lines in its way plainly or running on from one (off by
-    // default: a drawing that tries its labels in several orders turns it on for the orders tried
-    // last, where every other order left a value out).
+    // that a leader reaches, crossing the lines in its way plainly (`lastCrossed`) or running on from
+    // one (`lastRanOn`); off by default: a drawing that tries its labels in several orders turns it
+    // on for the orders tried last, where every other order left a value out.
     void setLeadersMayReachFar(bool may) { mayReachFar_ = may; }
-    bool lastCrossed() const { return lastCrossed_; }
 
 private:
     struct Box {
