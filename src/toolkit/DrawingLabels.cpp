@@ -1052,6 +1052,14 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     };
     bool turnFree = false;  // a leader may run on from a line: the last resort of a point shut in
     bool crossFree = false; // a leader may cross a line plainly: the resort of a point shut in
+    // Whether the leader found crosses a solid line of the drawing (`lastCrossed`).
+    auto acrossALine = [&](const Tie& t) {
+        for (const Stroke& q : lines_)
+            if (q.solid && !q.point &&
+                segmentsCross(t.line.x1, t.line.y1, t.line.x2, t.line.y2, q.x1, q.y1, q.x2, q.y2, t.hidden))
+                return true;
+        return false;
+    };
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
     auto leaderToPoint = [&](double nx, double ny) -> std::optional<Tie> {
@@ -1377,10 +1385,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 if (!best)
                     farPlace(400);
                 crossFree = false;
-                if (best && tie)
-                    for (const Segment& q : solid)
-                        lastCrossed_ = lastCrossed_ || segmentsCross(tie->line.x1, tie->line.y1, tie->line.x2,
-                                                                     tie->line.y2, q.x1, q.y1, q.x2, q.y2, tie->hidden);
+                lastCrossed_ = best && tie && acrossALine(*tie);
             }
         }
         if (!best && !untied && own && mayRunOn_) {
@@ -1411,11 +1416,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 lastReach = std::max(c_.surfaceWidth(), c_.surfaceHeight()) / height;
                 farPlace(std::numeric_limits<int>::max());
                 crossFree = false;
-                if (best && tie)
-                    for (const Stroke& q : lines_)
-                        lastCrossed_ = lastCrossed_ || (q.solid && !q.point &&
-                                                        segmentsCross(tie->line.x1, tie->line.y1, tie->line.x2,
-                                                                      tie->line.y2, q.x1, q.y1, q.x2, q.y2, tie->hidden));
+                lastCrossed_ = best && tie && acrossALine(*tie);
             }
             lastRanOn_ = tie && runsOn(tie->line.x2, tie->line.y2);
         }

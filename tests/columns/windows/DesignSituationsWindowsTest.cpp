@@ -273,6 +273,16 @@ std::vector<std::string> labelsAwayFromTheirPoints(const ui::Canvas& canvas)
     return faults;
 }
 
+// Every label of the diagram read as a reader reads it: by its point or tied to it
+// (`labelsAwayFromTheirPoints`), over no mark, and tied by no leader across or along a line or
+// running on from one.
+void esperaCadaRotuloLido(const ui::Canvas& canvas)
+{
+    EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
+    EXPECT_TRUE(ui::marksUnderValues(canvas).empty()) << ::testing::PrintToString(ui::marksUnderValues(canvas));
+    EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty()) << ::testing::PrintToString(ui::leadersAcrossLines(canvas));
+}
+
 // The diagram of a corner column as the window draws it: the section hx x hy (cm), the buckling
 // lengths (m), the service moments Max, Mbx, May, Mby (kNm) and Fk (kN) typed, "&CALCULAR", "Ver
 // diagrama".
@@ -485,10 +495,8 @@ TEST(SituationsDiagram, ALabelOfAPointShutInIsTiedAcrossALineRatherThanLeftOut)
         ui::Canvas canvas;
         canvas.setSurfaceSize(7500, 7500);
         desenhaDiagramaSituacoes(canvas, rel.x, rel.y, rel.r);
-        EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
-        EXPECT_TRUE(ui::marksUnderValues(canvas).empty()) << ::testing::PrintToString(ui::marksUnderValues(canvas));
+        esperaCadaRotuloLido(canvas);
         EXPECT_TRUE(ui::overlappingTexts(canvas).empty());
-        EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty()) << ::testing::PrintToString(ui::leadersAcrossLines(canvas));
         EXPECT_TRUE(k.preso.empty() || tiedAcrossALine(canvas, k.preso));
     }
 }
@@ -514,9 +522,7 @@ TEST(SituationsDiagram, ACrowdOnAnAxisHasEveryLabelPrinted)
         SCOPED_TRACE(::testing::PrintToString(row.x) + " " + ::testing::PrintToString(row.y));
         ui::Canvas canvas;
         desenhaNaJanela(canvas, row);
-        EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
-        EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
-        EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty());
+        esperaCadaRotuloLido(canvas);
     }
 }
 
@@ -536,9 +542,7 @@ TEST(SituationsDiagram, ASpotWhoseWaysOutEndAgainstItsLabelsIsShutIn)
         SCOPED_TRACE(::testing::PrintToString(row.x) + " " + ::testing::PrintToString(row.y));
         ui::Canvas canvas;
         desenhaNaJanela(canvas, row);
-        EXPECT_EQ(labelsAwayFromTheirPoints(canvas), std::vector<std::string>{});
-        EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
-        EXPECT_TRUE(ui::leadersAcrossLines(canvas).empty()) << ::testing::PrintToString(ui::leadersAcrossLines(canvas));
+        esperaCadaRotuloLido(canvas);
         bool across = false;
         for (const char* label : {" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 "})
             across = across || tiedAcrossALine(canvas, label);
