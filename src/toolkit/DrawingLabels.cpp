@@ -1420,6 +1420,17 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             }
             lastRanOn_ = tie && runsOn(tie->line.x2, tie->line.y2);
         }
+        if (!best && untied && untied->d > height + kEdgeSlack && own && farUntiedMayReachFar_) {
+            // A value that would stand farther than a line from its point untied (no leader
+            // reaches it from the places within ten lines of its point) takes the nearest place
+            // of the whole picture one reaches, turned off every line and crossing none: a value
+            // tied from afar is read as its point's, one standing off untied as the nearest
+            // point's.
+            turnFree = false;
+            far.clear();
+            lastReach = std::max(c_.surfaceWidth(), c_.surfaceHeight()) / height;
+            farPlace(std::numeric_limits<int>::max());
+        }
         if (!best)
             best = untied;
     }

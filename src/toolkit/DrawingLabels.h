@@ -184,6 +184,10 @@ public:
     // one (`lastRanOn`); off by default: a drawing that tries its labels in several orders turns it
     // on for the orders tried last, where every other order left a value out.
     void setLeadersMayReachFar(bool may) { mayReachFar_ = may; }
+    // Whether a label that would stand farther than a line from its mark untied takes the nearest
+    // place of the whole picture a leader reaches, one that crosses no line and turns off every line
+    // meeting at the mark; off by default, for the same drawings, in their orders tried last.
+    void setFarUntiedMayReachFar(bool may) { farUntiedMayReachFar_ = may; }
 
 private:
     struct Box {
@@ -248,6 +252,7 @@ private:
     bool lastRanOn_ = false;
     bool mayCross_ = true;
     bool mayReachFar_ = false;
+    bool farUntiedMayReachFar_ = false;
     bool lastCrossed_ = false;
 };
 

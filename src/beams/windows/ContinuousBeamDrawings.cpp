@@ -275,24 +275,31 @@ struct Arranjo {
     bool deDentro = false;
     bool cruza = true; // a value whose point is shut in may be tied across the lines round it
     bool deLonge = false; // a value no leader reaches from near its point may be tied from afar
+    bool soltosDeLonge = false; // and so may a value that would stand far from its point untied
 };
 
 // What one placing of a diagram's values came to: how many found no place and were left out, how
 // many stand farther than a line from their points with no leader, how many are tied by a leader
-// running on from a line, how many by a leader across the lines that shut their points in, and the
-// order to try next: those left out first, or where none was those standing far untied or tied
+// running on from a line, how many by a leader across the lines that shut their points in, how many
+// leaders the check of leaders finds across a line where they need not cross, and the order to try
+// next: those left out first, or where none was those standing far untied or tied
 // across, else those running on, then the others in the order tried (a value placed early
 // takes its place, and its leader its way, before its neighbours close round its point).
 struct Colocacao {
     std::size_t deixados = 0, soltos = 0;
     std::size_t corridos = 0, cruzados = 0;
+    std::size_t atravessados = 0;
     std::vector<std::size_t> proxima;
     bool perfeita() const { return deixados == 0 && soltos == 0 && corridos == 0 && cruzados == 0; }
-    // Every value printed comes first; of two placings that print as many, the one that leaves
+    // No leader across where it need not comes first (a leader tied across the lines round its
+    // point is drawn before the values round it: the drawing finished, its point may have a way out
+    // after all); then every value printed; of two placings that print as many, the one that leaves
     // fewer far from their points untied; then the one with fewer leaders running on from a line;
     // then the one with fewer leaders across the lines that shut a point in.
     bool melhorQue(const Colocacao& o) const
     {
+        if (atravessados != o.atravessados)
+            return atravessados < o.atravessados;
         if (deixados != o.deixados)
             return deixados < o.deixados;
         if (soltos != o.soltos)
@@ -348,6 +355,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
 {
     rotulos.setLeadersMayCross(arranjo.cruza);
     rotulos.setLeadersMayReachFar(arranjo.deLonge);
+    rotulos.setFarUntiedMayReachFar(arranjo.soltosDeLonge);
     if (arranjo.pelosPontos)
         for (const Rotulo& r : lista)
             rotulos.valueMark(r.px, r.py, kAlcancePonto);
@@ -387,6 +395,10 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             ++cruzados;
         }
     }
+    // The leaders tied across, the drawing finished (`Colocacao::atravessados`).
+    if (cruzados > 0)
+        for (const auto& [texto, como] : ui::leadersAcrossLines(c))
+            feita.atravessados += como.rfind("continues", 0) != 0;
     feita.deixados = deixados.size();
     feita.soltos = soltos.size() - cruzados;
     feita.corridos = corridos.size();
@@ -421,11 +433,15 @@ constexpr int kOrdensComTodos = 5;
 // a drawing on a canvas like its window's before drawing it there, the report draws it again on its
 // page, and the preview each time the page is shown: the order found for a drawing serves it on
 // every canvas (the values stand at the same places in twips on screen and on paper, but for a few
-// moved in at the edge), and the same drawing is placed once.
+// moved in at the edge), and the same drawing is placed once. Tried first on the canvas at hand, it
+// serves there where it places as well as it did: a value moved in at the paper's edge may take
+// the place another needed (60 beams of 6 to 20 spans: one shear left out on paper alone), and
+// there the orders are tried again.
 struct Escolhida {
     std::vector<ui::DrawOp> linhas;
     std::vector<std::string> valores;
     Arranjo arranjo;
+    Colocacao feita;
 };
 constexpr std::size_t kEscolhidasGuardadas = 8;
 
@@ -468,8 +484,15 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // (`setLeadersMayReachFar`); tried only then, so that a drawing whose values all find a place
     // near their points keeps its placing. Twenty spans of 7 to 0.5 m under 57 kN/m: the best order
     // left three shears out, these leave one.
-    for (const bool deLonge : {false, true}) {
-        if (deLonge && melhor->deixados == 0)
+    // Last, where the best of those leaves a value far from its point untied, the orders again with
+    // such a value tied from afar as well (`setFarUntiedMayReachFar`): 60 beams of 6 to 20 spans of
+    // 0.5 to 10 m left 97 values far untied, these 84, and the twenty spans above print their last
+    // shear.
+    for (const int fase : {0, 1, 2}) {
+        const bool deLonge = fase > 0;
+        if (fase == 1 && melhor->deixados == 0)
+            continue;
+        if (fase == 2 && melhor->soltos == 0)
             break;
         for (const bool cruza : {true, false}) {
             // Where one did and none is perfect, the orders again with no value tied so: the values
@@ -481,7 +504,7 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                 break;
             int comTodos = 0; // orders tried since one printed every value
             for (const Inicio& inicio : kInicios) {
-                Arranjo a{true, {}, inicio.deDentro, cruza, deLonge};
+                Arranjo a{true, {}, inicio.deDentro, cruza, deLonge, fase == 2};
                 for (int k = 0;
                      k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos; ++k) {
                     const auto ensaio = ui::trialCanvas(c);
@@ -489,7 +512,8 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                     if (!melhor) {
                         primeiro = paraQue(ensaio->ops());
                         for (const Escolhida& e : escolhidas)
-                            if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas)) {
+                            if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas) &&
+                                !e.feita.melhorQue(desenha(*ui::trialCanvas(c), e.arranjo))) {
                                 desenha(c, e.arranjo);
                                 return;
                             }
@@ -512,6 +536,7 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
         if (escolhidas.size() == kEscolhidasGuardadas)
             escolhidas.erase(escolhidas.begin());
         primeiro.arranjo = escolhido;
+        primeiro.feita = *melhor;
         escolhidas.push_back(std::move(primeiro));
     }
     desenha(c, escolhido);

@@ -569,23 +569,47 @@ constexpr int kVigasMistas = kSanitizedBuild ? 4 : 16;
 // from its point untied). Every order by the points leaves a value or more out there: the orders
 // again with such a value tied from afar, across the picture, leave one out (" 39.73", its point on a
 // 0.5 m span closed in by the lines ending there and its neighbours' leaders), where the best of the
-// others left three (" 131.42", " 45.92", " 133.59").
+// others left three (" 131.42", " 45.92", " 133.59"); the orders again with a value that would stand
+// far from its point untied tied from afar as well print every shear, two of them tied by a leader
+// running on from a line. Sixteen spans of 1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10 and
+// 5 m under 51 kN/m, fixed at the left: the shears keep one leader running on where, not counted,
+// they took a placing with two ("-3.36" left out either way).
 TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
 {
     ui::Application app;
-    const std::vector<double> vaos{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3};
-    const ContinuousBeamCalculation c = vigaCalculada(vaos, std::vector<double>(vaos.size(), 57));
-    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
-    nasDuasSuperficies(app, c, [&cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
-        std::vector<std::pair<std::string, std::string>> correm;
-        for (const auto& [t, o] : ui::leadersAcrossLines(v))
-            if (o.starts_with("continues"))
-                correm.emplace_back(t, o);
-            else
-                ADD_FAILURE() << superficie << ": " << t << " tied by a leader " << o;
-        EXPECT_LE(correm.size(), 1u) << superficie << ::testing::PrintToString(correm);
-        EXPECT_GE(textos(v).size() + 1, textos(cortantes).size()) << superficie;
-    });
+    struct Caso {
+        std::vector<double> vaos;
+        double q;
+        bool engastadaAEsquerda;
+        std::size_t correm, deixados;
+    };
+    for (const Caso& caso : {Caso{{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3}, 57, false, 2, 0},
+                             Caso{{1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10, 5}, 51, true, 1, 1}}) {
+        std::vector<std::array<double, 2>> spans;
+        std::vector<std::array<double, 3>> apoios;
+        std::vector<std::array<double, 4>> cargas;
+        for (std::size_t i = 0; i < caso.vaos.size(); ++i) {
+            spans.push_back({caso.vaos[i], 360000});
+            cargas.push_back({static_cast<double>(i + 1), 0, caso.vaos[i], caso.q});
+        }
+        for (std::size_t j = 1; j <= caso.vaos.size() + 1; ++j)
+            apoios.push_back({static_cast<double>(j), caso.engastadaAEsquerda && j == 1 ? 2.0 : 1.0, 0});
+        ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
+        testing::setLoads(s, {}, {}, cargas);
+        const ContinuousBeamCalculation c = testing::calculated(s);
+        const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+        nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+            const std::string onde = std::to_string(caso.vaos.size()) + " spans " + superficie;
+            std::vector<std::pair<std::string, std::string>> correm;
+            for (const auto& [t, o] : ui::leadersAcrossLines(v))
+                if (o.starts_with("continues"))
+                    correm.emplace_back(t, o);
+                else
+                    ADD_FAILURE() << onde << ": " << t << " tied by a leader " << o;
+            EXPECT_LE(correm.size(), caso.correm) << onde << ::testing::PrintToString(correm);
+            EXPECT_EQ(textos(v).size() + caso.deixados, textos(cortantes).size()) << onde;
+        });
+    }
 }
 
 // Twenty spans of 1.5 to 10 m, each under its own load of 10 to 59 kN/m: in the moment diagram a
@@ -672,6 +696,58 @@ TEST(ContinuousBeamDrawings, AValueWhoseWaysOutEndAgainstItsNeighboursIsTiedAcro
         EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
         EXPECT_TRUE(ui::leadersAcrossLines(m).empty()) << superficie << ::testing::PrintToString(ui::leadersAcrossLines(m));
     });
+}
+
+// Twenty spans of 1.5, 1, 5, 1.5, 7, 5, 5, 5, 0.5, 3, 0.5, 1.5, 0.5, 1.5, 0.5, 7, 1.5, 10, 7 and 7 m,
+// each under its own load of 10 to 45 kN/m: among the short spans no leader reaches "-88.99" from any
+// place within ten lines of its point, and every order left it 261 twips from it untied (three
+// moments tied by leaders running on from a line); tied from afar, every moment stands by its point
+// or tied to it, one leader running on.
+TEST(ContinuousBeamDrawings, AValueThatWouldStandFarUntiedIsTiedFromAfar)
+{
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({1.5, 1, 5, 1.5, 7, 5, 5, 5, 0.5, 3, 0.5, 1.5, 0.5, 1.5, 0.5, 7, 1.5, 10, 7, 7},
+                      {10, 30, 10, 20, 45, 45, 40, 40, 40, 30, 15, 45, 20, 45, 15, 30, 25, 15, 25, 40});
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+        EXPECT_EQ(textos(m), textos(momentos)) << superficie;
+        EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
+        std::size_t correm = 0;
+        for (const auto& [t, o] : ui::leadersAcrossLines(m))
+            if (o.starts_with("continues"))
+                ++correm;
+            else
+                ADD_FAILURE() << superficie << ": " << t << " tied by a leader " << o;
+        EXPECT_LE(correm, 1u) << superficie;
+    });
+}
+
+// Eighteen spans of 10, 0.5, 1, 1, 1.5, 1.5, 7, 0.5, 7, 0.5, 1, 1.5, 7, 7, 1, 1.5, 5 and 1 m, and
+// eighteen of 1.5, 0.5, 1.5, 1.5, 3, 3, 0.5, 3, 1, 3, 1.5, 3, 10, 1, 0.5, 1, 1 and 5 m, each span under
+// its own load: the placing found for the shears on screen, drawn again on paper, left a shear out
+// there (a value moved in at the paper's edge took the place of another), and the orders tried on
+// paper found one whose leader tied from afar across the axis, its point having a way out once the
+// diagram was finished, the check of leaders rejects. On paper as on screen every shear is printed
+// and no leader crosses a line.
+TEST(ContinuousBeamDrawings, APlacingServesAnotherCanvasWhereItPlacesAsWell)
+{
+    ui::Application app;
+    for (const auto& [vaos, q] :
+         {std::pair<std::vector<double>, std::vector<double>>{
+              {10, 0.5, 1, 1, 1.5, 1.5, 7, 0.5, 7, 0.5, 1, 1.5, 7, 7, 1, 1.5, 5, 1},
+              {50, 25, 45, 10, 15, 50, 25, 45, 15, 30, 45, 15, 25, 20, 45, 20, 15, 30}},
+          std::pair<std::vector<double>, std::vector<double>>{
+              {1.5, 0.5, 1.5, 1.5, 3, 3, 0.5, 3, 1, 3, 1.5, 3, 10, 1, 0.5, 1, 1, 5},
+              {30, 15, 40, 30, 10, 20, 15, 35, 15, 15, 40, 35, 50, 35, 20, 30, 20, 15}}}) {
+        const ContinuousBeamCalculation c = vigaCalculada(vaos, q);
+        const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+        nasDuasSuperficies(app, c, [&cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+            EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+            for (const auto& [t, o] : ui::leadersAcrossLines(v))
+                EXPECT_TRUE(o.starts_with("continues")) << superficie << ": " << t << " tied by a leader " << o;
+        });
+    }
 }
 
 // Two seeded sets of beams of 3 to 10 spans of 0.5 to 10 m in any mix (0.5, 1, 1.5, 3, 5, 7 or 10
