@@ -6,8 +6,9 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <tuple>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SweepShare.h"
@@ -583,8 +584,10 @@ TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
         bool engastadaAEsquerda;
         std::size_t correm, deixados;
     };
-    for (const Caso& caso : {Caso{{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3}, 57, false, 2, 0},
-                             Caso{{1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10, 5}, 51, true, 1, 1}}) {
+    const std::vector<Caso> casos{Caso{{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3}, 57, false, 2, 0},
+                                  Caso{{1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10, 5}, 51, true, 1, 1}};
+    // Under the sanitizers the first alone: each beam's shears are tried in some forty orders.
+    for (const Caso& caso : std::span(casos).first(kSanitizedBuild ? 1 : casos.size())) {
         std::vector<std::array<double, 2>> spans;
         std::vector<std::array<double, 3>> apoios;
         std::vector<std::array<double, 4>> cargas;
@@ -705,6 +708,8 @@ TEST(ContinuousBeamDrawings, AValueWhoseWaysOutEndAgainstItsNeighboursIsTiedAcro
 // or tied to it, one leader running on.
 TEST(ContinuousBeamDrawings, AValueThatWouldStandFarUntiedIsTiedFromAfar)
 {
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the same orders as the twenty spans of ALeaderRunningOnFromALineCountsAgainstItsOrder";
     ui::Application app;
     const ContinuousBeamCalculation c =
         vigaCalculada({1.5, 1, 5, 1.5, 7, 5, 5, 5, 0.5, 3, 0.5, 1.5, 0.5, 1.5, 0.5, 7, 1.5, 10, 7, 7},
@@ -732,6 +737,8 @@ TEST(ContinuousBeamDrawings, AValueThatWouldStandFarUntiedIsTiedFromAfar)
 // and no leader crosses a line.
 TEST(ContinuousBeamDrawings, APlacingServesAnotherCanvasWhereItPlacesAsWell)
 {
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the placing kept on screen is tried on paper in ALeaderRunningOnFromALineCountsAgainstItsOrder";
     ui::Application app;
     for (const auto& [vaos, q] :
          {std::pair<std::vector<double>, std::vector<double>>{
