@@ -526,9 +526,9 @@ std::vector<std::string> textos(const std::vector<PontoRotulado>& pontos)
 }
 
 // A continuous beam of the spans `vaos` (m), each under its own uniform load `q` (kN/m), on simple
-// supports, or fixed at both ends (`engastada`), calculated.
+// supports, or fixed at its left end, its right end or both, calculated.
 ContinuousBeamCalculation vigaCalculada(const std::vector<double>& vaos, const std::vector<double>& q,
-                                        bool engastada = false)
+                                        bool engastadaAEsquerda, bool engastadaADireita)
 {
     std::vector<std::array<double, 2>> spans;
     std::vector<std::array<double, 3>> apoios;
@@ -537,11 +537,32 @@ ContinuousBeamCalculation vigaCalculada(const std::vector<double>& vaos, const s
         spans.push_back({vaos[i], 360000});
         cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
     }
-    for (std::size_t j = 1; j <= vaos.size() + 1; ++j)
-        apoios.push_back({static_cast<double>(j), engastada && (j == 1 || j == vaos.size() + 1) ? 2.0 : 1.0, 0});
+    for (std::size_t j = 1; j <= vaos.size() + 1; ++j) {
+        const bool fixo = (j == 1 && engastadaAEsquerda) || (j == vaos.size() + 1 && engastadaADireita);
+        apoios.push_back({static_cast<double>(j), fixo ? 2.0 : 1.0, 0});
+    }
     ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
     testing::setLoads(s, {}, {}, cargas);
     return testing::calculated(s);
+}
+
+ContinuousBeamCalculation vigaCalculada(const std::vector<double>& vaos, const std::vector<double>& q,
+                                        bool engastada = false)
+{
+    return vigaCalculada(vaos, q, engastada, engastada);
+}
+
+// The values of `desenho` tied by a leader running on from a line; a leader the check finds across
+// or along a line fails the test where it is (`onde`).
+std::vector<std::string> correndoDeUmaLinha(const ui::Canvas& desenho, const std::string& onde)
+{
+    std::vector<std::string> correm;
+    for (const auto& [t, o] : ui::leadersAcrossLines(desenho))
+        if (o.starts_with("continues"))
+            correm.push_back(t);
+        else
+            ADD_FAILURE() << onde << ": " << t << " tied by a leader " << o;
+    return correm;
 }
 
 // The moment and shear diagrams of `c` as the window shows them (the picture less its borders) and
@@ -588,27 +609,12 @@ TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
                                   Caso{{1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10, 5}, 51, true, 1, 1}};
     // Under the sanitizers the first alone: each beam's shears are tried in some forty orders.
     for (const Caso& caso : std::span(casos).first(kSanitizedBuild ? 1 : casos.size())) {
-        std::vector<std::array<double, 2>> spans;
-        std::vector<std::array<double, 3>> apoios;
-        std::vector<std::array<double, 4>> cargas;
-        for (std::size_t i = 0; i < caso.vaos.size(); ++i) {
-            spans.push_back({caso.vaos[i], 360000});
-            cargas.push_back({static_cast<double>(i + 1), 0, caso.vaos[i], caso.q});
-        }
-        for (std::size_t j = 1; j <= caso.vaos.size() + 1; ++j)
-            apoios.push_back({static_cast<double>(j), caso.engastadaAEsquerda && j == 1 ? 2.0 : 1.0, 0});
-        ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
-        testing::setLoads(s, {}, {}, cargas);
-        const ContinuousBeamCalculation c = testing::calculated(s);
+        const ContinuousBeamCalculation c = vigaCalculada(
+            caso.vaos, std::vector<double>(caso.vaos.size(), caso.q), caso.engastadaAEsquerda, false);
         const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
         nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
             const std::string onde = std::to_string(caso.vaos.size()) + " spans " + superficie;
-            std::vector<std::pair<std::string, std::string>> correm;
-            for (const auto& [t, o] : ui::leadersAcrossLines(v))
-                if (o.starts_with("continues"))
-                    correm.emplace_back(t, o);
-                else
-                    ADD_FAILURE() << onde << ": " << t << " tied by a leader " << o;
+            const std::vector<std::string> correm = correndoDeUmaLinha(v, onde);
             EXPECT_LE(correm.size(), caso.correm) << onde << ::testing::PrintToString(correm);
             EXPECT_EQ(textos(v).size() + caso.deixados, textos(cortantes).size()) << onde;
         });
@@ -718,13 +724,7 @@ TEST(ContinuousBeamDrawings, AValueThatWouldStandFarUntiedIsTiedFromAfar)
     nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
-        std::size_t correm = 0;
-        for (const auto& [t, o] : ui::leadersAcrossLines(m))
-            if (o.starts_with("continues"))
-                ++correm;
-            else
-                ADD_FAILURE() << superficie << ": " << t << " tied by a leader " << o;
-        EXPECT_LE(correm, 1u) << superficie;
+        EXPECT_LE(correndoDeUmaLinha(m, superficie).size(), 1u) << superficie;
     });
 }
 
@@ -751,8 +751,7 @@ TEST(ContinuousBeamDrawings, APlacingServesAnotherCanvasWhereItPlacesAsWell)
         const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
         nasDuasSuperficies(app, c, [&cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
             EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
-            for (const auto& [t, o] : ui::leadersAcrossLines(v))
-                EXPECT_TRUE(o.starts_with("continues")) << superficie << ": " << t << " tied by a leader " << o;
+            correndoDeUmaLinha(v, superficie);
         });
     }
 }
