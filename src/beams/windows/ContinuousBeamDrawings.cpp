@@ -291,17 +291,17 @@ struct Colocacao {
     std::size_t atravessados = 0;
     std::vector<std::size_t> proxima;
     bool perfeita() const { return deixados == 0 && soltos == 0 && corridos == 0 && cruzados == 0; }
-    // No leader across where it need not comes first (a leader tied across the lines round its
-    // point is drawn before the values round it: the drawing finished, its point may have a way out
-    // after all); then every value printed; of two placings that print as many, the one that leaves
-    // fewer far from their points untied; then the one with fewer leaders running on from a line;
-    // then the one with fewer leaders across the lines that shut a point in.
+    // Every value printed comes first; then the fewer leaders across where they need not cross (a
+    // leader tied across the lines round its point is drawn before the values round it: the drawing
+    // finished, its point may have a way out after all); then the fewer values far from their points
+    // untied; then the fewer leaders running on from a line; then the fewer leaders across the lines
+    // that shut a point in.
     bool melhorQue(const Colocacao& o) const
     {
-        if (atravessados != o.atravessados)
-            return atravessados < o.atravessados;
         if (deixados != o.deixados)
             return deixados < o.deixados;
+        if (atravessados != o.atravessados)
+            return atravessados < o.atravessados;
         if (soltos != o.soltos)
             return soltos < o.soltos;
         return corridos != o.corridos ? corridos < o.corridos : cruzados < o.cruzados;
@@ -435,8 +435,8 @@ constexpr int kOrdensComTodos = 5;
 // every canvas (the values stand at the same places in twips on screen and on paper, but for a few
 // moved in at the edge), and the same drawing is placed once. Tried first on the canvas at hand, it
 // serves there where it places as well as it did: a value moved in at the paper's edge may take
-// the place another needed (60 beams of 6 to 20 spans: one shear left out on paper alone), and
-// there the orders are tried again.
+// the place another needed (the placing of eighteen spans' shears chosen on screen left one out on
+// paper), and there the orders are tried again.
 struct Escolhida {
     std::vector<ui::DrawOp> linhas;
     std::vector<std::string> valores;
