@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -503,7 +504,10 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
             if (!cruza && (!cruzou || melhor->perfeita()))
                 break;
             int comTodos = 0; // orders tried since one printed every value
-            for (const Inicio& inicio : kInicios) {
+            // The last orders start from the values deepest inside alone: those from the list's
+            // order placed none of 180 measured beams better, and cost the largest beam's
+            // "CALCULAR" 0.3 s of the 0.5 s the last orders add to its 1.6 s.
+            for (const Inicio& inicio : std::span(kInicios).first(fase == 2 ? 1 : std::size(kInicios))) {
                 Arranjo a{true, {}, inicio.deDentro, cruza, deLonge, fase == 2};
                 for (int k = 0;
                      k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos; ++k) {
