@@ -1341,6 +1341,12 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                     untied = Place{false, true, v.d, 0, sx, sy};
             }
         };
+        // The same, over the whole picture, every clear place tried.
+        auto farPlaceAnywhere = [&] {
+            far.clear();
+            lastReach = std::max(c_.surfaceWidth(), c_.surfaceHeight()) / height;
+            farPlace(std::numeric_limits<int>::max());
+        };
         if (!best && own)
             farPlace(untied ? 40 : 400);
         // Where the point is shut in (`shutIn`: every straight way out of it, turned off the lines
@@ -1412,9 +1418,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 // the nearest first, its leader crossing the lines in its way plainly or running on
                 // from one: a value tied from afar is read, one left out is not.
                 crossFree = true;
-                far.clear();
-                lastReach = std::max(c_.surfaceWidth(), c_.surfaceHeight()) / height;
-                farPlace(std::numeric_limits<int>::max());
+                farPlaceAnywhere();
                 crossFree = false;
                 lastCrossed_ = best && tie && acrossALine(*tie);
             }
@@ -1427,9 +1431,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             // tied from afar is read as its point's, one standing off untied as the nearest
             // point's.
             turnFree = false;
-            far.clear();
-            lastReach = std::max(c_.surfaceWidth(), c_.surfaceHeight()) / height;
-            farPlace(std::numeric_limits<int>::max());
+            farPlaceAnywhere();
         }
         if (!best)
             best = untied;
