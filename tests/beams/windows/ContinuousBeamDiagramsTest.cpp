@@ -710,8 +710,8 @@ TEST(ContinuousBeamDrawings, AValueWhoseWaysOutEndAgainstItsNeighboursIsTiedAcro
 // Twenty spans of 1.5, 1, 5, 1.5, 7, 5, 5, 5, 0.5, 3, 0.5, 1.5, 0.5, 1.5, 0.5, 7, 1.5, 10, 7 and 7 m,
 // each under its own load of 10 to 45 kN/m: among the short spans no leader reaches "-88.99" from any
 // place within ten lines of its point, and every order left it 261 twips from it untied (three
-// moments tied by leaders running on from a line); tied from afar, every moment stands by its point
-// or tied to it, one leader running on.
+// moments tied by leaders running on from a line); the last orders, tried where a value stands far
+// untied, find one where every moment stands by its point or tied to it, one leader running on.
 TEST(ContinuousBeamDrawings, AValueThatWouldStandFarUntiedIsTiedFromAfar)
 {
     if (kSanitizedBuild)
