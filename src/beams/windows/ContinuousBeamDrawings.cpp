@@ -270,6 +270,7 @@ struct Rotulo {
 // (indices of the list, the first placed first), or apart along the vertical alone. Where no order
 // is given: the list's order, or the values whose points lie deepest inside the diagram first
 // (`deDentro`).
+struct Colocacao;
 struct Arranjo {
     bool pelosPontos = true;
     std::vector<std::size_t> ordem;
@@ -277,6 +278,9 @@ struct Arranjo {
     bool cruza = true; // a value whose point is shut in may be tied across the lines round it
     bool deLonge = false; // a value no leader reaches from near its point may be tied from afar
     bool soltosDeLonge = false; // and so may a value that would stand far from its point untied
+    // A placing to beat: the values are printed only while this one may still come out better
+    // (every count only grows as values are printed).
+    const Colocacao* teto = nullptr;
 };
 
 // What one placing of a diagram's values came to: how many found no place and were left out, how
@@ -291,6 +295,10 @@ struct Colocacao {
     std::size_t corridos = 0, cruzados = 0;
     std::size_t atravessados = 0;
     std::vector<std::size_t> proxima;
+    // For each value left out, far from its point untied or tied by a leader running on, the order
+    // tried with that value put just before the value printed before it whose label or leader
+    // stands nearest its point: the one that took its room.
+    std::vector<std::vector<std::size_t>> trocas;
     bool perfeita() const { return deixados == 0 && soltos == 0 && corridos == 0 && cruzados == 0; }
     // Every value printed comes first; then the fewer leaders across where they need not cross (a
     // leader tied across the lines round its point is drawn before the values round it: the drawing
@@ -369,6 +377,13 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     Colocacao feita;
     std::vector<std::size_t> deixados, soltos, corridos;
     std::size_t cruzados = 0;
+    // Where each value printed stands: its ink box and its leader, if any (twips).
+    struct Posto {
+        std::size_t k;
+        ui::InkBox caixa;
+        std::optional<ui::DrawOp> guia;
+    };
+    std::vector<Posto> postos;
     for (const std::size_t k : ordem) {
         const Rotulo& r = lista[k];
         const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
@@ -383,6 +398,15 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
                                   ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento, -(largura + 200),
                                                  200, ui::LabelMark{r.px, r.py, kAlcancePonto, false}});
         }
+        if (posto && !c.ops().empty() && c.ops().back().type == ui::DrawOp::Type::Text)
+            if (const auto caixa = ui::inkBox(c.ops().back(), c.textMetrics())) {
+                Posto p{k, *caixa, std::nullopt};
+                const std::size_t n = c.ops().size();
+                if (n >= 2 && c.ops()[n - 2].type == ui::DrawOp::Type::Line &&
+                    std::hypot(c.ops()[n - 2].x1 - c.toTwipsX(r.px), c.ops()[n - 2].y1 - c.toTwipsY(r.py)) < 1e-6)
+                    p.guia = c.ops()[n - 2];
+                postos.push_back(std::move(p));
+            }
         if (!posto)
             deixados.push_back(k);
         else if (soltoDoPonto(c, r.px, r.py))
@@ -394,6 +418,18 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             // untied otherwise: put first with those that do.
             soltos.push_back(k);
             ++cruzados;
+        }
+        // A trial that can no longer beat the placing to beat ends here.
+        if (arranjo.teto) {
+            Colocacao ate;
+            ate.deixados = deixados.size();
+            ate.soltos = soltos.size() - cruzados;
+            ate.corridos = corridos.size();
+            ate.cruzados = cruzados;
+            if (!ate.melhorQue(*arranjo.teto)) {
+                ate.deixados = lista.size() + 1;
+                return ate;
+            }
         }
     }
     // The leaders tied across, the drawing finished (`Colocacao::atravessados`).
@@ -410,6 +446,45 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     for (const std::size_t k : ordem)
         if (std::find(feita.proxima.begin(), feita.proxima.end(), k) == feita.proxima.end())
             feita.proxima.push_back(k);
+    // The value that took a value's room: of those printed before it, the one whose label or leader
+    // stands nearest its point.
+    auto distancia = [](double x, double y, const Posto& p) {
+        double d = std::hypot(std::max({p.caixa.left - x, 0.0, x - p.caixa.right}),
+                              std::max({p.caixa.top - y, 0.0, y - p.caixa.bottom}));
+        if (p.guia) {
+            const double ax = p.guia->x1, ay = p.guia->y1, bx = p.guia->x2, by = p.guia->y2;
+            const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+            const double t = l2 > 0 ? std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / l2, 0.0, 1.0) : 0;
+            d = std::min(d, std::hypot(ax + t * (bx - ax) - x, ay + t * (by - ay) - y));
+        }
+        return d;
+    };
+    std::vector<std::size_t> aTrocar = deixados;
+    aTrocar.insert(aTrocar.end(), soltos.begin(), soltos.end());
+    aTrocar.insert(aTrocar.end(), corridos.begin(), corridos.end());
+    std::vector<std::size_t> posicao(lista.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i)
+        posicao[ordem[i]] = i;
+    for (const std::size_t v : aTrocar) {
+        const double x = c.toTwipsX(lista[v].px), y = c.toTwipsY(lista[v].py);
+        const Posto* tapa = nullptr;
+        double menor = 0;
+        for (const Posto& p : postos) {
+            if (posicao[p.k] >= posicao[v])
+                break;
+            const double d = distancia(x, y, p);
+            if (!tapa || d < menor) {
+                tapa = &p;
+                menor = d;
+            }
+        }
+        if (!tapa)
+            continue;
+        std::vector<std::size_t> troca = ordem;
+        troca.erase(std::find(troca.begin(), troca.end(), v));
+        troca.insert(std::find(troca.begin(), troca.end(), tapa->k), v);
+        feita.trocas.push_back(std::move(troca));
+    }
     return feita;
 }
 
@@ -428,6 +503,7 @@ struct Inicio {
 };
 constexpr Inicio kInicios[] = {{true, 6}, {false, 4}};
 constexpr int kOrdensComTodos = 5;
+constexpr int kTrocas = 8;
 
 // The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
 // drawing and its values, in the order they were printed in its first trial. The calculation tries
@@ -530,6 +606,32 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                     if (melhor->deixados == 0)
                         ++comTodos;
                     a.ordem = feita.proxima;
+                }
+            }
+        }
+    }
+    // Last, where the best placing still has a value left out, far from its point untied or tied by
+    // a leader running on, that value is put just before the one that took its room, one value at a
+    // time, each better placing tried so again (`Colocacao::trocas`), `kTrocas` orders in all: the
+    // orders above move such values to the front, where they take their neighbours' room in turn.
+    if (!melhor->perfeita()) {
+        int tentadas = 0;
+        for (bool melhorou = true; melhorou && tentadas < kTrocas && !melhor->perfeita();) {
+            melhorou = false;
+            const std::vector<std::vector<std::size_t>> trocas = melhor->trocas;
+            for (std::size_t t = 0; t < trocas.size() && tentadas < kTrocas; ++t) {
+                ++tentadas;
+                Arranjo a = escolhido;
+                a.ordem = trocas[t];
+                const Colocacao teto = *melhor;
+                a.teto = &teto;
+                const Colocacao feita = desenha(*ui::trialCanvas(c), a);
+                a.teto = nullptr;
+                if (feita.melhorQue(*melhor)) {
+                    melhor = feita;
+                    escolhido = a;
+                    melhorou = true;
+                    break;
                 }
             }
         }

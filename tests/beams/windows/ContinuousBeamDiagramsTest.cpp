@@ -593,7 +593,8 @@ constexpr int kVigasMistas = kSanitizedBuild ? 4 : 16;
 // 0.5 m span closed in by the lines ending there and its neighbours' leaders), where the best of the
 // others left three (" 131.42", " 45.92", " 133.59"); the orders again with a value that would stand
 // far from its point untied tied from afar as well print every shear, two of them tied by a leader
-// running on from a line. Sixteen spans of 1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10 and
+// running on from a line, eight far from their points untied; each of those put just before the
+// value that took its room leaves six far untied and three running on. Sixteen spans of 1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10 and
 // 5 m under 51 kN/m, fixed at the left: the shears keep one leader running on where, not counted,
 // they took a placing with two ("-3.36" left out either way).
 TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
@@ -605,7 +606,7 @@ TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
         bool engastadaAEsquerda;
         std::size_t correm, deixados;
     };
-    const std::vector<Caso> casos{Caso{{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3}, 57, false, 2, 0},
+    const std::vector<Caso> casos{Caso{{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3}, 57, false, 3, 0},
                                   Caso{{1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10, 5}, 51, true, 1, 1}};
     // Under the sanitizers the first alone: each beam's shears are tried in some forty orders.
     for (const Caso& caso : std::span(casos).first(kSanitizedBuild ? 1 : casos.size())) {
@@ -725,6 +726,27 @@ TEST(ContinuousBeamDrawings, AValueThatWouldStandFarUntiedIsTiedFromAfar)
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
         EXPECT_LE(correndoDeUmaLinha(m, superficie).size(), 1u) << superficie;
+    });
+}
+
+// Nineteen spans of 1, 1, 1.5, 1, 10, 5, 5, 10, 0.5, 7, 3, 3, 10, 2, 4, 7, 4, 8 and 8 m, fixed at the
+// left, each under its own load of 14 to 59 kN/m: in the shear diagram the orders that put the
+// values far from their points first left five of them far untied (" 127.81" 265 twips from its
+// point, "-126.32" 510), each where a neighbour placed before it had taken its room, and their
+// neighbours' room in turn once put first. Put just before the value whose label or leader stands
+// nearest its point, one at a time, they leave one, on screen and on paper.
+TEST(ContinuousBeamDrawings, AValueFarUntiedIsPlacedBeforeTheOneThatTookItsRoom)
+{
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({1, 1, 1.5, 1, 10, 5, 5, 10, 0.5, 7, 3, 3, 10, 2, 4, 7, 4, 8, 8},
+                      {18, 16, 30, 14, 58, 30, 36, 24, 37, 47, 27, 20, 25, 59, 46, 35, 39, 37, 46}, true, false);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+        EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+        EXPECT_LE(rotulosLongeDosPontos(v, cortantes).size(), 1u)
+            << superficie << ::testing::PrintToString(rotulosLongeDosPontos(v, cortantes));
+        EXPECT_TRUE(correndoDeUmaLinha(v, superficie).empty()) << superficie;
     });
 }
 
