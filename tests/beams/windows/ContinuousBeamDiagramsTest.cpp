@@ -737,6 +737,8 @@ TEST(ContinuousBeamDrawings, AValueThatWouldStandFarUntiedIsTiedFromAfar)
 // nearest its point, one at a time, they leave one, on screen and on paper.
 TEST(ContinuousBeamDrawings, AValueFarUntiedIsPlacedBeforeTheOneThatTookItsRoom)
 {
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the twenty spans of ALeaderRunningOnFromALineCountsAgainstItsOrder are moved the same way";
     ui::Application app;
     const ContinuousBeamCalculation c =
         vigaCalculada({1, 1, 1.5, 1, 10, 5, 5, 10, 0.5, 7, 3, 3, 10, 2, 4, 7, 4, 8, 8},
