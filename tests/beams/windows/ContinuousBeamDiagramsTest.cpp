@@ -269,7 +269,9 @@ TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
         // Twenty supports of labels 290 twips apart: each clear of the others, none on one spot.
         EXPECT_TRUE(ui::overlappingTexts(c).empty()) << ::testing::PrintToString(ui::overlappingTexts(c));
     };
-    for (double q : {150.0, 1350.0}) {
+    // Under the sanitizers the first load alone: every order of the twenty spans is tried for each.
+    const double cargasDistribuidas[] = {150.0, 1350.0};
+    for (const double q : std::span(cargasDistribuidas).first(kSanitizedBuild ? 1 : 2)) {
         std::vector<std::array<double, 2>> vaos(20, {20, 1e7});
         std::vector<std::array<double, 3>> apoios;
         std::vector<std::array<double, 4>> cargas;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Form8TestSupport.h"
+#include "SweepShare.h"
 #include "beams/windows/ContinuousBeamDrawings.h"
 #include "beams/windows/Form34.h"
 #include "beams/windows/Form34b.h"
@@ -28,6 +29,19 @@ namespace zirta::beams {
 namespace {
 
 using testing::ArrangementProgram;
+
+// The counts of spans the sweeps over beams of 1 to 20 spans calculate and print: every one in the
+// release build; under the sanitizers, many times slower, 1, 5, 9, 13, 17 and 20 (the placing of the
+// crowded diagrams' values costs most of each).
+std::vector<int> vaosDasVarreduras()
+{
+    std::vector<int> n;
+    for (int k = 1; k <= 20; k += kSanitizedBuild ? 4 : 1)
+        n.push_back(k);
+    if (n.back() != 20)
+        n.push_back(20);
+    return n;
+}
 
 struct Viga {
     std::vector<std::array<std::string, 2>> vaos;     // length, inertia
@@ -333,7 +347,7 @@ TEST_F(ContinuousBeamReport, ADataPartThatFillsItsPageLeavesNoPageWithTheMarkAlo
 // the report is empty, and the four marks stand one on each part's last page.
 TEST_F(ContinuousBeamReport, NoBeamGivesAnEmptyPage)
 {
-    for (int n = 1; n <= 20; ++n)
+    for (const int n : vaosDasVarreduras())
         for (bool ig : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + (ig ? " spans, Ig" : " spans"));
             calcula(vaosIguais(n, ig ? "1000" : ""));
@@ -587,7 +601,7 @@ TEST_F(ContinuousBeamReport, OnPaperADrawingKeepsItsHeadingOnItsSheet)
 // line on a sheet without its drawing.
 TEST_F(ContinuousBeamReport, OnPaperNoHeadingIsLeftWithoutItsDrawing)
 {
-    for (int n = 1; n <= 20; ++n)
+    for (const int n : vaosDasVarreduras())
         for (bool ig : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + (ig ? " spans, Ig" : " spans"));
             calcula(vaosIguais(n, ig ? "1000" : ""));
