@@ -317,26 +317,43 @@ struct Colocacao {
     }
 };
 
-// Whether the value printed last on `c`, by the point (px, py), stands farther than a line from it
-// with no leader drawn to it (the leader, when there is one, is the line drawn just before it, from
-// the point).
-bool soltoDoPonto(const ui::Canvas& c, double px, double py)
+// The value printed last on `c`, by the point (px, py): its ink box and its leader, the line drawn
+// just before it from the point, where there is one (twips, the display list's units).
+struct Posto {
+    std::size_t k = 0; // its index in the list of values
+    ui::InkBox caixa;
+    std::optional<ui::DrawOp> guia;
+};
+
+std::optional<Posto> ultimoPosto(const ui::Canvas& c, double px, double py)
 {
     const std::vector<ui::DrawOp>& ops = c.ops();
     if (ops.empty() || ops.back().type != ui::DrawOp::Type::Text)
-        return false;
+        return std::nullopt;
     const auto caixa = ui::inkBox(ops.back(), c.textMetrics());
     if (!caixa)
-        return false;
-    const double x = c.toTwipsX(px), y = c.toTwipsY(py); // the display list's units
+        return std::nullopt;
+    Posto p{0, *caixa, std::nullopt};
+    const double x = c.toTwipsX(px), y = c.toTwipsY(py);
     if (ops.size() >= 2) {
         const ui::DrawOp& l = ops[ops.size() - 2];
         if (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - x, l.y1 - y) < 1e-6)
-            return false;
+            p.guia = l;
     }
-    const double dx = std::max({caixa->left - x, 0.0, x - caixa->right});
-    const double dy = std::max({caixa->top - y, 0.0, y - caixa->bottom});
-    return std::hypot(dx, dy) > caixa->bottom - caixa->top;
+    return p;
+}
+
+double distanciaACaixa(double x, double y, const ui::InkBox& b)
+{
+    return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
+}
+
+// Whether the value printed last on `c`, by the point (px, py), stands farther than a line from it
+// with no leader drawn to it.
+bool soltoDoPonto(const ui::Canvas& c, double px, double py)
+{
+    const auto p = ultimoPosto(c, px, py);
+    return p && !p->guia && distanciaACaixa(c.toTwipsX(px), c.toTwipsY(py), p->caixa) > p->caixa.bottom - p->caixa.top;
 }
 
 // The values whose points lie deepest inside the diagram on the side their labels stand (below the
@@ -377,13 +394,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     Colocacao feita;
     std::vector<std::size_t> deixados, soltos, corridos;
     std::size_t cruzados = 0;
-    // Where each value printed stands: its ink box and its leader, if any (twips).
-    struct Posto {
-        std::size_t k;
-        ui::InkBox caixa;
-        std::optional<ui::DrawOp> guia;
-    };
-    std::vector<Posto> postos;
+    std::vector<Posto> postos; // where each value printed stands, in the order printed
     for (const std::size_t k : ordem) {
         const Rotulo& r = lista[k];
         const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
@@ -398,14 +409,10 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
                                   ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamento, kAfastamento, -(largura + 200),
                                                  200, ui::LabelMark{r.px, r.py, kAlcancePonto, false}});
         }
-        if (posto && !c.ops().empty() && c.ops().back().type == ui::DrawOp::Type::Text)
-            if (const auto caixa = ui::inkBox(c.ops().back(), c.textMetrics())) {
-                Posto p{k, *caixa, std::nullopt};
-                const std::size_t n = c.ops().size();
-                if (n >= 2 && c.ops()[n - 2].type == ui::DrawOp::Type::Line &&
-                    std::hypot(c.ops()[n - 2].x1 - c.toTwipsX(r.px), c.ops()[n - 2].y1 - c.toTwipsY(r.py)) < 1e-6)
-                    p.guia = c.ops()[n - 2];
-                postos.push_back(std::move(p));
+        if (posto)
+            if (auto p = ultimoPosto(c, r.px, r.py)) {
+                p->k = k;
+                postos.push_back(std::move(*p));
             }
         if (!posto)
             deixados.push_back(k);
@@ -449,8 +456,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     // The value that took a value's room: of those printed before it, the one whose label or leader
     // stands nearest its point.
     auto distancia = [](double x, double y, const Posto& p) {
-        double d = std::hypot(std::max({p.caixa.left - x, 0.0, x - p.caixa.right}),
-                              std::max({p.caixa.top - y, 0.0, y - p.caixa.bottom}));
+        double d = distanciaACaixa(x, y, p.caixa);
         if (p.guia) {
             const double ax = p.guia->x1, ay = p.guia->y1, bx = p.guia->x2, by = p.guia->y2;
             const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
