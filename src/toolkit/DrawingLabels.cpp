@@ -745,6 +745,9 @@ double distanceToBox(double x, double y, double left, double top, double right, 
 {
     const double dx = std::max({left - x, 0.0, x - right});
     const double dy = std::max({top - y, 0.0, y - bottom});
+    // Beside the box or above or below it, the distance across it alone, as exact and cheaper.
+    if (dx == 0 || dy == 0)
+        return dx + dy;
     return std::hypot(dx, dy);
 }
 
@@ -929,6 +932,9 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 ++spot;
         if (r.by->stacksOnSpot)
             onSpot = std::max(onSpot, spot);
+        // By their centres from left to right: a place is judged against the marks near it alone.
+        std::sort(others.begin(), others.end(),
+                  [](const Box* a, const Box* b) { return a->left + a->right < b->left + b->right; });
     }
 
     // The boxes that may be in the way: those near the places the label may take.
@@ -1010,19 +1016,32 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             return Verdict{true, true, true, std::hypot(sx - tx, sy - ty)};
         const double d = distanceToBox(px, py, l, t, rt, b);
         Verdict v{true, d <= onSpot * height + kEdgeSlack, true, d};
-        for (const Box* o : others) {
-            // A mark farther off along either axis than what could still change the verdict leaves
-            // it as it stands (its straight distance is no less): most of the picture's marks, for
-            // the places tried far out.
-            const double ox = (o->left + o->right) / 2, oy = (o->top + o->bottom) / 2;
-            const double least = std::max({l - ox, ox - rt, t - oy, oy - b});
-            if ((!v.bare || least > d + plainly) && (!v.nearest || least > d) && least >= plainly)
-                continue;
-            const double e = distanceToBox(ox, oy, l, t, rt, b);
-            v.bare = v.bare && e > d + plainly;
-            v.fit = v.fit && e >= plainly;
-            v.nearest = v.nearest && e > d;
-        }
+        // A mark farther off along either axis than what could still change the verdict leaves it
+        // as it stands (its straight distance is no less): most of the picture's marks, for the
+        // places tried far out. Those farther off across than what is still to be settled are not
+        // looked at: first whether it fits (the marks within two fifths of a line), then, while it
+        // may still stand by its mark alone or nearer it than any other, the marks within its
+        // distance and two fifths of a line.
+        auto within = [&](double reach, bool fitToo) {
+            const auto first = std::lower_bound(others.begin(), others.end(), 2 * (l - reach),
+                                                [](const Box* o, double x2) { return o->left + o->right < x2; });
+            for (auto it = first; it != others.end() && (*it)->left + (*it)->right <= 2 * (rt + reach); ++it) {
+                const Box* o = *it;
+                const double ox = (o->left + o->right) / 2, oy = (o->top + o->bottom) / 2;
+                const double least = std::max({l - ox, ox - rt, t - oy, oy - b});
+                if ((!v.bare || least > d + plainly) && (!v.nearest || least > d) && (!fitToo || least >= plainly))
+                    continue;
+                const double e = distanceToBox(ox, oy, l, t, rt, b);
+                v.bare = v.bare && e > d + plainly;
+                v.fit = v.fit && (!fitToo || e >= plainly);
+                v.nearest = v.nearest && e > d;
+                if (!fitToo && !v.bare && !v.nearest)
+                    return;
+            }
+        };
+        within(plainly, true);
+        if (v.bare || v.nearest)
+            within(d + plainly, false);
         return v;
     };
     // The ways the lines drawn so far that meet at the mark run on beyond it (a diagram's line that
@@ -1302,6 +1321,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         constexpr double kLastReach = 10;
         double lastReach = kLastReach;
         std::vector<std::pair<double, std::pair<double, double>>> far;
+        std::vector<std::optional<Verdict>> farVerdicts; // each of those places, once judged
         auto farPlace = [&](int tries) {
             if (far.empty()) {
                 const double reach = lastReach * height, step = height / 2;
@@ -1322,12 +1342,19 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                         far.push_back({distanceToBox(px, py, ax + inkL, ay, ax + inkR, ay + height), {ax, ay}});
                     }
                 std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+                farVerdicts.assign(far.size(), std::nullopt);
             }
             int tried = 0;
-            for (const auto& [d, place] : far) {
-                const auto [sx, sy] = place;
-                const Verdict v = judge(sx, sy);
-                if (!v.fit || !clear(sx, sy))
+            for (std::size_t i = 0; i < far.size(); ++i) {
+                const auto [sx, sy] = far[i].second;
+                // Judged once for every search of these places: neither the marks nor what may be
+                // in the way change while this label is placed.
+                if (!farVerdicts[i]) {
+                    const Verdict w = judge(sx, sy);
+                    farVerdicts[i] = w.fit && clear(sx, sy) ? w : Verdict{false, false, false, 0};
+                }
+                const Verdict v = *farVerdicts[i];
+                if (!v.fit)
                     continue;
                 if (++tried > tries)
                     break;
