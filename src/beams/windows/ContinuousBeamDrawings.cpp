@@ -394,6 +394,16 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     Colocacao feita;
     std::vector<std::size_t> deixados, soltos, corridos;
     std::size_t cruzados = 0;
+    // The order to try next: those left out first; where none was, those far from their points
+    // untied or tied across the lines round them; then those tied by a leader running on from a
+    // line; then the others in this order.
+    auto proxima = [&] {
+        std::vector<std::size_t> p = !deixados.empty() ? deixados : !soltos.empty() ? soltos : corridos;
+        for (const std::size_t k : ordem)
+            if (std::find(p.begin(), p.end(), k) == p.end())
+                p.push_back(k);
+        return p;
+    };
     std::vector<Posto> postos; // where each value printed stands, in the order printed
     for (const std::size_t k : ordem) {
         const Rotulo& r = lista[k];
@@ -426,7 +436,8 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             soltos.push_back(k);
             ++cruzados;
         }
-        // A trial that can no longer beat the placing to beat ends here.
+        // A trial that can no longer beat the placing to beat ends here, the order to try next
+        // taken from the values placed so far.
         if (arranjo.teto) {
             Colocacao ate;
             ate.deixados = deixados.size();
@@ -435,6 +446,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             ate.cruzados = cruzados;
             if (!ate.melhorQue(*arranjo.teto)) {
                 ate.deixados = lista.size() + 1;
+                ate.proxima = proxima();
                 return ate;
             }
         }
@@ -447,12 +459,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     feita.soltos = soltos.size() - cruzados;
     feita.corridos = corridos.size();
     feita.cruzados = cruzados;
-    // Next, those left out first; where none was, those far from their points untied or tied across
-    // the lines round them; then those tied by a leader running on from a line.
-    feita.proxima = !deixados.empty() ? deixados : !soltos.empty() ? soltos : corridos;
-    for (const std::size_t k : ordem)
-        if (std::find(feita.proxima.begin(), feita.proxima.end(), k) == feita.proxima.end())
-            feita.proxima.push_back(k);
+    feita.proxima = proxima();
     // The value that took a value's room: of those printed before it, the one whose label or leader
     // stands nearest its point.
     auto distancia = [](double x, double y, const Posto& p) {
@@ -498,17 +505,19 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
 // list's order, each followed by the orders that put the values left out first; a crowd of short
 // spans whose values close round one another's points finds its way in a few (the 20 spans of 5, 1,
 // 7, 10, 7, 5, 3, 0.5, 0.5, 10, 3, 5, 1, 10, 10, 1.5, 1, 3, 1, 1.5 m under 25 kN/m). Once an order
-// prints every value, four more at most are tried for those standing far from their points untied
-// or tied by a leader across the lines round them or running on from a line (each order of a crowd
-// of twenty spans costs as much as the drawing itself; the example's shears need the third, a value
-// placed early shutting in the point of the next one put first; the fourth leaves fewer values far
-// untied in crowds of 0.5 and 1 m spans).
+// prints every value, thirteen more at most are tried for those standing far from their points
+// untied or tied by a leader across the lines round them or running on from a line, each stopped
+// once it can no longer beat the best (`Arranjo::teto`) and the next order taken from the values it
+// placed: the example's shears need the third, a value placed early shutting in the point of the
+// next one put first; the first 40 seeded beams of 2 to 20 spans of 0.5 to 10 m left 32 values far
+// untied and 12 leaders running on with four more orders run whole, 22 and 8 so, and the 60 of the
+// tests' generator 72 and 18, 47 and 16, for half as much time again.
 struct Inicio {
     bool deDentro;
     int tentativas;
 };
-constexpr Inicio kInicios[] = {{true, 6}, {false, 4}};
-constexpr int kOrdensComTodos = 5;
+constexpr Inicio kInicios[] = {{true, 14}, {false, 4}};
+constexpr int kOrdensComTodos = 14;
 constexpr int kTrocas = 8;
 
 // The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
@@ -594,7 +603,12 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                 for (int k = 0;
                      k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos; ++k) {
                     const auto ensaio = ui::trialCanvas(c);
+                    // Once an order has printed every value, the others stop where they fall behind.
+                    const Colocacao teto = melhor ? *melhor : Colocacao{};
+                    if (melhor && melhor->deixados == 0)
+                        a.teto = &teto;
                     const Colocacao feita = desenha(*ensaio, a);
+                    a.teto = nullptr;
                     if (!melhor) {
                         primeiro = paraQue(ensaio->ops());
                         for (const Escolhida& e : escolhidas)

@@ -755,6 +755,39 @@ TEST(ContinuousBeamDrawings, AValueFarUntiedIsPlacedBeforeTheOneThatTookItsRoom)
     });
 }
 
+// Eighteen spans of 1, 0.5, 7, 3, 1.5, 1.5, 3, 10, 7, 10, 3, 1.5, 1.5, 1, 1, 1.5, 1 and 0.5 m, and
+// twenty of 1.5, 1, 5, 1.5, 7, 5, 5, 5, 0.5, 3, 0.5, 1.5, 0.5, 1.5, 0.5, 7, 1.5, 10, 7 and 7 m, each
+// span under its own load: with four orders more once one printed every value, each run whole, the
+// first's shears stood one far from its point untied and one tied by a leader running on from a line
+// (three far untied on paper), and the second's left "-8.77" out; with thirteen more, each stopped
+// where it falls behind and the next taken from what it placed, the first's shears stand each by its
+// point or tied to it, and the second's are all printed, none far untied.
+TEST(ContinuousBeamDrawings, TheOrdersAfterOneThatPrintsEveryValueStopWhereTheyFallBehind)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the orders of the twenty spans of ALeaderRunningOnFromALineCountsAgainstItsOrder stop the same way";
+    ui::Application app;
+    for (const auto& [vaos, q, semCorrer] :
+         {std::tuple<std::vector<double>, std::vector<double>, bool>{
+              {1, 0.5, 7, 3, 1.5, 1.5, 3, 10, 7, 10, 3, 1.5, 1.5, 1, 1, 1.5, 1, 0.5},
+              {15, 45, 15, 35, 15, 50, 25, 10, 25, 50, 30, 45, 45, 15, 40, 15, 15, 40}, true},
+          std::tuple<std::vector<double>, std::vector<double>, bool>{
+              {1.5, 1, 5, 1.5, 7, 5, 5, 5, 0.5, 3, 0.5, 1.5, 0.5, 1.5, 0.5, 7, 1.5, 10, 7, 7},
+              {10, 30, 10, 20, 45, 45, 40, 40, 40, 30, 15, 45, 20, 45, 15, 30, 25, 15, 25, 40}, false}}) {
+        const ContinuousBeamCalculation c = vigaCalculada(vaos, q);
+        const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+        nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+            EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+            EXPECT_TRUE(rotulosLongeDosPontos(v, cortantes).empty())
+                << superficie << ::testing::PrintToString(rotulosLongeDosPontos(v, cortantes));
+            const std::vector<std::string> correm = correndoDeUmaLinha(v, superficie);
+            if (semCorrer) {
+                EXPECT_TRUE(correm.empty()) << superficie << ::testing::PrintToString(correm);
+            }
+        });
+    }
+}
+
 // Eighteen spans of 10, 0.5, 1, 1, 1.5, 1.5, 7, 0.5, 7, 0.5, 1, 1.5, 7, 7, 1, 1.5, 5 and 1 m, and
 // eighteen of 1.5, 0.5, 1.5, 1.5, 3, 3, 0.5, 3, 1, 3, 1.5, 3, 10, 1, 0.5, 1, 1 and 5 m, each span under
 // its own load: the placing found for the shears on screen, drawn again on paper, left a shear out
