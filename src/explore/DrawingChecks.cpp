@@ -58,9 +58,6 @@ std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, c
         if (op.type == ui::DrawOp::Type::Circle && op.filled && !op.arcStart && !op.arcEnd && op.radius > 0 &&
             op.radius <= 150)
             points.push_back({op.x1, op.y1, op.radius + std::max(1, op.width) * 7.5});
-    auto distance = [](double x, double y, const ui::InkBox& b) {
-        return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
-    };
     const auto& ops = image.ops;
     for (std::size_t k = 0; k + 1 < ops.size(); ++k) {
         const ui::DrawOp& op = ops[k];
@@ -80,14 +77,14 @@ std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, c
                 box->right = std::max(box->right, more->right);
         const Point& own = points[i - 1];
         const double line = box->bottom - box->top, plainly = ui::kPlainlyApart * line;
-        const double d = distance(own.x, own.y, *box);
+        const double d = ui::distanceToBox(own.x, own.y, *box);
         int spot = 0;
         std::size_t nearer = 0;
         for (std::size_t j = 0; j < points.size(); ++j) {
             const double apart = std::hypot(points[j].x - own.x, points[j].y - own.y);
             if (apart < std::max(2 * own.reach, plainly))
                 ++spot;
-            else if (!nearer && distance(points[j].x, points[j].y, *box) <= d + plainly)
+            else if (!nearer && ui::distanceToBox(points[j].x, points[j].y, *box) <= d + plainly)
                 nearer = j + 1;
         }
         if (!nearer && d <= spot * line + kEdgeSlack)
@@ -97,7 +94,7 @@ std::optional<std::string> labelAwayFromItsPoint(const ui::CanvasImage& image, c
         bool tied = false;
         for (const ui::DrawOp& l : ops)
             tied = tied || (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - own.x, l.y1 - own.y) <= kEdgeSlack &&
-                            distance(l.x2, l.y2, patch) <= 30);
+                            ui::distanceToBox(l.x2, l.y2, patch) <= 30);
         if (tied)
             continue;
         return where + " writes " + scenario::inQuotes(op.text) +

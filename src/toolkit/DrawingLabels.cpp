@@ -1521,6 +1521,8 @@ std::vector<std::pair<std::string, std::string>> overlappingTexts(const Canvas& 
     return overlappingTexts(c.ops(), c.textMetrics());
 }
 
+double distanceToBox(double x, double y, const InkBox& b) { return distanceToBox(x, y, b.left, b.top, b.right, b.bottom); }
+
 std::optional<InkBox> inkBox(const DrawOp& text, const TextMetrics& metrics)
 {
     if (text.type != DrawOp::Type::Text)

@@ -269,6 +269,8 @@ struct InkBox {
     double left, top, right, bottom;
 };
 std::optional<InkBox> inkBox(const DrawOp& text, const TextMetrics& metrics);
+// How far the point (x, y) lies from the box (twips; 0 inside it).
+double distanceToBox(double x, double y, const InkBox& b);
 
 // The room a value keeps from its drawing along its row: a blank of its font (3 pixels at 8
 // points). A line that runs on beneath a value stops this far from its figures, not against them

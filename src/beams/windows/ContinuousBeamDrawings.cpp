@@ -343,17 +343,12 @@ std::optional<Posto> ultimoPosto(const ui::Canvas& c, double px, double py)
     return p;
 }
 
-double distanciaACaixa(double x, double y, const ui::InkBox& b)
-{
-    return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
-}
-
 // Whether the value printed last on `c`, by the point (px, py), stands farther than a line from it
 // with no leader drawn to it.
 bool soltoDoPonto(const ui::Canvas& c, double px, double py)
 {
     const auto p = ultimoPosto(c, px, py);
-    return p && !p->guia && distanciaACaixa(c.toTwipsX(px), c.toTwipsY(py), p->caixa) > p->caixa.bottom - p->caixa.top;
+    return p && !p->guia && ui::distanceToBox(c.toTwipsX(px), c.toTwipsY(py), p->caixa) > p->caixa.bottom - p->caixa.top;
 }
 
 // The values whose points lie deepest inside the diagram on the side their labels stand (below the
@@ -391,9 +386,17 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         if (!arranjo.deDentro)
             std::sort(ordem.begin(), ordem.end());
     }
-    Colocacao feita;
     std::vector<std::size_t> deixados, soltos, corridos;
     std::size_t cruzados = 0;
+    // What the values placed so far came to.
+    auto contagem = [&] {
+        Colocacao n;
+        n.deixados = deixados.size();
+        n.soltos = soltos.size() - cruzados;
+        n.corridos = corridos.size();
+        n.cruzados = cruzados;
+        return n;
+    };
     // The order to try next: those left out first; where none was, those far from their points
     // untied or tied across the lines round them; then those tied by a leader running on from a
     // line; then the others in this order.
@@ -439,11 +442,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         // A trial that can no longer beat the placing to beat ends here, the order to try next
         // taken from the values placed so far.
         if (arranjo.teto) {
-            Colocacao ate;
-            ate.deixados = deixados.size();
-            ate.soltos = soltos.size() - cruzados;
-            ate.corridos = corridos.size();
-            ate.cruzados = cruzados;
+            Colocacao ate = contagem();
             if (!ate.melhorQue(*arranjo.teto)) {
                 ate.deixados = lista.size() + 1;
                 ate.proxima = proxima();
@@ -451,19 +450,16 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             }
         }
     }
+    Colocacao feita = contagem();
     // The leaders tied across, the drawing finished (`Colocacao::atravessados`).
     if (cruzados > 0)
         for (const auto& [texto, como] : ui::leadersAcrossLines(c))
             feita.atravessados += como.rfind("continues", 0) != 0;
-    feita.deixados = deixados.size();
-    feita.soltos = soltos.size() - cruzados;
-    feita.corridos = corridos.size();
-    feita.cruzados = cruzados;
     feita.proxima = proxima();
     // The value that took a value's room: of those printed before it, the one whose label or leader
     // stands nearest its point.
     auto distancia = [](double x, double y, const Posto& p) {
-        double d = distanciaACaixa(x, y, p.caixa);
+        double d = ui::distanceToBox(x, y, p.caixa);
         if (p.guia) {
             const double ax = p.guia->x1, ay = p.guia->y1, bx = p.guia->x2, by = p.guia->y2;
             const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
@@ -604,9 +600,7 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                      k < inicio.tentativas && !(melhor && melhor->perfeita()) && comTodos < kOrdensComTodos; ++k) {
                     const auto ensaio = ui::trialCanvas(c);
                     // Once an order has printed every value, the others stop where they fall behind.
-                    const Colocacao teto = melhor ? *melhor : Colocacao{};
-                    if (melhor && melhor->deixados == 0)
-                        a.teto = &teto;
+                    a.teto = melhor && melhor->deixados == 0 ? &*melhor : nullptr;
                     const Colocacao feita = desenha(*ensaio, a);
                     a.teto = nullptr;
                     if (!melhor) {
@@ -643,8 +637,7 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                 ++tentadas;
                 Arranjo a = escolhido;
                 a.ordem = trocas[t];
-                const Colocacao teto = *melhor;
-                a.teto = &teto;
+                a.teto = &*melhor;
                 const Colocacao feita = desenha(*ui::trialCanvas(c), a);
                 a.teto = nullptr;
                 if (feita.melhorQue(*melhor)) {

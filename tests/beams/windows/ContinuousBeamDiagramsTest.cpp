@@ -596,7 +596,8 @@ constexpr int kVigasMistas = kSanitizedBuild ? 4 : 16;
 // others left three (" 131.42", " 45.92", " 133.59"); the orders again with a value that would stand
 // far from its point untied tied from afar as well print every shear, two of them tied by a leader
 // running on from a line, eight far from their points untied; each of those put just before the
-// value that took its room leaves six far untied and three running on. Sixteen spans of 1, 0.5, 0.5,
+// value that took its room leaves six far untied and three running on, and more orders once one
+// prints every value, each stopped where it falls behind, five and two. Sixteen spans of 1, 0.5, 0.5,
 // 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10 and 5 m under 51 kN/m, fixed at the left: the shears keep
 // one leader running on where, not counted, they took a placing with two ("-3.36" left out either
 // way).
