@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -220,6 +221,9 @@ struct Showing {
 // plainly: the reader sees it pass over the line, not run along it.
 const double kLeastCross = std::sin(std::numbers::pi / 6);
 
+// Whether an end or a corner of a drawing's lines lies within `reach` twips of (x, y).
+using EndNear = std::function<bool(double x, double y, double reach)>;
+
 class AlongLines {
 public:
     // The parts found before (fractions of its length from its start) go on counting.
@@ -229,8 +233,11 @@ public:
     {
     }
     const std::vector<std::pair<double, double>>& parts() const { return parts_; }
-    // A line of a pen `width` pixels wide; the length of the leader beside it (twips).
-    double add(const Segment& s, int width)
+    // A line of a pen `width` pixels wide; the length of the leader beside it (twips). `endNear`
+    // (for a piece of the drawing's lines) finds their ends and corners (`drawingEnds`): a line
+    // drawn in pieces (a diagram's slope, a curve) runs on through the joints of its pieces, and a
+    // leader crossing it near a joint crosses it there; without it, the piece's ends are the line's.
+    double add(const Segment& s, int width, const EndNear* endNear = nullptr)
     {
         const double reach = besideLine(width);
         if (from_ >= 1 || std::max(s.x1, s.x2) < std::min(l_.x1, l_.x2) - reach ||
@@ -246,7 +253,10 @@ public:
         if (len_ > 0 && sl > 0 && std::fabs(den) / (len_ * sl) >= kLeastCross) {
             const double t = ((s.x1 - l_.x1) * sy - (s.y1 - l_.y1) * sx) / den; // along the leader
             const double u = ((s.x1 - l_.x1) * ly - (s.y1 - l_.y1) * lx) / den; // along the line
-            if (t > from_ && t < 1 && u * sl >= reach && (1 - u) * sl >= reach)
+            if (t > from_ && t < 1 &&
+                ((u * sl >= reach && (1 - u) * sl >= reach) ||
+                 (endNear && u * sl > -reach && (1 - u) * sl > -reach &&
+                  !(*endNear)(s.x1 + u * sx, s.y1 + u * sy, reach))))
                 return 0;
         }
         const auto [a, b] = nearPart(l_, s, reach);
@@ -801,8 +811,11 @@ constexpr double kCrossFromEnds = 1.5 * kTwipsPerScreenPixel;
 // label, as far as a leader that shows (two fifths of a line) and the label at its end need.
 constexpr double kWayOutLines = 2;
 
-// Whether a leader that crosses the segment `s` (as `segmentsCross` finds) crosses it plainly.
-bool crossesPlainly(const Segment& leader, const Segment& s)
+// Whether a leader that crosses the segment `s` (as `segmentsCross` finds) crosses it plainly. A
+// line drawn in pieces (a diagram's slope, a curve) runs on through the joints of its pieces: near
+// a piece's end the crossing is plain unless `endNear` finds an end or a corner of the drawing's
+// lines within a pixel and a half of it (`drawingEnds`).
+bool crossesPlainly(const Segment& leader, const Segment& s, const EndNear& endNear)
 {
     const double lx = leader.x2 - leader.x1, ly = leader.y2 - leader.y1, sx = s.x2 - s.x1, sy = s.y2 - s.y1;
     const double ll = std::hypot(lx, ly), sl = std::hypot(sx, sy);
@@ -815,7 +828,34 @@ bool crossesPlainly(const Segment& leader, const Segment& s)
     // the leader passes on beyond the line as far as from the line's ends, rather than ending on it.
     const double u = ((s.x1 - leader.x1) * ly - (s.y1 - leader.y1) * lx) / den;
     const double t = ((s.x1 - leader.x1) * sy - (s.y1 - leader.y1) * sx) / den;
-    return u * sl >= kCrossFromEnds && (1 - u) * sl >= kCrossFromEnds && (1 - t) * ll >= kCrossFromEnds;
+    if ((1 - t) * ll < kCrossFromEnds)
+        return false;
+    if (u * sl >= kCrossFromEnds && (1 - u) * sl >= kCrossFromEnds)
+        return true;
+    return !endNear(s.x1 + u * sx, s.y1 + u * sy, kCrossFromEnds);
+}
+
+// The ends and corners of the lines of `ops` (`drawingMarks`), leaders and texts aside (`skip`):
+// where a line a leader crosses stops or turns. Their centres, twips.
+std::vector<std::pair<double, double>> drawingEnds(const std::vector<DrawOp>& ops, const std::vector<bool>& skip)
+{
+    std::vector<DrawOp> lines;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (ops[i].type != DrawOp::Type::Text && ops[i].type != DrawOp::Type::Picture && !(i < skip.size() && skip[i]))
+            lines.push_back(ops[i]);
+    std::vector<std::pair<double, double>> ends;
+    for (const DrawingMark& k : drawingMarks(lines))
+        if (std::string_view(k.what) == "end" || std::string_view(k.what) == "corner")
+            ends.emplace_back((k.box.left + k.box.right) / 2, (k.box.top + k.box.bottom) / 2);
+    return ends;
+}
+
+bool endWithin(const std::vector<std::pair<double, double>>& ends, double x, double y, double reach)
+{
+    for (const auto& [ex, ey] : ends)
+        if (std::hypot(ex - x, ey - y) < reach)
+            return true;
+    return false;
 }
 
 // Whether a point (px, py) is shut in: every straight way out of it, from `start` (beyond the mark
@@ -879,6 +919,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
 {
     lastRanOn_ = false;
     lastCrossed_ = false;
+    lastStacked_ = false;
     if (!r.by && r.acrossLeast == 0 && r.acrossMost == 0)
         return print(x, y, items, r.axis, r.least, r.most);
     const std::optional<Measured> at = measured(x, y, items);
@@ -1079,6 +1120,25 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 return true;
         return false;
     };
+    // Whether an end or a corner of the drawing's lines (its leaders aside) lies near a point:
+    // found once for this label, where a leader first crosses a line near the joint of two of its
+    // pieces. Only the last resort of a value that would be left out (`setLeftOutMayJoin`) crosses
+    // a line at a joint of its pieces (`piecesJoin`); the leaders across from a point shut in keep
+    // clear of every piece's ends otherwise, as the placings of the drawings that need no more were
+    // found with.
+    bool piecesJoin = false;
+    std::vector<bool> leaderOp(c_.ops().size(), false);
+    for (const Tie& q : leaders_)
+        if (q.op < leaderOp.size())
+            leaderOp[q.op] = true;
+    std::optional<std::vector<std::pair<double, double>>> ends;
+    const EndNear endNear = [&](double x, double y, double reach) {
+        if (!piecesJoin)
+            return true;
+        if (!ends)
+            ends = drawingEnds(c_.ops(), leaderOp);
+        return endWithin(*ends, x, y, reach);
+    };
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
     auto leaderToPoint = [&](double nx, double ny) -> std::optional<Tie> {
@@ -1126,7 +1186,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         // From a point shut in, it may cross them plainly (`crossFree`).
         for (const Stroke& q : lines_)
             if (q.solid && !q.point && segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden) &&
-                (!crossFree || !crossesPlainly(seg, Segment{q.x1, q.y1, q.x2, q.y2})))
+                (!crossFree || !crossesPlainly(seg, Segment{q.x1, q.y1, q.x2, q.y2}, endNear)))
                 return std::nullopt;
         // Nor, passing beneath a value of its own spot, does it stop against its first figure.
         if (stopsAgainstAValue(s))
@@ -1138,7 +1198,8 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         AlongLines along(seg, hidden);
         for (const Stroke& q : lines_)
             if (!q.point)
-                along.add({q.x1, q.y1, q.x2, q.y2}, q.width);
+                along.add({q.x1, q.y1, q.x2, q.y2}, q.width,
+                          q.op < leaderOp.size() && leaderOp[q.op] ? nullptr : &endNear);
         if (along.laidAlong(plainly))
             return std::nullopt;
         for (const Tie& q : leaders_) {
@@ -1199,6 +1260,51 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         return std::nullopt;
     };
 
+    // The places stacked against the label of a value of its spot that a leader ties: on the row
+    // above that label or below it (the upper corner's value above first), its ink starting where
+    // that label's does or ending where it ends; else on that label's row, after it or before it,
+    // a patch's blanks between them. The first clear one that touches no other mark a value stands
+    // by.
+    auto stackedOnTiedMate = [&]() -> std::optional<Place> {
+        for (auto b = byMarks_.rbegin(); b != byMarks_.rend(); ++b) {
+            if (std::hypot(b->x - px, b->y - py) >= spotReach)
+                continue;
+            const Box& m = b->label;
+            const Box patch{m.left - blank, m.top, m.right + blank, m.bottom};
+            bool tied = false;
+            for (const Tie& q : leaders_)
+                tied = tied || (std::hypot(q.line.x1 - b->x, q.line.y1 - b->y) <= kEdgeSlack &&
+                                distanceToBox(q.line.x2, q.line.y2, patch.left, patch.top, patch.right, patch.bottom) <=
+                                    2 * kLeaderGap);
+            if (!tied)
+                continue;
+            const bool aboveFirst = py <= b->y;
+            std::vector<std::pair<double, double>> stacks;
+            for (const double sy : {aboveFirst ? m.top - height : m.bottom, aboveFirst ? m.bottom : m.top - height})
+                for (const double sx : {m.left - inkL, m.right - inkR})
+                    stacks.emplace_back(sx, sy);
+            stacks.emplace_back(m.right + 2 * blank - inkL, m.top);
+            stacks.emplace_back(m.left - 2 * blank - inkR, m.top);
+            for (const auto& [sx, sy] : stacks) {
+                if (sx < xFirst - kEdgeSlack || sx > xLast + kEdgeSlack || sy < yFirst - kEdgeSlack ||
+                    sy > yLast + kEdgeSlack)
+                    continue;
+                wl = sx + inkL - blank;
+                wr = sx + inkR + blank;
+                wt = sy;
+                wb = sy + height;
+                near.clear();
+                gather(near);
+                near.push_back(*own);
+                if (at->figureFirst)
+                    lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
+                if (!clear(sx, sy) || !judge(sx, sy).fit)
+                    continue;
+                return Place{false, false, distanceToBox(px, py, sx + inkL, sy, sx + inkR, sy + height), 0, sx, sy};
+            }
+        }
+        return std::nullopt;
+    };
     std::optional<Place> best, untied;
     std::optional<Tie> tie;
     // The rule's place where nothing is in the way, and a reader pairs it with its mark.
@@ -1446,10 +1552,29 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 // from one: a value tied from afar is read, one left out is not.
                 crossFree = true;
                 farPlaceAnywhere();
+                // Last of all, where the drawing allows it, the same with a leader that crosses
+                // a line near the joint of two of its pieces (a diagram's slope drawn in pieces
+                // runs on through them, and the leader passes over it there as anywhere along it).
+                if (!best && mayJoin_) {
+                    piecesJoin = true;
+                    farPlaceAnywhere();
+                    piecesJoin = false;
+                }
                 crossFree = false;
                 lastCrossed_ = best && tie && acrossALine(*tie);
             }
             lastRanOn_ = tie && runsOn(tie->line.x2, tie->line.y2);
+        }
+        if (!best && !untied && own && mayReachFar_ && mayJoin_) {
+            // Where no leader reaches its mark from anywhere (the two corners of a jump inside a
+            // run of short spans, the one's leader taking the only way out between its
+            // neighbours'), a value whose spot holds a value tied by a leader stands stacked
+            // against that value's label, on the row above or below it (the upper corner's value
+            // above) or beside it: the leader ties the pair, as a stack round a point without
+            // one is read as that point's values. No other mark, value or leader touches it.
+            tie.reset();
+            best = stackedOnTiedMate();
+            lastStacked_ = best.has_value();
         }
         if (!best && untied && untied->d > height + kEdgeSlack && own && farUntiedMayReachFar_) {
             // A value that would stand farther than a line from its point untied (no leader
@@ -2003,6 +2128,14 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
     std::vector<bool> isLeader(ops.size(), false);
     for (const auto& [line, label] : leaders)
         isLeader[line] = true;
+    // Where the drawing's lines stop or turn, found where a leader first crosses one near the joint
+    // of two of its pieces (`crossesPlainly`, `AlongLines`).
+    std::optional<std::vector<std::pair<double, double>>> ends;
+    const EndNear endNear = [&](double x, double y, double reach) {
+        if (!ends)
+            ends = drawingEnds(ops, isLeader);
+        return endWithin(*ends, x, y, reach);
+    };
     // How far round each leader's start its mark hides it: the point symbol drawn there, else the
     // pen of the lines meeting at the point (half a pixel).
     std::vector<double> hidden(ops.size(), kTwipsPerScreenPixel / 2);
@@ -2052,7 +2185,7 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
                 }
             }
             for (const Segment& s : segments) {
-                const double part = along[n].add(s, ops[i].width);
+                const double part = along[n].add(s, ops[i].width, isLeader[i] ? nullptr : &endNear);
                 if (part > mostAlong[n].first)
                     mostAlong[n] = {part, isLeader[i] ? "along leader" : what == std::string_view("line") ? "along line"
                                                                       : what == std::string_view("box") ? "along box"
@@ -2067,7 +2200,7 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
             for (const Segment& s : segments)
                 if (segmentsCross(l.x1, l.y1, l.x2, l.y2, s.x1, s.y1, s.x2, s.y2, hidden[line]) &&
                     (!isLeader[i] || segmentsCross(s.x1, s.y1, s.x2, s.y2, l.x1, l.y1, l.x2, l.y2, hidden[i]))) {
-                    if (!isLeader[i] && crossesPlainly(Segment{l.x1, l.y1, l.x2, l.y2}, s)) {
+                    if (!isLeader[i] && crossesPlainly(Segment{l.x1, l.y1, l.x2, l.y2}, s, endNear)) {
                         if (!crossed[n])
                             crossed[n] = what;
                         continue;

@@ -184,6 +184,15 @@ public:
     // one (`lastRanOn`); off by default: a drawing that tries its labels in several orders turns it
     // on for the orders tried last, where every other order left a value out.
     void setLeadersMayReachFar(bool may) { mayReachFar_ = may; }
+    // Whether such a label that no leader reaches even so takes, last, the nearest place of the
+    // whole picture whose leader crosses a line near the joint of two of its pieces (a diagram's
+    // slope drawn in pieces runs on through them), else stands stacked against the label of a
+    // value of its spot that a leader ties (on the row above or below it, or beside it), that one
+    // leader tying the pair, as a stack round a point is read as that point's values; off by
+    // default: a drawing that tries its labels in several orders turns it on where every other
+    // order left a value out. And whether the label printed last stands stacked so.
+    void setLeftOutMayJoin(bool may) { mayJoin_ = may; }
+    bool lastStacked() const { return lastStacked_; }
     // Whether a label that would stand farther than a line from its mark untied takes the nearest
     // place of the whole picture a leader reaches, one that crosses no line and turns off every line
     // meeting at the mark; off by default, for the same drawings, in their orders tried last.
@@ -254,6 +263,8 @@ private:
     bool mayReachFar_ = false;
     bool farUntiedMayReachFar_ = false;
     bool lastCrossed_ = false;
+    bool mayJoin_ = false;
+    bool lastStacked_ = false;
 };
 
 // The pairs of texts of an image whose inks (each text less its leading and trailing blanks, one

@@ -1379,9 +1379,11 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
 // ends and passing on beyond it rather than ending on it; the stretches beside the lines it crosses
 // plainly are crossings, not a leader laid along them, however many it crosses. A way out back along
 // a line that comes in to the point is no way out, nor one that ends against a value, where the
-// label finds no room. The point of 1500, 1000 twips, its label "-3.6" tied by a leader 500 twips long to the right
-// (or as `turn` says, degrees clockwise); an octagon of 110 twips round the point, its sides 84 twips
-// long, shuts it in.
+// label finds no room. A line drawn in pieces (a diagram's slope) runs on through the joints of its
+// pieces: a leader crossing it at a joint crosses it plainly, where the pieces run on straight or
+// turn by less than a corner's 30 degrees. The point of 1500, 1000 twips, its label "-3.6" tied by a
+// leader 500 twips long to the right (or as `turn` says, degrees clockwise); an octagon of 110 twips
+// round the point, its sides 84 twips long, shuts it in.
 TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
 {
     const double pi = std::acos(-1.0);
@@ -1393,6 +1395,18 @@ TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
             c.line(1500 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1500 + 110 * std::cos(b),
                    1000 + 110 * std::sin(b));
         }
+    };
+    // The octagon with the side the leader crosses (at x = 1601.6) drawn in two pieces that meet at
+    // (1601.6 + `bend`, `joint`).
+    auto octagonInPieces = [&](Canvas& c, double joint, double bend) {
+        for (int e = 0; e < 7; ++e) {
+            const double a = (22.5 + 45 * e) * pi / 180, b = (22.5 + 45 * (e + 1)) * pi / 180;
+            c.line(1500 + 110 * std::cos(a), 1000 + 110 * std::sin(a), 1500 + 110 * std::cos(b),
+                   1000 + 110 * std::sin(b));
+        }
+        const double x = 1500 + 110 * std::cos(pi / 8), y = 110 * std::sin(pi / 8);
+        c.line(x, 1000 - y, x + bend, joint);
+        c.line(x + bend, joint, x, 1000 + y);
     };
     // A ring of twelve sides, 200 twips round the point, each of 30 degrees, the one about 150
     // degrees (down and left) left out: the only way out of the point is through that gap, within 15 degrees of a
@@ -1419,6 +1433,14 @@ TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
         {"across the octagon 5 twips from a corner", [&](Canvas& c) { octagon(c, 22.5); }, 65,
          Found{{"-3.6", "line"}}},
         {"across the octagon through its corner", [&](Canvas& c) { octagon(c, 0); }, 0, Found{{"-3.6", "line"}}},
+        {"across the octagon where its side's two pieces meet, straight on",
+         [&](Canvas& c) { octagonInPieces(c, 1000, 0); }, 0, Found{}},
+        {"across the octagon 10 twips from where its side's two pieces meet, straight on",
+         [&](Canvas& c) { octagonInPieces(c, 990, 0); }, 0, Found{}},
+        {"across the octagon where its side's two pieces meet, bent by 20 degrees",
+         [&](Canvas& c) { octagonInPieces(c, 1000, 7.4); }, 0, Found{}},
+        {"across the octagon where its side's two pieces meet at a corner",
+         [&](Canvas& c) { octagonInPieces(c, 1000, 20); }, 0, Found{{"-3.6", "line"}}},
         {"across the octagon, then across a line beyond it at 20 degrees",
          [&](Canvas& c) {
              octagon(c, 22.5);

@@ -278,6 +278,9 @@ struct Arranjo {
     bool cruza = true; // a value whose point is shut in may be tied across the lines round it
     bool deLonge = false; // a value no leader reaches from near its point may be tied from afar
     bool soltosDeLonge = false; // and so may a value that would stand far from its point untied
+    // and one no leader reaches even from afar may cross a slope at the joint of two of its pieces,
+    // or stand stacked against the label of the other value of its spot
+    bool juntas = false;
     // A placing to beat: the values are printed only while this one may still come out better
     // (every count only grows as values are printed).
     const Colocacao* teto = nullptr;
@@ -377,6 +380,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     rotulos.setLeadersMayCross(arranjo.cruza);
     rotulos.setLeadersMayReachFar(arranjo.deLonge);
     rotulos.setFarUntiedMayReachFar(arranjo.soltosDeLonge);
+    rotulos.setLeftOutMayJoin(arranjo.juntas);
     if (arranjo.pelosPontos)
         for (const Rotulo& r : lista)
             rotulos.valueMark(r.px, r.py, kAlcancePonto);
@@ -429,7 +433,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             }
         if (!posto)
             deixados.push_back(k);
-        else if (soltoDoPonto(c, r.px, r.py))
+        else if (soltoDoPonto(c, r.px, r.py) && !rotulos.lastStacked())
             soltos.push_back(k);
         else if (rotulos.lastRanOn())
             corridos.push_back(k);
@@ -515,6 +519,7 @@ struct Inicio {
 constexpr Inicio kInicios[] = {{true, 14}, {false, 4}};
 constexpr int kOrdensComTodos = 14;
 constexpr int kTrocas = 8;
+constexpr int kJuntas = 8;
 
 // The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
 // drawing and its values, in the order they were printed in its first trial. The calculation tries
@@ -622,6 +627,28 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                     a.ordem = feita.proxima;
                 }
             }
+        }
+    }
+    // Where the best placing still leaves a value out (the two corners of a jump inside a run of
+    // short spans, every way out of them closed by their neighbours' leaders and by the pieces of
+    // the slopes round them), `kJuntas` orders more from it, such a value's leader crossing a slope
+    // near the joint of two of its pieces, else the value stacked against the label of the other
+    // value of its spot, tied by that one's leader (`Arranjo::juntas`); tried only then, so that
+    // every drawing whose values all find a place keeps its placing. Sixteen spans of 1, 0.5, 0.5,
+    // 1.5, 0.5, 0.5, 1, 3, 8, ... m under 51 kN/m print "-3.36" so.
+    if (melhor->deixados > 0) {
+        Arranjo a = escolhido;
+        a.juntas = true;
+        a.deLonge = true;
+        for (int k = 0; k < kJuntas && !melhor->perfeita(); ++k) {
+            a.teto = melhor->deixados == 0 ? &*melhor : nullptr;
+            const Colocacao feita = desenha(*ui::trialCanvas(c), a);
+            a.teto = nullptr;
+            if (feita.melhorQue(*melhor)) {
+                melhor = feita;
+                escolhido = a;
+            }
+            a.ordem = feita.proxima;
         }
     }
     // Last, where the best placing still has a value left out, far from its point untied or tied by

@@ -381,14 +381,45 @@ std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulado
 }
 
 // The labels of a diagram that a reader pairs with another point, or with none: each printed value
-// that no leader ties to its point (a line from the point to within two pixels of the label) and
-// whose box is no nearer its own point than another labelled point (points nearer than two fifths
-// of a line, which no label tells apart, aside), as "-146.38 nearer the point of -154.61", or
-// stands farther than a line from it, as "-146.38 264 twips from its point".
+// that no leader ties to its point (a line from the point to within two pixels of the label), nor
+// stands stacked against the label of another value of its spot (points nearer than two fifths of
+// a line) that a leader ties (on the row above or below it, or on its row beside it, a patch's
+// blanks apart), and whose box is no nearer its own point than another labelled point (points of
+// its spot aside), as "-146.38 nearer the point of -154.61", or stands farther than a line from
+// it, as "-146.38 264 twips from its point".
 std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::vector<PontoRotulado>& pontos)
 {
     auto distancia = [](double x, double y, const ui::InkBox& b) {
         return std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom}));
+    };
+    // Whether a leader from (x, y) ties the label of box `caixa`.
+    auto amarradoDe = [&c, &distancia](double x, double y, const ui::DrawOp& op, const ui::InkBox& caixa) {
+        for (const ui::DrawOp& l : c.ops())
+            if (l.type == ui::DrawOp::Type::Line && l.color == op.color && std::hypot(l.x1 - x, l.y1 - y) < 1e-6 &&
+                distancia(l.x2, l.y2, {caixa.left - 60, caixa.top, caixa.right + 60, caixa.bottom}) <= 30)
+                return true;
+        return false;
+    };
+    // Whether the label of box `caixa`, by the point (x, y), stands stacked against a label tied to
+    // a point of its spot.
+    auto empilhado = [&](double x, double y, const ui::InkBox& caixa) {
+        const double linha = caixa.bottom - caixa.top;
+        for (const ui::DrawOp& o : c.ops()) {
+            const auto b = o.type == ui::DrawOp::Type::Text ? ui::inkBox(o, c.textMetrics()) : std::nullopt;
+            if (!b || (b->left == caixa.left && b->top == caixa.top))
+                continue;
+            const bool acimaOuAbaixo = (std::fabs(b->bottom - caixa.top) < 1 || std::fabs(caixa.bottom - b->top) < 1) &&
+                                       b->left < caixa.right && caixa.left < b->right;
+            const double folga = 2 * ui::labelMargin(c.textMetrics(), o.font) + 1;
+            const bool aoLado = std::fabs(b->top - caixa.top) < 1 &&
+                                (std::fabs(b->left - caixa.right) <= folga || std::fabs(caixa.left - b->right) <= folga);
+            if (!acimaOuAbaixo && !aoLado)
+                continue;
+            for (const PontoRotulado& p : pontos)
+                if (p.texto == o.text && std::hypot(p.x - x, p.y - y) < ui::kPlainlyApart * linha && amarradoDe(p.x, p.y, o, *b))
+                    return true;
+        }
+        return false;
     };
     std::vector<std::string> longe;
     for (const ui::DrawOp& op : c.ops()) {
@@ -407,12 +438,7 @@ std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::v
             continue;
         }
         const double d = distancia(proprio->x, proprio->y, *caixa);
-        bool amarrado = false;
-        for (const ui::DrawOp& l : c.ops())
-            amarrado = amarrado || (l.type == ui::DrawOp::Type::Line && l.color == op.color &&
-                                    std::hypot(l.x1 - proprio->x, l.y1 - proprio->y) < 1e-6 &&
-                                    distancia(l.x2, l.y2, {caixa->left - 60, caixa->top, caixa->right + 60, caixa->bottom}) <= 30);
-        if (amarrado)
+        if (amarradoDe(proprio->x, proprio->y, op, *caixa) || empilhado(proprio->x, proprio->y, *caixa))
             continue;
         if (d > caixa->bottom - caixa->top + 1e-6)
             longe.push_back(op.text + " " + std::to_string(std::lround(d)) + " twips from its point");
@@ -598,9 +624,11 @@ constexpr int kVigasMistas = kSanitizedBuild ? 4 : 16;
 // running on from a line, eight far from their points untied; each of those put just before the
 // value that took its room leaves six far untied and three running on, and more orders once one
 // prints every value, each stopped where it falls behind, five and two. Sixteen spans of 1, 0.5, 0.5,
-// 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10 and 5 m under 51 kN/m, fixed at the left: the shears keep
-// one leader running on where, not counted, they took a placing with two ("-3.36" left out either
-// way).
+// 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10 and 5 m under 51 kN/m, fixed at the left: "-3.36", whose
+// point every order shuts in, is tied from afar by a leader that crosses a slope where two of the
+// pieces it is drawn in meet, and the placing that prints it has three leaders running on from a
+// line; the placings that left "-3.36" out kept one such leader, where, not counted, they took one
+// with two.
 TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
 {
     ui::Application app;
@@ -611,7 +639,7 @@ TEST(ContinuousBeamDrawings, ALeaderRunningOnFromALineCountsAgainstItsOrder)
         std::size_t correm, deixados;
     };
     const std::vector<Caso> casos{Caso{{7, 10, 0.5, 4, 5, 7, 1.5, 5, 1.5, 3, 10, 3, 5, 4, 5, 0.5, 0.5, 10, 5, 3}, 57, false, 3, 0},
-                                  Caso{{1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10, 5}, 51, true, 1, 1}};
+                                  Caso{{1, 0.5, 0.5, 1.5, 0.5, 0.5, 1, 3, 8, 6, 8, 3, 10, 6, 10, 5}, 51, true, 3, 0}};
     // Under the sanitizers the first alone: each beam's shears are tried in some forty orders.
     for (const Caso& caso : std::span(casos).first(kSanitizedBuild ? 1 : casos.size())) {
         const ContinuousBeamCalculation c = vigaCalculada(
@@ -646,6 +674,28 @@ TEST(ContinuousBeamDrawings, AValueNoLeaderReachesStandsNearerItsOwnPointThanAny
             if (l.find("nearer the point of") != std::string::npos)
                 mais.push_back(l);
         EXPECT_EQ(mais, std::vector<std::string>{}) << superficie;
+    });
+}
+
+// Twenty spans of 2, 7, 1.5, 10, 5, 5, 5, 5, 5, 10, 3, 5, 0.5, 10, 2, 4, 1, 3, 3 and 0.5 m, fixed at
+// the right, each under its own load of 10 to 57 kN/m: on screen no leader reaches the point of the
+// shear " 27.49", the top of the small jump by the 0.5 m span, from anywhere, across a slope at the
+// joint of its pieces either. Where every order left it out, it stands stacked against the label of
+// the shear at the jump's foot, " 12.85", whose leader ties the pair. Every shear is printed, on
+// screen and on paper, and each value away from its point is tied to it or stacked so.
+TEST(ContinuousBeamDrawings, AValueNoLeaderReachesStandsStackedWithTheTiedValueOfItsSpot)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the shears of twenty spans are tried in some fifty orders on each surface";
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({2, 7, 1.5, 10, 5, 5, 5, 5, 5, 10, 3, 5, 0.5, 10, 2, 4, 1, 3, 3, 0.5},
+                      {34, 45, 21, 10, 11, 43, 49, 19, 50, 12, 32, 22, 48, 41, 45, 17, 46, 25, 57, 42}, false, true);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+        EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+        for (const std::string& l : rotulosLongeDosPontos(v, cortantes))
+            EXPECT_EQ(l.find(" 27.49"), std::string::npos) << superficie << ": " << l;
     });
 }
 
