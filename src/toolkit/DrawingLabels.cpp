@@ -1127,18 +1127,25 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // clear of every piece's ends otherwise, as the placings of the drawings that need no more were
     // found with.
     bool piecesJoin = false;
-    std::vector<bool> leaderOp(c_.ops().size(), false);
-    for (const Tie& q : leaders_)
-        if (q.op < leaderOp.size())
-            leaderOp[q.op] = true;
+    std::optional<std::vector<bool>> leaderOps; // the operations that draw a leader, found once
+    auto leaderOp = [&](std::size_t op) {
+        if (!leaderOps) {
+            leaderOps.emplace(c_.ops().size(), false);
+            for (const Tie& q : leaders_)
+                if (q.op < leaderOps->size())
+                    (*leaderOps)[q.op] = true;
+        }
+        return op < leaderOps->size() && (*leaderOps)[op];
+    };
     std::optional<std::vector<std::pair<double, double>>> ends;
     const EndNear endNear = [&](double x, double y, double reach) {
-        if (!piecesJoin)
-            return true;
-        if (!ends)
-            ends = drawingEnds(c_.ops(), leaderOp);
+        if (!ends) {
+            leaderOp(0);
+            ends = drawingEnds(c_.ops(), *leaderOps);
+        }
         return endWithin(*ends, x, y, reach);
     };
+    const EndNear everyPieceEnds = [](double, double, double) { return true; };
     // The leader from the mark to a pixel short of the patch, when it crosses no other value, mark
     // or leader.
     auto leaderToPoint = [&](double nx, double ny) -> std::optional<Tie> {
@@ -1186,7 +1193,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         // From a point shut in, it may cross them plainly (`crossFree`).
         for (const Stroke& q : lines_)
             if (q.solid && !q.point && segmentsCross(s.x1, s.y1, s.x2, s.y2, q.x1, q.y1, q.x2, q.y2, hidden) &&
-                (!crossFree || !crossesPlainly(seg, Segment{q.x1, q.y1, q.x2, q.y2}, endNear)))
+                (!crossFree || !crossesPlainly(seg, Segment{q.x1, q.y1, q.x2, q.y2}, piecesJoin ? endNear : everyPieceEnds)))
                 return std::nullopt;
         // Nor, passing beneath a value of its own spot, does it stop against its first figure.
         if (stopsAgainstAValue(s))
@@ -1198,8 +1205,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         AlongLines along(seg, hidden);
         for (const Stroke& q : lines_)
             if (!q.point)
-                along.add({q.x1, q.y1, q.x2, q.y2}, q.width,
-                          q.op < leaderOp.size() && leaderOp[q.op] ? nullptr : &endNear);
+                along.add({q.x1, q.y1, q.x2, q.y2}, q.width, piecesJoin && !leaderOp(q.op) ? &endNear : nullptr);
         if (along.laidAlong(plainly))
             return std::nullopt;
         for (const Tie& q : leaders_) {
