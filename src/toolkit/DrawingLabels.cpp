@@ -1128,21 +1128,20 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // found with.
     bool piecesJoin = false;
     std::optional<std::vector<bool>> leaderOps; // the operations that draw a leader, found once
-    auto leaderOp = [&](std::size_t op) {
+    auto leadersDrawn = [&]() -> const std::vector<bool>& {
         if (!leaderOps) {
             leaderOps.emplace(c_.ops().size(), false);
             for (const Tie& q : leaders_)
                 if (q.op < leaderOps->size())
                     (*leaderOps)[q.op] = true;
         }
-        return op < leaderOps->size() && (*leaderOps)[op];
+        return *leaderOps;
     };
+    auto leaderOp = [&](std::size_t op) { return op < leadersDrawn().size() && leadersDrawn()[op]; };
     std::optional<std::vector<std::pair<double, double>>> ends;
     const EndNear endNear = [&](double x, double y, double reach) {
-        if (!ends) {
-            leaderOp(0);
-            ends = drawingEnds(c_.ops(), *leaderOps);
-        }
+        if (!ends)
+            ends = drawingEnds(c_.ops(), leadersDrawn());
         return endWithin(*ends, x, y, reach);
     };
     const EndNear everyPieceEnds = [](double, double, double) { return true; };
