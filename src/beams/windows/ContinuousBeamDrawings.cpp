@@ -373,6 +373,19 @@ std::vector<std::size_t> deDentroParaFora(const std::vector<Rotulo>& lista)
     return ordem;
 }
 
+// Adds a value to a diagram's list, once at its point: where the largest sagging moment of two
+// spans is the moment over the support between them (a lightly loaded short span beside heavily
+// loaded ones), or a support takes no reaction, the end values of the spans meeting there are one
+// value at one point (within a twip), written once.
+void acrescenta(std::vector<Rotulo>& valores, const Rotulo& r)
+{
+    const std::string texto = ui::reportNumber(r.valor);
+    for (const Rotulo& o : valores)
+        if (std::fabs(o.px - r.px) <= 1 && std::fabs(o.py - r.py) <= 1 && ui::reportNumber(o.valor) == texto)
+            return;
+    valores.push_back(r);
+}
+
 // Prints the values of one diagram as `arranjo` says.
 Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Rotulo>& lista,
                          const Arranjo& arranjo)
@@ -811,8 +824,8 @@ Colocacao desenhaMomentos(ui::Canvas& momentos, const ContinuousBeamModel& model
         const ContinuousSpanResult& v = resultados.vaos[static_cast<std::size_t>(i)];
         const double m = ui::arredondaValor(v.MomentoPositivo, 100);
         if (m > 0)
-            valores.push_back({e.X(si + v.AbscissaMomentoMaximo) + 20, e.yM(m) + 1, m, e.X(si + v.AbscissaMomentoMaximo),
-                               e.yM(m)});
+            acrescenta(valores, {e.X(si + v.AbscissaMomentoMaximo) + 20, e.yM(m) + 1, m, e.X(si + v.AbscissaMomentoMaximo),
+                                 e.yM(m)});
         si += modelo.ComprimentoVao[static_cast<std::size_t>(i)];
     }
     ui::LabelsApart rotulos(momentos);
@@ -833,9 +846,9 @@ Colocacao desenhaCortantes(ui::Canvas& cortantes, const ContinuousBeamModel& mod
         const ValoresExtremidadeVao v = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
         for (const auto& [x, q] : {std::pair{e.X(si), v.Va}, std::pair{e.X(si + L), v.Vb}}) {
             if (q < 0)
-                valores.push_back({x, e.yV(q) + 1, q, x, e.yV(q)});
+                acrescenta(valores, {x, e.yV(q) + 1, q, x, e.yV(q)});
             else if (q > 0)
-                valores.push_back({x, e.yV(q) - 60, q, x, e.yV(q)});
+                acrescenta(valores, {x, e.yV(q) - 60, q, x, e.yV(q)});
         }
         si += L;
     }

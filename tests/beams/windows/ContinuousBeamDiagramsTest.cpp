@@ -361,6 +361,15 @@ std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulado
     auto yM = [&](double m) { return 1317.65 - 2220 * (*mMax + *mMin) / (2 * rM) + 2220 * m / rM; };
     auto yV = [&](double v) { return 1317.65 + 2220 * (*vMax + *vMin) / (2 * rV) - 2220 * v / rV; };
     std::vector<PontoRotulado> momentos, cortantes;
+    // One value at one point: the largest sagging moments of two spans met at the support between
+    // them, or the end shears of a support with no reaction, are one value.
+    auto acrescenta = [](std::vector<PontoRotulado>& pontos, const PontoRotulado& p) {
+        if (std::none_of(pontos.begin(), pontos.end(),
+                         [&p](const PontoRotulado& o) {
+                             return o.texto == p.texto && std::fabs(o.x - p.x) <= 1 && std::fabs(o.y - p.y) <= 1;
+                         }))
+            pontos.push_back(p);
+    };
     double si = 0;
     for (std::size_t i = 0; i < c.results.vaos.size(); ++i) {
         const double L = c.model.ComprimentoVao[i];
@@ -371,10 +380,10 @@ std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulado
             momentos.push_back({ui::reportNumber(e.Mb), X(si + L), yM(e.Mb)});
         const double m = ui::arredondaValor(c.results.vaos[i].MomentoPositivo, 100);
         if (m > 0)
-            momentos.push_back({ui::reportNumber(m), X(si + c.results.vaos[i].AbscissaMomentoMaximo), yM(m)});
+            acrescenta(momentos, {ui::reportNumber(m), X(si + c.results.vaos[i].AbscissaMomentoMaximo), yM(m)});
         for (const auto& [x, v] : {std::pair{X(si), e.Va}, std::pair{X(si + L), e.Vb}})
             if (v != 0)
-                cortantes.push_back({ui::reportNumber(v), x, yV(v)});
+                acrescenta(cortantes, {ui::reportNumber(v), x, yV(v)});
         si += L;
     }
     return {momentos, cortantes};
@@ -696,6 +705,25 @@ TEST(ContinuousBeamDrawings, AValueNoLeaderReachesStandsStackedWithTheTiedValueO
         EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
         for (const std::string& l : rotulosLongeDosPontos(v, cortantes))
             EXPECT_EQ(l.find(" 27.49"), std::string::npos) << superficie << ": " << l;
+    });
+}
+
+// Ten spans of 4, 7, 2, 2, 8, 2, 8, 5, 1 and 10 m, fixed at both ends, each under its own load of 11
+// to 60 kN/m: the three-moment equations give the support between the two 2 m spans +23.01 kNm, the
+// largest sagging moment of both. One value at one point, it is written once, by its point, on
+// screen and on paper; written for each span, the second " 23.01" stood under the first, 192 twips
+// from the point, untied.
+TEST(ContinuousBeamDrawings, ASaggingMomentTwoSpansShareAtTheirSupportIsWrittenOnce)
+{
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({4, 7, 2, 2, 8, 2, 8, 5, 1, 10}, {44, 11, 16, 30, 21, 60, 12, 24, 18, 54}, true);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+        const std::vector<std::string> t = textos(m);
+        EXPECT_EQ(std::count(t.begin(), t.end(), ui::reportNumber(23.01)), 1) << superficie;
+        EXPECT_EQ(t, textos(momentos)) << superficie;
+        EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
     });
 }
 

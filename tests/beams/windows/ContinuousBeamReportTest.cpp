@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <iterator>
 #include <memory>
@@ -455,18 +456,23 @@ TEST_F(ContinuousBeamReport, DiagramsAfterTheResultTablesWereClosed)
 }
 
 // The texts the diagrams of the last calculation write, sorted: each support moment once (no
-// moment is applied at a node here), each span's largest moment, each end shear other than 0.
+// moment is applied at a node here), each span's largest moment (once where two spans' largest is
+// the sagging moment over the support between them), each end shear other than 0.
 std::pair<std::vector<std::string>, std::vector<std::string>> valoresDosDiagramas(const Form34& f)
 {
     std::vector<std::string> momentos, cortantes;
+    std::string noApoio; // the largest moment of the span before, where it stands at its right end
     for (std::size_t i = 0; i < f.resultados.vaos.size(); ++i) {
         const ValoresExtremidadeVao e = valoresExtremidade(f.resultados.vaos[i]);
         if (i == 0 && e.Ma < -0.1)
             momentos.push_back(ui::reportNumber(e.Ma));
         if (e.Mb < -0.1)
             momentos.push_back(ui::reportNumber(e.Mb));
-        if (const double m = ui::arredondaValor(f.resultados.vaos[i].MomentoPositivo, 100); m > 0)
+        const ContinuousSpanResult& vao = f.resultados.vaos[i];
+        const double m = ui::arredondaValor(vao.MomentoPositivo, 100);
+        if (m > 0 && !(std::fabs(vao.AbscissaMomentoMaximo) < 1e-6 && ui::reportNumber(m) == noApoio))
             momentos.push_back(ui::reportNumber(m));
+        noApoio = m > 0 && std::fabs(vao.AbscissaMomentoMaximo - f.modelo.ComprimentoVao[i]) < 1e-6 ? ui::reportNumber(m) : "";
         for (const double v : {e.Va, e.Vb})
             if (v != 0)
                 cortantes.push_back(ui::reportNumber(v));
