@@ -373,10 +373,11 @@ std::vector<std::size_t> deDentroParaFora(const std::vector<Rotulo>& lista)
     return ordem;
 }
 
-// Adds a value to a diagram's list, once at its point: where the largest sagging moment of two
+// Adds a value to a drawing's list, once at its point: where the largest sagging moment of two
 // spans is the moment over the support between them (a lightly loaded short span beside heavily
-// loaded ones), or a support takes no reaction, the end values of the spans meeting there are one
-// value at one point (within a twip), written once.
+// loaded ones), where a node has no support (the shear runs on through it) or where the largest
+// deflection of two bars is at the node between them, the values of the bars meeting there are
+// one value at one point (within a twip), written once.
 void acrescenta(std::vector<Rotulo>& valores, const Rotulo& r)
 {
     const std::string texto = ui::reportNumber(r.valor);
@@ -913,7 +914,7 @@ Colocacao desenhaDeformada(ui::Canvas& c, const ContinuousBeamModel& modelo, con
             if (std::abs(D[k]) > std::abs(D[pico]))
                 pico = k;
         if (D[pico] != 0)
-            valores.push_back({X(S[pico]), Y(D[pico]) + 50, ui::arredondaValor(D[pico], 10), X(S[pico]), Y(D[pico])});
+            acrescenta(valores, {X(S[pico]), Y(D[pico]) + 50, ui::arredondaValor(D[pico], 10), X(S[pico]), Y(D[pico])});
     }
     return imprimeRotulos(c, flechas, valores, arranjo);
 }

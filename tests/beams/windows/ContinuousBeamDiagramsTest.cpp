@@ -536,9 +536,12 @@ std::vector<PontoRotulado> pontosDaDeformada(const ContinuousBeamModel& model, c
         for (std::size_t k = base + 1; k < base + kContinuousPointsPerSpan; ++k)
             if (std::abs(D[k]) > std::abs(D[pico]))
                 pico = k;
-        if (D[pico] != 0)
-            pontos.push_back({ui::reportNumber(ui::arredondaValor(D[pico], 10)), 721 + 8172 * S[pico] / model.ComprimentoTotal,
-                              y0 + 1387 * D[pico] / r});
+        const PontoRotulado p{ui::reportNumber(ui::arredondaValor(D[pico], 10)), 721 + 8172 * S[pico] / model.ComprimentoTotal,
+                              y0 + 1387 * D[pico] / r};
+        // One value at one point: the largest deflections of two bars at the node between them.
+        if (D[pico] != 0 && (pontos.empty() || pontos.back().texto != p.texto || std::fabs(pontos.back().x - p.x) > 1 ||
+                             std::fabs(pontos.back().y - p.y) > 1))
+            pontos.push_back(p);
     }
     return pontos;
 }
@@ -725,6 +728,27 @@ TEST(ContinuousBeamDrawings, ASaggingMomentTwoSpansShareAtTheirSupportIsWrittenO
         EXPECT_EQ(t, textos(momentos)) << superficie;
         EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
     });
+}
+
+// A simple span of 10 m under 10 kN/m drawn as two bars, the node between them with no support.
+// Bars of 4 and 6 m: V = 50 - 10 x, 10 kN at the node, the end of one bar and the start of the
+// other, one value at one point, written once; M = 5 x (10 - x), the first bar's largest 120 kNm
+// at the node, the second's 125 kNm at midspan. Bars of 5 and 5 m: the largest deflection of both
+// is at the node (5 q L^4 / 384 EI = 13 mm, EI = 10^5 kNm2), written once.
+TEST(ContinuousBeamDiagrams, AValueTwoBarsShareAtANodeWithNoSupportIsWrittenOnce)
+{
+    const auto c = calcula({{4, 1e6}, {6, 1e6}}, {{1, 1, 0}, {3, 1, 0}}, {{1, 0, 4, 10}, {2, 0, 6, 10}});
+    Pictures p;
+    DesenhaDiagramas(p.m, p.v, c.model, c.results);
+    EXPECT_EQ(textos(p.v), (std::vector<std::string>{ui::reportNumber(10), ui::reportNumber(50), ui::reportNumber(-50)}));
+    EXPECT_EQ(textos(p.m), (std::vector<std::string>{ui::reportNumber(120), ui::reportNumber(125)}));
+
+    const auto metades = calcula({{5, 1e6}, {5, 1e6}}, {{1, 1, 0}, {3, 1, 0}}, {{1, 0, 5, 10}, {2, 0, 5, 10}});
+    ui::Canvas f(&p.app.textMetrics());
+    f.setSurfaceSize(kLarguraDeformada, kAlturaDeformada);
+    DesenhaDeformada(f, metades.model, metades.results);
+    EXPECT_EQ(textos(f), textos(pontosDaDeformada(metades.model, metades.results)));
+    EXPECT_EQ(textos(f).size(), 1u);
 }
 
 // Eleven spans of 10, 2, 5, 8, 10, 6, 1.5, 1, 2, 1 and 1 m, fixed at both ends, each under its own
