@@ -739,9 +739,15 @@ TEST(ContinuousBeamDiagrams, AValueTwoBarsShareAtANodeWithNoSupportIsWrittenOnce
 {
     const auto c = calcula({{4, 1e6}, {6, 1e6}}, {{1, 1, 0}, {3, 1, 0}}, {{1, 0, 4, 10}, {2, 0, 6, 10}});
     Pictures p;
-    DesenhaDiagramas(p.m, p.v, c.model, c.results);
-    EXPECT_EQ(textos(p.v), (std::vector<std::string>{ui::reportNumber(10), ui::reportNumber(50), ui::reportNumber(-50)}));
-    EXPECT_EQ(textos(p.m), (std::vector<std::string>{ui::reportNumber(120), ui::reportNumber(125)}));
+    nasDuasSuperficies(p.app, c, [](const char* superficie, const ui::Canvas& m, const ui::Canvas& v) {
+        EXPECT_EQ(textos(v), (std::vector<std::string>{ui::reportNumber(10), ui::reportNumber(50), ui::reportNumber(-50)}))
+            << superficie;
+        EXPECT_EQ(textos(m), (std::vector<std::string>{ui::reportNumber(120), ui::reportNumber(125)})) << superficie;
+        for (const ui::Canvas* d : {&m, &v}) {
+            EXPECT_TRUE(ui::marksUnderValues(*d).empty()) << superficie << ::testing::PrintToString(ui::marksUnderValues(*d));
+            EXPECT_TRUE(ui::leadersAcrossLines(*d).empty()) << superficie;
+        }
+    });
 
     const auto metades = calcula({{5, 1e6}, {5, 1e6}}, {{1, 1, 0}, {3, 1, 0}}, {{1, 0, 5, 10}, {2, 0, 5, 10}});
     ui::Canvas f(&p.app.textMetrics());
