@@ -373,16 +373,17 @@ std::vector<std::size_t> deDentroParaFora(const std::vector<Rotulo>& lista)
     return ordem;
 }
 
-// Adds a value to a drawing's list, once at its point: where the largest sagging moment of two
-// spans is the moment over the support between them (a lightly loaded short span beside heavily
-// loaded ones), where a node has no support (the shear runs on through it) or where the largest
-// deflection of two bars is at the node between them, the values of the bars meeting there are
-// one value at one point (within a twip), written once.
+// Adds a value to a drawing's list, once where it reads the same at the same abscissa (within a
+// twip): the end moments of two spans at the support between them, unless a moment applied at the
+// node makes them differ; the largest sagging moment of two spans where it is the moment over the
+// support between them (a lightly loaded short span beside heavily loaded ones); the end shears
+// at a node with no support (the shear runs on through it); the largest deflection of two bars
+// where it is at the node between them. One value at one point, written once.
 void acrescenta(std::vector<Rotulo>& valores, const Rotulo& r)
 {
     const std::string texto = ui::reportNumber(r.valor);
     for (const Rotulo& o : valores)
-        if (std::fabs(o.px - r.px) <= 1 && std::fabs(o.py - r.py) <= 1 && ui::reportNumber(o.valor) == texto)
+        if (std::fabs(o.px - r.px) <= 1 && ui::reportNumber(o.valor) == texto)
             return;
     valores.push_back(r);
 }
@@ -808,16 +809,14 @@ Colocacao desenhaMomentos(ui::Canvas& momentos, const ContinuousBeamModel& model
     const int n = std::min<int>(modelo.NumeroVaos, static_cast<int>(resultados.vaos.size()));
     std::vector<Rotulo> valores;
     double si = 0;
-    double MbAnterior = 0;
     for (int i = 0; i < n; ++i) {
         const double L = modelo.ComprimentoVao[static_cast<std::size_t>(i)];
         const ValoresExtremidadeVao v = valoresExtremidade(resultados.vaos[static_cast<std::size_t>(i)]);
-        if (v.Ma < -0.1 && !(i > 0 && ui::reportNumber(v.Ma) == ui::reportNumber(MbAnterior)))
-            valores.push_back({e.X(si) + 60, e.yM(v.Ma) - 60, v.Ma, e.X(si), e.yM(v.Ma)});
+        if (v.Ma < -0.1)
+            acrescenta(valores, {e.X(si) + 60, e.yM(v.Ma) - 60, v.Ma, e.X(si), e.yM(v.Ma)});
         if (v.Mb < -0.1)
             valores.push_back({i == n - 1 ? e.X(si + L) - 160 : e.X(si + L) + 60, e.yM(v.Mb) - 60, v.Mb, e.X(si + L),
                                e.yM(v.Mb)});
-        MbAnterior = v.Mb < -0.1 ? v.Mb : 0;
         si += L;
     }
     si = 0;

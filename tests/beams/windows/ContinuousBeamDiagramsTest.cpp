@@ -362,12 +362,10 @@ std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulado
     auto yV = [&](double v) { return 1317.65 + 2220 * (*vMax + *vMin) / (2 * rV) - 2220 * v / rV; };
     std::vector<PontoRotulado> momentos, cortantes;
     // One value at one point: the largest sagging moments of two spans met at the support between
-    // them, or the end shears of a support with no reaction, are one value.
+    // them, or the end shears at a node with no support, are one value.
     auto acrescenta = [](std::vector<PontoRotulado>& pontos, const PontoRotulado& p) {
         if (std::none_of(pontos.begin(), pontos.end(),
-                         [&p](const PontoRotulado& o) {
-                             return o.texto == p.texto && std::fabs(o.x - p.x) <= 1 && std::fabs(o.y - p.y) <= 1;
-                         }))
+                         [&p](const PontoRotulado& o) { return o.texto == p.texto && std::fabs(o.x - p.x) <= 1; }))
             pontos.push_back(p);
     };
     double si = 0;
@@ -539,8 +537,7 @@ std::vector<PontoRotulado> pontosDaDeformada(const ContinuousBeamModel& model, c
         const PontoRotulado p{ui::reportNumber(ui::arredondaValor(D[pico], 10)), 721 + 8172 * S[pico] / model.ComprimentoTotal,
                               y0 + 1387 * D[pico] / r};
         // One value at one point: the largest deflections of two bars at the node between them.
-        if (D[pico] != 0 && (pontos.empty() || pontos.back().texto != p.texto || std::fabs(pontos.back().x - p.x) > 1 ||
-                             std::fabs(pontos.back().y - p.y) > 1))
+        if (D[pico] != 0 && (pontos.empty() || pontos.back().texto != p.texto || std::fabs(pontos.back().x - p.x) > 1))
             pontos.push_back(p);
     }
     return pontos;
