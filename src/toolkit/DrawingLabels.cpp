@@ -17,6 +17,16 @@ namespace zirta::ui {
 
 namespace {
 
+// The length of (dx, dy), twips: the plain root of the sum of squares, which a drawing's coordinates
+// are far from overflowing, and std::hypot only where they do (a value beyond any real model's,
+// read from a file). std::hypot's guard against overflow, taken every time, cost a sixth of a
+// crowded diagram's placing.
+inline double lengthOf(double dx, double dy)
+{
+    const double squares = dx * dx + dy * dy;
+    return std::isfinite(squares) ? std::sqrt(squares) : std::hypot(dx, dy);
+}
+
 // A text's box ends at its last character that draws (trailing blanks draw nothing).
 std::string_view withoutTrailingBlanks(std::string_view t)
 {
@@ -119,7 +129,7 @@ std::optional<std::pair<double, double>> showsAsMinus(const Segment& s, double l
 // that runs on beneath it does (its visible end a blank before the first figure either way).
 Segment reaching(const Segment& s, int width)
 {
-    const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    const double len = lengthOf(s.x2 - s.x1, s.y2 - s.y1);
     if (len <= 0)
         return s;
     const double by = std::max(1, width) * kTwipsPerScreenPixel / 2 + 0.5;
@@ -188,7 +198,7 @@ std::pair<double, double> nearPart(const Segment& l, const Segment& s, double re
             add((-b - std::sqrt(disc)) / a, (-b + std::sqrt(disc)) / a);
     }
     // The band along the segment: its length along it, `reach` either side across it.
-    const double sl = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    const double sl = lengthOf(s.x2 - s.x1, s.y2 - s.y1);
     if (sl > 0) {
         const double ex = (s.x2 - s.x1) / sl, ey = (s.y2 - s.y1) / sl;
         double lo = -1e300, hi = 1e300;
@@ -228,7 +238,7 @@ class AlongLines {
 public:
     // The parts found before (fractions of its length from its start) go on counting.
     AlongLines(const Segment& leader, double hidden, std::vector<std::pair<double, double>> parts = {})
-        : l_(leader), len_(std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1)),
+        : l_(leader), len_(lengthOf(leader.x2 - leader.x1, leader.y2 - leader.y1)),
           from_(len_ > 0 ? std::min(1.0, std::max(hidden, 0.0) / len_) : 1.0), parts_(std::move(parts))
     {
     }
@@ -249,7 +259,7 @@ public:
         // the angle) is a crossing a reader sees, however many lines it crosses so (the dashed
         // lines of a grid, the lines a leader from a point shut in crosses).
         const double lx = l_.x2 - l_.x1, ly = l_.y2 - l_.y1, sx = s.x2 - s.x1, sy = s.y2 - s.y1;
-        const double sl = std::hypot(sx, sy), den = lx * sy - ly * sx;
+        const double sl = lengthOf(sx, sy), den = lx * sy - ly * sx;
         if (len_ > 0 && sl > 0 && std::fabs(den) / (len_ * sl) >= kLeastCross) {
             const double t = ((s.x1 - l_.x1) * sy - (s.y1 - l_.y1) * sx) / den; // along the leader
             const double u = ((s.x1 - l_.x1) * ly - (s.y1 - l_.y1) * lx) / den; // along the line
@@ -316,14 +326,14 @@ void runsOnBeyond(const Segment& s, double px, double py, double reach, std::vec
     if (std::max(s.x1, s.x2) < px - reach || std::min(s.x1, s.x2) > px + reach || std::max(s.y1, s.y2) < py - reach ||
         std::min(s.y1, s.y2) > py + reach)
         return;
-    const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    const double len = lengthOf(s.x2 - s.x1, s.y2 - s.y1);
     if (len <= kEdgeSlack)
         return;
     const double ux = (s.x2 - s.x1) / len, uy = (s.y2 - s.y1) / len;
     const double t = std::clamp((px - s.x1) * ux + (py - s.y1) * uy, 0.0, len);
-    if (std::hypot(s.x1 + t * ux - px, s.y1 + t * uy - py) > reach)
+    if (lengthOf(s.x1 + t * ux - px, s.y1 + t * uy - py) > reach)
         return;
-    const bool atStart = std::hypot(s.x1 - px, s.y1 - py) <= reach, atEnd = std::hypot(s.x2 - px, s.y2 - py) <= reach;
+    const bool atStart = lengthOf(s.x1 - px, s.y1 - py) <= reach, atEnd = lengthOf(s.x2 - px, s.y2 - py) <= reach;
     if (atStart && atEnd)
         return;
     if (!atEnd)
@@ -336,7 +346,7 @@ void runsOnBeyond(const Segment& s, double px, double py, double reach, std::vec
 // within `kLeastTurn`.
 bool continuesOne(double x1, double y1, double x2, double y2, const std::vector<std::pair<double, double>>& onward)
 {
-    const double len = std::hypot(x2 - x1, y2 - y1);
+    const double len = lengthOf(x2 - x1, y2 - y1);
     if (len <= kEdgeSlack)
         return false;
     for (const auto& [dx, dy] : onward)
@@ -758,7 +768,7 @@ double distanceToBox(double x, double y, double left, double top, double right, 
     // Beside the box or above or below it, the distance across it alone, as exact and cheaper.
     if (dx == 0 || dy == 0)
         return dx + dy;
-    return std::hypot(dx, dy);
+    return lengthOf(dx, dy);
 }
 
 // Whether a leader from (ax, ay) to (bx, by) meets the segment (cx, cy)-(dx, dy) beyond its mark
@@ -773,7 +783,7 @@ bool segmentsCross(double ax, double ay, double bx, double by, double cx, double
     if (std::max(cx, dx) < std::min(ax, bx) - slack || std::min(cx, dx) > std::max(ax, bx) + slack ||
         std::max(cy, dy) < std::min(ay, by) - slack || std::min(cy, dy) > std::max(ay, by) + slack)
         return false;
-    const double len = std::hypot(bx - ax, by - ay);
+    const double len = lengthOf(bx - ax, by - ay);
     if (len <= 0)
         return false;
     // The part of the leader beyond its mark, as a fraction of its length.
@@ -818,7 +828,7 @@ constexpr double kWayOutLines = 2;
 bool crossesPlainly(const Segment& leader, const Segment& s, const EndNear& endNear)
 {
     const double lx = leader.x2 - leader.x1, ly = leader.y2 - leader.y1, sx = s.x2 - s.x1, sy = s.y2 - s.y1;
-    const double ll = std::hypot(lx, ly), sl = std::hypot(sx, sy);
+    const double ll = lengthOf(lx, ly), sl = lengthOf(sx, sy);
     if (ll <= kEdgeSlack || sl <= kEdgeSlack)
         return false;
     const double den = lx * sy - ly * sx;
@@ -853,7 +863,7 @@ std::vector<std::pair<double, double>> drawingEnds(const std::vector<DrawOp>& op
 bool endWithin(const std::vector<std::pair<double, double>>& ends, double x, double y, double reach)
 {
     for (const auto& [ex, ey] : ends)
-        if (std::hypot(ex - x, ey - y) < reach)
+        if (lengthOf(ex - x, ey - y) < reach)
             return true;
     return false;
 }
@@ -883,8 +893,8 @@ bool shutIn(double px, double py, double start, double reach, const std::vector<
     for (const Segment* s : nearLines)
         for (const auto& [nx, ny, fx, fy] :
              {std::tuple{s->x1, s->y1, s->x2, s->y2}, std::tuple{s->x2, s->y2, s->x1, s->y1}}) {
-            const double len = std::hypot(fx - px, fy - py);
-            if (std::hypot(nx - px, ny - py) <= start && len > start)
+            const double len = lengthOf(fx - px, fy - py);
+            if (lengthOf(nx - px, ny - py) <= start && len > start)
                 back.emplace_back((fx - px) / len, (fy - py) / len);
         }
     constexpr int kWays = 180;
@@ -967,7 +977,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         int spot = 0;
         spotReach = std::max(2 * std::max(rx, ry), kPlainlyApart * height);
         for (const Box& v : values_)
-            if (std::hypot((v.left + v.right) / 2 - px, (v.top + v.bottom) / 2 - py) >= spotReach)
+            if (lengthOf((v.left + v.right) / 2 - px, (v.top + v.bottom) / 2 - py) >= spotReach)
                 others.push_back(&v);
             else
                 ++spot;
@@ -1054,7 +1064,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     auto judge = [&](double sx, double sy) {
         const double l = sx + inkL, rt = sx + inkR, t = sy, b = sy + height;
         if (!own)
-            return Verdict{true, true, true, std::hypot(sx - tx, sy - ty)};
+            return Verdict{true, true, true, lengthOf(sx - tx, sy - ty)};
         const double d = distanceToBox(px, py, l, t, rt, b);
         Verdict v{true, d <= onSpot * height + kEdgeSlack, true, d};
         // A mark farther off along either axis than what could still change the verdict leaves it
@@ -1150,7 +1160,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     auto leaderToPoint = [&](double nx, double ny) -> std::optional<Tie> {
         // A leader shows beyond its mark by two fifths of a line at least: a shorter one, hidden by
         // the point it starts from, ties nothing.
-        const double len = std::hypot(nx - px, ny - py);
+        const double len = lengthOf(nx - px, ny - py);
         if (len - std::max(own->right - px, own->bottom - py) < plainly)
             return std::nullopt;
         // It turns off every line that meets at the mark.
@@ -1168,7 +1178,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         auto ofSpot = [&](const Box& k) {
             for (const ByMark& b : byMarks_)
                 if (b.label.left == k.left && b.label.top == k.top && b.label.right == k.right &&
-                    b.label.bottom == k.bottom && std::hypot(b.x - px, b.y - py) < spotReach)
+                    b.label.bottom == k.bottom && lengthOf(b.x - px, b.y - py) < spotReach)
                     return true;
             return false;
         };
@@ -1242,14 +1252,14 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         if (px < l || px > rt)
             for (const double ey : {t, b, (t + b) / 2})
                 ends.emplace_back(px < l ? l : rt, ey);
-        auto length = [&](const std::pair<double, double>& e) { return std::hypot(e.first - px, e.second - py); };
+        auto length = [&](const std::pair<double, double>& e) { return lengthOf(e.first - px, e.second - py); };
         std::stable_sort(ends.begin(), ends.end(), [&](const auto& e, const auto& f) { return length(e) < length(f); });
         const double pen = kTwipsPerScreenPixel / 2;
         for (std::size_t k = 0; k < ends.size(); ++k) {
             const auto [ex, ey] = ends[k];
             const double len = length(ends[k]);
             // Tried already: the nearest point, or a corner shared by two sides.
-            auto same = [&](double x, double y) { return std::hypot(ex - x, ey - y) <= kEdgeSlack; };
+            auto same = [&](double x, double y) { return lengthOf(ex - x, ey - y) <= kEdgeSlack; };
             bool tried = same(nearestX, nearestY) || len <= kLeaderGap;
             for (std::size_t j = 0; j < k && !tried; ++j)
                 tried = same(ends[j].first, ends[j].second);
@@ -1272,13 +1282,13 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // by.
     auto stackedOnTiedMate = [&]() -> std::optional<Place> {
         for (auto b = byMarks_.rbegin(); b != byMarks_.rend(); ++b) {
-            if (std::hypot(b->x - px, b->y - py) >= spotReach)
+            if (lengthOf(b->x - px, b->y - py) >= spotReach)
                 continue;
             const Box& m = b->label;
             const Box patch{m.left - blank, m.top, m.right + blank, m.bottom};
             bool tied = false;
             for (const Tie& q : leaders_)
-                tied = tied || (std::hypot(q.line.x1 - b->x, q.line.y1 - b->y) <= kEdgeSlack &&
+                tied = tied || (lengthOf(q.line.x1 - b->x, q.line.y1 - b->y) <= kEdgeSlack &&
                                 distanceToBox(q.line.x2, q.line.y2, patch.left, patch.top, patch.right, patch.bottom) <=
                                     2 * kLeaderGap);
             if (!tied)
@@ -1880,7 +1890,7 @@ std::vector<DrawingMark> drawingMarks(const std::vector<DrawOp>& ops)
         case DrawOp::Type::Point: marks.push_back({around(op.x1, op.y1, pen, pen), "point"}); break;
         case DrawOp::Type::Line: {
             const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
-            const double len = std::hypot(dx, dy);
+            const double len = lengthOf(dx, dy);
             if (len <= kEdgeSlack) {
                 // A dot of a thick pen marks a place; a thin pen's is lost in its line.
                 if (op.width >= 3)
@@ -2069,7 +2079,7 @@ bool pointSymbol(const DrawOp& op)
 {
     switch (op.type) {
     case DrawOp::Type::Point: return true;
-    case DrawOp::Type::Line: return std::hypot(op.x2 - op.x1, op.y2 - op.y1) <= kEdgeSlack;
+    case DrawOp::Type::Line: return lengthOf(op.x2 - op.x1, op.y2 - op.y1) <= kEdgeSlack;
     case DrawOp::Type::Box:
         return op.filled && std::fabs(op.x2 - op.x1) <= 2 * kPointRadius && std::fabs(op.y2 - op.y1) <= 2 * kPointRadius;
     case DrawOp::Type::Circle: {
@@ -2108,7 +2118,7 @@ std::vector<std::pair<std::size_t, std::size_t>> leadersOf(const std::vector<Dra
             !t.knockOut)
             continue;
         auto patch = labelPatch(t, m);
-        const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        const double len = lengthOf(l.x2 - l.x1, l.y2 - l.y1);
         if (!patch || len <= kEdgeSlack)
             continue;
         for (std::size_t j = k + 2, end = labelEnd(ops, k + 1); j < end; ++j)
