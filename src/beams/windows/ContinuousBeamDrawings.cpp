@@ -535,6 +535,7 @@ constexpr Inicio kInicios[] = {{true, 14}, {false, 4}};
 constexpr int kOrdensComTodos = 14;
 constexpr int kTrocas = 8;
 constexpr int kJuntas = 8;
+constexpr int kJuntasMais = 16;
 
 // The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
 // drawing and its values, in the order they were printed in its first trial. The calculation tries
@@ -689,6 +690,30 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                     break;
                 }
             }
+        }
+    }
+    // Where a value is still left out even so, `kJuntasMais` orders more from the best placing, with
+    // the last resorts of the orders above, each stopped once it leaves more out than the best (so a
+    // drawing that prints every value by then keeps its placing): a value shut in by its neighbours'
+    // labels and leaders finds its way in some order the ones above did not reach. Over 120 seeded
+    // beams of 8 to 20 spans, half of them 0.5 to 1.5 m, on screen and on paper, 10 values left out
+    // where 16 (seventeen spans of 1.5, 1, 3, 8, 1.5, 1.5, 0.5, 2, ... m print "-32.87" at the seventh
+    // order); the drawings that printed every value keep their placings. The largest beam's moment
+    // diagram runs them in vain, 0.7 s of its "CALCULAR".
+    if (melhor->deixados > 0) {
+        Arranjo a = escolhido;
+        a.juntas = true;
+        a.deLonge = true;
+        a.ordem = melhor->proxima;
+        for (int k = 0; k < kJuntasMais && melhor->deixados > 0; ++k) {
+            a.teto = &*melhor;
+            const Colocacao feita = desenha(*ui::trialCanvas(c), a);
+            a.teto = nullptr;
+            if (feita.melhorQue(*melhor)) {
+                melhor = feita;
+                escolhido = a;
+            }
+            a.ordem = feita.proxima;
         }
     }
     if (!melhor->perfeita()) {

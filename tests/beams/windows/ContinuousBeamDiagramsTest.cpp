@@ -708,6 +708,30 @@ TEST(ContinuousBeamDrawings, AValueNoLeaderReachesStandsStackedWithTheTiedValueO
     });
 }
 
+// Seventeen spans of 1.5, 1, 3, 8, 1.5, 1.5, 0.5, 2, 1, 0.5, 0.5, 0.5, 1.5, 4, 5, 5 and 8 m, each under
+// its own load of 10 to 60 kN/m: the shear "-32.87" at the foot of the jump over the support after
+// the 0.5 m span, 3 pixels from the next jump, is shut in by its neighbours' labels and leaders in
+// every order that starts from the values deepest inside, from the list's order, from the values
+// left out and from those moved before the value that took their room. The orders again from the
+// best of those, as long as a value is still left out, print it, on screen and on paper, and every
+// other shear with it.
+TEST(ContinuousBeamDrawings, AValueEveryOtherOrderLeftOutIsPrintedByTheOrdersFromTheBest)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the shears of seventeen spans are tried in some sixty orders on each surface";
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({1.5, 1, 3, 8, 1.5, 1.5, 0.5, 2, 1, 0.5, 0.5, 0.5, 1.5, 4, 5, 5, 8},
+                      {10, 53, 60, 26, 26, 41, 48, 12, 19, 13, 36, 23, 49, 15, 54, 20, 42}, false, false);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+        EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+        for (const std::string& l : rotulosLongeDosPontos(v, cortantes))
+            EXPECT_EQ(l.find("-32.87"), std::string::npos) << superficie << ": " << l;
+        EXPECT_EQ(ui::marksUnderValues(v), (std::vector<std::pair<std::string, std::string>>{})) << superficie;
+    });
+}
+
 // Ten spans of 4, 7, 2, 2, 8, 2, 8, 5, 1 and 10 m, fixed at both ends, each under its own load of 11
 // to 60 kN/m: the three-moment equations give the support between the two 2 m spans +23.01 kNm, the
 // largest sagging moment of both. One value at one point, it is written once, by its point, on
