@@ -652,12 +652,16 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // value of its spot, tied by that one's leader (`Arranjo::juntas`); tried only then, so that
     // every drawing whose values all find a place keeps its placing. Sixteen spans of 1, 0.5, 0.5,
     // 1.5, 0.5, 0.5, 1, 3, 8, ... m under 51 kN/m print "-3.36" so.
-    if (melhor->deixados > 0) {
-        Arranjo a = escolhido;
+    // `ordens` orders more from `a`, each taken from what the one before placed, a value left out
+    // tied from afar or by the last resorts of `Arranjo::juntas`, the better placing kept: while the
+    // best is not perfect, each trial run whole while the best leaves a value out (its next order
+    // taken from every value placed); or, `soDeixados`, while the best leaves a value out, each
+    // trial stopped once it leaves more out.
+    auto maisOrdens = [&](Arranjo a, int ordens, bool soDeixados) {
         a.juntas = true;
         a.deLonge = true;
-        for (int k = 0; k < kJuntas && !melhor->perfeita(); ++k) {
-            a.teto = melhor->deixados == 0 ? &*melhor : nullptr;
+        for (int k = 0; k < ordens && (soDeixados ? melhor->deixados > 0 : !melhor->perfeita()); ++k) {
+            a.teto = soDeixados || melhor->deixados == 0 ? &*melhor : nullptr;
             const Colocacao feita = desenha(*ui::trialCanvas(c), a);
             a.teto = nullptr;
             if (feita.melhorQue(*melhor)) {
@@ -666,7 +670,9 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
             }
             a.ordem = feita.proxima;
         }
-    }
+    };
+    if (melhor->deixados > 0)
+        maisOrdens(escolhido, kJuntas, false);
     // Last, where the best placing still has a value left out, far from its point untied or tied by
     // a leader running on, that value is put just before the one that took its room, one value at a
     // time, each better placing tried so again (`Colocacao::trocas`), `kTrocas` orders in all: the
@@ -702,19 +708,8 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // diagram runs them in vain, 0.7 s of its "CALCULAR".
     if (melhor->deixados > 0) {
         Arranjo a = escolhido;
-        a.juntas = true;
-        a.deLonge = true;
         a.ordem = melhor->proxima;
-        for (int k = 0; k < kJuntasMais && melhor->deixados > 0; ++k) {
-            a.teto = &*melhor;
-            const Colocacao feita = desenha(*ui::trialCanvas(c), a);
-            a.teto = nullptr;
-            if (feita.melhorQue(*melhor)) {
-                melhor = feita;
-                escolhido = a;
-            }
-            a.ordem = feita.proxima;
-        }
+        maisOrdens(a, kJuntasMais, true);
     }
     if (!melhor->perfeita()) {
         if (desenha(*ui::trialCanvas(c), Arranjo{false, {}, false}).melhorQue(*melhor))
