@@ -303,6 +303,8 @@ struct Colocacao {
     // stands nearest its point: the one that took its room.
     std::vector<std::vector<std::size_t>> trocas;
     bool perfeita() const { return deixados == 0 && soltos == 0 && corridos == 0 && cruzados == 0; }
+    // The values a reader pairs with no point: left out, or standing far from their points untied.
+    std::size_t semPonto() const { return deixados + soltos; }
     // Every value printed comes first; then the fewer leaders across where they need not cross (a
     // leader tied across the lines round its point is drawn before the values round it: the drawing
     // finished, its point may have a way out after all); then the fewer values far from their points
@@ -711,9 +713,17 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
         a.ordem = melhor->proxima;
         maisOrdens(a, kJuntasMais, true);
     }
+    // The values apart along the vertical alone only where a reader pairs more of them with their
+    // points: a value that stands so far from its point untied is read as no point's, as one left out
+    // is not read (the largest beam's moments, by their points with three left out, printed so 58 of
+    // 60 values, 23 of them far from their points untied).
     if (!melhor->perfeita()) {
-        if (desenha(*ui::trialCanvas(c), Arranjo{false, {}, false}).melhorQue(*melhor))
+        const Colocacao vertical = desenha(*ui::trialCanvas(c), Arranjo{false, {}, false});
+        if (vertical.semPonto() < melhor->semPonto() ||
+            (vertical.semPonto() == melhor->semPonto() && vertical.melhorQue(*melhor))) {
             escolhido = Arranjo{false, {}, false};
+            melhor = vertical;
+        }
         if (escolhidas.size() == kEscolhidasGuardadas)
             escolhidas.erase(escolhidas.begin());
         primeiro.arranjo = escolhido;

@@ -339,8 +339,9 @@ TEST(ContinuousBeamDrawings, EveryLabelOfRealisticSizeLiesWholeInsideThePicture)
 
 // The points the values of the moment and shear diagrams stand by, as the diagrams' closed forms
 // place them (x = 586 + 4602 s / total, each band 2220 twips about y = 1317.65), each with its text:
-// a support moment once at its support, a span's largest moment at its abscissa, each end shear at
-// its end of the span.
+// a support moment once at its support (twice where a moment applied at the node sets the two
+// spans' end moments apart), a span's largest moment at its abscissa, each end shear at its end of
+// the span.
 struct PontoRotulado {
     std::string texto;
     double x, y;
@@ -361,8 +362,9 @@ std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulado
     auto yM = [&](double m) { return 1317.65 - 2220 * (*mMax + *mMin) / (2 * rM) + 2220 * m / rM; };
     auto yV = [&](double v) { return 1317.65 + 2220 * (*vMax + *vMin) / (2 * rV) - 2220 * v / rV; };
     std::vector<PontoRotulado> momentos, cortantes;
-    // One value at one point: the largest sagging moments of two spans met at the support between
-    // them, or the end shears at a node with no support, are one value.
+    // One value at one point: the end moments of two spans at the support between them, the largest
+    // sagging moments of two spans met there, or the end shears at a node with no support, are one
+    // value.
     auto acrescenta = [](std::vector<PontoRotulado>& pontos, const PontoRotulado& p) {
         if (std::none_of(pontos.begin(), pontos.end(),
                          [&p](const PontoRotulado& o) { return o.texto == p.texto && std::fabs(o.x - p.x) <= 1; }))
@@ -372,8 +374,8 @@ std::pair<std::vector<PontoRotulado>, std::vector<PontoRotulado>> pontosRotulado
     for (std::size_t i = 0; i < c.results.vaos.size(); ++i) {
         const double L = c.model.ComprimentoVao[i];
         const ValoresExtremidadeVao e = valoresExtremidade(c.results.vaos[i]);
-        if (e.Ma < -0.1 && i == 0)
-            momentos.push_back({ui::reportNumber(e.Ma), X(si), yM(e.Ma)});
+        if (e.Ma < -0.1)
+            acrescenta(momentos, {ui::reportNumber(e.Ma), X(si), yM(e.Ma)});
         if (e.Mb < -0.1)
             momentos.push_back({ui::reportNumber(e.Mb), X(si + L), yM(e.Mb)});
         const double m = ui::arredondaValor(c.results.vaos[i].MomentoPositivo, 100);
@@ -730,6 +732,47 @@ TEST(ContinuousBeamDrawings, AValueEveryOtherOrderLeftOutIsPrintedByTheOrdersFro
             EXPECT_EQ(l.find("-32.87"), std::string::npos) << superficie << ": " << l;
         EXPECT_EQ(ui::marksUnderValues(v), (std::vector<std::pair<std::string, std::string>>{})) << superficie;
     });
+}
+
+// The largest beam of the benchmark: twenty spans of 3 to 6 m on supports alternately simple and
+// fixed, some of them elastic, each span under two load segments and a concentrated load, a force
+// and a moment at every node and initial end moments: 59 values in its moment diagram, crowded
+// round supports where the applied moments set the two end moments apart. On screen the orders by
+// the points leave three out; the values apart along the vertical alone leave two out and stand 23
+// far from their points untied, read as no point's. The diagram keeps its values by their points,
+// where a reader pairs more of them with their points.
+TEST(ContinuousBeamDrawings, TheValuesApartAlongTheVerticalOnlyWhereMoreAreReadByTheirPoints)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the moments of twenty spans are tried in some sixty orders";
+    ui::Application app;
+    std::vector<std::array<double, 2>> vaos;
+    std::vector<std::array<double, 3>> apoios, nodais;
+    std::vector<std::array<double, 4>> barras, segmentos;
+    for (int i = 1; i <= 20; ++i) {
+        const double L = 3 + (i % 4);
+        vaos.push_back({L, 250000.0 + 1000 * i});
+        barras.push_back({static_cast<double>(i), L / 3, 15.0 + i, 2.0});
+        segmentos.push_back({static_cast<double>(i), 0, L / 2, 12.0});
+        segmentos.push_back({static_cast<double>(i), L / 2, L / 2, 8.0});
+    }
+    for (int j = 1; j <= 21; ++j) {
+        apoios.push_back({static_cast<double>(j), j % 2 ? 1.0 : 2.0, 5000.0 * (j % 3)});
+        nodais.push_back({static_cast<double>(j), 5.0, j % 2 ? 1.0 : -1.0});
+    }
+    ContinuousBeamSnapshot s = testing::continuousBeam(vaos, apoios);
+    s.phi = 2.5;
+    s.initialMoments.assign(20, {-3.0, 4.0});
+    testing::setLoads(s, nodais, barras, segmentos);
+    const ContinuousBeamCalculation c = testing::calculated(s);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+    m.setSurfaceSize(kLarguraDiagrama - 60, kAlturaDiagrama - 60);
+    v.setSurfaceSize(kLarguraDiagrama - 60, kAlturaDiagrama - 60);
+    DesenhaDiagramas(m, v, c.model, c.results);
+    const std::size_t impressos = textos(m).size(), semPonto = rotulosLongeDosPontos(m, momentos).size();
+    EXPECT_LE(momentos.size() - impressos + semPonto, 4u)
+        << impressos << " of " << momentos.size() << ::testing::PrintToString(rotulosLongeDosPontos(m, momentos));
 }
 
 // Ten spans of 4, 7, 2, 2, 8, 2, 8, 5, 1 and 10 m, fixed at both ends, each under its own load of 11
