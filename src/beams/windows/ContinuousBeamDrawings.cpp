@@ -544,15 +544,20 @@ constexpr int kJuntasMais = 16;
 // a drawing on a canvas like its window's before drawing it there, the report draws it again on its
 // page, and the preview each time the page is shown: the order found for a drawing serves it on
 // every canvas (the values stand at the same places in twips on screen and on paper, but for a few
-// moved in at the edge), and the same drawing is placed once. Tried first on the canvas at hand, it
-// serves there where it places as well as it did: a value moved in at the paper's edge may take
+// moved in at the edge), and the same drawing is placed once on each size of surface. Tried first
+// on a surface of another size, it serves there where it places as well as it did, every value by
+// its point; else the orders are tried there too: a value moved in at the paper's edge may take
 // the place another needed (the placing of eighteen spans' shears chosen on screen left one out on
-// paper), and there the orders are tried again.
+// paper), and a crowd the orders on screen left values out of may find room for them on the
+// larger page (the largest beam's moments: three left out on screen, one on paper). Where those
+// orders print no more values nor pair more with their points, the placing from the other surface
+// is kept.
 struct Escolhida {
     std::vector<ui::DrawOp> linhas;
     std::vector<std::string> valores;
     Arranjo arranjo;
     Colocacao feita;
+    double largura = 0, altura = 0; // the surface it was chosen on, twips
 };
 constexpr std::size_t kEscolhidasGuardadas = 8;
 
@@ -590,6 +595,36 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     Arranjo escolhido;
     Escolhida primeiro;
     bool cruzou = false; // a placing tried tied a value across the lines round its point
+    // The placing chosen for this drawing on another surface, where it places here as well as it
+    // did there but leaves a value out or away from its point: kept unless the orders tried here
+    // pair more values with their points.
+    std::optional<std::pair<Arranjo, Colocacao>> herdada;
+    // Whether a placing chosen before serves here: the one chosen on a surface of this size; else
+    // one chosen on another that places every value by its point here as well.
+    auto serveAqui = [&] {
+        auto doDesenho = [&](const Escolhida& e) {
+            return e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas);
+        };
+        for (const Escolhida& e : escolhidas)
+            if (e.largura == primeiro.largura && e.altura == primeiro.altura && doDesenho(e) &&
+                !e.feita.melhorQue(desenha(*ui::trialCanvas(c), e.arranjo))) {
+                desenha(c, e.arranjo);
+                return true;
+            }
+        for (const Escolhida& e : escolhidas)
+            if (doDesenho(e)) {
+                const Colocacao aqui = desenha(*ui::trialCanvas(c), e.arranjo);
+                if (e.feita.melhorQue(aqui))
+                    continue;
+                if (aqui.perfeita()) {
+                    desenha(c, e.arranjo);
+                    return true;
+                }
+                if (!herdada)
+                    herdada.emplace(e.arranjo, aqui);
+            }
+        return false;
+    };
     // Where every order leaves a value out (the values of a run of short spans close round the
     // points inside it), the orders again with such a value tied from afar, across the picture
     // (`setLeadersMayReachFar`); tried only then, so that a drawing whose values all find a place
@@ -628,12 +663,10 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                     a.teto = nullptr;
                     if (!melhor) {
                         primeiro = paraQue(ensaio->ops());
-                        for (const Escolhida& e : escolhidas)
-                            if (e.valores == primeiro.valores && mesmasLinhas(e.linhas, primeiro.linhas) &&
-                                !e.feita.melhorQue(desenha(*ui::trialCanvas(c), e.arranjo))) {
-                                desenha(c, e.arranjo);
-                                return;
-                            }
+                        primeiro.largura = c.surfaceWidth();
+                        primeiro.altura = c.surfaceHeight();
+                        if (serveAqui())
+                            return;
                     }
                     cruzou = cruzou || feita.cruzados > 0;
                     if (!melhor || feita.melhorQue(*melhor)) {
@@ -723,6 +756,14 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
             (vertical.semPonto() == melhor->semPonto() && vertical.melhorQue(*melhor))) {
             escolhido = Arranjo{false, {}, false};
             melhor = vertical;
+        }
+        // The placing chosen on another surface, where the orders here pair no more values with
+        // their points and print no more: the values stand at the same places on screen and on
+        // paper.
+        if (herdada && std::pair{melhor->semPonto(), melhor->deixados} >=
+                           std::pair{herdada->second.semPonto(), herdada->second.deixados}) {
+            escolhido = herdada->first;
+            melhor = herdada->second;
         }
         if (escolhidas.size() == kEscolhidasGuardadas)
             escolhidas.erase(escolhidas.begin());

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <span>
@@ -734,18 +735,10 @@ TEST(ContinuousBeamDrawings, AValueEveryOtherOrderLeftOutIsPrintedByTheOrdersFro
     });
 }
 
-// The largest beam of the benchmark: twenty spans of 3 to 6 m on supports alternately simple and
-// fixed, some of them elastic, each span under two load segments and a concentrated load, a force
-// and a moment at every node and initial end moments: 59 values in its moment diagram, crowded
-// round supports where the applied moments set the two end moments apart. On screen the orders by
-// the points leave three out; the values apart along the vertical alone leave two out and stand 23
-// far from their points untied, read as no point's. The diagram keeps its values by their points,
-// where a reader pairs more of them with their points.
-TEST(ContinuousBeamDrawings, TheValuesApartAlongTheVerticalOnlyWhereMoreAreReadByTheirPoints)
+// The benchmark's largest beam: twenty spans of 3 to 6 m on supports of every kind, each under two
+// load segments and a concentrated load, a moment applied at every node (59 moments to write).
+ContinuousBeamCalculation maiorViga()
 {
-    if (kSanitizedBuild)
-        GTEST_SKIP() << "the moments of twenty spans are tried in some sixty orders";
-    ui::Application app;
     std::vector<std::array<double, 2>> vaos;
     std::vector<std::array<double, 3>> apoios, nodais;
     std::vector<std::array<double, 4>> barras, segmentos;
@@ -764,7 +757,22 @@ TEST(ContinuousBeamDrawings, TheValuesApartAlongTheVerticalOnlyWhereMoreAreReadB
     s.phi = 2.5;
     s.initialMoments.assign(20, {-3.0, 4.0});
     testing::setLoads(s, nodais, barras, segmentos);
-    const ContinuousBeamCalculation c = testing::calculated(s);
+    return testing::calculated(s);
+}
+
+// The largest beam of the benchmark: twenty spans of 3 to 6 m on supports alternately simple and
+// fixed, some of them elastic, each span under two load segments and a concentrated load, a force
+// and a moment at every node and initial end moments: 59 values in its moment diagram, crowded
+// round supports where the applied moments set the two end moments apart. On screen the orders by
+// the points leave three out; the values apart along the vertical alone leave two out and stand 23
+// far from their points untied, read as no point's. The diagram keeps its values by their points,
+// where a reader pairs more of them with their points.
+TEST(ContinuousBeamDrawings, TheValuesApartAlongTheVerticalOnlyWhereMoreAreReadByTheirPoints)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the moments of twenty spans are tried in some sixty orders";
+    ui::Application app;
+    const ContinuousBeamCalculation c = maiorViga();
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
     ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
     m.setSurfaceSize(kLarguraDiagrama - 60, kAlturaDiagrama - 60);
@@ -986,6 +994,51 @@ TEST(ContinuousBeamDrawings, APlacingServesAnotherCanvasWhereItPlacesAsWell)
             EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
             correndoDeUmaLinha(v, superficie);
         });
+    }
+}
+
+// The largest beam's moments, drawn in the window and then on the report's page: the placing found
+// on screen leaves three of the 59 values out there and on paper, where the orders tried on the
+// page print all but one ("-36.83"). The page prints that one: a crowd left short of room on
+// screen is not left short of it on paper too.
+TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneThatPrintsMore)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the moments of twenty spans are tried in some sixty orders on each surface";
+    ui::Application app;
+    const ContinuousBeamCalculation c = maiorViga();
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    std::map<std::string, std::size_t> deixados;
+    nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+        deixados[superficie] = momentos.size() - textos(m).size();
+    });
+    EXPECT_LE(deixados["on paper"], 1u);
+    EXPECT_LE(deixados["on paper"], deixados["on screen"]);
+}
+
+// Eighteen spans of 0.5, 3, 5, 1, 1, 1.5, 1.5, 1.5, 1, 1.5, 6, 0.5, 1.5, 1.5, 0.5, 1.5, 1 and 1 m,
+// fixed at the left: the placing of the shears found on screen leaves "-23.54" far from its point
+// untied there and on paper; the orders tried on paper find another with one so, no better. The
+// page keeps the screen's: every shear stands where it stands on screen (but for one moved in at
+// the screen's right edge, and so a few twips off its row).
+TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasIsKeptWhereTheOrdersThereDoNoBetter)
+{
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({0.5, 3, 5, 1, 1, 1.5, 1.5, 1.5, 1, 1.5, 6, 0.5, 1.5, 1.5, 0.5, 1.5, 1, 1},
+                      {35, 55, 52, 25, 59, 42, 20, 33, 30, 35, 47, 32, 15, 15, 28, 31, 43, 30}, true, false);
+    std::map<std::string, std::vector<std::tuple<std::string, double, double>>> onde;
+    nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+        for (const ui::DrawOp& op : of(v, ui::DrawOp::Type::Text))
+            onde[superficie].emplace_back(op.text, op.x1, op.y1);
+    });
+    const auto& tela = onde["on screen"];
+    const auto& papel = onde["on paper"];
+    ASSERT_EQ(papel.size(), tela.size());
+    for (std::size_t k = 0; k < papel.size(); ++k) {
+        const auto& [texto, x, y] = papel[k];
+        EXPECT_EQ(texto, std::get<0>(tela[k]));
+        EXPECT_LE(std::hypot(x - std::get<1>(tela[k]), y - std::get<2>(tela[k])), 20) << texto;
     }
 }
 
