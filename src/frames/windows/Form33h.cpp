@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/ModuleWindow.h"
 #include "frames/core/PlaneFrameDataChecks.h"
@@ -34,6 +35,8 @@ constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
 // its point; placed apart along the vertical alone, away from the axis, along its own side of it):
 // it stays beside the point it labels.
 constexpr double kAfastamentoViga = kBanda / 4;
+// The orders of a level's values tried after the first, where a value finds no place in it.
+constexpr int kOrdensViga = 8;
 
 std::string numero(double x) { return ui::signedNumber(x); }
 
@@ -192,19 +195,39 @@ void Form33h::DesenhaDiagramasViga()
         else if (vj[j] > 0)
             cortantes.push_back({x, YV(vj[j]) - 200, -kAfastamentoViga, 0, numero(vj[j]), x, YV(vj[j])});
     }
-    auto desenha = [&](ui::Canvas& alvo, bool pelosPontos) {
+    // The values in the order they are printed (moments, then shears; `ordem` lists the moments'
+    // then the shears' indices, counted as one list), and what a placing came to: the values left
+    // out and how many leaders cross the lines round their points.
+    struct Feita {
+        std::vector<std::size_t> deixados;
+        int cruzados = 0;
+        bool melhorQue(const Feita& o) const
+        {
+            return deixados.size() != o.deixados.size() ? deixados.size() < o.deixados.size() : cruzados < o.cruzados;
+        }
+    };
+    std::vector<std::size_t> ordem(momentos.size() + cortantes.size());
+    for (std::size_t k = 0; k < ordem.size(); ++k)
+        ordem[k] = k;
+    auto desenha = [&](ui::Canvas& alvo, bool pelosPontos, const std::vector<std::size_t>& em) {
         ui::LabelsApart rotulos(alvo);
-        int deixados = 0;
-        auto imprime = [&](const std::vector<Valor>& valores) {
+        Feita feita;
+        auto imprime = [&](const std::vector<Valor>& valores, std::size_t de) {
             if (pelosPontos)
                 for (const Valor& v : valores)
                     rotulos.valueMark(v.px, v.py, 7.5);
-            for (const Valor& v : valores) {
+            for (const std::size_t k : em) {
+                if (k < de || k >= de + valores.size())
+                    continue;
+                const Valor& v = valores[k - de];
                 const ui::LabelRange faixa =
                     pelosPontos ? ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamentoViga, kAfastamentoViga,
                                                  -(alvo.textWidth(v.texto) + 200), 200, ui::LabelMark{v.px, v.py, 7.5, false}}
                                 : ui::LabelRange{ui::LabelAxis::Vertical, v.menos, v.mais, 0, 0, {}};
-                deixados += rotulos.print(v.x, v.y, v.texto, faixa) ? 0 : 1;
+                if (!rotulos.print(v.x, v.y, v.texto, faixa))
+                    feita.deixados.push_back(k);
+                else if (pelosPontos && rotulos.lastCrossed())
+                    ++feita.cruzados;
             }
         };
         // Moments: positive (bottom face in tension) below the axis.
@@ -212,16 +235,39 @@ void Form33h::DesenhaDiagramasViga()
         alvo.line(kXViga, y0M, kXViga + kLarguraViga, y0M, ui::colors::black);
         for (std::size_t i = 0; i + 1 < M.size(); ++i)
             alvo.line(X(M[i].pos), YM(M[i].valor), X(M[i + 1].pos), YM(M[i + 1].valor), ui::colors::blue);
-        imprime(momentos);
+        imprime(momentos, 0);
         // Shears: positive above the axis; one value per bay.
         rotulos.fixed(75, 3015, "Esforços cortantes(kN)");
         alvo.line(kXViga, y0V, kXViga + kLarguraViga, y0V, ui::colors::black);
         for (std::size_t i = 0; i + 1 < V.size(); ++i)
             alvo.line(X(V[i].pos), YV(V[i].valor), X(V[i + 1].pos), YV(V[i + 1].valor), ui::colors::blue);
-        imprime(cortantes);
-        return deixados;
+        imprime(cortantes, momentos.size());
+        return feita;
     };
-    desenha(cv, desenha(*ui::trialCanvas(cv), true) <= desenha(*ui::trialCanvas(cv), false));
+    // Where a value finds no place in the values' order (a run of bays of a metre or less, whose
+    // values close round the points inside it), the orders that put the values left out first, up
+    // to `kOrdensViga`: a value placed early takes its place before its neighbours close round its
+    // point. The placing that leaves the fewest out is kept, of as many the one with the fewest
+    // leaders across the lines round a point.
+    Feita melhor = desenha(*ui::trialCanvas(cv), true, ordem);
+    std::vector<std::size_t> escolhida = ordem, tentada = ordem;
+    Feita ultima = melhor;
+    for (int k = 0; k < kOrdensViga && !melhor.deixados.empty(); ++k) {
+        std::vector<std::size_t> proxima = ultima.deixados;
+        for (const std::size_t i : tentada)
+            if (std::find(proxima.begin(), proxima.end(), i) == proxima.end())
+                proxima.push_back(i);
+        tentada = std::move(proxima);
+        ultima = desenha(*ui::trialCanvas(cv), true, tentada);
+        if (ultima.melhorQue(melhor)) {
+            melhor = ultima;
+            escolhida = tentada;
+        }
+    }
+    if (melhor.deixados.size() <= desenha(*ui::trialCanvas(cv), false, ordem).deixados.size())
+        desenha(cv, true, escolhida);
+    else
+        desenha(cv, false, ordem);
 }
 
 void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, bool marcas, bool alturaToda)

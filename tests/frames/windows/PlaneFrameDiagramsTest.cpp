@@ -500,16 +500,21 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
 // of its patch); untied and farther only where no leader finds its way there (a row too crowded for
 // leaders: `semCaminho`), nearer its own point than any other, and those fewer than one in a
 // hundred of more than 3000. The points by the closed forms of the moment band: x = 946.5 + 5681 a /
-// Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R.
+// Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R. Two more sets whose bays are
+// half of them 0.5 to 1.5 m, in runs, besides 3 to 10 m ones: every moment and shear is printed,
+// each moment by its point as above (in the values' order alone, five levels of 18 to 20 lines left "-.73", " .99",
+// "-19.03", "-9.41", " 8.81" and "-16.83" out).
 TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng;
     auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
     std::vector<std::string> faltas;
     int momentos = 0, soltos = 0;
-    for (int k = 0; k < 2 * 13; ++k) {
+    for (int k = 0; k < 4 * 13; ++k) {
+        constexpr unsigned kSementes[] = {7, 2, 71, 23};
+        const bool curtos = k >= 2 * 13;
         if (k % 13 == 0)
-            rng.seed(k == 0 ? 7 : 2);
+            rng.seed(kSementes[k / 13]);
         const int p = 8 + k % 13;
         const int v = 3 + static_cast<int>(rng() % 4);
         Quadro q{"40", "31876", {static_cast<std::size_t>(p), {"3600", "1080000"}}, {}, {}, {}, {}, {}};
@@ -517,7 +522,8 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
             q.alturas.push_back(um({"3", "3.2", "4"}));
         std::vector<double> a{0};
         for (int j = 1; j < p; ++j) {
-            q.vaos.push_back(um({"3", "4.5", "6", "7.5"}));
+            q.vaos.push_back(!curtos ? um({"3", "4.5", "6", "7.5"})
+                                     : rng() % 2 ? um({"0.5", "1", "1.5"}) : um({"3", "4.5", "6", "7.5", "10"}));
             a.push_back(a.back() + std::stod(q.vaos.back()));
         }
         q.vigas.assign(static_cast<std::size_t>(v), {"1200", "360000"});
@@ -600,11 +606,19 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
                         break;
                     }
             }
+            std::vector<std::string> escritos;
+            for (const ui::DrawOp& op : cv.ops())
+                if (op.type == ui::DrawOp::Type::Text && op.text.find('(') == std::string::npos)
+                    escritos.push_back(op.text);
+            std::sort(escritos.begin(), escritos.end());
+            if (escritos != valoresViga(nivel, p - 1))
+                faltas.push_back(onde + ": " + std::to_string(escritos.size()) + " of " +
+                                 std::to_string(valoresViga(nivel, p - 1).size()) + " values printed");
         }
         ok(d.click("Form33e.Command2"));
         ok(d.toolbar("Form33", "Novo"));
     }
-    EXPECT_GT(momentos, 3000);
+    EXPECT_GT(momentos, 6000);
     EXPECT_EQ(faltas, std::vector<std::string>{});
     EXPECT_LT(soltos * 100, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
 }
