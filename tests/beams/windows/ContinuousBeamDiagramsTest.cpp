@@ -1023,6 +1023,8 @@ TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneThatPrintsMor
 // the screen's right edge, and so a few twips off its row).
 TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasIsKeptWhereTheOrdersThereDoNoBetter)
 {
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the shears of eighteen spans are tried in many orders on each surface";
     ui::Application app;
     const ContinuousBeamCalculation c =
         vigaCalculada({0.5, 3, 5, 1, 1, 1.5, 1.5, 1.5, 1, 1.5, 6, 0.5, 1.5, 1.5, 0.5, 1.5, 1, 1},
