@@ -35,7 +35,8 @@ constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
 // its point; placed apart along the vertical alone, away from the axis, along its own side of it):
 // it stays beside the point it labels.
 constexpr double kAfastamentoViga = kBanda / 4;
-// The orders of a level's values tried after the first, where a value finds no place in it.
+// The orders of a level's values tried after the first, where a value finds no place in it or is
+// tied by a leader running on from a line.
 constexpr int kOrdensViga = 8;
 
 std::string numero(double x) { return ui::signedNumber(x); }
@@ -197,13 +198,19 @@ void Form33h::DesenhaDiagramasViga()
     }
     // The values in the order they are printed (moments, then shears; `ordem` lists the moments'
     // then the shears' indices, counted as one list), and what a placing came to: the values left
-    // out and how many leaders cross the lines round their points.
+    // out, those tied by a leader running on from a line, and how many leaders cross the lines round
+    // their points.
     struct Feita {
-        std::vector<std::size_t> deixados;
+        std::vector<std::size_t> deixados, corridos;
         int cruzados = 0;
+        bool perfeita() const { return deixados.empty() && corridos.empty(); }
+        // Every value printed first; then the fewer tied by a leader running on from a line; then the
+        // fewer leaders across the lines round a point.
         bool melhorQue(const Feita& o) const
         {
-            return deixados.size() != o.deixados.size() ? deixados.size() < o.deixados.size() : cruzados < o.cruzados;
+            if (deixados.size() != o.deixados.size())
+                return deixados.size() < o.deixados.size();
+            return corridos.size() != o.corridos.size() ? corridos.size() < o.corridos.size() : cruzados < o.cruzados;
         }
     };
     std::vector<std::size_t> ordem(momentos.size() + cortantes.size());
@@ -226,6 +233,8 @@ void Form33h::DesenhaDiagramasViga()
                                 : ui::LabelRange{ui::LabelAxis::Vertical, v.menos, v.mais, 0, 0, {}};
                 if (!rotulos.print(v.x, v.y, v.texto, faixa))
                     feita.deixados.push_back(k);
+                else if (pelosPontos && rotulos.lastRanOn())
+                    feita.corridos.push_back(k);
                 else if (pelosPontos && rotulos.lastCrossed())
                     ++feita.cruzados;
             }
@@ -244,16 +253,16 @@ void Form33h::DesenhaDiagramasViga()
         imprime(cortantes, momentos.size());
         return feita;
     };
-    // Where a value finds no place in the values' order (a run of bays of a metre or less, whose
-    // values close round the points inside it), the orders that put the values left out first, up
-    // to `kOrdensViga`: a value placed early takes its place before its neighbours close round its
-    // point. The placing that leaves the fewest out is kept, of as many the one with the fewest
-    // leaders across the lines round a point.
+    // Where a value finds no place in the values' order, or is tied by a leader running on from a
+    // line (a run of bays of a metre or less, whose values close round the points inside it), the
+    // orders that put such values first, up to `kOrdensViga`: a value placed early takes its place
+    // before its neighbours close round its point. The placing that leaves the fewest out is kept,
+    // of as many the one with the fewest leaders running on, then across the lines round a point.
     Feita melhor = desenha(*ui::trialCanvas(cv), true, ordem);
     std::vector<std::size_t> escolhida = ordem, tentada = ordem;
     Feita ultima = melhor;
-    for (int k = 0; k < kOrdensViga && !melhor.deixados.empty(); ++k) {
-        std::vector<std::size_t> proxima = ultima.deixados;
+    for (int k = 0; k < kOrdensViga && !melhor.perfeita(); ++k) {
+        std::vector<std::size_t> proxima = !ultima.deixados.empty() ? ultima.deixados : ultima.corridos;
         for (const std::size_t i : tentada)
             if (std::find(proxima.begin(), proxima.end(), i) == proxima.end())
                 proxima.push_back(i);

@@ -500,18 +500,19 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
 // of its patch); untied and farther only where no leader finds its way there (a row too crowded for
 // leaders: `semCaminho`), nearer its own point than any other, and those fewer than one in a
 // hundred of more than 3000. The points by the closed forms of the moment band: x = 946.5 + 5681 a /
-// Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R. Two more sets whose bays are
+// Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R. Three more sets whose bays are
 // half of them 0.5 to 1.5 m, in runs, besides 3 to 10 m ones: every moment and shear is printed,
-// each moment by its point as above (in the values' order alone, five levels of 18 to 20 lines left "-.73", " .99",
-// "-19.03", "-9.41", " 8.81" and "-16.83" out).
+// each moment by its point as above, and no leader runs on from a line (in the values' order
+// alone, seven levels of 17 to 20 lines left ten values out, "-.73", " .99", "-19.03", ..., and
+// " 2.69" and "-8.58" stood tied by leaders running on from a line).
 TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng;
     auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
     std::vector<std::string> faltas;
     int momentos = 0, soltos = 0;
-    for (int k = 0; k < 4 * 13; ++k) {
-        constexpr unsigned kSementes[] = {7, 2, 71, 23};
+    for (int k = 0; k < 5 * 13; ++k) {
+        constexpr unsigned kSementes[] = {7, 2, 71, 23, 105};
         const bool curtos = k >= 2 * 13;
         if (k % 13 == 0)
             rng.seed(kSementes[k / 13]);
