@@ -999,8 +999,8 @@ TEST(ContinuousBeamDrawings, APlacingServesAnotherCanvasWhereItPlacesAsWell)
 
 // The largest beam's moments, drawn in the window and then on the report's page: the placing found
 // on screen leaves three of the 59 values out there and on paper, where the orders tried on the
-// page print all but one ("-36.83"). The page prints that one: a crowd left short of room on
-// screen is not left short of it on paper too.
+// page print all but one ("-36.83"). The page takes those orders' placing: a crowd left short of
+// room on screen is not left short of it on paper too.
 TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneThatPrintsMore)
 {
     if (kSanitizedBuild)
