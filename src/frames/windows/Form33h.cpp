@@ -239,14 +239,16 @@ void Form33h::DesenhaDiagramasViga()
                     ++feita.cruzados;
             }
         };
-        // Moments: positive (bottom face in tension) below the axis.
+        // Both titles first: a moment moved down clear of its neighbours keeps clear of the shears'
+        // title too, which, printed after it, stood over it (bays of half a metre in runs).
         rotulos.fixed(75, 75, "Momentos fletores (kNm)");
+        rotulos.fixed(75, 3015, "Esforços cortantes(kN)");
+        // Moments: positive (bottom face in tension) below the axis.
         alvo.line(kXViga, y0M, kXViga + kLarguraViga, y0M, ui::colors::black);
         for (std::size_t i = 0; i + 1 < M.size(); ++i)
             alvo.line(X(M[i].pos), YM(M[i].valor), X(M[i + 1].pos), YM(M[i + 1].valor), ui::colors::blue);
         imprime(momentos, 0);
         // Shears: positive above the axis; one value per bay.
-        rotulos.fixed(75, 3015, "Esforços cortantes(kN)");
         alvo.line(kXViga, y0V, kXViga + kLarguraViga, y0V, ui::colors::black);
         for (std::size_t i = 0; i + 1 < V.size(); ++i)
             alvo.line(X(V[i].pos), YV(V[i].valor), X(V[i + 1].pos), YV(V[i + 1].valor), ui::colors::blue);

@@ -624,6 +624,25 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
     EXPECT_LT(soltos * 100, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
 }
 
+// Nineteen lines on bays of half a metre in runs of eight and five between two of 7.5 m: level 1's
+// moments, moved down clear of one another, reach the shears' title; printed after them, the title
+// stood over " 22.03". The titles are printed first, and the values keep clear of them.
+TEST_F(Labels, NoBeamValueStandsUnderTheShearsTitle)
+{
+    Quadro q{"40", "31876", {19, {"3600", "1080000"}}, {"3.2", "3", "4", "3", "3.2"}, {}, {}, {}, {}};
+    q.vaos = {"0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "7.5",
+              "0.5", "0.5", "1",   "0.5", "0.5", "0.5", "0.5", "0.5", "7.5"};
+    q.vigas.assign(5, {"1200", "360000"});
+    q.forcas = {"45.5", "45.5", "10", "80", "45.5"};
+    q.cargas.assign(5, "850");
+    ASSERT_NO_FATAL_FAILURE(calcula(q));
+    ok(d.select("Form33e.List1", "1"));
+    ok(d.click("Form33e.Command1"));
+    EXPECT_EQ(ui::overlappingTexts(canvas()), (std::vector<std::pair<std::string, std::string>>{}));
+    EXPECT_TRUE(std::any_of(canvas().ops().begin(), canvas().ops().end(),
+                            [](const ui::DrawOp& op) { return op.text == " 22.03"; }));
+}
+
 // The beam levels of the examples' 60-storey frames, read through "Abrir" and calculated: every level's
 // diagrams are readable (no two values on one spot, no value over a mark or with a line showing before
 // its first figure from a third of the way down its figures to their baseline: level 58 of the unequal
