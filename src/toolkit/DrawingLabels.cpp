@@ -930,6 +930,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     lastRanOn_ = false;
     lastCrossed_ = false;
     lastStacked_ = false;
+    lastFarUntied_ = false;
     if (!r.by && r.acrossLeast == 0 && r.acrossMost == 0)
         return print(x, y, items, r.axis, r.least, r.most);
     const std::optional<Measured> at = measured(x, y, items);
@@ -1618,8 +1619,11 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         leaders_.push_back(std::move(*tie));
     }
     kept_.push_back({nx + inkL, ny, nx + inkR, ny + height});
-    if (own)
+    if (own) {
         byMarks_.push_back({kept_.back(), px, py});
+        lastFarUntied_ = !tie && !lastStacked_ &&
+                         distanceToBox(px, py, nx + inkL, ny, nx + inkR, ny + height) > onSpot * height + kEdgeSlack;
+    }
     printLabel(c_, nx == c_.toTwipsX(x) ? x : c_.fromTwipsX(nx), ny == c_.toTwipsY(y) ? y : c_.fromTwipsY(ny), items);
     return true;
 }

@@ -197,6 +197,11 @@ public:
     // place of the whole picture a leader reaches, one that crosses no line and turns off every line
     // meeting at the mark; off by default, for the same drawings, in their orders tried last.
     void setFarUntiedMayReachFar(bool may) { farUntiedMayReachFar_ = may; }
+    // Whether the label printed last stands by its mark untied and farther from it than a line (of
+    // as many lines as values share its spot, `LabelMark::stacksOnSpot`): a drawing that tries its
+    // labels in several orders counts it against the order, as a reader pairs such a value with no
+    // point.
+    bool lastFarUntied() const { return lastFarUntied_; }
 
 private:
     struct Box {
@@ -265,6 +270,7 @@ private:
     bool lastCrossed_ = false;
     bool mayJoin_ = false;
     bool lastStacked_ = false;
+    bool lastFarUntied_ = false;
 };
 
 // The pairs of texts of an image whose inks (each text less its leading and trailing blanks, one

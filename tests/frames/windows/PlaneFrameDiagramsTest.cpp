@@ -504,16 +504,21 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
 // half of them 0.5 to 1.5 m, in runs, besides 3 to 10 m ones: every moment and shear is printed,
 // each moment by its point as above, and no leader runs on from a line (in the values' order
 // alone, seven levels of 17 to 20 lines left ten values out, "-.73", " .99", "-19.03", ..., and
-// " 2.69" and "-8.58" stood tied by leaders running on from a line).
+// " 2.69" and "-8.58" stood tied by leaders running on from a line). Three sets more whose bays are
+// three in four 0.5 or 1 m: every value printed and each moment by its point as above (without
+// the orders' last resorts, " 13.84", " 11.25" and "-6.89" of the third set stood far from their
+// points untied where a leader finds its way, and a level of eighteen lines of the second printed
+// 50 of its 51 values), and of their moments one alone stands far untied where no leader finds its
+// way (four where a value that would stand so is not tied from afar across the picture).
 TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng;
     auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
     std::vector<std::string> faltas;
-    int momentos = 0, soltos = 0;
-    for (int k = 0; k < 5 * 13; ++k) {
-        constexpr unsigned kSementes[] = {7, 2, 71, 23, 105};
-        const bool curtos = k >= 2 * 13;
+    int momentos = 0, soltos = 0, soltosMaisCurtos = 0;
+    for (int k = 0; k < 8 * 13; ++k) {
+        constexpr unsigned kSementes[] = {7, 2, 71, 23, 105, 101, 105, 110};
+        const bool curtos = k >= 2 * 13, maisCurtos = k >= 5 * 13;
         if (k % 13 == 0)
             rng.seed(kSementes[k / 13]);
         const int p = 8 + k % 13;
@@ -524,7 +529,9 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
         std::vector<double> a{0};
         for (int j = 1; j < p; ++j) {
             q.vaos.push_back(!curtos ? um({"3", "4.5", "6", "7.5"})
-                                     : rng() % 2 ? um({"0.5", "1", "1.5"}) : um({"3", "4.5", "6", "7.5", "10"}));
+                    : maisCurtos ? (rng() % 4 ? um({"0.5", "1"}) : um({"3", "4.5", "6", "7.5", "10"}))
+                    : rng() % 2  ? um({"0.5", "1", "1.5"})
+                                 : um({"3", "4.5", "6", "7.5", "10"}));
             a.push_back(a.back() + std::stod(q.vaos.back()));
         }
         q.vigas.assign(static_cast<std::size_t>(v), {"1200", "360000"});
@@ -595,6 +602,7 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
                 if (distancia(seu->x, seu->y, tinta) <= mancha0 * linha + 1e-6 || preso)
                     continue;
                 ++soltos;
+                soltosMaisCurtos += maisCurtos ? 1 : 0;
                 std::vector<std::pair<double, double>> outros;
                 for (const Ponto& q : pontos)
                     outros.emplace_back(q.x, q.y);
@@ -622,6 +630,7 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
     EXPECT_GT(momentos, 6000);
     EXPECT_EQ(faltas, std::vector<std::string>{});
     EXPECT_LT(soltos * 100, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
+    EXPECT_LE(soltosMaisCurtos, 1) << "moments of the sets of 0.5 and 1 m bays farther than a line from their points, untied";
 }
 
 // Nineteen lines on bays of half a metre in runs of eight and five between two of 7.5 m: level 1's
