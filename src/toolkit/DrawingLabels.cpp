@@ -1323,8 +1323,16 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     };
     std::optional<Place> best, untied;
     std::optional<Tie> tie;
+    if (own && r.by->atRuleAlone) {
+        // A place the drawing chose: taken where nothing is in the way, touching no other mark, and
+        // tied to its mark where a reader would not pair it with that mark alone.
+        const Verdict v = judge(tx, ty);
+        if (!clear(tx, ty) || !v.fit || (!v.bare && !(tie = leader(tx, ty, false)) && !(tie = leader(tx, ty, true))))
+            return false;
+        best = Place{v.bare, v.nearest, v.d, 0, tx, ty};
+    }
     // The rule's place where nothing is in the way, and a reader pairs it with its mark.
-    if (clear(tx, ty) && judge(tx, ty).bare)
+    if (!best && clear(tx, ty) && judge(tx, ty).bare)
         best = Place{true, true, 0, 0, tx, ty};
     if (!best) {
         // Beside those, for a label that stands by a mark, places out from the mark in sixteen

@@ -84,6 +84,12 @@ struct LabelMark {
     // situations, where a stack's second row may stand past another point's label) keeps each label
     // within a line of its mark, or ties it by a leader.
     bool stacksOnSpot = true;
+    // Whether the label takes its rule's place alone, tied to its mark by a leader where a reader
+    // would not pair it with the mark otherwise (a place the drawing chose for it: a row of the
+    // values of a run of short spans fanned out clear of the diagram); where that place is not
+    // clear, touches another mark or no leader reaches it, nothing is printed, and the drawing
+    // places the label otherwise.
+    bool atRuleAlone = false;
 };
 
 // Where a label may go when something is in the way at its rule's place: along `axis` by an offset

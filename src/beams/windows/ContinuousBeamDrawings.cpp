@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -281,6 +282,11 @@ struct Arranjo {
     // and one no leader reaches even from afar may cross a slope at the joint of two of its pieces,
     // or stand stacked against the label of the other value of its spot
     bool juntas = false;
+    // The values fanned out in rows clear of the diagram, each tied to its point (indices of the
+    // list, placed before the others), and how many lines of room each row leaves between the
+    // diagram and itself.
+    std::vector<std::size_t> leque{};
+    int folgaLeque = 1;
     // A placing to beat: the values are printed only while this one may still come out better
     // (every count only grows as values are printed).
     const Colocacao* teto = nullptr;
@@ -298,6 +304,8 @@ struct Colocacao {
     std::size_t corridos = 0, cruzados = 0;
     std::size_t atravessados = 0;
     std::vector<std::size_t> proxima;
+    // The values left out, far from their points untied or tied by a leader running on.
+    std::vector<std::size_t> fora;
     // For each value left out, far from its point untied or tied by a leader running on, the order
     // tried with that value put just before the value printed before it whose label or leader
     // stands nearest its point: the one that took its room.
@@ -390,6 +398,111 @@ void acrescenta(std::vector<Rotulo>& valores, const Rotulo& r)
     valores.push_back(r);
 }
 
+// The places of the values `arranjo.leque` fans out (canvas units, each label's top-left corner, in
+// the order of that list): those written above their points in a row above every line of the
+// diagram over the stretch they span, those written below in a row below, `arranjo.folgaLeque`
+// lines clear of it (room for the labels of the points beneath a row); along each row in the order
+// of their points, each centred on its point where the others leave room, else moved along as
+// little as keeps a blank's room between each two (the least squares of the moves, the order kept),
+// inside the picture. A place outside it is taken as its edge, the label there tried all the same.
+std::vector<std::pair<double, double>> lugaresLeque(const ui::Canvas& c, const std::vector<Rotulo>& lista,
+                                                    const Arranjo& arranjo)
+{
+    std::vector<std::pair<double, double>> lugares(arranjo.leque.size());
+    if (arranjo.leque.empty())
+        return {};
+    const double altura = c.textMetrics().lineHeight(c.font());
+    const double branco = ui::labelMargin(c.textMetrics(), c.font());
+    for (const bool acima : {true, false}) {
+        std::vector<std::size_t> fila; // positions in arranjo.leque
+        for (std::size_t i = 0; i < arranjo.leque.size(); ++i) {
+            const Rotulo& r = lista[arranjo.leque[i]];
+            if ((r.y < r.py) == acima)
+                fila.push_back(i);
+        }
+        if (fila.empty())
+            continue;
+        auto px = [&](std::size_t i) { return c.toTwipsX(lista[arranjo.leque[i]].px); };
+        std::stable_sort(fila.begin(), fila.end(), [&](std::size_t a, std::size_t b) { return px(a) < px(b); });
+        // Twips from here on. Each label's width, and its start wanted: centred on its point.
+        std::vector<double> largura, quer, antes;
+        double soma = 0;
+        for (const std::size_t i : fila) {
+            const Rotulo& r = lista[arranjo.leque[i]];
+            largura.push_back(c.widthToTwips(c.textWidth(ui::num(ui::reportNumber(r.valor)).text)));
+            quer.push_back(px(i) - largura.back() / 2);
+            antes.push_back(soma); // the widths and blanks of those before it in the row
+            soma += largura.back() + 2 * branco;
+        }
+        // Pooled means of the starts wanted less what comes before each: the least moves that keep
+        // the order and the room between them.
+        struct Bloco {
+            double media;
+            std::size_t n;
+        };
+        std::vector<Bloco> blocos;
+        for (std::size_t j = 0; j < fila.size(); ++j) {
+            blocos.push_back({quer[j] - antes[j], 1});
+            while (blocos.size() >= 2 && blocos[blocos.size() - 2].media > blocos.back().media) {
+                const Bloco b = blocos.back();
+                blocos.pop_back();
+                Bloco& a = blocos.back();
+                a.media = (a.media * a.n + b.media * b.n) / (a.n + b.n);
+                a.n += b.n;
+            }
+        }
+        std::vector<double> inicio;
+        std::vector<std::size_t> doBloco; // the block of the row each label was moved with
+        for (std::size_t b = 0; b < blocos.size(); ++b)
+            for (std::size_t j = 0; j < blocos[b].n; ++j) {
+                inicio.push_back(blocos[b].media + antes[inicio.size()]);
+                doBloco.push_back(b);
+            }
+        // Inside the picture: the row moved in whole where it passes an edge.
+        const double largo = c.surfaceWidth();
+        if (inicio.back() + largura.back() > largo)
+            for (double& x : inicio)
+                x -= inicio.back() + largura.back() - largo;
+        if (inicio.front() < 0)
+            for (double& x : inicio)
+                x -= inicio.front();
+        // Each block of labels moved together stands at its own height: clear of every line over
+        // the stretch from its first point or label to its last.
+        for (std::size_t b = 0; b < blocos.size(); ++b) {
+            double de = std::numeric_limits<double>::max(), ate = std::numeric_limits<double>::lowest();
+            for (std::size_t j = 0; j < fila.size(); ++j)
+                if (doBloco[j] == b) {
+                    de = std::min({de, px(fila[j]), inicio[j]});
+                    ate = std::max({ate, px(fila[j]), inicio[j] + largura[j]});
+                }
+            std::optional<double> borda;
+            for (const ui::DrawOp& op : c.ops()) {
+                if (op.type != ui::DrawOp::Type::Line)
+                    continue;
+                const double x1 = std::min(op.x1, op.x2), x2 = std::max(op.x1, op.x2);
+                if (x2 < de || x1 > ate)
+                    continue;
+                auto yEm = [&](double x) {
+                    return op.x2 == op.x1 ? (acima ? std::min(op.y1, op.y2) : std::max(op.y1, op.y2))
+                                          : op.y1 + (op.y2 - op.y1) * (x - op.x1) / (op.x2 - op.x1);
+                };
+                for (const double x : {std::max(x1, de), std::min(x2, ate)}) {
+                    const double y = yEm(x);
+                    borda = !borda ? y : acima ? std::min(*borda, y) : std::max(*borda, y);
+                }
+            }
+            if (!borda)
+                continue;
+            const double y = acima ? *borda - (arranjo.folgaLeque + 1) * altura : *borda + arranjo.folgaLeque * altura;
+            for (std::size_t j = 0; j < fila.size(); ++j)
+                if (doBloco[j] == b)
+                    lugares[fila[j]] = {c.fromTwipsX(inicio[j]),
+                                        c.fromTwipsY(std::clamp(y, 0.0, c.surfaceHeight() - altura))};
+        }
+    }
+    return lugares;
+}
+
 // Prints the values of one diagram as `arranjo` says.
 Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Rotulo>& lista,
                          const Arranjo& arranjo)
@@ -406,6 +519,15 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         ordem = deDentroParaFora(lista);
         if (!arranjo.deDentro)
             std::sort(ordem.begin(), ordem.end());
+    }
+    const std::vector<std::pair<double, double>> leque = arranjo.pelosPontos ? lugaresLeque(c, lista, arranjo)
+                                                                             : std::vector<std::pair<double, double>>{};
+    if (!leque.empty()) {
+        std::vector<std::size_t> primeiro = arranjo.leque;
+        for (const std::size_t k : ordem)
+            if (std::find(primeiro.begin(), primeiro.end(), k) == primeiro.end())
+                primeiro.push_back(k);
+        ordem = std::move(primeiro);
     }
     std::vector<std::size_t> deixados, soltos, corridos;
     std::size_t cruzados = 0;
@@ -433,9 +555,16 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         const Rotulo& r = lista[k];
         const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
         bool posto = false;
-        if (!arranjo.pelosPontos) {
+        const auto noLeque = std::find(arranjo.leque.begin(), arranjo.leque.end(), k);
+        if (!leque.empty() && noLeque != arranjo.leque.end()) {
+            ui::LabelMark ponto{r.px, r.py, kAlcancePonto, false};
+            ponto.atRuleAlone = true;
+            const auto [lx, ly] = leque[static_cast<std::size_t>(noLeque - arranjo.leque.begin())];
+            posto = rotulos.print(lx, ly, {texto}, ui::LabelRange{ui::LabelAxis::Vertical, 0, 0, 0, 0, ponto});
+        }
+        if (!posto && !arranjo.pelosPontos) {
             posto = rotulos.print(r.x, r.y, {texto}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento);
-        } else {
+        } else if (!posto) {
             // Its rule's place stands right of its point: it may also move left by its width and
             // 200 twips more, to end left of its point, or 200 twips further right.
             const double largura = c.textWidth(texto.text);
@@ -472,6 +601,9 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         }
     }
     Colocacao feita = contagem();
+    feita.fora = deixados;
+    feita.fora.insert(feita.fora.end(), soltos.begin(), soltos.end());
+    feita.fora.insert(feita.fora.end(), corridos.begin(), corridos.end());
     // The leaders tied across, the drawing finished (`Colocacao::atravessados`).
     if (cruzados > 0)
         for (const auto& [texto, como] : ui::leadersAcrossLines(c))
@@ -538,6 +670,7 @@ constexpr int kOrdensComTodos = 14;
 constexpr int kTrocas = 8;
 constexpr int kJuntas = 8;
 constexpr int kJuntasMais = 16;
+constexpr int kLeques = 4; // the placings of values fanned out tried from each room
 
 // The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
 // drawing and its values, in the order they were printed in its first trial. The calculation tries
@@ -745,6 +878,40 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
         Arranjo a = escolhido;
         a.ordem = melhor->proxima;
         maisOrdens(a, kJuntasMais, true);
+    }
+    // Where the best placing still leaves a value out, far from its point untied or tied by a leader
+    // running on (a run of short spans whose values close round one another's points), those
+    // values fanned out in rows clear of the diagram, each tied to its point by a leader, placed
+    // before the others in the best placing's order (`lugaresLeque`), one, two and three lines of
+    // room from the diagram; the values such a placing still leaves so join the rows, `kLeques`
+    // placings at most from each room. A placing is kept where it is better by the counts above.
+    // 160 seeded beams of 2 to 20 spans of 0.5 to 10 m, on screen then on paper: far untied 61
+    // where 87, leaders running on 37 where 49; 120 of 8 to 20 spans, half of them 0.5 to 1.5 m:
+    // 228 where 276, 75 where 92 (values left out as before). The largest beam's "CALCULAR" and
+    // page: 12 % more time.
+    if (!melhor->perfeita() && escolhido.pelosPontos && !melhor->fora.empty()) {
+        const Arranjo base = escolhido;
+        const std::vector<std::size_t> fora = melhor->fora;
+        for (const int folga : {1, 2, 3}) {
+            Arranjo a = base;
+            a.folgaLeque = folga;
+            a.leque = fora;
+            for (int k = 0; k < kLeques && !melhor->perfeita(); ++k) {
+                const Colocacao feita = desenha(*ui::trialCanvas(c), a);
+                if (feita.melhorQue(*melhor)) {
+                    melhor = feita;
+                    escolhido = a;
+                }
+                bool juntou = false;
+                for (const std::size_t v : feita.fora)
+                    if (std::find(a.leque.begin(), a.leque.end(), v) == a.leque.end()) {
+                        a.leque.push_back(v);
+                        juntou = true;
+                    }
+                if (!juntou)
+                    break;
+            }
+        }
     }
     // The values apart along the vertical alone only where a reader pairs more of them with their
     // points: a value that stands so far from its point untied is read as no point's, as one left out

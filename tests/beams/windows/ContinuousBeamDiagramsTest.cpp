@@ -1044,6 +1044,24 @@ TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasIsKeptWhereTheOrdersThereD
     }
 }
 
+// Eleven spans of 1.5, 10, 4, 3, 6, 2, 1.5, 6, 10, 10 and 1.5 m, fixed at both ends, each under its
+// own load of 20 to 59 kN/m: between the hogging moments over the short spans no order found a place
+// for " 25.25" within a line of its point or a leader's way to one, and it stood 235 twips from it
+// untied, on screen and on paper. Fanned out in a row below the diagram and placed before the
+// others, it is tied to its point, and every moment stands by its point or tied to it.
+TEST(ContinuousBeamDrawings, AValueNoOrderPlacesByItsPointIsFannedOutClearOfTheDiagram)
+{
+    ui::Application app;
+    const ContinuousBeamCalculation c = vigaCalculada({1.5, 10, 4, 3, 6, 2, 1.5, 6, 10, 10, 1.5},
+                                                      {54, 49, 48, 40, 57, 59, 59, 20, 25, 47, 22}, true, true);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+        EXPECT_EQ(textos(m), textos(momentos)) << superficie;
+        EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
+        EXPECT_TRUE(correndoDeUmaLinha(m, superficie).empty()) << superficie;
+    });
+}
+
 // Two seeded sets of beams of 3 to 10 spans of 0.5 to 10 m in any mix (0.5, 1, 1.5, 3, 5, 7 or 10
 // m each), each span under its own uniform load of 10 to 50 kN/m, on simple supports, drawn as the
 // windows show them (the picture less its borders) and as the report prints them (the picture's
