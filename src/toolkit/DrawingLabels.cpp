@@ -1324,12 +1324,41 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     std::optional<Place> best, untied;
     std::optional<Tie> tie;
     if (own && r.by->atRuleAlone) {
-        // A place the drawing chose: taken where nothing is in the way, touching no other mark, and
-        // tied to its mark where a reader would not pair it with that mark alone.
-        const Verdict v = judge(tx, ty);
-        if (!clear(tx, ty) || !v.fit || (!v.bare && !(tie = leader(tx, ty, false)) && !(tie = leader(tx, ty, true))))
+        // A place the drawing chose, or the nearest to it within the range, a pixel apart: taken
+        // where nothing is in the way, touching no other mark, and tied to its mark where a reader
+        // would not pair it with that mark alone.
+        std::vector<std::pair<double, double>> moves;
+        for (double dx = std::ceil(dxLo / kTwipsPerScreenPixel) * kTwipsPerScreenPixel; dx <= dxHi + kEdgeSlack;
+             dx += kTwipsPerScreenPixel)
+            for (double dy = std::ceil(dyLo / kTwipsPerScreenPixel) * kTwipsPerScreenPixel; dy <= dyHi + kEdgeSlack;
+                 dy += kTwipsPerScreenPixel)
+                if (tx + dx >= xFirst - kEdgeSlack && tx + dx <= xLast + kEdgeSlack && ty + dy >= yFirst - kEdgeSlack &&
+                    ty + dy <= yLast + kEdgeSlack)
+                    moves.emplace_back(dx, dy);
+        std::stable_sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
+            return lengthOf(a.first, a.second) < lengthOf(b.first, b.second);
+        });
+        for (const auto& [dx, dy] : moves) {
+            const double sx = tx + dx, sy = ty + dy;
+            wl = sx + inkL - blank;
+            wr = sx + inkR + blank;
+            wt = sy;
+            wb = sy + height;
+            near.clear();
+            gather(near);
+            near.push_back(*own);
+            if (at->figureFirst)
+                lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
+            const Verdict v = judge(sx, sy);
+            if (!clear(sx, sy) || !v.fit)
+                continue;
+            if (!v.bare && !(tie = leader(sx, sy, false)) && !(tie = leader(sx, sy, true)))
+                continue;
+            best = Place{v.bare, v.nearest, v.d, std::fabs(dx), sx, sy};
+            break;
+        }
+        if (!best)
             return false;
-        best = Place{v.bare, v.nearest, v.d, 0, tx, ty};
     }
     // The rule's place where nothing is in the way, and a reader pairs it with its mark.
     if (!best && clear(tx, ty) && judge(tx, ty).bare)

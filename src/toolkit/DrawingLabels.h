@@ -84,11 +84,11 @@ struct LabelMark {
     // situations, where a stack's second row may stand past another point's label) keeps each label
     // within a line of its mark, or ties it by a leader.
     bool stacksOnSpot = true;
-    // Whether the label takes its rule's place alone, tied to its mark by a leader where a reader
-    // would not pair it with the mark otherwise (a place the drawing chose for it: a row of the
-    // values of a run of short spans fanned out clear of the diagram); where that place is not
-    // clear, touches another mark or no leader reaches it, nothing is printed, and the drawing
-    // places the label otherwise.
+    // Whether the label takes its rule's place alone, or the nearest to it within its range (a
+    // pixel apart), tied to its mark by a leader where a reader would not pair it with the mark
+    // otherwise (a place the drawing chose for it: a row of the values of a run of short spans
+    // fanned out clear of the diagram); where no such place is clear, touching no other mark, with
+    // a leader that reaches it, nothing is printed, and the drawing places the label otherwise.
     bool atRuleAlone = false;
 };
 

@@ -560,7 +560,16 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
             ui::LabelMark ponto{r.px, r.py, kAlcancePonto, false};
             ponto.atRuleAlone = true;
             const auto [lx, ly] = leque[static_cast<std::size_t>(noLeque - arranjo.leque.begin())];
-            posto = rotulos.print(lx, ly, {texto}, ui::LabelRange{ui::LabelAxis::Vertical, 0, 0, 0, 0, ponto});
+            // Its place in the row, else the nearest along it by up to half its width either way
+            // or up to a line farther from the diagram, where another value, mark or leader stands
+            // in the way or no leader reaches the place (160 seeded beams: far untied 56 where 61
+            // with the row's places alone, leaders running on 34 where 37).
+            const double meia = c.textWidth(texto.text) / 2;
+            const double linha = c.fromTwipsY(c.textMetrics().lineHeight(c.font())) - c.fromTwipsY(0);
+            const bool acima = r.y < r.py;
+            posto = rotulos.print(lx, ly, {texto},
+                                  ui::LabelRange{ui::LabelAxis::Vertical, acima ? -linha : 0, acima ? 0 : linha, -meia,
+                                                 meia, ponto});
         }
         if (!posto && !arranjo.pelosPontos) {
             posto = rotulos.print(r.x, r.y, {texto}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento);
@@ -885,9 +894,9 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // before the others in the best placing's order (`lugaresLeque`), one, two and three lines of
     // room from the diagram; the values such a placing still leaves so join the rows, `kLeques`
     // placings at most from each room. A placing is kept where it is better by the counts above.
-    // 160 seeded beams of 2 to 20 spans of 0.5 to 10 m, on screen then on paper: far untied 61
-    // where 87, leaders running on 37 where 49; 120 of 8 to 20 spans, half of them 0.5 to 1.5 m:
-    // 228 where 276, 75 where 92 (values left out as before). The largest beam's "CALCULAR" and
+    // 160 seeded beams of 2 to 20 spans of 0.5 to 10 m, on screen then on paper: far untied 56
+    // where 87, leaders running on 34 where 49; 120 of 8 to 20 spans, half of them 0.5 to 1.5 m:
+    // 218 where 276, 77 where 92 (values left out as before). The largest beam's "CALCULAR" and
     // page: 12 % more time.
     if (!melhor->perfeita() && escolhido.pelosPontos && !melhor->fora.empty()) {
         const Arranjo base = escolhido;

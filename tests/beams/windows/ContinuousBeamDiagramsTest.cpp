@@ -1016,19 +1016,19 @@ TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneThatPrintsMor
     EXPECT_LE(deixados["on paper"], deixados["on screen"]);
 }
 
-// Eighteen spans of 0.5, 3, 5, 1, 1, 1.5, 1.5, 1.5, 1, 1.5, 6, 0.5, 1.5, 1.5, 0.5, 1.5, 1 and 1 m,
-// fixed at the left: the placing of the shears found on screen leaves "-23.54" far from its point
-// untied there and on paper; the orders tried on paper find another with one so, no better. The
-// page keeps the screen's: every shear stands where it stands on screen (but for one moved in at
-// the screen's right edge, and so a few twips off its row).
+// Fifteen spans of 6, 0.5, 5, 1.5, 2, 1.5, 1, 1.5, 1, 2, 1, 1, 0.5, 1 and 1 m, fixed at the right:
+// the placing of the shears found on screen leaves " 32.35", "-33.65" and "-30.39" far from their
+// points untied there and on paper; the orders tried on paper find another with three so, no
+// better. The page keeps the screen's: every shear stands where it stands on screen (but for one
+// moved in at the screen's edge, and so a few twips off its row).
 TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasIsKeptWhereTheOrdersThereDoNoBetter)
 {
     if (kSanitizedBuild)
         GTEST_SKIP() << "the shears of eighteen spans are tried in many orders on each surface";
     ui::Application app;
     const ContinuousBeamCalculation c =
-        vigaCalculada({0.5, 3, 5, 1, 1, 1.5, 1.5, 1.5, 1, 1.5, 6, 0.5, 1.5, 1.5, 0.5, 1.5, 1, 1},
-                      {35, 55, 52, 25, 59, 42, 20, 33, 30, 35, 47, 32, 15, 15, 28, 31, 43, 30}, true, false);
+        vigaCalculada({6, 0.5, 5, 1.5, 2, 1.5, 1, 1.5, 1, 2, 1, 1, 0.5, 1, 1},
+                      {58, 48, 17, 24, 59, 44, 10, 57, 17, 33, 15, 53, 60, 13, 32}, false, true);
     std::map<std::string, std::vector<std::tuple<std::string, double, double>>> onde;
     nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
         for (const ui::DrawOp& op : of(v, ui::DrawOp::Type::Text))
@@ -1059,6 +1059,27 @@ TEST(ContinuousBeamDrawings, AValueNoOrderPlacesByItsPointIsFannedOutClearOfTheD
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
         EXPECT_TRUE(correndoDeUmaLinha(m, superficie).empty()) << superficie;
+    });
+}
+
+// Nineteen spans of 8, 3, 4, 4, 1, 5, 1, 2, 4, 6, 3, 4, 8, 3, 2, 5, 8, 1.5 and 10 m, fixed at the
+// left, each under its own load of 14 to 60 kN/m: the hogging moments over the run of 1 to 6 m spans
+// on the left stood stacked above one another, five moments far from their points untied ("-72.66"
+// 522 twips, "-78.61", " 47.26", ...), and so did they fanned out at the rows' places alone. Each
+// moved along its row to the nearest place a leader reaches, none stands so on paper, two on screen.
+TEST(ContinuousBeamDrawings, AFannedOutValueTakesTheNearestPlaceOfItsRowALeaderReaches)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "nineteen spans placed in every order, as the twenty of ALeaderRunningOnFromALineCountsAgainstItsOrder";
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({8, 3, 4, 4, 1, 5, 1, 2, 4, 6, 3, 4, 8, 3, 2, 5, 8, 1.5, 10},
+                      {20, 49, 38, 55, 55, 41, 19, 33, 26, 14, 30, 31, 57, 34, 36, 55, 35, 36, 60}, true, false);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+        EXPECT_EQ(textos(m), textos(momentos)) << superficie;
+        EXPECT_LE(rotulosLongeDosPontos(m, momentos).size(), std::string(superficie) == "on paper" ? 0u : 2u)
+            << superficie << ::testing::PrintToString(rotulosLongeDosPontos(m, momentos));
     });
 }
 
