@@ -287,6 +287,7 @@ struct Arranjo {
     // diagram and itself.
     std::vector<std::size_t> leque{};
     int folgaLeque = 1;
+    bool lequeCorrida = false; // and with them the other values of their run
     // A placing to beat: the values are printed only while this one may still come out better
     // (every count only grows as values are printed).
     const Colocacao* teto = nullptr;
@@ -398,37 +399,37 @@ void acrescenta(std::vector<Rotulo>& valores, const Rotulo& r)
     valores.push_back(r);
 }
 
-// The places of the values `arranjo.leque` fans out (canvas units, each label's top-left corner, in
+// The places of the values `leque` fans out (canvas units, each label's top-left corner, in
 // the order of that list): those written above their points in a row above every line of the
-// diagram over the stretch they span, those written below in a row below, `arranjo.folgaLeque`
-// lines clear of it (room for the labels of the points beneath a row); along each row in the order
+// diagram over the stretch they span, those written below in a row below, `folga` lines clear of
+// it (room for the labels of the points beneath a row); along each row in the order
 // of their points, each centred on its point where the others leave room, else moved along as
 // little as keeps a blank's room between each two (the least squares of the moves, the order kept),
 // inside the picture. A place outside it is taken as its edge, the label there tried all the same.
 std::vector<std::pair<double, double>> lugaresLeque(const ui::Canvas& c, const std::vector<Rotulo>& lista,
-                                                    const Arranjo& arranjo)
+                                                    const std::vector<std::size_t>& leque, int folga)
 {
-    std::vector<std::pair<double, double>> lugares(arranjo.leque.size());
-    if (arranjo.leque.empty())
+    std::vector<std::pair<double, double>> lugares(leque.size());
+    if (leque.empty())
         return {};
     const double altura = c.textMetrics().lineHeight(c.font());
     const double branco = ui::labelMargin(c.textMetrics(), c.font());
     for (const bool acima : {true, false}) {
-        std::vector<std::size_t> fila; // positions in arranjo.leque
-        for (std::size_t i = 0; i < arranjo.leque.size(); ++i) {
-            const Rotulo& r = lista[arranjo.leque[i]];
+        std::vector<std::size_t> fila; // positions in leque
+        for (std::size_t i = 0; i < leque.size(); ++i) {
+            const Rotulo& r = lista[leque[i]];
             if ((r.y < r.py) == acima)
                 fila.push_back(i);
         }
         if (fila.empty())
             continue;
-        auto px = [&](std::size_t i) { return c.toTwipsX(lista[arranjo.leque[i]].px); };
+        auto px = [&](std::size_t i) { return c.toTwipsX(lista[leque[i]].px); };
         std::stable_sort(fila.begin(), fila.end(), [&](std::size_t a, std::size_t b) { return px(a) < px(b); });
         // Twips from here on. Each label's width, and its start wanted: centred on its point.
         std::vector<double> largura, quer, antes;
         double soma = 0;
         for (const std::size_t i : fila) {
-            const Rotulo& r = lista[arranjo.leque[i]];
+            const Rotulo& r = lista[leque[i]];
             largura.push_back(c.widthToTwips(c.textWidth(ui::num(ui::reportNumber(r.valor)).text)));
             quer.push_back(px(i) - largura.back() / 2);
             antes.push_back(soma); // the widths and blanks of those before it in the row
@@ -493,7 +494,7 @@ std::vector<std::pair<double, double>> lugaresLeque(const ui::Canvas& c, const s
             }
             if (!borda)
                 continue;
-            const double y = acima ? *borda - (arranjo.folgaLeque + 1) * altura : *borda + arranjo.folgaLeque * altura;
+            const double y = acima ? *borda - (folga + 1) * altura : *borda + folga * altura;
             for (std::size_t j = 0; j < fila.size(); ++j)
                 if (doBloco[j] == b)
                     lugares[fila[j]] = {c.fromTwipsX(inicio[j]),
@@ -520,10 +521,34 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         if (!arranjo.deDentro)
             std::sort(ordem.begin(), ordem.end());
     }
-    const std::vector<std::pair<double, double>> leque = arranjo.pelosPontos ? lugaresLeque(c, lista, arranjo)
-                                                                             : std::vector<std::pair<double, double>>{};
+    // The values fanned out: those the arrangement names, and with them, where it says so, every
+    // other value written on the same side of its point whose point lies among theirs (within a
+    // label's width of the outermost): the run's values, whose labels and leaders stand in the way
+    // of the fan's leaders otherwise.
+    std::vector<std::size_t> emLeque = arranjo.leque;
+    if (arranjo.lequeCorrida && arranjo.pelosPontos)
+        for (const bool acima : {true, false}) {
+            double de = 0, ate = 0;
+            bool algum = false;
+            for (const std::size_t k : arranjo.leque) {
+                const Rotulo& r = lista[k];
+                if ((r.y < r.py) != acima)
+                    continue;
+                const double w = c.textWidth(ui::num(ui::reportNumber(r.valor)).text);
+                de = algum ? std::min(de, r.px - w) : r.px - w;
+                ate = algum ? std::max(ate, r.px + w) : r.px + w;
+                algum = true;
+            }
+            for (std::size_t k = 0; algum && k < lista.size(); ++k)
+                if ((lista[k].y < lista[k].py) == acima && lista[k].px >= std::min(de, ate) &&
+                    lista[k].px <= std::max(de, ate) && std::find(emLeque.begin(), emLeque.end(), k) == emLeque.end())
+                    emLeque.push_back(k);
+        }
+    const std::vector<std::pair<double, double>> leque =
+        arranjo.pelosPontos && !emLeque.empty() ? lugaresLeque(c, lista, emLeque, arranjo.folgaLeque)
+                                                : std::vector<std::pair<double, double>>{};
     if (!leque.empty()) {
-        std::vector<std::size_t> primeiro = arranjo.leque;
+        std::vector<std::size_t> primeiro = emLeque;
         for (const std::size_t k : ordem)
             if (std::find(primeiro.begin(), primeiro.end(), k) == primeiro.end())
                 primeiro.push_back(k);
@@ -555,11 +580,11 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         const Rotulo& r = lista[k];
         const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
         bool posto = false;
-        const auto noLeque = std::find(arranjo.leque.begin(), arranjo.leque.end(), k);
-        if (!leque.empty() && noLeque != arranjo.leque.end()) {
+        const auto noLeque = std::find(emLeque.begin(), emLeque.end(), k);
+        if (!leque.empty() && noLeque != emLeque.end()) {
             ui::LabelMark ponto{r.px, r.py, kAlcancePonto, false};
             ponto.atRuleAlone = true;
-            const auto [lx, ly] = leque[static_cast<std::size_t>(noLeque - arranjo.leque.begin())];
+            const auto [lx, ly] = leque[static_cast<std::size_t>(noLeque - emLeque.begin())];
             // Its place in the row, else the nearest along it by up to half its width either way
             // or up to a line farther from the diagram, where another value, mark or leader stands
             // in the way or no leader reaches the place (160 seeded beams: far untied 56 where 61
@@ -892,18 +917,21 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // running on (a run of short spans whose values close round one another's points), those
     // values fanned out in rows clear of the diagram, each tied to its point by a leader, placed
     // before the others in the best placing's order (`lugaresLeque`), one, two and three lines of
-    // room from the diagram; the values such a placing still leaves so join the rows, `kLeques`
-    // placings at most from each room. A placing is kept where it is better by the counts above.
-    // 160 seeded beams of 2 to 20 spans of 0.5 to 10 m, on screen then on paper: far untied 56
-    // where 87, leaders running on 34 where 49; 120 of 8 to 20 spans, half of them 0.5 to 1.5 m:
-    // 218 where 276, 77 where 92 (values left out as before). The largest beam's "CALCULAR" and
-    // page: 12 % more time.
+    // room from the diagram; then the same with the other values of their run (`lequeCorrida`),
+    // whose labels and leaders close the fan's ways otherwise; the values such a placing still
+    // leaves so join the rows, `kLeques` placings at most from each room. A placing is kept where
+    // it is better by the counts above. 160 seeded beams of 2 to 20 spans of 0.5 to 10 m, on screen
+    // then on paper: far untied 53 where 87, leaders running on 35 where 49 (56 and 34 without the
+    // runs' values); 120 of 8 to 20 spans, half of them 0.5 to 1.5 m: 210 where 276, 75 where 92
+    // (values left out as before). The largest beam's "CALCULAR" and page: a quarter more time.
     if (!melhor->perfeita() && escolhido.pelosPontos && !melhor->fora.empty()) {
         const Arranjo base = escolhido;
         const std::vector<std::size_t> fora = melhor->fora;
-        for (const int folga : {1, 2, 3}) {
+        for (const auto& [folga, corrida] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, false},
+                                             std::pair{1, true}, std::pair{2, true}, std::pair{3, true}}) {
             Arranjo a = base;
             a.folgaLeque = folga;
+            a.lequeCorrida = corrida;
             a.leque = fora;
             for (int k = 0; k < kLeques && !melhor->perfeita(); ++k) {
                 const Colocacao feita = desenha(*ui::trialCanvas(c), a);

@@ -1067,6 +1067,8 @@ TEST(ContinuousBeamDrawings, AValueNoOrderPlacesByItsPointIsFannedOutClearOfTheD
 // on the left stood stacked above one another, five moments far from their points untied ("-72.66"
 // 522 twips, "-78.61", " 47.26", ...), and so did they fanned out at the rows' places alone. Each
 // moved along its row to the nearest place a leader reaches, none stands so on paper, two on screen.
+// Its shears stood four so; fanned out alone, two ("-54.62", "-105.14"); with the other values of
+// their run, whose labels and leaders closed the fan's ways, one.
 TEST(ContinuousBeamDrawings, AFannedOutValueTakesTheNearestPlaceOfItsRowALeaderReaches)
 {
     if (kSanitizedBuild)
@@ -1076,10 +1078,13 @@ TEST(ContinuousBeamDrawings, AFannedOutValueTakesTheNearestPlaceOfItsRowALeaderR
         vigaCalculada({8, 3, 4, 4, 1, 5, 1, 2, 4, 6, 3, 4, 8, 3, 2, 5, 8, 1.5, 10},
                       {20, 49, 38, 55, 55, 41, 19, 33, 26, 14, 30, 31, 57, 34, 36, 55, 35, 36, 60}, true, false);
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
-    nasDuasSuperficies(app, c, [&momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+    nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas& m, const ui::Canvas& v) {
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         EXPECT_LE(rotulosLongeDosPontos(m, momentos).size(), std::string(superficie) == "on paper" ? 0u : 2u)
             << superficie << ::testing::PrintToString(rotulosLongeDosPontos(m, momentos));
+        EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+        EXPECT_LE(rotulosLongeDosPontos(v, cortantes).size(), 1u)
+            << superficie << ::testing::PrintToString(rotulosLongeDosPontos(v, cortantes));
     });
 }
 
