@@ -152,6 +152,12 @@ public:
     {
         return print(x, y, std::vector<PrintItem>{PrintItem(text)}, range);
     }
+    // Prints a value fanned out clear of its drawing (`fannedOutPlaces`) at its place (x, y), else
+    // at the nearest place to it by up to half its width along its row or up to a line farther from
+    // the drawing (`above` its point: up), a pixel apart, where another value, mark or leader stands
+    // in the way or no leader reaches the place; tied to `mark` by a leader
+    // (`LabelMark::atRuleAlone`). False, printing nothing, where no such place serves.
+    bool printFanned(double x, double y, const std::vector<PrintItem>& items, bool above, LabelMark mark);
     // A mark the drawing draws after its labels: a point symbol or a line's end at (x, y), reaching
     // `radius` either way (its pen's half width included), in the canvas's scale. No label printed
     // from here on covers it.
@@ -278,6 +284,28 @@ private:
     bool lastStacked_ = false;
     bool lastFarUntied_ = false;
 };
+
+// A value to fan out clear of its drawing: its point (the canvas's scale), its text, and whether it
+// is written above its point (else below).
+struct FannedLabel {
+    double px = 0, py = 0;
+    std::string text;
+    bool above = true;
+};
+// Where the values of a crowd of points (a run of short spans) stand fanned out clear of their
+// drawing, each to be tied to its point (`LabelMark::atRuleAlone`): each label's top-left corner, the
+// canvas's scale, in the order given. Those written above their points stand in a row above every
+// line of the drawing over the stretch they span, those below in a row below, `linesClear` lines of
+// the font clear of it (room for the labels of the points beneath a row); along a row in the order
+// of their points, each centred on its point where the others leave room, else moved along as
+// little as keeps a blank between each two (the least squares of the moves, the order kept), the row
+// moved in whole at the picture's edges; the labels moved together stand at their own height. Only
+// the lines between `top` and `bottom` (twips) count: a picture of two diagrams fans each over its
+// own. A row that would pass the top or the bottom stands against it; a label with no line of the
+// drawing over its stretch has no place.
+std::vector<std::optional<std::pair<double, double>>> fannedOutPlaces(const Canvas& c,
+                                                                      const std::vector<FannedLabel>& labels,
+                                                                      int linesClear, double top, double bottom);
 
 // The pairs of texts of an image whose inks (each text less its leading and trailing blanks, one
 // line high) overlap, in drawing order: two values printed on one spot cannot be read.

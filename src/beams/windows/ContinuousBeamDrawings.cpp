@@ -399,111 +399,6 @@ void acrescenta(std::vector<Rotulo>& valores, const Rotulo& r)
     valores.push_back(r);
 }
 
-// The places of the values `leque` fans out (canvas units, each label's top-left corner, in
-// the order of that list): those written above their points in a row above every line of the
-// diagram over the stretch they span, those written below in a row below, `folga` lines clear of
-// it (room for the labels of the points beneath a row); along each row in the order
-// of their points, each centred on its point where the others leave room, else moved along as
-// little as keeps a blank's room between each two (the least squares of the moves, the order kept),
-// inside the picture. A place outside it is taken as its edge, the label there tried all the same.
-std::vector<std::pair<double, double>> lugaresLeque(const ui::Canvas& c, const std::vector<Rotulo>& lista,
-                                                    const std::vector<std::size_t>& leque, int folga)
-{
-    std::vector<std::pair<double, double>> lugares(leque.size());
-    if (leque.empty())
-        return {};
-    const double altura = c.textMetrics().lineHeight(c.font());
-    const double branco = ui::labelMargin(c.textMetrics(), c.font());
-    for (const bool acima : {true, false}) {
-        std::vector<std::size_t> fila; // positions in leque
-        for (std::size_t i = 0; i < leque.size(); ++i) {
-            const Rotulo& r = lista[leque[i]];
-            if ((r.y < r.py) == acima)
-                fila.push_back(i);
-        }
-        if (fila.empty())
-            continue;
-        auto px = [&](std::size_t i) { return c.toTwipsX(lista[leque[i]].px); };
-        std::stable_sort(fila.begin(), fila.end(), [&](std::size_t a, std::size_t b) { return px(a) < px(b); });
-        // Twips from here on. Each label's width, and its start wanted: centred on its point.
-        std::vector<double> largura, quer, antes;
-        double soma = 0;
-        for (const std::size_t i : fila) {
-            const Rotulo& r = lista[leque[i]];
-            largura.push_back(c.widthToTwips(c.textWidth(ui::num(ui::reportNumber(r.valor)).text)));
-            quer.push_back(px(i) - largura.back() / 2);
-            antes.push_back(soma); // the widths and blanks of those before it in the row
-            soma += largura.back() + 2 * branco;
-        }
-        // Pooled means of the starts wanted less what comes before each: the least moves that keep
-        // the order and the room between them.
-        struct Bloco {
-            double media;
-            std::size_t n;
-        };
-        std::vector<Bloco> blocos;
-        for (std::size_t j = 0; j < fila.size(); ++j) {
-            blocos.push_back({quer[j] - antes[j], 1});
-            while (blocos.size() >= 2 && blocos[blocos.size() - 2].media > blocos.back().media) {
-                const Bloco b = blocos.back();
-                blocos.pop_back();
-                Bloco& a = blocos.back();
-                a.media = (a.media * a.n + b.media * b.n) / (a.n + b.n);
-                a.n += b.n;
-            }
-        }
-        std::vector<double> inicio;
-        std::vector<std::size_t> doBloco; // the block of the row each label was moved with
-        for (std::size_t b = 0; b < blocos.size(); ++b)
-            for (std::size_t j = 0; j < blocos[b].n; ++j) {
-                inicio.push_back(blocos[b].media + antes[inicio.size()]);
-                doBloco.push_back(b);
-            }
-        // Inside the picture: the row moved in whole where it passes an edge.
-        const double largo = c.surfaceWidth();
-        if (inicio.back() + largura.back() > largo)
-            for (double& x : inicio)
-                x -= inicio.back() + largura.back() - largo;
-        if (inicio.front() < 0)
-            for (double& x : inicio)
-                x -= inicio.front();
-        // Each block of labels moved together stands at its own height: clear of every line over
-        // the stretch from its first point or label to its last.
-        for (std::size_t b = 0; b < blocos.size(); ++b) {
-            double de = std::numeric_limits<double>::max(), ate = std::numeric_limits<double>::lowest();
-            for (std::size_t j = 0; j < fila.size(); ++j)
-                if (doBloco[j] == b) {
-                    de = std::min({de, px(fila[j]), inicio[j]});
-                    ate = std::max({ate, px(fila[j]), inicio[j] + largura[j]});
-                }
-            std::optional<double> borda;
-            for (const ui::DrawOp& op : c.ops()) {
-                if (op.type != ui::DrawOp::Type::Line)
-                    continue;
-                const double x1 = std::min(op.x1, op.x2), x2 = std::max(op.x1, op.x2);
-                if (x2 < de || x1 > ate)
-                    continue;
-                auto yEm = [&](double x) {
-                    return op.x2 == op.x1 ? (acima ? std::min(op.y1, op.y2) : std::max(op.y1, op.y2))
-                                          : op.y1 + (op.y2 - op.y1) * (x - op.x1) / (op.x2 - op.x1);
-                };
-                for (const double x : {std::max(x1, de), std::min(x2, ate)}) {
-                    const double y = yEm(x);
-                    borda = !borda ? y : acima ? std::min(*borda, y) : std::max(*borda, y);
-                }
-            }
-            if (!borda)
-                continue;
-            const double y = acima ? *borda - (folga + 1) * altura : *borda + folga * altura;
-            for (std::size_t j = 0; j < fila.size(); ++j)
-                if (doBloco[j] == b)
-                    lugares[fila[j]] = {c.fromTwipsX(inicio[j]),
-                                        c.fromTwipsY(std::clamp(y, 0.0, c.surfaceHeight() - altura))};
-        }
-    }
-    return lugares;
-}
-
 // Prints the values of one diagram as `arranjo` says.
 Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vector<Rotulo>& lista,
                          const Arranjo& arranjo)
@@ -544,9 +439,14 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
                     lista[k].px <= std::max(de, ate) && std::find(emLeque.begin(), emLeque.end(), k) == emLeque.end())
                     emLeque.push_back(k);
         }
-    const std::vector<std::pair<double, double>> leque =
-        arranjo.pelosPontos && !emLeque.empty() ? lugaresLeque(c, lista, emLeque, arranjo.folgaLeque)
-                                                : std::vector<std::pair<double, double>>{};
+    std::vector<ui::FannedLabel> rotulosLeque;
+    for (const std::size_t k : emLeque)
+        rotulosLeque.push_back({lista[k].px, lista[k].py, ui::num(ui::reportNumber(lista[k].valor)).text,
+                                lista[k].y < lista[k].py});
+    const std::vector<std::optional<std::pair<double, double>>> leque =
+        arranjo.pelosPontos && !emLeque.empty()
+            ? ui::fannedOutPlaces(c, rotulosLeque, arranjo.folgaLeque, 0, c.surfaceHeight())
+            : std::vector<std::optional<std::pair<double, double>>>{};
     if (!leque.empty()) {
         std::vector<std::size_t> primeiro = emLeque;
         for (const std::size_t k : ordem)
@@ -581,21 +481,10 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         const ui::PrintItem texto = ui::num(ui::reportNumber(r.valor));
         bool posto = false;
         const auto noLeque = std::find(emLeque.begin(), emLeque.end(), k);
-        if (!leque.empty() && noLeque != emLeque.end()) {
-            ui::LabelMark ponto{r.px, r.py, kAlcancePonto, false};
-            ponto.atRuleAlone = true;
-            const auto [lx, ly] = leque[static_cast<std::size_t>(noLeque - emLeque.begin())];
-            // Its place in the row, else the nearest along it by up to half its width either way
-            // or up to a line farther from the diagram, where another value, mark or leader stands
-            // in the way or no leader reaches the place (160 seeded beams: far untied 56 where 61
-            // with the row's places alone, leaders running on 34 where 37).
-            const double meia = c.textWidth(texto.text) / 2;
-            const double linha = c.fromTwipsY(c.textMetrics().lineHeight(c.font())) - c.fromTwipsY(0);
-            const bool acima = r.y < r.py;
-            posto = rotulos.print(lx, ly, {texto},
-                                  ui::LabelRange{ui::LabelAxis::Vertical, acima ? -linha : 0, acima ? 0 : linha, -meia,
-                                                 meia, ponto});
-        }
+        if (!leque.empty() && noLeque != emLeque.end())
+            if (const auto lugar = leque[static_cast<std::size_t>(noLeque - emLeque.begin())])
+                posto = rotulos.printFanned(lugar->first, lugar->second, {texto}, r.y < r.py,
+                                            ui::LabelMark{r.px, r.py, kAlcancePonto, false});
         if (!posto && !arranjo.pelosPontos) {
             posto = rotulos.print(r.x, r.y, {texto}, ui::LabelAxis::Vertical, -kAfastamento, kAfastamento);
         } else if (!posto) {
@@ -916,7 +805,7 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // Where the best placing still leaves a value out, far from its point untied or tied by a leader
     // running on (a run of short spans whose values close round one another's points), those
     // values fanned out in rows clear of the diagram, each tied to its point by a leader, placed
-    // before the others in the best placing's order (`lugaresLeque`), one, two and three lines of
+    // before the others in the best placing's order (`ui::fannedOutPlaces`), one, two and three lines of
     // room from the diagram; then the same with the other values of their run (`lequeCorrida`),
     // whose labels and leaders close the fan's ways otherwise; the values such a placing still
     // leaves so join the rows, `kLeques` placings at most from each room. A placing is kept where

@@ -226,6 +226,10 @@ void Form33h::DesenhaDiagramasViga()
     // its point untied as well.
     struct Recurso {
         bool deLonge = false, soltosDeLonge = false;
+        // The values fanned out clear of their diagram, each tied to its point, placed first
+        // (`ui::fannedOutPlaces`), and the lines of room between the diagram and their rows.
+        std::vector<std::size_t> leque{};
+        int folgaLeque = 1;
     };
     std::vector<std::size_t> ordem(momentos.size() + cortantes.size());
     for (std::size_t k = 0; k < ordem.size(); ++k)
@@ -240,15 +244,37 @@ void Form33h::DesenhaDiagramasViga()
             if (pelosPontos)
                 for (const Valor& v : valores)
                     rotulos.valueMark(v.px, v.py, 7.5);
-            for (const std::size_t k : em) {
+            // The values of this diagram fanned out, over its own band (the moments' above the
+            // shears' title), placed first.
+            std::vector<std::size_t> emLeque, emOrdem;
+            std::vector<ui::FannedLabel> leque;
+            for (const std::size_t k : recurso.leque)
+                if (pelosPontos && k >= de && k < de + valores.size()) {
+                    const Valor& v = valores[k - de];
+                    emLeque.push_back(k);
+                    leque.push_back({v.px, v.py, v.texto, v.y < v.py});
+                }
+            const auto lugares = ui::fannedOutPlaces(alvo, leque, recurso.folgaLeque, de == 0 ? 0 : 3015,
+                                                     de == 0 ? 3015 : alvo.surfaceHeight());
+            emOrdem = emLeque;
+            for (const std::size_t k : em)
+                if (std::find(emLeque.begin(), emLeque.end(), k) == emLeque.end())
+                    emOrdem.push_back(k);
+            for (const std::size_t k : emOrdem) {
                 if (k < de || k >= de + valores.size())
                     continue;
                 const Valor& v = valores[k - de];
+                const ui::LabelMark ponto{v.px, v.py, 7.5, false};
                 const ui::LabelRange faixa =
                     pelosPontos ? ui::LabelRange{ui::LabelAxis::Vertical, -kAfastamentoViga, kAfastamentoViga,
-                                                 -(alvo.textWidth(v.texto) + 200), 200, ui::LabelMark{v.px, v.py, 7.5, false}}
+                                                 -(alvo.textWidth(v.texto) + 200), 200, ponto}
                                 : ui::LabelRange{ui::LabelAxis::Vertical, v.menos, v.mais, 0, 0, {}};
-                if (!rotulos.print(v.x, v.y, v.texto, faixa))
+                const auto noLeque = std::find(emLeque.begin(), emLeque.end(), k);
+                const auto lugar = noLeque != emLeque.end() ? lugares[static_cast<std::size_t>(noLeque - emLeque.begin())]
+                                                            : std::nullopt;
+                if (!(lugar && rotulos.printFanned(lugar->first, lugar->second, {ui::PrintItem(v.texto)}, v.y < v.py,
+                                                   ponto)) &&
+                    !rotulos.print(v.x, v.y, v.texto, faixa))
                     feita.deixados.push_back(k);
                 else if (pelosPontos && rotulos.lastRanOn())
                     feita.corridos.push_back(k);
@@ -319,6 +345,37 @@ void Form33h::DesenhaDiagramasViga()
                 usado = recurso;
             }
             proxima(ultima, tentada, true);
+        }
+    }
+    // Where a value is still left out, tied by a leader running on or far from its point untied,
+    // such values fanned out in rows clear of their diagram, each tied to its point, before the
+    // others, one, two and three lines of room from it; the values such a placing still leaves so
+    // join the rows, four placings at most from each room, and a placing is kept as above.
+    if (!melhor.perfeita() || !melhor.soltos.empty()) {
+        std::vector<std::size_t> fora = melhor.deixados;
+        fora.insert(fora.end(), melhor.corridos.begin(), melhor.corridos.end());
+        fora.insert(fora.end(), melhor.soltos.begin(), melhor.soltos.end());
+        const Recurso base = usado;
+        for (const int folga : {1, 2, 3}) {
+            Recurso recurso = base;
+            recurso.leque = fora;
+            recurso.folgaLeque = folga;
+            for (int k = 0; k < 4 && !(melhor.perfeita() && melhor.soltos.empty()); ++k) {
+                ultima = desenha(*ui::trialCanvas(cv), true, escolhida, recurso);
+                if (ultima.pareiaMais(melhor)) {
+                    melhor = ultima;
+                    usado = recurso;
+                }
+                bool juntou = false;
+                for (const auto* lista : {&ultima.deixados, &ultima.corridos, &ultima.soltos})
+                    for (const std::size_t v : *lista)
+                        if (std::find(recurso.leque.begin(), recurso.leque.end(), v) == recurso.leque.end()) {
+                            recurso.leque.push_back(v);
+                            juntou = true;
+                        }
+                if (!juntou)
+                    break;
+            }
         }
     }
     if (melhor.deixados.size() <= desenha(*ui::trialCanvas(cv), false, ordem).deixados.size())

@@ -497,9 +497,9 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
 // Two seeded sets of frames of 8 to 20 column lines on bays of 3 to 7.5 m, 3 to 6 storeys: on every
 // beam level each end moment stands by its own point (within a line of it, of as many lines as
 // points share its spot) or is tied to it by a leader (a line from the point to within two pixels
-// of its patch); untied and farther only where no leader finds its way there (a row too crowded for
-// leaders: `semCaminho`), nearer its own point than any other, and those fewer than one in a
-// hundred of more than 3000. The points by the closed forms of the moment band: x = 946.5 + 5681 a /
+// of its patch), never farther untied, not even where no leader finds its way from where it would
+// stand (a row too crowded for leaders: `semCaminho`, which tells such a value from one whose leader
+// the placer missed). The points by the closed forms of the moment band: x = 946.5 + 5681 a /
 // Lt, y = y0 + 1800 M / R from y0 = 1615 - 1800 (Mmax + Mmin) / 2R. Three more sets whose bays are
 // half of them 0.5 to 1.5 m, in runs, besides 3 to 10 m ones: every moment and shear is printed,
 // each moment by its point as above, and no leader runs on from a line (in the values' order
@@ -508,14 +508,17 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
 // three in four 0.5 or 1 m: every value printed and each moment by its point as above (without
 // the orders' last resorts, " 13.84", " 11.25" and "-6.89" of the third set stood far from their
 // points untied where a leader finds its way, and a level of eighteen lines of the second printed
-// 50 of its 51 values), and of their moments one alone stands far untied where no leader finds its
-// way (four where a value that would stand so is not tied from afar across the picture).
+// 50 of its 51 values). Over the eight sets, with the values placed by their points alone, two
+// moments stood far untied where no leader found its way (one of the first set, one of the sixth),
+// five without the last resort that ties from afar a value that would stand so; fanned out in a row
+// clear of the diagram, each tied to its point, none (and without that last resort "-11.34" of the
+// sixth set still stood so).
 TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng;
     auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
     std::vector<std::string> faltas;
-    int momentos = 0, soltos = 0, soltosMaisCurtos = 0;
+    int momentos = 0, soltos = 0;
     for (int k = 0; k < 8 * 13; ++k) {
         constexpr unsigned kSementes[] = {7, 2, 71, 23, 105, 101, 105, 110};
         const bool curtos = k >= 2 * 13, maisCurtos = k >= 5 * 13;
@@ -602,7 +605,6 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
                 if (distancia(seu->x, seu->y, tinta) <= mancha0 * linha + 1e-6 || preso)
                     continue;
                 ++soltos;
-                soltosMaisCurtos += maisCurtos ? 1 : 0;
                 std::vector<std::pair<double, double>> outros;
                 for (const Ponto& q : pontos)
                     outros.emplace_back(q.x, q.y);
@@ -629,8 +631,7 @@ TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
     }
     EXPECT_GT(momentos, 6000);
     EXPECT_EQ(faltas, std::vector<std::string>{});
-    EXPECT_LT(soltos * 100, momentos) << soltos << " of " << momentos << " farther than a line from their points, untied";
-    EXPECT_LE(soltosMaisCurtos, 1) << "moments of the sets of 0.5 and 1 m bays farther than a line from their points, untied";
+    EXPECT_EQ(soltos, 0) << soltos << " of " << momentos << " farther than a line from their points, untied";
 }
 
 // Nineteen lines on bays of half a metre in runs of eight and five between two of 7.5 m: level 1's
