@@ -1775,6 +1775,30 @@ std::vector<std::optional<std::pair<double, double>>> fannedOutPlaces(const Canv
     return places;
 }
 
+std::vector<std::size_t> runMates(const Canvas& c, const std::vector<FannedLabel>& labels,
+                                  const std::vector<std::size_t>& fanned)
+{
+    std::vector<std::size_t> out = fanned;
+    for (const bool above : {true, false}) {
+        double from = 0, to = 0;
+        bool any = false;
+        for (const std::size_t k : fanned) {
+            const FannedLabel& l = labels[k];
+            if (l.above != above)
+                continue;
+            const double w = c.textWidth(l.text);
+            from = any ? std::min(from, l.px - w) : l.px - w;
+            to = any ? std::max(to, l.px + w) : l.px + w;
+            any = true;
+        }
+        for (std::size_t k = 0; any && k < labels.size(); ++k)
+            if (labels[k].above == above && labels[k].px >= std::min(from, to) && labels[k].px <= std::max(from, to) &&
+                std::find(out.begin(), out.end(), k) == out.end())
+                out.push_back(k);
+    }
+    return out;
+}
+
 std::vector<std::pair<std::string, std::string>> overlappingTexts(const std::vector<DrawOp>& ops,
                                                                   const TextMetrics& metrics)
 {

@@ -307,6 +307,13 @@ std::vector<std::optional<std::pair<double, double>>> fannedOutPlaces(const Canv
                                                                       const std::vector<FannedLabel>& labels,
                                                                       int linesClear, double top, double bottom);
 
+// The values `fanned` (indices of `labels`), and after them, in the order of `labels`, every other
+// value written on the same side of its point whose point lies among theirs (within a label's width
+// of the outermost, along the canvas's x): the values of their run, whose labels and leaders stand
+// in the way of the fan's leaders otherwise.
+std::vector<std::size_t> runMates(const Canvas& c, const std::vector<FannedLabel>& labels,
+                                  const std::vector<std::size_t>& fanned);
+
 // The pairs of texts of an image whose inks (each text less its leading and trailing blanks, one
 // line high) overlap, in drawing order: two values printed on one spot cannot be read.
 std::vector<std::pair<std::string, std::string>> overlappingTexts(const std::vector<DrawOp>& ops,

@@ -416,33 +416,18 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         if (!arranjo.deDentro)
             std::sort(ordem.begin(), ordem.end());
     }
-    // The values fanned out: those the arrangement names, and with them, where it says so, every
-    // other value written on the same side of its point whose point lies among theirs (within a
-    // label's width of the outermost): the run's values, whose labels and leaders stand in the way
-    // of the fan's leaders otherwise.
+    // The values fanned out: those the arrangement names, and with them, where it says so, the other
+    // values of their run (`ui::runMates`), whose labels and leaders stand in the way of the fan's
+    // leaders otherwise.
+    std::vector<ui::FannedLabel> todos;
+    for (const Rotulo& r : lista)
+        todos.push_back({r.px, r.py, ui::num(ui::reportNumber(r.valor)).text, r.y < r.py});
     std::vector<std::size_t> emLeque = arranjo.leque;
     if (arranjo.lequeCorrida && arranjo.pelosPontos)
-        for (const bool acima : {true, false}) {
-            double de = 0, ate = 0;
-            bool algum = false;
-            for (const std::size_t k : arranjo.leque) {
-                const Rotulo& r = lista[k];
-                if ((r.y < r.py) != acima)
-                    continue;
-                const double w = c.textWidth(ui::num(ui::reportNumber(r.valor)).text);
-                de = algum ? std::min(de, r.px - w) : r.px - w;
-                ate = algum ? std::max(ate, r.px + w) : r.px + w;
-                algum = true;
-            }
-            for (std::size_t k = 0; algum && k < lista.size(); ++k)
-                if ((lista[k].y < lista[k].py) == acima && lista[k].px >= std::min(de, ate) &&
-                    lista[k].px <= std::max(de, ate) && std::find(emLeque.begin(), emLeque.end(), k) == emLeque.end())
-                    emLeque.push_back(k);
-        }
+        emLeque = ui::runMates(c, todos, arranjo.leque);
     std::vector<ui::FannedLabel> rotulosLeque;
     for (const std::size_t k : emLeque)
-        rotulosLeque.push_back({lista[k].px, lista[k].py, ui::num(ui::reportNumber(lista[k].valor)).text,
-                                lista[k].y < lista[k].py});
+        rotulosLeque.push_back(todos[k]);
     const std::vector<std::optional<std::pair<double, double>>> leque =
         arranjo.pelosPontos && !emLeque.empty()
             ? ui::fannedOutPlaces(c, rotulosLeque, arranjo.folgaLeque, 0, c.surfaceHeight())
