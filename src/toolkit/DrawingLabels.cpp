@@ -1287,6 +1287,19 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         return std::nullopt;
     };
 
+    // The boxes and strokes near a place tried away from the rule's place and the mark (`near`,
+    // `lines`), for `clear` to judge it by.
+    auto nearPlace = [&](double sx, double sy) {
+        wl = sx + inkL - blank;
+        wr = sx + inkR + blank;
+        wt = sy;
+        wb = sy + height;
+        near.clear();
+        gather(near);
+        near.push_back(*own);
+        if (at->figureFirst)
+            lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
+    };
     // The places stacked against the label of a value of its spot that a leader ties: on the row
     // above that label or below it (the upper corner's value above first), its ink starting where
     // that label's does or ending where it ends; else on that label's row, after it or before it,
@@ -1316,15 +1329,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 if (sx < xFirst - kEdgeSlack || sx > xLast + kEdgeSlack || sy < yFirst - kEdgeSlack ||
                     sy > yLast + kEdgeSlack)
                     continue;
-                wl = sx + inkL - blank;
-                wr = sx + inkR + blank;
-                wt = sy;
-                wb = sy + height;
-                near.clear();
-                gather(near);
-                near.push_back(*own);
-                if (at->figureFirst)
-                    lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
+                nearPlace(sx, sy);
                 if (!clear(sx, sy) || !judge(sx, sy).fit)
                     continue;
                 return Place{false, false, distanceToBox(px, py, sx + inkL, sy, sx + inkR, sy + height), 0, sx, sy};
@@ -1351,15 +1356,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         });
         for (const auto& [dx, dy] : moves) {
             const double sx = tx + dx, sy = ty + dy;
-            wl = sx + inkL - blank;
-            wr = sx + inkR + blank;
-            wt = sy;
-            wb = sy + height;
-            near.clear();
-            gather(near);
-            near.push_back(*own);
-            if (at->figureFirst)
-                lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
+            nearPlace(sx, sy);
             const Verdict v = judge(sx, sy);
             if (!clear(sx, sy) || !v.fit)
                 continue;
