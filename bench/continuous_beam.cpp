@@ -1,7 +1,8 @@
 // Continuous beam of the largest size the module takes: 20 spans, a support with a rotational
 // spring on each of the 21 nodes, 21 nodal loads, 20 concentrated loads on the spans, 40 uniform
 // segments and initial end moments. Timed: the core from the window values to the design table,
-// and the whole "&CALCULAR" of the main window headless (grids, result windows, loading drawing).
+// and the whole "&CALCULAR" of the main window headless (grids, result windows, loading drawing);
+// and the placing of the diagrams' values of twenty equal spans.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <variant>
 
 #include "beams/core/ContinuousBeam.h"
+#include "beams/windows/ContinuousBeamDrawings.h"
 #include "beams/windows/Form34.h"
 #include "beams/windows/Form34b.h"
 #include "beams/windows/Form34c.h"
@@ -100,6 +102,44 @@ void ContinuousBeamCalcular(benchmark::State& state)
     }
 }
 BENCHMARK(ContinuousBeamCalcular)->Unit(benchmark::kMicrosecond);
+
+// Twenty equal spans of 5 m under 20 kN/m on simple supports: the diagrams' values, a crowd no order
+// places each by its point, are placed on a surface of another size each time (a pixel narrower,
+// nine sizes in turn, more than the placings kept), so that every round searches their placing.
+void ContinuousBeamEqualSpansDiagrams(benchmark::State& state)
+{
+    ui::Application app;
+    beams::ContinuousBeamSnapshot s;
+    s.fck = 25;
+    s.ecs = 25000;
+    s.phi = 2.5;
+    s.vaos = kSpans;
+    s.apoios = kSpans + 1;
+    s.segmentos = kSpans;
+    for (int i = 1; i <= kSpans; ++i) {
+        s.spans.push_back({5.0, 360000.0});
+        s.segments.push_back({static_cast<double>(i), 0, 5.0, 20.0});
+        s.initialMoments.push_back({0.0, 0.0});
+    }
+    for (int j = 1; j <= kSpans + 1; ++j)
+        s.supports.push_back({static_cast<double>(j), 1.0, 0.0});
+    const auto out = beams::calculaVigaContinua(s, shared::bandSolverKit());
+    const auto* c = std::get_if<beams::ContinuousBeamCalculation>(&out);
+    if (!c) {
+        state.SkipWithError("refused");
+        return;
+    }
+    int k = 0;
+    for (auto _ : state) {
+        const double largura = beams::kLarguraDiagrama - 15.0 * (k++ % 9);
+        ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+        m.setSurfaceSize(largura, beams::kAlturaDiagrama);
+        v.setSurfaceSize(largura, beams::kAlturaDiagrama);
+        beams::DesenhaDiagramas(m, v, c->model, c->results);
+        benchmark::DoNotOptimize(m.ops().size());
+    }
+}
+BENCHMARK(ContinuousBeamEqualSpansDiagrams)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

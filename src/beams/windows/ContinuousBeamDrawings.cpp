@@ -579,6 +579,10 @@ constexpr int kTrocas = 8;
 constexpr int kJuntas = 8;
 constexpr int kJuntasMais = 16;
 constexpr int kLeques = 4; // the placings of values fanned out tried from each room
+// The most values a placing may leave out, far untied or running on for them to be fanned out: more
+// are a whole diagram's crowd (twenty equal spans), which no row holds; over 280 seeded beams the
+// fans of more placed none better, and they doubled the time of the placings that tried them.
+constexpr std::size_t kLequeMaximo = 8;
 
 // The placings chosen for the drawings last drawn, each by what it was chosen for: the lines of the
 // drawing and its values, in the order they were printed in its first trial. The calculation tries
@@ -788,17 +792,17 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
         maisOrdens(a, kJuntasMais, true);
     }
     // Where the best placing still leaves a value out, far from its point untied or tied by a leader
-    // running on (a run of short spans whose values close round one another's points), those
-    // values fanned out in rows clear of the diagram, each tied to its point by a leader, placed
+    // running on (a run of short spans whose values close round one another's points), up to
+    // `kLequeMaximo` of them, those values fanned out in rows clear of the diagram, each tied to its point by a leader, placed
     // before the others in the best placing's order (`ui::fannedOutPlaces`), one, two and three lines of
     // room from the diagram; then the same with the other values of their run (`lequeCorrida`),
     // whose labels and leaders close the fan's ways otherwise; the values such a placing still
     // leaves so join the rows, `kLeques` placings at most from each room. A placing is kept where
     // it is better by the counts above. 160 seeded beams of 2 to 20 spans of 0.5 to 10 m, on screen
     // then on paper: far untied 53 where 87, leaders running on 35 where 49 (56 and 34 without the
-    // runs' values); 120 of 8 to 20 spans, half of them 0.5 to 1.5 m: 210 where 276, 75 where 92
+    // runs' values); 120 of 8 to 20 spans, half of them 0.5 to 1.5 m: 211 where 276, 74 where 92
     // (values left out as before). The largest beam's "CALCULAR" and page: a quarter more time.
-    if (!melhor->perfeita() && escolhido.pelosPontos && !melhor->fora.empty()) {
+    if (!melhor->perfeita() && escolhido.pelosPontos && !melhor->fora.empty() && melhor->fora.size() <= kLequeMaximo) {
         const Arranjo base = escolhido;
         const std::vector<std::size_t> fora = melhor->fora;
         for (const auto& [folga, corrida] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, false},
