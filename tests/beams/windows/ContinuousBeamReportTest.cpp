@@ -345,10 +345,12 @@ TEST_F(ContinuousBeamReport, ADataPartThatFillsItsPageLeavesNoPageWithTheMarkAlo
 }
 
 // Every beam of 1 to 20 spans on one more support, with and without elastic supports: no page of
-// the report is empty, and the four marks stand one on each part's last page.
+// the report is empty, and the four marks stand one on each part's last page. Under the sanitizers
+// the shortest, a middle one and the longest: the diagrams' values of equal spans are tried in many
+// orders and fans on screen and on the page.
 TEST_F(ContinuousBeamReport, NoBeamGivesAnEmptyPage)
 {
-    for (const int n : vaosDasVarreduras())
+    for (const int n : kSanitizedBuild ? std::vector<int>{1, 9, 20} : vaosDasVarreduras())
         for (bool ig : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + (ig ? " spans, Ig" : " spans"));
             calcula(vaosIguais(n, ig ? "1000" : ""));
