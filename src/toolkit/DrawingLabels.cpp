@@ -1675,98 +1675,120 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
 
 std::vector<std::optional<std::pair<double, double>>> fannedOutPlaces(const Canvas& c,
                                                                       const std::vector<FannedLabel>& labels,
-                                                                      int linesClear, double top, double bottom)
+                                                                      int linesClear, double top, double bottom,
+                                                                      int rows)
 {
     std::vector<std::optional<std::pair<double, double>>> places(labels.size());
     if (labels.empty())
         return places;
     const double height = c.textMetrics().lineHeight(c.font());
     const double blank = labelMargin(c.textMetrics(), c.font());
+    rows = std::max(rows, 1);
+    // Twips from here on.
+    auto px = [&](std::size_t i) { return c.toTwipsX(labels[i].px); };
     for (const bool above : {true, false}) {
-        std::vector<std::size_t> row; // indices of `labels`
+        std::vector<std::size_t> side; // indices of `labels`
         for (std::size_t i = 0; i < labels.size(); ++i)
             if (labels[i].above == above)
-                row.push_back(i);
-        if (row.empty())
-            continue;
-        // Twips from here on.
-        auto px = [&](std::size_t i) { return c.toTwipsX(labels[i].px); };
-        std::stable_sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) { return px(a) < px(b); });
-        // Each label's width, its start wanted (centred on its point), and the widths and blanks of
-        // those before it in the row.
-        std::vector<double> width, wanted, before;
-        double sum = 0;
-        for (const std::size_t i : row) {
-            width.push_back(c.widthToTwips(c.textWidth(labels[i].text)));
-            wanted.push_back(px(i) - width.back() / 2);
-            before.push_back(sum);
-            sum += width.back() + 2 * blank;
-        }
-        // Pooled means of the starts wanted less what comes before each: the least moves that keep
-        // the order and the room between them.
-        struct Block {
-            double mean;
-            std::size_t n;
-        };
-        std::vector<Block> blocks;
-        for (std::size_t j = 0; j < row.size(); ++j) {
-            blocks.push_back({wanted[j] - before[j], 1});
-            while (blocks.size() >= 2 && blocks[blocks.size() - 2].mean > blocks.back().mean) {
-                const Block b = blocks.back();
-                blocks.pop_back();
-                Block& a = blocks.back();
-                a.mean = (a.mean * static_cast<double>(a.n) + b.mean * static_cast<double>(b.n)) /
-                         static_cast<double>(a.n + b.n);
-                a.n += b.n;
-            }
-        }
-        std::vector<double> start;
-        std::vector<std::size_t> blockOf;
-        for (std::size_t b = 0; b < blocks.size(); ++b)
-            for (std::size_t j = 0; j < blocks[b].n; ++j) {
-                start.push_back(blocks[b].mean + before[start.size()]);
-                blockOf.push_back(b);
-            }
-        // Inside the picture: the row moved in whole where it passes an edge.
-        const double wide = c.surfaceWidth();
-        if (start.back() + width.back() > wide)
-            for (double& x : start)
-                x -= start.back() + width.back() - wide;
-        if (start.front() < 0)
-            for (double& x : start)
-                x -= start.front();
-        // Each block of labels moved together stands clear of every line over the stretch from its
-        // first point or label to its last.
-        for (std::size_t b = 0; b < blocks.size(); ++b) {
-            double from = std::numeric_limits<double>::max(), to = std::numeric_limits<double>::lowest();
-            for (std::size_t j = 0; j < row.size(); ++j)
-                if (blockOf[j] == b) {
-                    from = std::min({from, px(row[j]), start[j]});
-                    to = std::max({to, px(row[j]), start[j] + width[j]});
-                }
-            std::optional<double> edge;
-            for (const DrawOp& op : c.ops()) {
-                if (op.type != DrawOp::Type::Line || std::max(op.y1, op.y2) < top || std::min(op.y1, op.y2) > bottom)
-                    continue;
-                const double x1 = std::min(op.x1, op.x2), x2 = std::max(op.x1, op.x2);
-                if (x2 < from || x1 > to)
-                    continue;
-                auto yAt = [&](double x) {
-                    return op.x2 == op.x1 ? (above ? std::min(op.y1, op.y2) : std::max(op.y1, op.y2))
-                                          : op.y1 + (op.y2 - op.y1) * (x - op.x1) / (op.x2 - op.x1);
-                };
-                for (const double x : {std::max(x1, from), std::min(x2, to)}) {
-                    const double y = yAt(x);
-                    edge = !edge ? y : above ? std::min(*edge, y) : std::max(*edge, y);
-                }
-            }
-            if (!edge)
+                side.push_back(i);
+        std::stable_sort(side.begin(), side.end(), [&](std::size_t a, std::size_t b) { return px(a) < px(b); });
+        // The labels taken in turn, in the order of their points, into the rows from the drawing
+        // out; each row a line farther than the one inside it over every stretch they share.
+        std::vector<std::pair<double, double>> inside; // spans (twips) of the labels of the rows inside, and
+        std::vector<double> insideY;                   // each one's height (top, twips)
+        for (int tier = 0; tier < rows; ++tier) {
+            std::vector<std::size_t> row;
+            for (std::size_t j = static_cast<std::size_t>(tier); j < side.size(); j += static_cast<std::size_t>(rows))
+                row.push_back(side[j]);
+            if (row.empty())
                 continue;
-            const double y = above ? *edge - (linesClear + 1) * height : *edge + linesClear * height;
+            // Each label's width, its start wanted (centred on its point), and the widths and blanks of
+            // those before it in the row.
+            std::vector<double> width, wanted, before;
+            double sum = 0;
+            for (const std::size_t i : row) {
+                width.push_back(c.widthToTwips(c.textWidth(labels[i].text)));
+                wanted.push_back(px(i) - width.back() / 2);
+                before.push_back(sum);
+                sum += width.back() + 2 * blank;
+            }
+            // Pooled means of the starts wanted less what comes before each: the least moves that keep
+            // the order and the room between them.
+            struct Block {
+                double mean;
+                std::size_t n;
+            };
+            std::vector<Block> blocks;
+            for (std::size_t j = 0; j < row.size(); ++j) {
+                blocks.push_back({wanted[j] - before[j], 1});
+                while (blocks.size() >= 2 && blocks[blocks.size() - 2].mean > blocks.back().mean) {
+                    const Block b = blocks.back();
+                    blocks.pop_back();
+                    Block& a = blocks.back();
+                    a.mean = (a.mean * static_cast<double>(a.n) + b.mean * static_cast<double>(b.n)) /
+                             static_cast<double>(a.n + b.n);
+                    a.n += b.n;
+                }
+            }
+            std::vector<double> start;
+            std::vector<std::size_t> blockOf;
+            for (std::size_t b = 0; b < blocks.size(); ++b)
+                for (std::size_t j = 0; j < blocks[b].n; ++j) {
+                    start.push_back(blocks[b].mean + before[start.size()]);
+                    blockOf.push_back(b);
+                }
+            // Inside the picture: the row moved in whole where it passes an edge.
+            const double wide = c.surfaceWidth();
+            if (start.back() + width.back() > wide)
+                for (double& x : start)
+                    x -= start.back() + width.back() - wide;
+            if (start.front() < 0)
+                for (double& x : start)
+                    x -= start.front();
+            // Each block of labels moved together stands clear of every line over the stretch from its
+            // first point or label to its last.
+            for (std::size_t b = 0; b < blocks.size(); ++b) {
+                double from = std::numeric_limits<double>::max(), to = std::numeric_limits<double>::lowest();
+                for (std::size_t j = 0; j < row.size(); ++j)
+                    if (blockOf[j] == b) {
+                        from = std::min({from, px(row[j]), start[j]});
+                        to = std::max({to, px(row[j]), start[j] + width[j]});
+                    }
+                std::optional<double> edge;
+                for (const DrawOp& op : c.ops()) {
+                    if (op.type != DrawOp::Type::Line || std::max(op.y1, op.y2) < top ||
+                        std::min(op.y1, op.y2) > bottom)
+                        continue;
+                    const double x1 = std::min(op.x1, op.x2), x2 = std::max(op.x1, op.x2);
+                    if (x2 < from || x1 > to)
+                        continue;
+                    auto yAt = [&](double x) {
+                        return op.x2 == op.x1 ? (above ? std::min(op.y1, op.y2) : std::max(op.y1, op.y2))
+                                              : op.y1 + (op.y2 - op.y1) * (x - op.x1) / (op.x2 - op.x1);
+                    };
+                    for (const double x : {std::max(x1, from), std::min(x2, to)}) {
+                        const double y = yAt(x);
+                        edge = !edge ? y : above ? std::min(*edge, y) : std::max(*edge, y);
+                    }
+                }
+                if (!edge)
+                    continue;
+                double y = above ? *edge - (linesClear + 1) * height : *edge + linesClear * height;
+                for (std::size_t j = 0; j < row.size(); ++j)
+                    if (blockOf[j] == b)
+                        for (std::size_t m = 0; m < inside.size(); ++m)
+                            if (inside[m].first < start[j] + width[j] && inside[m].second > start[j])
+                                y = above ? std::min(y, insideY[m] - height) : std::max(y, insideY[m] + height);
+                y = std::clamp(y, top, std::max(top, bottom - height));
+                for (std::size_t j = 0; j < row.size(); ++j)
+                    if (blockOf[j] == b)
+                        places[row[j]] = std::pair{c.fromTwipsX(start[j]), c.fromTwipsY(y)};
+            }
             for (std::size_t j = 0; j < row.size(); ++j)
-                if (blockOf[j] == b)
-                    places[row[j]] = std::pair{c.fromTwipsX(start[j]),
-                                               c.fromTwipsY(std::clamp(y, top, std::max(top, bottom - height)))};
+                if (places[row[j]]) {
+                    inside.push_back({start[j], start[j] + width[j]});
+                    insideY.push_back(c.toTwipsY(places[row[j]]->second));
+                }
         }
     }
     return places;

@@ -302,10 +302,14 @@ struct FannedLabel {
 // moved in whole at the picture's edges; the labels moved together stand at their own height. Only
 // the lines between `top` and `bottom` (twips) count: a picture of two diagrams fans each over its
 // own. A row that would pass the top or the bottom stands against it; a label with no line of the
-// drawing over its stretch has no place.
+// drawing over its stretch has no place. With `rows` above 1, each side's labels are taken in turn,
+// in the order of their points, into that many rows from the drawing out, each a line farther than
+// the labels of the rows inside it that it spans: a crowd no row holds, each label's leader running
+// down between the labels of the rows inside.
 std::vector<std::optional<std::pair<double, double>>> fannedOutPlaces(const Canvas& c,
                                                                       const std::vector<FannedLabel>& labels,
-                                                                      int linesClear, double top, double bottom);
+                                                                      int linesClear, double top, double bottom,
+                                                                      int rows = 1);
 
 // The values `fanned` (indices of `labels`), and after them, in the order of `labels`, every other
 // value written on the same side of its point whose point lies among theirs (within a label's width

@@ -1622,5 +1622,42 @@ TEST(ByMark, LeadersInCrowdsOfPoints)
     EXPECT_GT(tied, 700);
 }
 
+// A crowd of six values above their points, 2 units (40 twips) apart on a level line, fanned out: in
+// one row, side by side at one height; in two, taken in turn into the rows from the line out, the
+// outer row a line above the inner, each row's labels apart in the order of their points.
+TEST(Fanned, ACrowdTakenInTurnIntoRowsFromTheDrawingOut)
+{
+    Canvas c;
+    c.setSurfaceSize(4000, 1000);
+    c.setFont(Font{"Arial", 8});
+    c.scale(0, 0, 200, 100);
+    c.line(2, 60, 180, 60, colors::black);
+    std::vector<FannedLabel> crowd;
+    for (int k = 0; k < 6; ++k)
+        crowd.push_back({90.0 + 2 * k, 60, "-1.25", true});
+    const double width = c.widthToTwips(c.textWidth("-1.25"));
+
+    const auto one = fannedOutPlaces(c, crowd, 1, 0, 1000);
+    const auto two = fannedOutPlaces(c, crowd, 1, 0, 1000, 2);
+    ASSERT_EQ(one.size(), 6u);
+    ASSERT_EQ(two.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        ASSERT_TRUE(one[k] && two[k]) << k;
+        EXPECT_GE(c.toTwipsX(one[k]->first), 0) << k;
+        EXPECT_GE(c.toTwipsX(two[k]->first), 0) << k;
+        EXPECT_NEAR(one[k]->second, one[0]->second, 1e-9) << k;
+        EXPECT_LT(c.toTwipsY(one[k]->second) + line8, 600) << k; // above the line, a line clear
+        EXPECT_NEAR(c.toTwipsY(two[k]->second), c.toTwipsY(one[0]->second) - (k % 2 == 0 ? 0 : line8), 1e-6)
+            << k;
+        if (k > 0)
+            EXPECT_GE(c.toTwipsX(one[k]->first), c.toTwipsX(one[k - 1]->first) + width) << k;
+        if (k > 1)
+            EXPECT_GE(c.toTwipsX(two[k]->first), c.toTwipsX(two[k - 2]->first) + width) << k;
+    }
+    // Each row of two holds half the crowd: it spans about half the row of one.
+    EXPECT_LT(c.toTwipsX(two[4]->first) - c.toTwipsX(two[0]->first),
+              0.6 * (c.toTwipsX(one[5]->first) - c.toTwipsX(one[0]->first)));
+}
+
 } // namespace
 } // namespace zirta::ui

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -288,6 +289,7 @@ struct Arranjo {
     std::vector<std::size_t> leque{};
     int folgaLeque = 1;
     bool lequeCorrida = false; // and with them the other values of their run
+    int fileirasLeque = 1;     // the rows each side's fanned values are taken into in turn
     // A placing to beat: the values are printed only while this one may still come out better
     // (every count only grows as values are printed).
     const Colocacao* teto = nullptr;
@@ -430,7 +432,7 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
         rotulosLeque.push_back(todos[k]);
     const std::vector<std::optional<std::pair<double, double>>> leque =
         arranjo.pelosPontos && !emLeque.empty()
-            ? ui::fannedOutPlaces(c, rotulosLeque, arranjo.folgaLeque, 0, c.surfaceHeight())
+            ? ui::fannedOutPlaces(c, rotulosLeque, arranjo.folgaLeque, 0, c.surfaceHeight(), arranjo.fileirasLeque)
             : std::vector<std::optional<std::pair<double, double>>>{};
     if (!leque.empty()) {
         std::vector<std::size_t> primeiro = emLeque;
@@ -793,23 +795,28 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     }
     // Where the best placing still leaves a value out, far from its point untied or tied by a leader
     // running on (a run of short spans whose values close round one another's points), up to
-    // `kLequeMaximo` of them, those values fanned out in rows clear of the diagram, each tied to its point by a leader, placed
-    // before the others in the best placing's order (`ui::fannedOutPlaces`), one, two and three lines of
-    // room from the diagram; then the same with the other values of their run (`lequeCorrida`),
-    // whose labels and leaders close the fan's ways otherwise; the values such a placing still
-    // leaves so join the rows, `kLeques` placings at most from each room. A placing is kept where
-    // it is better by the counts above. 160 seeded beams of 2 to 20 spans of 0.5 to 10 m, on screen
-    // then on paper: far untied 53 where 87, leaders running on 35 where 49 (56 and 34 without the
-    // runs' values); 120 of 8 to 20 spans, half of them 0.5 to 1.5 m: 211 where 276, 74 where 92
-    // (values left out as before). The largest beam's "CALCULAR" and page: a quarter more time.
+    // `kLequeMaximo` of them, those values fanned out in rows clear of the diagram, each tied to its
+    // point by a leader, placed before the others in the best placing's order (`ui::fannedOutPlaces`),
+    // one, two and three lines of room from the diagram; then the same with the other values of their
+    // run (`lequeCorrida`), whose labels and leaders close the fan's ways otherwise; then, a line of
+    // room from the diagram, alone and with their run, taken in turn into two rows (`fileirasLeque`):
+    // a crowd no row holds, each leader running down between the labels of the row inside. The
+    // values such a placing still leaves so join the rows, `kLeques` placings at most from each
+    // room. A placing is kept where it is better by the counts above. 160 seeded beams of 2 to 20
+    // spans of 0.5 to 10 m, on screen then on paper: far untied 50 where 87, leaders running on 33
+    // where 49 (53 and 35 in one row); 120 of 8 to 20 spans, half of them 0.5 to 1.5 m: 211 where
+    // 276, 70 where 92 (74 in one row; values left out as before). The largest beam's "CALCULAR"
+    // and page: a quarter more time (the two rows', a twentieth of it).
     if (!melhor->perfeita() && escolhido.pelosPontos && !melhor->fora.empty() && melhor->fora.size() <= kLequeMaximo) {
         const Arranjo base = escolhido;
         const std::vector<std::size_t> fora = melhor->fora;
-        for (const auto& [folga, corrida] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, false},
-                                             std::pair{1, true}, std::pair{2, true}, std::pair{3, true}}) {
+        for (const auto& [folga, corrida, fileiras] :
+             {std::tuple{1, false, 1}, std::tuple{2, false, 1}, std::tuple{3, false, 1}, std::tuple{1, true, 1},
+              std::tuple{2, true, 1}, std::tuple{3, true, 1}, std::tuple{1, false, 2}, std::tuple{1, true, 2}}) {
             Arranjo a = base;
             a.folgaLeque = folga;
             a.lequeCorrida = corrida;
+            a.fileirasLeque = fileiras;
             a.leque = fora;
             for (int k = 0; k < kLeques && !melhor->perfeita(); ++k) {
                 const Colocacao feita = desenha(*ui::trialCanvas(c), a);

@@ -1064,6 +1064,25 @@ TEST(ContinuousBeamDrawings, AValueNoOrderPlacesByItsPointIsFannedOutClearOfTheD
     });
 }
 
+// Seventeen spans of 1.5, 1, 2, 3, 10, 6, 3, 7, 6, 1, 3, 1.5, 0.5, 8, 1.5, 7 and 2 m, fixed at both
+// ends, each under its own load of 10 to 59 kN/m: over the 1, 3, 1.5 and 0.5 m spans one shear was
+// tied by a leader running on from the diagram's line, on screen and on paper, in every order and
+// in every single row of a fan. Taken in turn into two rows, every shear stands by its point or is
+// tied to it by a leader off every line.
+TEST(ContinuousBeamDrawings, ACrowdNoRowHoldsIsFannedOutInTwoRows)
+{
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({1.5, 1, 2, 3, 10, 6, 3, 7, 6, 1, 3, 1.5, 0.5, 8, 1.5, 7, 2},
+                      {21, 41, 44, 53, 59, 21, 56, 16, 26, 22, 29, 27, 11, 55, 56, 10, 24}, true, true);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+        EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+        EXPECT_EQ(rotulosLongeDosPontos(v, cortantes), std::vector<std::string>{}) << superficie;
+        EXPECT_TRUE(correndoDeUmaLinha(v, superficie).empty()) << superficie;
+    });
+}
+
 // Nineteen spans of 8, 3, 4, 4, 1, 5, 1, 2, 4, 6, 3, 4, 8, 3, 2, 5, 8, 1.5 and 10 m, fixed at the
 // left, each under its own load of 14 to 60 kN/m: the hogging moments over the run of 1 to 6 m spans
 // on the left stood stacked above one another, five moments far from their points untied ("-72.66"
