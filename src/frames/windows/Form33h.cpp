@@ -24,6 +24,8 @@ namespace {
 // Beam panels: the level spans x = 946.5 to 6627.5; bands of 1800 twips.
 constexpr double kXViga = 946.5, kLarguraViga = 5681;
 constexpr double kBanda = 1800, kCentroMomento = 1615, kCentroCortante = 4592.3;
+// The shears' title, and the top of their part of the picture: the moments' lies above it.
+constexpr double kTopoCortantes = 3015;
 // Column panels: heights from y = 5360.3 (bottom) to 160.3 (top).
 constexpr double kBaseY = 5360.3, kAlturaPilar = 5200;
 
@@ -254,8 +256,9 @@ void Form33h::DesenhaDiagramasViga()
                     emLeque.push_back(k);
                     leque.push_back({v.px, v.py, v.texto, v.y < v.py});
                 }
-            const auto lugares = ui::fannedOutPlaces(alvo, leque, recurso.folgaLeque, de == 0 ? 0 : 3015,
-                                                     de == 0 ? 3015 : alvo.surfaceHeight());
+            const auto lugares =
+                ui::fannedOutPlaces(alvo, leque, recurso.folgaLeque, de == 0 ? 0 : kTopoCortantes,
+                                    de == 0 ? kTopoCortantes : alvo.surfaceHeight());
             emOrdem = emLeque;
             for (const std::size_t k : em)
                 if (std::find(emLeque.begin(), emLeque.end(), k) == emLeque.end())
@@ -287,7 +290,7 @@ void Form33h::DesenhaDiagramasViga()
         // Both titles first: a moment moved down clear of its neighbours keeps clear of the shears'
         // title too, which, printed after it, stood over it (bays of half a metre in runs).
         rotulos.fixed(75, 75, "Momentos fletores (kNm)");
-        rotulos.fixed(75, 3015, "Esforços cortantes(kN)");
+        rotulos.fixed(75, kTopoCortantes, "Esforços cortantes(kN)");
         // Moments: positive (bottom face in tension) below the axis.
         alvo.line(kXViga, y0M, kXViga + kLarguraViga, y0M, ui::colors::black);
         for (std::size_t i = 0; i + 1 < M.size(); ++i)
