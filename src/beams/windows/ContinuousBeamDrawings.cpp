@@ -806,10 +806,16 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // spans of 0.5 to 10 m, on screen then on paper: far untied 50 where 87, leaders running on 33
     // where 49 (53 and 35 in one row); 120 of 8 to 20 spans, half of them 0.5 to 1.5 m: 211 where
     // 276, 70 where 92 (74 in one row; values left out as before). The largest beam's "CALCULAR"
-    // and page: a quarter more time (the two rows', a twentieth of it).
-    if (!melhor->perfeita() && escolhido.pelosPontos && !melhor->fora.empty() && melhor->fora.size() <= kLequeMaximo) {
+    // and page: a quarter more time (the two rows', a twentieth of it). Where more are so, but
+    // `kLequeMaximo` values at most are left out, those alone are fanned out so (a value printed
+    // comes first): 480 beams of the second kind, values left out 22 where 25.
+    const std::size_t emFalta = melhor->fora.size() <= kLequeMaximo ? melhor->fora.size()
+                                : melhor->deixados <= kLequeMaximo ? melhor->deixados
+                                                                   : 0;
+    if (!melhor->perfeita() && escolhido.pelosPontos && emFalta > 0) {
         const Arranjo base = escolhido;
-        const std::vector<std::size_t> fora = melhor->fora;
+        const std::vector<std::size_t> fora(melhor->fora.begin(),
+                                            melhor->fora.begin() + static_cast<std::ptrdiff_t>(emFalta));
         for (const auto& [folga, corrida, fileiras] :
              {std::tuple{1, false, 1}, std::tuple{2, false, 1}, std::tuple{3, false, 1}, std::tuple{1, true, 1},
               std::tuple{2, true, 1}, std::tuple{3, true, 1}, std::tuple{1, false, 2}, std::tuple{1, true, 2}}) {

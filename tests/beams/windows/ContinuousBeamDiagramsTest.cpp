@@ -1083,6 +1083,30 @@ TEST(ContinuousBeamDrawings, ACrowdNoRowHoldsIsFannedOutInTwoRows)
     });
 }
 
+// Twenty spans of 1.5, 1.5, 0.5, 1, 1, 0.5, 0.5, 1.5, 0.5, 1, 1.5, 2, 1.5, 1, 1.5, 8, 1.5, 1.5, 4 and
+// 0.5 m, fixed at both ends, each under its own load of 12 to 58 kN/m, on paper: the shears of the
+// run of short spans close round one another's points, and the best order leaves values out among
+// more than a fan holds far untied and running on. The values left out, fanned out alone, take
+// their places: one shear left out where two (" 9.63", "-8.83").
+TEST(ContinuousBeamDrawings, TheValuesLeftOutAreFannedOutAloneAmongACrowdNoFanHolds)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "twenty spans placed in every order and fan, as the twenty of "
+                        "ALeaderRunningOnFromALineCountsAgainstItsOrder";
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({1.5, 1.5, 0.5, 1, 1, 0.5, 0.5, 1.5, 0.5, 1, 1.5, 2, 1.5, 1, 1.5, 8, 1.5, 1.5, 4, 0.5},
+                      {54, 19, 54, 48, 18, 50, 53, 48, 16, 57, 12, 58, 45, 22, 17, 31, 21, 36, 29, 31}, true, true);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+    m.setSurfaceSize(kLarguraDiagrama, kAlturaDiagrama);
+    v.setSurfaceSize(kLarguraDiagrama, kAlturaDiagrama);
+    DesenhaDiagramas(m, v, c.model, c.results);
+    std::vector<std::string> faltam;
+    std::ranges::set_difference(textos(cortantes), textos(v), std::back_inserter(faltam));
+    EXPECT_LE(faltam.size(), 1u) << ::testing::PrintToString(faltam);
+}
+
 // Nineteen spans of 8, 3, 4, 4, 1, 5, 1, 2, 4, 6, 3, 4, 8, 3, 2, 5, 8, 1.5 and 10 m, fixed at the
 // left, each under its own load of 14 to 60 kN/m: the hogging moments over the run of 1 to 6 m spans
 // on the left stood stacked above one another, five moments far from their points untied ("-72.66"
