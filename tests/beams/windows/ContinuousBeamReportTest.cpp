@@ -606,10 +606,11 @@ TEST_F(ContinuousBeamReport, OnPaperADrawingKeepsItsHeadingOnItsSheet)
 }
 
 // No beam of 1 to 20 spans, with or without elastic supports, prints a drawing's heading or units
-// line on a sheet without its drawing.
+// line on a sheet without its drawing. Under the sanitizers the shortest, a middle one and the
+// longest, as the empty pages' sweep.
 TEST_F(ContinuousBeamReport, OnPaperNoHeadingIsLeftWithoutItsDrawing)
 {
-    for (const int n : vaosDasVarreduras())
+    for (const int n : kSanitizedBuild ? std::vector<int>{1, 9, 20} : vaosDasVarreduras())
         for (bool ig : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + (ig ? " spans, Ig" : " spans"));
             calcula(vaosIguais(n, ig ? "1000" : ""));
