@@ -56,7 +56,8 @@ constexpr double kPlainlyApart = 0.4;
 // Where a stroke showing before a value's first figure reads as a minus sign: anywhere from a
 // third of the way down its figures to their baseline (the eye takes a dash two thirds down the
 // figures for a minus as readily as one at their middle), twips below the top of its line
-// `lineHeight` high.
+// `lineHeight` high; from half a pixel above that third, where the ink of a line of a pixel drawn
+// just above it reaches into it.
 struct MinusBand {
     double top, bottom;
 };

@@ -567,7 +567,9 @@ TEST(Marks, AValueOverAMarkOfItsDrawingIsFound)
 // its end there, a blank before the first figure, and reads as a minus sign: " 3.6" printed as a
 // label at (1000, 500) twips, Arial 8 pt, its ink from 1044.5 (after its leading blank) to 1266.4,
 // its patch from 1000; its figures from 530.3 (a capital's height) to its baseline at 644.8, its
-// minus band from a third of the way down them, 568.5, to the baseline. A line that ends with its
+// minus band from a third of the way down them, 568.5, to the baseline: a line whose ink reaches
+// that third (half a pixel, 7.5, above the line drawn: a line from 561) shows there, as a minus set
+// high. A line that ends with its
 // pen (half a pixel) touching that side, or a blank (44.5) or less before it, lying along the row,
 // shows the same; a leader a pixel short of it too. Found as "stub" where nothing else is marked; a
 // value that starts with
@@ -589,7 +591,10 @@ TEST(Marks, ALineRunningOnBeneathAValueThatStopsAgainstItsFirstFigureIsFound)
          [](Canvas& c) { c.line(800, 650, 1600, 450); }, true, "stub"},
         {"two thirds down the figures", " 3.6", [](Canvas& c) { c.line(500, 607, 1700, 607); }, true, "stub"},
         {"just under a third of the way down", " 3.6", [](Canvas& c) { c.line(500, 569, 1700, 569); }, true, "stub"},
-        {"just over a third of the way down", " 3.6", [](Canvas& c) { c.line(500, 567, 1700, 567); }, true, ""},
+        {"its ink reaching a third of the way down", " 3.6", [](Canvas& c) { c.line(500, 562, 1700, 562); }, true,
+         "stub"},
+        {"its ink just over a third of the way down", " 3.6", [](Canvas& c) { c.line(500, 560, 1700, 560); }, true,
+         ""},
         {"just over the baseline", " 3.6", [](Canvas& c) { c.line(500, 644, 1700, 644); }, true, "stub"},
         {"just under the baseline", " 3.6", [](Canvas& c) { c.line(500, 646, 1700, 646); }, true, ""},
         {"a decimal point first", " .6", [](Canvas& c) { c.line(500, 590, 1700, 590); }, true, "stub"},
@@ -696,14 +701,15 @@ TEST(Apart, AValueMovesClearOfItsDrawingsMarks)
 // The placer keeps a value that starts with a figure off a line running on beneath it within its
 // minus band, as it keeps it clear of a mark: " 3.6" at (1000, 500) twips, Arial 8 pt (ink from 44.5
 // twips after its start to 266.4, a blank 44.453125, a line 178.75 high, its minus band from a third of
-// the way down its figures, 68.5 twips below its top, to their baseline, 144.8). A line at 590 moves it
-// down until the line stands over that band (top 590 - 68.5), or up under it where it may not go down
-// (top 590 - 144.8), or along its row a blank past the line's end (its patch starting a blank past
+// the way down its figures, 68.5 twips below its top, less the half pixel a line's ink reaches above
+// the line, 7.5, to their baseline, 144.8). A line at 590 moves it down until the line's ink stands
+// over that band (top 590 - 61), or up under it where it may not go down (top 590 - 144.8), or
+// along its row a blank past the line's end (its patch starting a blank past
 // where the pen reaches, half a pixel and half a twip past it, 1708); one that starts with its own
 // minus stays.
 TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
 {
-    const double midLo = line8 * (388.0 + 1466.0 / 3) / 2288, midHi = line8 * 1854.0 / 2288;
+    const double midLo = line8 * (388.0 + 1466.0 / 3) / 2288 - 7.5, midHi = line8 * 1854.0 / 2288;
     const double blank = 569 * 160.0 / 2048;
     struct Case {
         const char* name;
