@@ -47,10 +47,8 @@ double insideRoom(double start, double extent, double room)
 constexpr double kEdgeSlack = 1e-6; // twips: rounding of the scale, not a visible overlap
 constexpr double kTwipsPerScreenPixel = 15;
 // How far the ink of a line of a pixel reaches beside the line it is drawn along: half a pixel. A
-// line whose centre lies just above a value's minus band shows its ink inside it, a minus set high
-// ("28.03" after an axis that ends a blank before it, a twip above its band, read "-28.03" on
-// screen, where the line and the text each stand on whole pixels). Below the baseline, a line
-// whose ink reaches up to it reads as an underline.
+// line whose centre lies just above a value's minus band shows its ink inside it, a minus set high.
+// Below the baseline, a line whose ink reaches up to it reads as an underline.
 constexpr double kPenReach = kTwipsPerScreenPixel / 2;
 
 // The characters a label's items draw on its one row.
