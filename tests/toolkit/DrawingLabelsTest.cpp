@@ -1655,10 +1655,12 @@ TEST(Fanned, ACrowdTakenInTurnIntoRowsFromTheDrawingOut)
         EXPECT_LT(c.toTwipsY(one[k]->second) + line8, 600) << k; // above the line, a line clear
         EXPECT_NEAR(c.toTwipsY(two[k]->second), c.toTwipsY(one[0]->second) - (k % 2 == 0 ? 0 : line8), 1e-6)
             << k;
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GE(c.toTwipsX(one[k]->first), c.toTwipsX(one[k - 1]->first) + width) << k;
-        if (k > 1)
+        }
+        if (k > 1) {
             EXPECT_GE(c.toTwipsX(two[k]->first), c.toTwipsX(two[k - 2]->first) + width) << k;
+        }
     }
     // Each row of two holds half the crowd: it spans about half the row of one.
     EXPECT_LT(c.toTwipsX(two[4]->first) - c.toTwipsX(two[0]->first),
