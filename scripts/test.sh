@@ -27,9 +27,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 # The random user on that build with fixed seeds, so that a failure here replays the same way on any
 # machine (the finding's scenario is printed and written into build-asan/soak/). Sized to about two
-# minutes on two cores (80000 actions a seed took three); scripts/soak.sh with its defaults is the
-# long soak.
-scripts/soak.sh --build build-asan --seeds 1-4 --actions 50000 --jobs 4
+# and a half minutes on two cores (50000 actions a seed took five, with the continuous beams' diagrams
+# placed in fans); scripts/soak.sh with its defaults is the long soak.
+scripts/soak.sh --build build-asan --seeds 1-4 --actions 25000 --jobs 4
 
 # The random user through the Qt front end (off screen) on the full build, with fixed seeds: after
 # every action the windows show what the model holds, and a share of the keys and clicks go in

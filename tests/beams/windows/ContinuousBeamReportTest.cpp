@@ -245,7 +245,10 @@ TEST_F(ContinuousBeamReport, OneSimpleSpanListsNoZeroPoint)
 TEST_F(ContinuousBeamReport, DataOverTwoPagesAndElasticSupports)
 {
     // 20 spans and 21 supports with Ig: the data part flows onto a second page, "... Continua" at its
-    // foot only; an empty Ig reads 0.
+    // foot only; an empty Ig reads 0. In the release build only: under the sanitizers the empty
+    // pages' sweep prints the same beam of twenty spans with Ig (its diagrams tried in many orders).
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "NoBeamGivesAnEmptyPage prints twenty spans with Ig under the sanitizers";
     Viga v = vaosIguais(20, "1000");
     v.apoios[3][2] = "";
     calcula(v);
@@ -606,11 +609,13 @@ TEST_F(ContinuousBeamReport, OnPaperADrawingKeepsItsHeadingOnItsSheet)
 }
 
 // No beam of 1 to 20 spans, with or without elastic supports, prints a drawing's heading or units
-// line on a sheet without its drawing. Under the sanitizers the shortest, a middle one and the
-// longest, as the empty pages' sweep.
+// line on a sheet without its drawing. In the release build only: under the sanitizers the empty
+// pages' sweep prints the same beams.
 TEST_F(ContinuousBeamReport, OnPaperNoHeadingIsLeftWithoutItsDrawing)
 {
-    for (const int n : kSanitizedBuild ? std::vector<int>{1, 9, 20} : vaosDasVarreduras())
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "NoBeamGivesAnEmptyPage prints the same beams under the sanitizers";
+    for (const int n : vaosDasVarreduras())
         for (bool ig : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + (ig ? " spans, Ig" : " spans"));
             calcula(vaosIguais(n, ig ? "1000" : ""));
