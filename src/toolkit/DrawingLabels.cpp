@@ -1698,8 +1698,10 @@ std::vector<std::optional<std::pair<double, double>>> fannedOutPlaces(const Canv
         std::stable_sort(side.begin(), side.end(), [&](std::size_t a, std::size_t b) { return px(a) < px(b); });
         // The labels taken in turn, in the order of their points, into the rows from the drawing
         // out; each row a line farther than the one inside it over every stretch they share.
-        std::vector<std::pair<double, double>> inside; // spans (twips) of the labels of the rows inside, and
-        std::vector<double> insideY;                   // each one's height (top, twips)
+        struct Placed {
+            double left, right, top; // twips
+        };
+        std::vector<Placed> inside; // the labels of the rows inside
         for (int tier = 0; tier < rows; ++tier) {
             std::vector<std::size_t> row;
             for (std::size_t j = static_cast<std::size_t>(tier); j < side.size(); j += static_cast<std::size_t>(rows))
@@ -1780,19 +1782,17 @@ std::vector<std::optional<std::pair<double, double>>> fannedOutPlaces(const Canv
                 double y = above ? *edge - (linesClear + 1) * height : *edge + linesClear * height;
                 for (std::size_t j = 0; j < row.size(); ++j)
                     if (blockOf[j] == b)
-                        for (std::size_t m = 0; m < inside.size(); ++m)
-                            if (inside[m].first < start[j] + width[j] && inside[m].second > start[j])
-                                y = above ? std::min(y, insideY[m] - height) : std::max(y, insideY[m] + height);
+                        for (const Placed& q : inside)
+                            if (q.left < start[j] + width[j] && q.right > start[j])
+                                y = above ? std::min(y, q.top - height) : std::max(y, q.top + height);
                 y = std::clamp(y, top, std::max(top, bottom - height));
                 for (std::size_t j = 0; j < row.size(); ++j)
                     if (blockOf[j] == b)
                         places[row[j]] = std::pair{c.fromTwipsX(start[j]), c.fromTwipsY(y)};
             }
             for (std::size_t j = 0; j < row.size(); ++j)
-                if (places[row[j]]) {
-                    inside.push_back({start[j], start[j] + width[j]});
-                    insideY.push_back(c.toTwipsY(places[row[j]]->second));
-                }
+                if (places[row[j]])
+                    inside.push_back({start[j], start[j] + width[j], c.toTwipsY(places[row[j]]->second)});
         }
     }
     return places;
