@@ -800,7 +800,13 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // one, two and three lines of room from the diagram; then the same with the other values of their
     // run (`lequeCorrida`), whose labels and leaders close the fan's ways otherwise; then, a line of
     // room from the diagram, alone and with their run, taken in turn into two rows (`fileirasLeque`):
-    // a crowd no row holds, each leader running down between the labels of the row inside. The
+    // a crowd no row holds, each leader running down between the labels of the row inside; then,
+    // with their run, in two rows two lines of room from the diagram, in three and in four rows a
+    // line from it (alone too in three), and in two alone and three with their run two lines from
+    // it: 160 beams of the first kind below, far untied 52 where 56 and running on 29 where 31 (the
+    // sixteen spans of 1.5, 8, 6, 10, 10, 5, 2, 4, 0.5, 0.5, ... m: their moments' two far untied
+    // and one running on, none in three rows); 120 of the second, 202 where 205 and 55 where 69
+    // (those two with the rule below); a tenth more time for those that try them. The
     // values such a placing still leaves so join the rows, `kLeques` placings at most from each
     // room. A placing is kept where it is better by the counts above. 160 seeded beams of 2 to 20
     // spans of 0.5 to 10 m, on screen then on paper: far untied 50 where 87, leaders running on 33
@@ -818,7 +824,9 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
                                             melhor->fora.begin() + static_cast<std::ptrdiff_t>(emFalta));
         for (const auto& [folga, corrida, fileiras] :
              {std::tuple{1, false, 1}, std::tuple{2, false, 1}, std::tuple{3, false, 1}, std::tuple{1, true, 1},
-              std::tuple{2, true, 1}, std::tuple{3, true, 1}, std::tuple{1, false, 2}, std::tuple{1, true, 2}}) {
+              std::tuple{2, true, 1}, std::tuple{3, true, 1}, std::tuple{1, false, 2}, std::tuple{1, true, 2},
+              std::tuple{2, true, 2}, std::tuple{1, true, 3}, std::tuple{1, false, 3}, std::tuple{1, true, 4},
+              std::tuple{2, false, 2}, std::tuple{2, true, 3}}) {
             Arranjo a = base;
             a.folgaLeque = folga;
             a.lequeCorrida = corrida;
@@ -853,10 +861,14 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
             melhor = vertical;
         }
         // The placing chosen on another surface, where the orders here pair no more values with
-        // their points and print no more: the values stand at the same places on screen and on
-        // paper.
-        if (herdada && std::pair{melhor->semPonto(), melhor->deixados} >=
-                           std::pair{herdada->second.semPonto(), herdada->second.deixados}) {
+        // their points, print no more and tie no fewer by leaders running on from a line: the values
+        // stand at the same places on screen and on paper, but a leader that seems to continue a
+        // line is not kept for that (fifteen spans of 6, 0.5, 5, 1.5, ... m: two such shears on
+        // screen, none in the page's own placing).
+        if (herdada &&
+            std::pair{melhor->semPonto(), melhor->deixados} >=
+                std::pair{herdada->second.semPonto(), herdada->second.deixados} &&
+            melhor->corridos >= herdada->second.corridos) {
             escolhido = herdada->first;
             melhor = herdada->second;
         }

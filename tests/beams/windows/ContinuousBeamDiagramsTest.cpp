@@ -438,10 +438,19 @@ std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::v
         const auto caixa = ui::inkBox(op, c.textMetrics());
         if (!caixa)
             continue;
-        // Its own point: of the points with its text, the nearest.
+        // Its own point: of the points with its text, the one a leader ties it to, else the nearest
+        // (two spans' equal shears: a value tied to the farther one is that one's).
         const PontoRotulado* proprio = nullptr;
         for (const PontoRotulado& p : pontos)
-            if (p.texto == op.text && (!proprio || distancia(p.x, p.y, *caixa) < distancia(proprio->x, proprio->y, *caixa)))
+            if (p.texto == op.text && amarradoDe(p.x, p.y, op, *caixa)) {
+                proprio = &p;
+                break;
+            }
+        for (const PontoRotulado& p : pontos)
+            if (!proprio && p.texto == op.text)
+                proprio = &p;
+            else if (p.texto == op.text && !amarradoDe(proprio->x, proprio->y, op, *caixa) &&
+                     distancia(p.x, p.y, *caixa) < distancia(proprio->x, proprio->y, *caixa))
                 proprio = &p;
         if (!proprio) {
             longe.push_back(op.text + " stands by no point");
@@ -1020,21 +1029,64 @@ TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneThatPrintsMor
 
 // Fifteen spans of 6, 0.5, 5, 1.5, 2, 1.5, 1, 1.5, 1, 2, 1, 1, 0.5, 1 and 1 m, fixed at the right:
 // the placing of the shears found on screen leaves " 32.35", "-33.65" and "-30.39" far from their
-// points untied there and on paper; the orders tried on paper find another with three so, no
-// better. The page keeps the screen's: every shear stands where it stands on screen (but for one
-// moved in at the screen's edge, and so a few twips off its row).
-TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasIsKeptWhereTheOrdersThereDoNoBetter)
+// points untied there, and two values tied by leaders running on from a line. On paper it places
+// as badly; the orders tried there find another with three far untied and no leader running on.
+// The page takes that one: a placing from another surface is kept only where the orders there
+// pair no more values with their points, print no more and tie no fewer by leaders that run on.
+TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneWithNoLeaderRunningOn)
 {
     if (kSanitizedBuild)
-        GTEST_SKIP() << "the shears of eighteen spans are tried in many orders on each surface";
+        GTEST_SKIP() << "the shears of fifteen spans are tried in many orders on each surface";
     ui::Application app;
     const ContinuousBeamCalculation c =
         vigaCalculada({6, 0.5, 5, 1.5, 2, 1.5, 1, 1.5, 1, 2, 1, 1, 0.5, 1, 1},
                       {58, 48, 17, 24, 59, 44, 10, 57, 17, 33, 15, 53, 60, 13, 32}, false, true);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    std::map<std::string, std::pair<std::size_t, std::size_t>> contagem; // far untied, running on
+    nasDuasSuperficies(app, c, [&, &cortantes = cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
+        EXPECT_EQ(textos(v), textos(cortantes)) << superficie;
+        contagem[superficie] = {rotulosLongeDosPontos(v, cortantes).size(), correndoDeUmaLinha(v, superficie).size()};
+    });
+    EXPECT_GT(contagem["on screen"].second, 0u); // the case the rule is for
+    EXPECT_EQ(contagem["on paper"].second, 0u);
+    EXPECT_LE(contagem["on paper"].first, contagem["on screen"].first);
+}
+
+// Sixteen spans of 1.5, 8, 6, 10, 10, 5, 2, 4, 0.5, 0.5, 1.5, 3, 4, 1.5, 1 and 4 m, fixed at the
+// right: the hogging moments over the run of short spans fanned out in one or two rows left two
+// far from their points untied and one tied by a leader running on from a line, on screen and on
+// paper. In three rows, each leader running down between the labels of the rows inside, every
+// moment stands by its point or is tied to it.
+TEST(ContinuousBeamDrawings, ACrowdTwoRowsDoNotHoldIsFannedOutInMore)
+{
+    if (kSanitizedBuild)
+        GTEST_SKIP() << "the moments of sixteen spans are tried in many orders and fans on each surface";
+    ui::Application app;
+    const ContinuousBeamCalculation c =
+        vigaCalculada({1.5, 8, 6, 10, 10, 5, 2, 4, 0.5, 0.5, 1.5, 3, 4, 1.5, 1, 4},
+                      {26, 48, 26, 51, 34, 46, 45, 19, 56, 47, 45, 58, 10, 42, 35, 29}, false, true);
+    const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
+    nasDuasSuperficies(app, c, [&momentos = momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+        EXPECT_EQ(textos(m), textos(momentos)) << superficie;
+        EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
+        EXPECT_TRUE(correndoDeUmaLinha(m, superficie).empty()) << superficie;
+    });
+}
+
+// Eleven spans of 0.5, 1, 7, 0.5, 5, 0.5, 2, 5, 6, 0.5 and 7 m: the placing found on screen ties a
+// value across the lines round its point there and on paper, and the orders tried on paper find
+// none better. The page keeps the screen's: every value stands where it stands on screen (but for
+// one moved in at the screen's edge, and so a few twips off its row).
+TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasIsKeptWhereTheOrdersThereDoNoBetter)
+{
+    ui::Application app;
+    const ContinuousBeamCalculation c = vigaCalculada({0.5, 1, 7, 0.5, 5, 0.5, 2, 5, 6, 0.5, 7},
+                                                      {34, 12, 41, 56, 15, 57, 57, 13, 29, 39, 25}, false, false);
     std::map<std::string, std::vector<std::tuple<std::string, double, double>>> onde;
-    nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
-        for (const ui::DrawOp& op : of(v, ui::DrawOp::Type::Text))
-            onde[superficie].emplace_back(op.text, op.x1, op.y1);
+    nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas& m, const ui::Canvas& v) {
+        for (const ui::Canvas* d : {&m, &v})
+            for (const ui::DrawOp& op : of(*d, ui::DrawOp::Type::Text))
+                onde[superficie].emplace_back(op.text, op.x1, op.y1);
     });
     const auto& tela = onde["on screen"];
     const auto& papel = onde["on paper"];
