@@ -800,21 +800,23 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // one, two and three lines of room from the diagram; then the same with the other values of their
     // run (`lequeCorrida`), whose labels and leaders close the fan's ways otherwise; then, a line of
     // room from the diagram, alone and with their run, taken in turn into two rows (`fileirasLeque`):
-    // a crowd no row holds, each leader running down between the labels of the row inside; then,
+    // a crowd no row holds, each leader running down between the labels of the row inside; last,
     // with their run, in two rows two lines of room from the diagram, in three and in four rows a
     // line from it (alone too in three), and in two alone and three with their run two lines from
-    // it: 160 beams of the first kind below, far untied 52 where 56 and running on 29 where 31 (the
-    // sixteen spans of 1.5, 8, 6, 10, 10, 5, 2, 4, 0.5, 0.5, ... m: their moments' two far untied
-    // and one running on, none in three rows); 120 of the second, 202 where 205 and 55 where 69
-    // (those two with the rule below); a tenth more time for those that try them. The
-    // values such a placing still leaves so join the rows, `kLeques` placings at most from each
-    // room. A placing is kept where it is better by the counts above. 160 seeded beams of 2 to 20
+    // it (figures below). The values such a placing still leaves so join the rows, `kLeques`
+    // placings at most from each room. A placing is kept where it is better by the counts above.
+    // 160 seeded beams of 2 to 20
     // spans of 0.5 to 10 m, on screen then on paper: far untied 50 where 87, leaders running on 33
     // where 49 (53 and 35 in one row); 120 of 8 to 20 spans, half of them 0.5 to 1.5 m: 211 where
     // 276, 70 where 92 (74 in one row; values left out as before). The largest beam's "CALCULAR"
     // and page: a quarter more time (the two rows', a twentieth of it). Where more are so, but
     // `kLequeMaximo` values at most are left out, those alone are fanned out so (a value printed
-    // comes first): 480 beams of the second kind, values left out 22 where 25.
+    // comes first): 480 beams of the second kind, values left out 22 where 25. The last rows
+    // and rooms: the 160 beams, far untied 52 where 56 and running on 29 where 31 (the sixteen
+    // spans of 1.5, 8, 6, 10, 10, 5, 2, 4, 0.5, 0.5, ... m: their moments' two far untied and one
+    // running on, none in three rows); the 120, 202 where 205 and 55 where 69 (with the page's
+    // rule below); a fifth more time for the drawings that try them (the largest beam's moments,
+    // which no fan places better, among them).
     const std::size_t emFalta = melhor->fora.size() <= kLequeMaximo ? melhor->fora.size()
                                 : melhor->deixados <= kLequeMaximo ? melhor->deixados
                                                                    : 0;

@@ -229,9 +229,11 @@ void Form33h::DesenhaDiagramasViga()
     struct Recurso {
         bool deLonge = false, soltosDeLonge = false;
         // The values fanned out clear of their diagram, each tied to its point, placed first
-        // (`ui::fannedOutPlaces`), and the lines of room between the diagram and their rows.
+        // (`ui::fannedOutPlaces`), the lines of room between the diagram and their rows, and the
+        // rows each side's fanned values are taken into in turn.
         std::vector<std::size_t> leque{};
         int folgaLeque = 1;
+        int fileirasLeque = 1;
     };
     std::vector<std::size_t> ordem(momentos.size() + cortantes.size());
     for (std::size_t k = 0; k < ordem.size(); ++k)
@@ -258,7 +260,7 @@ void Form33h::DesenhaDiagramasViga()
                 }
             const auto lugares =
                 ui::fannedOutPlaces(alvo, leque, recurso.folgaLeque, de == 0 ? 0 : kTopoCortantes,
-                                    de == 0 ? kTopoCortantes : alvo.surfaceHeight());
+                                    de == 0 ? kTopoCortantes : alvo.surfaceHeight(), recurso.fileirasLeque);
             emOrdem = emLeque;
             for (const std::size_t k : em)
                 if (std::find(emLeque.begin(), emLeque.end(), k) == emLeque.end())
@@ -352,17 +354,21 @@ void Form33h::DesenhaDiagramasViga()
     }
     // Where a value is still left out, tied by a leader running on or far from its point untied,
     // such values fanned out in rows clear of their diagram, each tied to its point, before the
-    // others, one, two and three lines of room from it; the values such a placing still leaves so
-    // join the rows, four placings at most from each room, and a placing is kept as above.
+    // others, one, two and three lines of room from it, then a line from it taken in turn into four
+    // rows, each leader running down between the labels of the rows inside (a level of sixteen
+    // lines on bays three in four of 0.5 or 1 m: "-.81" stood far from its point untied, every row
+    // of one closed by its neighbours' labels); the values such a placing still leaves so join the
+    // rows, four placings at most from each room, and a placing is kept as above.
     if (!melhor.perfeita() || !melhor.soltos.empty()) {
         std::vector<std::size_t> fora = melhor.deixados;
         fora.insert(fora.end(), melhor.corridos.begin(), melhor.corridos.end());
         fora.insert(fora.end(), melhor.soltos.begin(), melhor.soltos.end());
         const Recurso base = usado;
-        for (const int folga : {1, 2, 3}) {
+        for (const auto& [folga, fileiras] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 1}, std::pair{1, 4}}) {
             Recurso recurso = base;
             recurso.leque = fora;
             recurso.folgaLeque = folga;
+            recurso.fileirasLeque = fileiras;
             for (int k = 0; k < 4 && !(melhor.perfeita() && melhor.soltos.empty()); ++k) {
                 ultima = desenha(*ui::trialCanvas(cv), true, escolhida, recurso);
                 if (ultima.pareiaMais(melhor)) {

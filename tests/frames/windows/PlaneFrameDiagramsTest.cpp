@@ -512,15 +512,16 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
 // moments stood far untied where no leader found its way (one of the first set, one of the sixth),
 // five without the last resort that ties from afar a value that would stand so; fanned out in a row
 // clear of the diagram, each tied to its point, none (and without that last resort "-11.34" of the
-// sixth set still stood so).
+// sixth set still stood so). A ninth set of the third kind: in rows of one, "-.81" of a level of
+// sixteen lines stood far from its point untied where a leader finds its way; in four rows, none.
 TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng;
     auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
     std::vector<std::string> faltas;
     int momentos = 0, soltos = 0;
-    for (int k = 0; k < 8 * 13; ++k) {
-        constexpr unsigned kSementes[] = {7, 2, 71, 23, 105, 101, 105, 110};
+    for (int k = 0; k < 9 * 13; ++k) {
+        constexpr unsigned kSementes[] = {7, 2, 71, 23, 105, 101, 105, 110, 103};
         const bool curtos = k >= 2 * 13, maisCurtos = k >= 5 * 13;
         if (k % 13 == 0)
             rng.seed(kSementes[k / 13]);
