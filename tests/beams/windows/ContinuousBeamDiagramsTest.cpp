@@ -1056,8 +1056,9 @@ TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneWithNoLeaderR
 // right: the hogging moments over the run of short spans fanned out in one or two rows left two
 // far from their points untied and one tied by a leader running on from a line, on screen and on
 // paper. In three rows, each leader running down between the labels of the rows inside, every
-// moment stands by its point or is tied to it.
-TEST(ContinuousBeamDrawings, ACrowdTwoRowsDoNotHoldIsFannedOutInMore)
+// moment stands by its point or is tied to it. On paper the page's own orders leave two far
+// untied: the page keeps the screen's placing, every moment where it stands on screen.
+TEST(ContinuousBeamDrawings, ACrowdTwoRowsDoNotHoldIsFannedOutInMoreAndKeptOnPaper)
 {
     if (kSanitizedBuild)
         GTEST_SKIP() << "the moments of sixteen spans are tried in many orders and fans on each surface";
@@ -1066,27 +1067,13 @@ TEST(ContinuousBeamDrawings, ACrowdTwoRowsDoNotHoldIsFannedOutInMore)
         vigaCalculada({1.5, 8, 6, 10, 10, 5, 2, 4, 0.5, 0.5, 1.5, 3, 4, 1.5, 1, 4},
                       {26, 48, 26, 51, 34, 46, 45, 19, 56, 47, 45, 58, 10, 42, 35, 29}, false, true);
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
-    nasDuasSuperficies(app, c, [&momentos = momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
+    std::map<std::string, std::vector<std::tuple<std::string, double, double>>> onde;
+    nasDuasSuperficies(app, c, [&, &momentos = momentos](const char* superficie, const ui::Canvas& m, const ui::Canvas&) {
         EXPECT_EQ(textos(m), textos(momentos)) << superficie;
         EXPECT_EQ(rotulosLongeDosPontos(m, momentos), std::vector<std::string>{}) << superficie;
         EXPECT_TRUE(correndoDeUmaLinha(m, superficie).empty()) << superficie;
-    });
-}
-
-// Eleven spans of 0.5, 1, 7, 0.5, 5, 0.5, 2, 5, 6, 0.5 and 7 m: the placing found on screen ties a
-// value across the lines round its point there and on paper, and the orders tried on paper find
-// none better. The page keeps the screen's: every value stands where it stands on screen (but for
-// one moved in at the screen's edge, and so a few twips off its row).
-TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasIsKeptWhereTheOrdersThereDoNoBetter)
-{
-    ui::Application app;
-    const ContinuousBeamCalculation c = vigaCalculada({0.5, 1, 7, 0.5, 5, 0.5, 2, 5, 6, 0.5, 7},
-                                                      {34, 12, 41, 56, 15, 57, 57, 13, 29, 39, 25}, false, false);
-    std::map<std::string, std::vector<std::tuple<std::string, double, double>>> onde;
-    nasDuasSuperficies(app, c, [&](const char* superficie, const ui::Canvas& m, const ui::Canvas& v) {
-        for (const ui::Canvas* d : {&m, &v})
-            for (const ui::DrawOp& op : of(*d, ui::DrawOp::Type::Text))
-                onde[superficie].emplace_back(op.text, op.x1, op.y1);
+        for (const ui::DrawOp& op : of(m, ui::DrawOp::Type::Text))
+            onde[superficie].emplace_back(op.text, op.x1, op.y1);
     });
     const auto& tela = onde["on screen"];
     const auto& papel = onde["on paper"];
