@@ -805,11 +805,11 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // line from it (alone too in three), and in two alone and three with their run two lines from
     // it (figures below). The values such a placing still leaves so join the rows, `kLeques`
     // placings at most from each room. A placing is kept where it is better by the counts above.
-    // 160 seeded beams of 2 to 20
-    // spans of 0.5 to 10 m, on screen then on paper: far untied 50 where 87, leaders running on 33
-    // where 49 (53 and 35 in one row); 120 of 8 to 20 spans, half of them 0.5 to 1.5 m: 211 where
-    // 276, 70 where 92 (74 in one row; values left out as before). The largest beam's "CALCULAR"
-    // and page: a quarter more time (the two rows', a twentieth of it). Where more are so, but
+    // 160 seeded beams of 2 to 20 spans of 0.5 to 10 m, on screen then on paper: far untied 50
+    // where 87, leaders running on 33 where 49 (53 and 35 in one row); 120 of 8 to 20 spans, half
+    // of them 0.5 to 1.5 m: 211 where 276, 70 where 92 (74 in one row; values left out as before).
+    // The largest beam's "CALCULAR" and page: a quarter more time (the two rows', a twentieth of
+    // it). Where more are so, but
     // `kLequeMaximo` values at most are left out, those alone are fanned out so (a value printed
     // comes first): 480 beams of the second kind, values left out 22 where 25. The last rows
     // and rooms: the 160 beams, far untied 52 where 56 and running on 29 where 31 (the sixteen

@@ -356,9 +356,9 @@ void Form33h::DesenhaDiagramasViga()
     // such values fanned out in rows clear of their diagram, each tied to its point, before the
     // others, one, two and three lines of room from it, then a line from it taken in turn into four
     // rows, each leader running down between the labels of the rows inside (a level of sixteen
-    // lines on bays three in four of 0.5 or 1 m: "-.81" stood far from its point untied, every row
-    // of one closed by its neighbours' labels); the values such a placing still leaves so join the
-    // rows, four placings at most from each room, and a placing is kept as above.
+    // lines on bays three in four of 0.5 or 1 m: "-.81" stood far from its point untied in rows of
+    // one); the values such a placing still leaves so join the rows, four placings at most from
+    // each room, and a placing is kept as above.
     if (!melhor.perfeita() || !melhor.soltos.empty()) {
         std::vector<std::size_t> fora = melhor.deixados;
         fora.insert(fora.end(), melhor.corridos.begin(), melhor.corridos.end());
