@@ -441,23 +441,20 @@ std::vector<std::string> rotulosLongeDosPontos(const ui::Canvas& c, const std::v
         // Its own point: of the points with its text, the one a leader ties it to, else the nearest
         // (two spans' equal shears: a value tied to the farther one is that one's).
         const PontoRotulado* proprio = nullptr;
-        for (const PontoRotulado& p : pontos)
-            if (p.texto == op.text && amarradoDe(p.x, p.y, op, *caixa)) {
+        bool amarrado = false;
+        for (const PontoRotulado& p : pontos) {
+            if (p.texto != op.text || amarrado)
+                continue;
+            amarrado = amarradoDe(p.x, p.y, op, *caixa);
+            if (amarrado || !proprio || distancia(p.x, p.y, *caixa) < distancia(proprio->x, proprio->y, *caixa))
                 proprio = &p;
-                break;
-            }
-        for (const PontoRotulado& p : pontos)
-            if (!proprio && p.texto == op.text)
-                proprio = &p;
-            else if (p.texto == op.text && !amarradoDe(proprio->x, proprio->y, op, *caixa) &&
-                     distancia(p.x, p.y, *caixa) < distancia(proprio->x, proprio->y, *caixa))
-                proprio = &p;
+        }
         if (!proprio) {
             longe.push_back(op.text + " stands by no point");
             continue;
         }
         const double d = distancia(proprio->x, proprio->y, *caixa);
-        if (amarradoDe(proprio->x, proprio->y, op, *caixa) || empilhado(proprio->x, proprio->y, *caixa))
+        if (amarrado || empilhado(proprio->x, proprio->y, *caixa))
             continue;
         if (d > caixa->bottom - caixa->top + 1e-6)
             longe.push_back(op.text + " " + std::to_string(std::lround(d)) + " twips from its point");
