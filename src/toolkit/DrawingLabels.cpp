@@ -886,17 +886,25 @@ bool endWithin(const std::vector<std::pair<double, double>>& ends, double x, dou
 // Whether a point (px, py) is shut in: every straight way out of it, from `start` (beyond the mark
 // that hides it) out to `reach` twips, that turns off each way a line meeting there runs on
 // (`onward`, by `kLeastTurn`) and off each solid line that ends there (back along it), and, where
-// the label's size is given, leaves room at its end for it (`w` by `h` twips beyond it), crosses a
-// segment of `lines` (a solid line of its drawing, a leader) or passes through a box of `boxes` (a
-// value printed round it, another point's symbol). The ways are tried two degrees apart.
+// the label's size is given, leaves room at its end for it (`w` by `h` twips beyond it: clear of
+// the boxes, and with `roomClearOfLines` of the lines too), crosses a segment of `lines` (a solid
+// line of its drawing, a leader) or passes through a box of `boxes` (a value printed round it,
+// another point's symbol). The ways are tried two degrees apart.
 bool shutIn(double px, double py, double start, double reach, const std::vector<std::pair<double, double>>& onward,
-            const std::vector<Segment>& lines, const std::vector<InkBox>& boxes, double w, double h)
+            const std::vector<Segment>& lines, const std::vector<InkBox>& boxes, double w, double h,
+            bool roomClearOfLines)
 {
-    std::vector<const Segment*> nearLines;
-    for (const Segment& s : lines)
+    const bool room = w > 0 && h > 0;
+    std::vector<const Segment*> nearLines, roomLines;
+    for (const Segment& s : lines) {
         if (std::max(s.x1, s.x2) >= px - reach && std::min(s.x1, s.x2) <= px + reach &&
             std::max(s.y1, s.y2) >= py - reach && std::min(s.y1, s.y2) <= py + reach)
             nearLines.push_back(&s);
+        if (room && roomClearOfLines && std::max(s.x1, s.x2) >= px - reach - w &&
+            std::min(s.x1, s.x2) <= px + reach + w && std::max(s.y1, s.y2) >= py - reach - h &&
+            std::min(s.y1, s.y2) <= py + reach + h)
+            roomLines.push_back(&s);
+    }
     std::vector<const InkBox*> nearBoxes;
     for (const InkBox& b : boxes)
         if (b.right >= px - reach - w && b.left <= px + reach + w && b.bottom >= py - reach - h &&
@@ -929,9 +937,12 @@ bool shutIn(double px, double py, double start, double reach, const std::vector<
         // between the labels of a spot's other situations, that ends against one, does not).
         const double l = ux > 0.3 ? ex : ux < -0.3 ? ex - w : ex - w / 2;
         const double t = uy > 0.3 ? ey : uy < -0.3 ? ey - h : ey - h / 2;
-        for (std::size_t j = 0; j < nearBoxes.size() && !blocked && w > 0 && h > 0; ++j)
+        for (std::size_t j = 0; j < nearBoxes.size() && !blocked && room; ++j)
             blocked = overlap(l, l + w, nearBoxes[j]->left, nearBoxes[j]->right) &&
                       overlap(t, t + h, nearBoxes[j]->top, nearBoxes[j]->bottom);
+        // Nor where a line of the drawing passes through it: a label there would stand over it.
+        for (std::size_t j = 0; j < roomLines.size() && !blocked; ++j)
+            blocked = crosses(*roomLines[j], l, t, l + w, t + h);
         if (!blocked)
             return false;
     }
@@ -1573,8 +1584,9 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             // out. The check lets a leader across pass where no way leads to room (`leadersAcross`),
             // so that every leader drawn across passes it.
             const double reach = start + kWayOutLines * height;
-            if (shutIn(px, py, start, reach, onward, solid, values, 0, 0) ||
-                (!untied && shutIn(px, py, start, reach, onward, solid, values, inkR - inkL + 2 * blank, height))) {
+            if (shutIn(px, py, start, reach, onward, solid, values, 0, 0, false) ||
+                (!untied && shutIn(px, py, start, reach, onward, solid, values, inkR - inkL + 2 * blank, height,
+                                   roomClearOfLines_))) {
                 crossFree = true;
                 starts = startsFirst;
                 roundMore();
@@ -2331,8 +2343,10 @@ std::vector<std::pair<std::size_t, std::size_t>> leadersOf(const std::vector<Dra
 }
 
 // What solid line each leader of one image crosses, at the first text of its label (its operations'
-// order, nullptr where none), the pictures painted on it aside.
-std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const TextMetrics& m)
+// order, nullptr where none), the pictures painted on it aside; a way out of a point ends where it
+// finds no room where the label's place there meets another text's patch, and with
+// `roomClearOfLines` where a line passes through it.
+std::vector<const char*> leadersAcrossBy(const std::vector<DrawOp>& ops, const TextMetrics& m, bool roomClearOfLines)
 {
     std::vector<const char*> across(ops.size(), nullptr);
     const auto leaders = leadersOf(ops, m);
@@ -2470,7 +2484,7 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
                 patch = j == label ? *p : InkBox{std::min(patch.left, p->left), std::min(patch.top, p->top),
                                                  std::max(patch.right, p->right), std::max(patch.bottom, p->bottom)};
         if (!shutIn(l.x1, l.y1, start, start + kWayOutLines * m.lineHeight(ops[label].font), ways, solid, values,
-                    patch.right - patch.left, patch.bottom - patch.top))
+                    patch.right - patch.left, patch.bottom - patch.top, roomClearOfLines))
             across[label] = crossed[n];
     }
     // A leader laid along the lines: its stretch beside them measured against two fifths of its
@@ -2488,16 +2502,19 @@ std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const Tex
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
-                                                                    const TextMetrics& metrics)
+                                                                    const TextMetrics& metrics, bool roomClearOfLines)
 {
     std::vector<std::pair<std::string, std::string>> found;
-    eachImage(ops, metrics, leadersAcross, found);
+    eachImage(ops, metrics,
+              roomClearOfLines ? [](const std::vector<DrawOp>& o, const TextMetrics& m) { return leadersAcrossBy(o, m, true); }
+                               : [](const std::vector<DrawOp>& o, const TextMetrics& m) { return leadersAcrossBy(o, m, false); },
+              found);
     return found;
 }
 
-std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c)
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c, bool roomClearOfLines)
 {
-    return leadersAcrossLines(c.ops(), c.textMetrics());
+    return leadersAcrossLines(c.ops(), c.textMetrics(), roomClearOfLines);
 }
 
 std::vector<std::string> placesNotFinite(const Canvas& c) { return placesNotFinite(c.ops()); }

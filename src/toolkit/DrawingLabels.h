@@ -191,6 +191,13 @@ public:
     // measure, with room, on the finished image.
     void setLeadersMayCross(bool may) { mayCross_ = may; }
     bool lastCrossed() const { return lastCrossed_; }
+    // Whether, for such a label, a way out ends where it finds no room also where a line of the
+    // drawing passes through the label's place at its end (as `leadersAcrossLines` measures); off
+    // by default: the ways between the vertical pieces of a frame's beam level over short bays,
+    // 70 twips apart, each end against the next piece, leave a value there no way but running on
+    // from the piece that ends at its point. A drawing that tries its labels in many orders keeps
+    // the narrower measure where the leaders across it lets in close more ways than they open.
+    void setRoomClearOfLines(bool on) { roomClearOfLines_ = on; }
     // Whether a label that would be left out even so (no leader reaching its mark from any place
     // within ten lines of it, running on or across) takes the nearest place of the whole picture
     // that a leader reaches, crossing the lines in its way plainly (`lastCrossed`) or running on from
@@ -278,6 +285,7 @@ private:
     bool mayRunOn_ = true;
     bool lastRanOn_ = false;
     bool mayCross_ = true;
+    bool roomClearOfLines_ = false;
     bool mayReachFar_ = false;
     bool farUntiedMayReachFar_ = false;
     bool lastCrossed_ = false;
@@ -404,7 +412,8 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& 
 // line, box side, arc, outline or leader reads as a stroke of the drawing, but for one whose point
 // is shut in (every straight way out of it, turned off the lines meeting there and not back along
 // one that ends there, crosses a solid line, a leader, another text's patch or another point symbol
-// within two lines of its label, or ends where the label finds no room) that crosses each solid
+// within two lines of its label, or ends where the label finds no room, a line passing through the
+// label's place there or another text's patch in it) that crosses each solid
 // line plainly, by 30 degrees at least and a pixel and a half at least from its ends and from its
 // own: no leader could have kept clear of them, and the reader sees it pass over them. A leader
 // within a pixel of a line, solid or dashed, or of another leader (a pixel or less between their
@@ -419,10 +428,13 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& 
 // lies along most: "along line", "along leader"...; or "continues " and what it runs on from:
 // "continues line", "continues leader"...), in drawing order, one per label, a crossing before a
 // lying along and that before a running on. Pictures painted on the image are searched on their
-// own.
+// own. `roomClearOfLines` false: a way out of a point ends where it finds no room only where the
+// label's place there meets another text's patch, a line passing through it aside (the narrower
+// measure a drawing may rank its own placings by, as `LabelsApart::setRoomClearOfLines`).
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
-                                                                    const TextMetrics& metrics);
-std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c);
+                                                                    const TextMetrics& metrics,
+                                                                    bool roomClearOfLines = true);
+std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const Canvas& c, bool roomClearOfLines = true);
 
 // The texts of the canvas's image that do not lie whole on its surface (each text's box as
 // printLabel takes it), in drawing order.

@@ -514,9 +514,12 @@ Colocacao imprimeRotulos(ui::Canvas& c, ui::LabelsApart& rotulos, const std::vec
     feita.fora = deixados;
     feita.fora.insert(feita.fora.end(), soltos.begin(), soltos.end());
     feita.fora.insert(feita.fora.end(), corridos.begin(), corridos.end());
-    // The leaders tied across, the drawing finished (`Colocacao::atravessados`).
+    // The leaders tied across, the drawing finished (`Colocacao::atravessados`), by the narrower
+    // measure of a point shut in that the placer here uses too (`LabelsApart::setRoomClearOfLines`
+    // off): ranked by the wider one, the orders took other ways, and of 360 beams of 8 to 20 spans,
+    // half of them 0.5 to 1.5 m, two left four shears more out, on screen or paper, and none fewer.
     if (cruzados > 0)
-        for (const auto& [texto, como] : ui::leadersAcrossLines(c))
+        for (const auto& [texto, como] : ui::leadersAcrossLines(c, false))
             feita.atravessados += como.rfind("continues", 0) != 0;
     feita.proxima = proxima();
     // The value that took a value's room: of those printed before it, the one whose label or leader

@@ -240,6 +240,7 @@ void Form33h::DesenhaDiagramasViga()
         ordem[k] = k;
     auto desenha = [&](ui::Canvas& alvo, bool pelosPontos, const std::vector<std::size_t>& em, Recurso recurso = {}) {
         ui::LabelsApart rotulos(alvo);
+        rotulos.setRoomClearOfLines(true);
         rotulos.setLeadersMayReachFar(recurso.deLonge);
         rotulos.setLeftOutMayJoin(recurso.deLonge);
         rotulos.setFarUntiedMayReachFar(recurso.soltosDeLonge);

@@ -514,14 +514,18 @@ void faltasDaVista(const ui::Canvas& cv, const std::string& onde, std::vector<st
 // clear of the diagram, each tied to its point, none (and without that last resort "-11.34" of the
 // sixth set still stood so). A ninth set of the third kind: in rows of one, "-.81" of a level of
 // sixteen lines stood far from its point untied where a leader finds its way; in four rows, none.
+// Two more of that kind: " 1.31" (nineteen lines) and " 2.52" (sixteen), each at the foot of a
+// vertical piece of level 6's diagram between two others 70 twips either side, were tied by a
+// leader running on straight down from their piece while every other way out ended against the
+// next piece; those ways find no room for a label, and the leader crosses the piece in its way.
 TEST_F(Labels, EveryBeamMomentStandsByItsOwnPointOrIsTiedToIt)
 {
     std::mt19937 rng;
     auto um = [&](std::initializer_list<const char*> l) { return *(l.begin() + rng() % l.size()); };
     std::vector<std::string> faltas;
     int momentos = 0, soltos = 0;
-    for (int k = 0; k < 9 * 13; ++k) {
-        constexpr unsigned kSementes[] = {7, 2, 71, 23, 105, 101, 105, 110, 103};
+    for (int k = 0; k < 11 * 13; ++k) {
+        constexpr unsigned kSementes[] = {7, 2, 71, 23, 105, 101, 105, 110, 103, 102, 109};
         const bool curtos = k >= 2 * 13, maisCurtos = k >= 5 * 13;
         if (k % 13 == 0)
             rng.seed(kSementes[k / 13]);
