@@ -1312,14 +1312,14 @@ void tieAt(Canvas& c, double px, double py, double radians, double length, const
 // What `leadersAcrossLines` finds on a picture of 3000 x 2000 twips at 8 points where `draw` drew its
 // lines and "-3.6" is then tied to the point (1500, 1000) by a leader 500 twips long at `radians`.
 std::vector<std::pair<std::string, std::string>> leaderFrom1500By1000(const std::function<void(Canvas&)>& draw,
-                                                                       double radians)
+                                                                       double radians, bool roomClearOfLines = true)
 {
     Canvas c;
     c.setSurfaceSize(3000, 2000);
     c.setFont(Font{"Arial", 8});
     draw(c);
     tieAt(c, 1500, 1000, radians, 500, "-3.6");
-    return leadersAcrossLines(c);
+    return leadersAcrossLines(c, roomClearOfLines);
 }
 
 // A leader that leaves its point along the way a line meeting there runs on beyond it reads as
@@ -1385,11 +1385,13 @@ TEST(Leaders, ALeaderRunningOnFromALineThatMeetsItsPointIsFound)
 // ends and passing on beyond it rather than ending on it; the stretches beside the lines it crosses
 // plainly are crossings, not a leader laid along them, however many it crosses. A way out back along
 // a line that comes in to the point is no way out, nor one that ends against a value, where the
-// label finds no room. A line drawn in pieces (a diagram's slope) runs on through the joints of its
-// pieces: a leader crossing it at a joint crosses it plainly, where the pieces run on straight or
-// turn by less than a corner's 30 degrees. The point of 1500, 1000 twips, its label "-3.6" tied by a
-// leader 500 twips long to the right (or as `turn` says, degrees clockwise); an octagon of 110 twips
-// round the point, its sides 84 twips long, shuts it in.
+// label finds no room, nor one whose room a line passes through (the narrower measure, that looks at
+// the values there alone, takes it for a way out). A line drawn in pieces (a diagram's slope) runs
+// on through the joints of its pieces: a leader crossing it at a joint crosses it plainly, where the
+// pieces run on straight or turn by less than a corner's 30 degrees. The point of 1500, 1000 twips,
+// its label "-3.6" tied by a leader 500 twips long to the right (or as `turn` says, degrees
+// clockwise); an octagon of 110 twips round the point, its sides 84 twips long, shuts it in. The
+// ring's gap, last, leads to room a line 400 twips left of the point passes through.
 TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
 {
     const double pi = std::acos(-1.0);
@@ -1481,11 +1483,19 @@ TEST(Leaders, ALeaderMayCrossALinePlainlyOnlyFromAPointShutIn)
              printLabel(c, 500, 1250, {num("-1234.56")});
          },
          0, Found{}},
+        {"across a ring whose gap leads to room a line passes through",
+         [&](Canvas& c) {
+             ringOpenAt150(c);
+             c.line(1100, 1000, 1100, 1700);
+         },
+         0, Found{}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         EXPECT_EQ(leaderFrom1500By1000(k.draw, k.turn * pi / 180), k.found);
     }
+    EXPECT_EQ(leaderFrom1500By1000(cases[std::size(cases) - 1].draw, 0, false), (Found{{"-3.6", "line"}}))
+        << "the narrower measure";
 }
 
 // The distance from a point to a segment.
