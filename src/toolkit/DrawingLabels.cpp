@@ -2499,16 +2499,23 @@ std::vector<const char*> leadersAcrossBy(const std::vector<DrawOp>& ops, const T
     return across;
 }
 
+// The two measures of room, as `eachImage` takes them.
+std::vector<const char*> leadersAcross(const std::vector<DrawOp>& ops, const TextMetrics& m)
+{
+    return leadersAcrossBy(ops, m, true);
+}
+std::vector<const char*> leadersAcrossRoomAmongValues(const std::vector<DrawOp>& ops, const TextMetrics& m)
+{
+    return leadersAcrossBy(ops, m, false);
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
                                                                     const TextMetrics& metrics, bool roomClearOfLines)
 {
     std::vector<std::pair<std::string, std::string>> found;
-    eachImage(ops, metrics,
-              roomClearOfLines ? [](const std::vector<DrawOp>& o, const TextMetrics& m) { return leadersAcrossBy(o, m, true); }
-                               : [](const std::vector<DrawOp>& o, const TextMetrics& m) { return leadersAcrossBy(o, m, false); },
-              found);
+    eachImage(ops, metrics, roomClearOfLines ? leadersAcross : leadersAcrossRoomAmongValues, found);
     return found;
 }
 

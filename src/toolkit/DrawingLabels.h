@@ -413,24 +413,24 @@ std::vector<std::pair<std::string, std::string>> marksUnderValues(const Canvas& 
 // is shut in (every straight way out of it, turned off the lines meeting there and not back along
 // one that ends there, crosses a solid line, a leader, another text's patch or another point symbol
 // within two lines of its label, or ends where the label finds no room, a line passing through the
-// label's place there or another text's patch in it) that crosses each solid
-// line plainly, by 30 degrees at least and a pixel and a half at least from its ends and from its
-// own: no leader could have kept clear of them, and the reader sees it pass over them. A leader
-// within a pixel of a line, solid or dashed, or of another leader (a pixel or less between their
-// strokes), but where it crosses the line plainly, over more than two fifths of its label's line
-// beyond the point it starts from, or over so much that less than that shows clear of every line,
-// lies along it: a reader cannot see it (a leader up a shear diagram's jump, along the axis a point
-// stands on). A leader that leaves its point turned by less than 20 degrees from the way a line
-// meeting there runs on beyond it (a line, solid or dashed, box side, arc or other leader that ends
-// within its point symbol, or a pixel, of the point runs on straight beyond its end; one passing
-// through it, both ways) continues that line: the line seems to reach the value. As (the label's
-// first text, what it crosses: "line", "box", "arc", "circle" or "leader"; or "along " and what it
-// lies along most: "along line", "along leader"...; or "continues " and what it runs on from:
-// "continues line", "continues leader"...), in drawing order, one per label, a crossing before a
-// lying along and that before a running on. Pictures painted on the image are searched on their
-// own. `roomClearOfLines` false: a way out of a point ends where it finds no room only where the
-// label's place there meets another text's patch, a line passing through it aside (the narrower
-// measure a drawing may rank its own placings by, as `LabelsApart::setRoomClearOfLines`).
+// label's place there or another text's patch in it) that crosses each solid line plainly, by 30
+// degrees at least and a pixel and a half at least from its ends and from its own: no leader could
+// have kept clear of them, and the reader sees it pass over them. A leader within a pixel of a
+// line, solid or dashed, or of another leader (a pixel or less between their strokes), but where it
+// crosses the line plainly, over more than two fifths of its label's line beyond the point it
+// starts from, or over so much that less than that shows clear of every line, lies along it: a
+// reader cannot see it (a leader up a shear diagram's jump, along the axis a point stands on). A
+// leader that leaves its point turned by less than 20 degrees from the way a line meeting there
+// runs on beyond it (a line, solid or dashed, box side, arc or other leader that ends within its
+// point symbol, or a pixel, of the point runs on straight beyond its end; one passing through it,
+// both ways) continues that line: the line seems to reach the value. As (the label's first text,
+// what it crosses: "line", "box", "arc", "circle" or "leader"; or "along " and what it lies along
+// most: "along line", "along leader"...; or "continues " and what it runs on from: "continues
+// line", "continues leader"...), in drawing order, one per label, a crossing before a lying along
+// and that before a running on. Pictures painted on the image are searched on their own.
+// `roomClearOfLines` false: a way out of a point ends where it finds no room only where the label's
+// place there meets another text's patch, a line passing through it aside (the narrower measure a
+// drawing may rank its own placings by, as `LabelsApart::setRoomClearOfLines`).
 std::vector<std::pair<std::string, std::string>> leadersAcrossLines(const std::vector<DrawOp>& ops,
                                                                     const TextMetrics& metrics,
                                                                     bool roomClearOfLines = true);
