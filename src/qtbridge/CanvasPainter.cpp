@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
 #include <numbers>
 
 namespace zirta::qt {
@@ -127,7 +130,8 @@ void paintCircle(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
 
 void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTarget& t);
 
-void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
+// `baseline`: for a text, the device row edge its baseline is set on, where the caller chose one.
+void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t, std::optional<int> baseline = std::nullopt)
 {
     const double s = t.scale;
     switch (op.type) {
@@ -180,6 +184,12 @@ void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
         const double drawn = m.horizontalAdvance(text);
         p.save();
         p.translate(op.x1 * s, op.y1 * s + m.ascent());
+        if (baseline) {
+            // Onto the row edge chosen, along the device's vertical (a text is never turned).
+            const QTransform d = p.deviceTransform();
+            if (d.m22() != 0)
+                p.translate(0, (*baseline - d.map(QPointF(0, 0)).y()) / d.m22());
+        }
         if (wanted > 0 && drawn > 0)
             p.scale(wanted / drawn, 1.0);
         p.drawText(QPointF(0, 0), text);
@@ -201,6 +211,96 @@ void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t)
     }
 }
 
+// The device row edge a knocked-out value that starts with a figure has its baseline set on, where
+// the one its place rounds to would show a line of its drawing as a minus sign the value has not.
+// The drawing placed it so that no line runs on beneath it, or ends along its row a blank or less
+// before its patch, anywhere from a third of the way down its figures to their baseline
+// (`ui::minusBand`, half a pixel of ink beside each line). The device sets a line of a pixel on the
+// row its place falls in, and the baseline on a row's edge: each up to half a pixel from its place,
+// so a line a pixel from the band may show on the figures' last row or across their third
+// (" 21.2" read "-21.2" with the beam's axis 9 twips above the band, " 31.77" with it 4 twips below
+// the baseline). The baseline then goes to the next edge up or down, a pixel at most from where it
+// would stand, within the room its patch keeps round the figures, where that shows no such line.
+// A line of the image lying more along the row than across it, in device pixels: its ends, left
+// first, and its pen.
+struct RowLine {
+    double x1, y1, x2, y2;
+    int pen;
+};
+
+std::vector<RowLine> rowLines(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTarget& t)
+{
+    std::vector<RowLine> lines;
+    const QTransform d = p.deviceTransform();
+    const double s = t.scale;
+    for (const ui::DrawOp& op : ops) {
+        if (op.type != ui::DrawOp::Type::Line || op.style == 5)
+            continue;
+        QPointF a = d.map(QPointF(op.x1 * s, op.y1 * s)), b = d.map(QPointF(op.x2 * s, op.y2 * s));
+        if (a.x() > b.x())
+            std::swap(a, b);
+        if (std::fabs(b.y() - a.y()) >= b.x() - a.x())
+            continue;
+        const int pen = std::max(1, static_cast<int>(std::lround(std::max(1.0, op.width * t.penPixel) * d.m22())));
+        lines.push_back({a.x(), a.y(), b.x(), b.y(), pen});
+    }
+    return lines;
+}
+
+std::optional<int> baselineClearOfLines(QPainter& p, const ui::DrawOp& text, const ui::InkBox& patch,
+                                        const std::vector<RowLine>& lines, const PaintTarget& t)
+{
+    const std::size_t first = text.text.find_first_not_of(' ');
+    if (first == std::string::npos ||
+        !(std::isdigit(static_cast<unsigned char>(text.text[first])) || text.text[first] == '.'))
+        return std::nullopt;
+    const QTransform d = p.deviceTransform();
+    if (d.m12() != 0 || d.m21() != 0 || d.m22() <= 0 || d.m11() <= 0)
+        return std::nullopt;
+    const double s = t.scale;
+    const QFont f = qfont(text.font, t.dpi, t.scale);
+    const QFontMetricsF m(f, p.device());
+    const double at = d.map(QPointF(0, text.y1 * s + m.ascent())).y();
+    const double figures = m.capHeight() * d.m22();
+    const ui::TextMetrics& metrics = t.metrics ? *t.metrics : ui::defaultTextMetrics();
+    const double blank = ui::labelMargin(metrics, text.font) * s * d.m11();
+    const double left = d.map(QPointF(patch.left * s, 0)).x();
+    // The rows of pixels the lines near the patch's left side are set on there: each line lying more
+    // along the row than across it that reaches from two blanks before that side to it.
+    std::vector<int> rows;
+    for (const RowLine& l : lines) {
+        if (l.x2 < left - 2 * blank || l.x1 > left)
+            continue;
+        const double x = std::clamp(left, l.x1, l.x2);
+        const double y = l.x2 > l.x1 ? l.y1 + (l.y2 - l.y1) * (x - l.x1) / (l.x2 - l.x1) : l.y1;
+        for (int k = 0; k < l.pen; ++k)
+            rows.push_back(static_cast<int>(std::floor(y - (l.pen - 1) / 2.0)) + k);
+    }
+    if (rows.empty())
+        return std::nullopt;
+    // Whether a row edge for the baseline shows one of those rows from a third of the way down the
+    // figures set on it to their last row.
+    auto shows = [&](int edge) {
+        const double third = edge - figures * 2 / 3;
+        return std::any_of(rows.begin(), rows.end(), [&](int r) { return r + 1 > third && r < edge; });
+    };
+    const int nearest = static_cast<int>(std::lround(at));
+    if (!shows(nearest))
+        return nearest;
+    // The edges a pixel or so either way, the nearest first, that keep the figures a pixel inside
+    // their patch (its room round them is two pixels and more at 8 points).
+    const double top = d.map(QPointF(0, patch.top * s)).y(), bottom = d.map(QPointF(0, patch.bottom * s)).y();
+    std::vector<int> edges;
+    for (int e = nearest - 2; e <= nearest + 2; ++e)
+        if (e != nearest && e - figures >= top + 1 && e <= bottom - 1 && std::fabs(e - at) < 1.5)
+            edges.push_back(e);
+    std::stable_sort(edges.begin(), edges.end(), [&](int a, int b) { return std::fabs(a - at) < std::fabs(b - at); });
+    for (const int e : edges)
+        if (!shows(e))
+            return e;
+    return std::nullopt;
+}
+
 // The operations in their order, the knocked-out texts (a drawing's values) left for last: first
 // every patch, so that none hides a part of another value, then the values on them. So no line,
 // arrow or separator of the image runs through a value, whether drawn before it or after.
@@ -217,7 +317,8 @@ void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTar
         return;
     const ui::TextMetrics& metrics = t.metrics ? *t.metrics : ui::defaultTextMetrics();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const auto& [op, box] : ui::knockOutPatches(ops, metrics)) {
+    const auto patches = ui::knockOutPatches(ops, metrics);
+    for (const auto& [op, box] : patches) {
         // The device pixels wholly inside the patch, inwards in every direction: a stroke drawn
         // outside the patch paints the pixel its middle falls in, which is never one of these, so a
         // line or a mark between two values less than a pixel apart (a diagram's jump between the
@@ -232,8 +333,14 @@ void paintOpList(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTar
                           QPoint(static_cast<int>(std::floor(d.right())) - 1, static_cast<int>(std::floor(d.bottom())) - 1));
         fillDevicePixels(p, cells, qcolor(*op->knockOut));
     }
-    for (const ui::DrawOp* op : knockedOut)
-        paintOp(p, *op, t);
+    const std::vector<RowLine> lines = rowLines(p, ops, t);
+    std::size_t withPatch = 0;
+    for (const ui::DrawOp* op : knockedOut) {
+        std::optional<int> baseline;
+        if (withPatch < patches.size() && patches[withPatch].first == op)
+            baseline = baselineClearOfLines(p, *op, patches[withPatch++].second, lines, t);
+        paintOp(p, *op, t, baseline);
+    }
 }
 
 } // namespace

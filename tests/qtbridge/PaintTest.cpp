@@ -752,3 +752,54 @@ TEST_F(Painting, APatchAndAPointCoverTheSamePartOfTheDrawingAtEveryPixelRatio)
 }
 
 } // namespace
+
+// The screen sets a line of a pixel on the row of pixels its place falls in and a value's baseline
+// on a row's edge, each up to half a pixel from its place: a line the drawing kept just clear of a
+// value's minus band (from a third of the way down its figures to their baseline, half a pixel of
+// ink beside the line) could show in it, and the value read with a minus (" 21.2" on a beam's axis
+// 9 twips above its band, " 31.77" with it 4 twips below the baseline). The baseline goes to the
+// edge a pixel up or down that keeps such a line off those rows of the figures: a line running on
+// beneath " 21.2" 2 twips above its band, or 4 twips below its baseline, at every place of the value
+// across a pixel's rows.
+TEST(KnockOuts, ALineKeptOffAValuesMinusBandShowsOffItOnScreen)
+{
+    qtApp();
+    for (const bool above : {true, false})
+        for (int phase = 0; phase < 15; ++phase) {
+            SCOPED_TRACE(std::string(above ? "above the band" : "below the baseline") + " at " +
+                         std::to_string(phase));
+            ui::Canvas c;
+            c.setSurfaceSize(4000, 2500);
+            c.setFont(ui::Font{"Arial", 8});
+            const double top = 1470 + phase;
+            ui::printLabel(c, 1500, top, {ui::num(" 21.2")});
+            const ui::InkBox patch = *ui::labelPatch(c.ops().back(), c.textMetrics());
+            const ui::MinusBand band = ui::minusBand(patch.bottom - patch.top);
+            const double line = above ? patch.top + band.top - 2 : patch.top + band.bottom + 4;
+            c.line(300, line, 3500, line, ui::colors::red);
+            ASSERT_TRUE(ui::marksUnderValues(c).empty()) << ::testing::PrintToString(ui::marksUnderValues(c));
+            const QImage img = qt::renderCanvas(*c.image());
+            // The first figure's rows, and the rows of the line a blank before it.
+            int left = img.width(), first = img.height(), last = -1;
+            auto figure = [&](int x, int y) { return !redPixel(img, x, y) && img.pixelColor(x, y).lightness() < 160; };
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (figure(x, y))
+                        left = std::min(left, x);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = left; x < left + 4; ++x)
+                    if (figure(x, y)) {
+                        first = std::min(first, y);
+                        last = std::max(last, y);
+                    }
+            ASSERT_GT(last, first);
+            const double third = first + (last - first + 1) / 3.0;
+            int rows = 0;
+            for (int y = 0; y < img.height(); ++y)
+                if (redPixel(img, left - 4, y)) {
+                    ++rows;
+                    EXPECT_FALSE(y + 1 > third && y <= last) << "line on row " << y << ", figures " << first << " to " << last;
+                }
+            EXPECT_EQ(rows, 1);
+        }
+}
