@@ -287,12 +287,13 @@ std::optional<int> baselineClearOfLines(QPainter& p, const ui::DrawOp& text, con
     const int nearest = static_cast<int>(std::lround(at));
     if (!shows(nearest))
         return nearest;
-    // The edges a pixel or so either way, the nearest first, that keep the figures a pixel inside
-    // their patch (its room round them is two pixels and more at 8 points).
+    // The edges a pixel or so either way, the nearest first, that keep the figures on the pixels
+    // their patch knocks out, where no line of the drawing reaches (the line's leading above the
+    // capitals, its descent below the baseline: two pixels at 8 points).
     const double top = d.map(QPointF(0, patch.top * s)).y(), bottom = d.map(QPointF(0, patch.bottom * s)).y();
     std::vector<int> edges;
     for (int e = nearest - 2; e <= nearest + 2; ++e)
-        if (e != nearest && e - figures >= top + 1 && e <= bottom - 1 && std::fabs(e - at) < 1.5)
+        if (e != nearest && e - figures >= std::ceil(top) && e <= std::floor(bottom) && std::fabs(e - at) < 1.5)
             edges.push_back(e);
     std::stable_sort(edges.begin(), edges.end(), [&](int a, int b) { return std::fabs(a - at) < std::fabs(b - at); });
     for (const int e : edges)
