@@ -211,16 +211,6 @@ void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t, std::optio
     }
 }
 
-// The device row edge a knocked-out value that starts with a figure has its baseline set on, where
-// the one its place rounds to would show a line of its drawing as a minus sign the value has not.
-// The drawing placed it so that no line runs on beneath it, or ends along its row a blank or less
-// before its patch, anywhere from a third of the way down its figures to their baseline
-// (`ui::minusBand`, half a pixel of ink beside each line). The device sets a line of a pixel on the
-// row its place falls in, and the baseline on a row's edge: each up to half a pixel from its place,
-// so a line a pixel from the band may show on the figures' last row or across their third
-// (" 21.2" read "-21.2" with the beam's axis 9 twips above the band, " 31.77" with it 4 twips below
-// the baseline). The baseline then goes to the next edge up or down, a pixel at most from where it
-// would stand, within the room its patch keeps round the figures, where that shows no such line.
 // A line of the image lying more along the row than across it, in device pixels: its ends, left
 // first, and its pen.
 struct RowLine {
@@ -247,6 +237,16 @@ std::vector<RowLine> rowLines(QPainter& p, const std::vector<ui::DrawOp>& ops, c
     return lines;
 }
 
+// The device row edge a knocked-out value that starts with a figure has its baseline set on, where
+// the one its place rounds to would show a line of its drawing as a minus sign the value has not.
+// The drawing placed it so that no line runs on beneath it, or ends along its row a blank or less
+// before its patch, anywhere from a third of the way down its figures to their baseline
+// (`ui::minusBand`, half a pixel of ink beside each line). The device sets a line of a pixel on the
+// row its place falls in, and the baseline on a row's edge: each up to half a pixel from its place,
+// so a line a pixel from the band may show on the figures' last row or across their third
+// (" 21.2" read "-21.2" with the beam's axis 9 twips above the band, " 31.77" with it 4 twips below
+// the baseline). The baseline then goes to the next edge up or down, less than a pixel and a half
+// from its place, its figures on the pixels its patch knocks out, where that shows no such line.
 std::optional<int> baselineClearOfLines(QPainter& p, const ui::DrawOp& text, const ui::InkBox& patch,
                                         const std::vector<RowLine>& lines, const PaintTarget& t)
 {
