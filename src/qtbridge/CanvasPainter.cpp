@@ -8,7 +8,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
 #include <numbers>
@@ -250,9 +249,7 @@ std::vector<RowLine> rowLines(QPainter& p, const std::vector<ui::DrawOp>& ops, c
 std::optional<int> baselineClearOfLines(QPainter& p, const ui::DrawOp& text, const ui::InkBox& patch,
                                         const std::vector<RowLine>& lines, const PaintTarget& t)
 {
-    const std::size_t first = text.text.find_first_not_of(' ');
-    if (first == std::string::npos ||
-        !(std::isdigit(static_cast<unsigned char>(text.text[first])) || text.text[first] == '.'))
+    if (!ui::startsWithFigure(text.text))
         return std::nullopt;
     const QTransform d = p.deviceTransform();
     if (d.m12() != 0 || d.m21() != 0 || d.m22() <= 0 || d.m11() <= 0)

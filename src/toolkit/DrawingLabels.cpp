@@ -98,6 +98,12 @@ MinusBand minusBand(double lineHeight)
     return {top + (base - top) / 3 - kPenReach, base};
 }
 
+bool startsWithFigure(std::string_view t)
+{
+    const std::size_t first = t.find_first_not_of(' ');
+    return first != std::string_view::npos && std::string_view("0123456789.,").find(t[first]) != std::string_view::npos;
+}
+
 namespace {
 
 // The height at which a stroke runs on beneath a value's patch through its left side, `left`: the
@@ -139,14 +145,6 @@ Segment reaching(const Segment& s, int width)
     const double by = std::max(1, width) * kTwipsPerScreenPixel / 2 + 0.5;
     const double ux = (s.x2 - s.x1) / len * by, uy = (s.y2 - s.y1) / len * by;
     return {s.x1 - ux, s.y1 - uy, s.x2 + ux, s.y2 + uy};
-}
-
-// Whether a text's first character that draws is a figure or a decimal point: a stroke stopping
-// against it reads as a minus sign the value has not (one that starts with its own minus keeps it).
-bool startsWithFigure(std::string_view t)
-{
-    const std::size_t first = t.find_first_not_of(' ');
-    return first != std::string_view::npos && std::string_view("0123456789.,").find(t[first]) != std::string_view::npos;
 }
 
 // Whether a segment passes through the inside of a box (Liang and Barsky's clipping: the part of

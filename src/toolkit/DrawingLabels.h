@@ -62,6 +62,10 @@ struct MinusBand {
     double top, bottom;
 };
 MinusBand minusBand(double lineHeight);
+// Whether a text's first character that draws is a figure or its decimal point, either separator: a
+// stroke stopping against it reads as a minus sign the value has not (one that starts with its own
+// minus keeps it).
+bool startsWithFigure(std::string_view text);
 
 enum class LabelAxis { Vertical, Horizontal };
 
