@@ -210,28 +210,31 @@ void paintOp(QPainter& p, const ui::DrawOp& op, const PaintTarget& t, std::optio
     }
 }
 
-// A line of the image lying more along the row than across it, in device pixels: its ends, left
+// A stroke of the image lying more along the row than across it, in device pixels: its ends, left
 // first, and its pen.
 struct RowLine {
     double x1, y1, x2, y2;
     int pen;
 };
 
+// Every such stroke: the lines, the sides of the boxes and the chords of the circles and arcs, as the
+// drawings' checks read them (a box's top side or an arc's crown shows a dash before a value as a
+// line does).
 std::vector<RowLine> rowLines(QPainter& p, const std::vector<ui::DrawOp>& ops, const PaintTarget& t)
 {
     std::vector<RowLine> lines;
     const QTransform d = p.deviceTransform();
     const double s = t.scale;
     for (const ui::DrawOp& op : ops) {
-        if (op.type != ui::DrawOp::Type::Line || op.style == 5)
-            continue;
-        QPointF a = d.map(QPointF(op.x1 * s, op.y1 * s)), b = d.map(QPointF(op.x2 * s, op.y2 * s));
-        if (a.x() > b.x())
-            std::swap(a, b);
-        if (std::fabs(b.y() - a.y()) >= b.x() - a.x())
-            continue;
         const int pen = std::max(1, static_cast<int>(std::lround(std::max(1.0, op.width * t.penPixel) * d.m22())));
-        lines.push_back({a.x(), a.y(), b.x(), b.y(), pen});
+        for (const ui::StrokeSegment& g : ui::drawnStrokes(op)) {
+            QPointF a = d.map(QPointF(g.x1 * s, g.y1 * s)), b = d.map(QPointF(g.x2 * s, g.y2 * s));
+            if (a.x() > b.x())
+                std::swap(a, b);
+            if (std::fabs(b.y() - a.y()) >= b.x() - a.x())
+                continue;
+            lines.push_back({a.x(), a.y(), b.x(), b.y(), pen});
+        }
     }
     return lines;
 }

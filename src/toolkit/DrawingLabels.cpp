@@ -1977,6 +1977,21 @@ const char* strokes(const DrawOp& op, std::vector<Segment>& out)
     }
 }
 
+} // namespace
+
+std::vector<StrokeSegment> drawnStrokes(const DrawOp& op)
+{
+    std::vector<Segment> segments;
+    strokes(op, segments);
+    std::vector<StrokeSegment> out;
+    out.reserve(segments.size());
+    for (const Segment& s : segments)
+        out.push_back({s.x1, s.y1, s.x2, s.y2});
+    return out;
+}
+
+namespace {
+
 // What strikes each value of one image (its operations' order, nullptr where nothing does), the
 // pictures painted on it aside.
 std::vector<const char*> strikes(const std::vector<DrawOp>& ops, const TextMetrics& m)

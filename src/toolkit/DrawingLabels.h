@@ -66,6 +66,14 @@ MinusBand minusBand(double lineHeight);
 // stroke stopping against it reads as a minus sign the value has not (one that starts with its own
 // minus keeps it).
 bool startsWithFigure(std::string_view text);
+// A straight stroke an operation draws, twips.
+struct StrokeSegment {
+    double x1, y1, x2, y2;
+};
+// The straight strokes an operation draws, as the drawings' checks read them: a line; a box's four
+// sides; a circle or an arc as chords within two twips of it, with the radius a negative angle
+// draws; none for a transparent pen, a text, a point or a picture.
+std::vector<StrokeSegment> drawnStrokes(const DrawOp& op);
 
 enum class LabelAxis { Vertical, Horizontal };
 

@@ -760,14 +760,15 @@ TEST_F(Painting, APatchAndAPointCoverTheSamePartOfTheDrawingAtEveryPixelRatio)
 // 9 twips above its band, " 31.77" with it 4 twips below the baseline). The baseline goes to the
 // edge a pixel up or down that keeps such a line off those rows of the figures: a line running on
 // beneath " 21.2" 2 twips above its band, or 4 twips below its baseline, at every place of the value
-// across a pixel's rows.
+// across a pixel's rows; a box's side there alike.
 TEST(KnockOuts, ALineKeptOffAValuesMinusBandShowsOffItOnScreen)
 {
     qtApp();
+    for (const bool box : {false, true})
     for (const bool above : {true, false})
         for (int phase = 0; phase < 15; ++phase) {
-            SCOPED_TRACE(std::string(above ? "above the band" : "below the baseline") + " at " +
-                         std::to_string(phase));
+            SCOPED_TRACE(std::string(box ? "a box's side " : "a line ") + (above ? "above the band" : "below the baseline") +
+                         " at " + std::to_string(phase));
             ui::Canvas c;
             c.setSurfaceSize(4000, 2500);
             c.setFont(ui::Font{"Arial", 8});
@@ -776,7 +777,10 @@ TEST(KnockOuts, ALineKeptOffAValuesMinusBandShowsOffItOnScreen)
             const ui::InkBox patch = *ui::labelPatch(c.ops().back(), c.textMetrics());
             const ui::MinusBand band = ui::minusBand(patch.bottom - patch.top);
             const double line = above ? patch.top + band.top - 2 : patch.top + band.bottom + 4;
-            c.line(300, line, 3500, line, ui::colors::red);
+            if (box) // its other side far above or below the value
+                c.line(300, line, 3500, above ? line + 900 : line - 900, ui::colors::red, ui::LineKind::Box);
+            else
+                c.line(300, line, 3500, line, ui::colors::red);
             ASSERT_TRUE(ui::marksUnderValues(c).empty()) << ::testing::PrintToString(ui::marksUnderValues(c));
             const QImage img = qt::renderCanvas(*c.image());
             // The first figure's rows, and the rows of the line a blank before it.
@@ -795,7 +799,7 @@ TEST(KnockOuts, ALineKeptOffAValuesMinusBandShowsOffItOnScreen)
             ASSERT_GT(last, first);
             const double third = first + (last - first + 1) / 3.0;
             int rows = 0;
-            for (int y = 0; y < img.height(); ++y)
+            for (int y = first - 10; y <= last + 10; ++y)
                 if (redPixel(img, left - 4, y)) {
                     ++rows;
                     EXPECT_FALSE(y + 1 > third && y <= last) << "line on row " << y << ", figures " << first << " to " << last;
