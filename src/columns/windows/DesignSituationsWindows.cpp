@@ -644,6 +644,9 @@ std::vector<std::size_t> desenhaNaOrdem(ui::Canvas& c, const std::vector<double>
     // where a way out of the point is open: a label tied across a ray is read, one left out is not.
     ui::LabelsApart rotulos(c);
     rotulos.setLeadersMayRunOn(correAdiante);
+    // The last resort also lets a label that no leader reaches from within ten lines of its point
+    // take the nearest place of the picture one reaches, rather than be left out.
+    rotulos.setLeadersMayReachFar(correAdiante);
     // A label moved as far as the picture allows, tied to its point by a leader there.
     const double longe = std::max(W, H);
     auto ponto = [&](std::size_t i) {
@@ -710,8 +713,9 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     // reach no clear place even across the lines round them: a spot of several situations whose
     // rays fan out together) are printed first, their leaders across the rays (or the axes) in
     // their way (`Presos`), rather than left out. Where that does not print them all either, the
-    // best order is drawn with the leaders of those left without a place running on from a ray
-    // that reaches their point, rather than left out.
+    // leaders of those left without a place run on from a ray that reaches their point or reach
+    // the nearest place of the picture one reaches, in the first order that so prints every label
+    // (the best order where none does), rather than left out.
     const std::size_t n = std::min({relX.size(), relY.size(), resultante.size()});
     std::vector<std::size_t> ordem(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -781,6 +785,27 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
                     tentativas.push_back(t);
         }
     }
+    // Last, the leaders may run on from a ray or reach the nearest place of the picture one reaches;
+    // where that still leaves a label out, each order tried above is tried so, its labels left out
+    // printed first too, over the rays or before the lines: the first way that prints every label,
+    // clear of the marks, is drawn.
+    if (!desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true).empty())
+        for (std::size_t k = 0; k < ordens.size() && k < 8; ++k) {
+            const std::vector<std::size_t> estes =
+                desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, ordens[k], {}, Presos::Nenhum, true);
+            if (estes.empty()) {
+                desenhaNaOrdem(c, relX, relY, resultante, ordens[k], {}, Presos::Nenhum, true);
+                return;
+            }
+            for (const Presos quando : {Presos::SobreRaios, Presos::AntesDasLinhas}) {
+                auto ensaio = ui::trialCanvas(c);
+                if (desenhaNaOrdem(*ensaio, relX, relY, resultante, ordens[k], estes, quando, true).empty() &&
+                    ui::marksUnderValues(*ensaio).empty()) {
+                    desenhaNaOrdem(c, relX, relY, resultante, ordens[k], estes, quando, true);
+                    return;
+                }
+            }
+        }
     desenhaNaOrdem(c, relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true);
 }
 

@@ -307,13 +307,16 @@ const ui::Canvas& diagramaDa(program::testing::ProgramTest& t, const Coluna& k)
 // kN: points 2, 4 and 6 lie within 20 pixels of each other ("4 (R= .09 )" stood above situation 6's
 // dot, "6 (R= .11 )" away from every point). 37 x 41 cm, 7.2 / 2.8 m, 40, -144, -85, 6 kNm, 4282 kN:
 // points 2 and 6 share a spot 84 twips across, situation 1's beside them; "6 (R= .09 )" stood 316
-// twips above its point, past situation 1's label, untied. Each label stands within a line of its
-// own point, plainly nearer it than any other, or is tied to it; hides no mark, meets no other text,
-// and no leader crosses a line.
+// twips above its point, past situation 1's label, untied. 31 x 46 cm, 6.9 / 5.6 m, 0, -164, 83,
+// 147 kNm, 3376 kN: situation 1's point lies between the rays of 3 and 4, 80 twips above the x
+// axis, and the order the others were tried in left its label out; another order prints it. Each
+// label stands within a line of its own point, plainly nearer it than any other, or is tied to it;
+// hides no mark, meets no other text, and no leader crosses a line.
 TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwnPoint)
 {
     for (const Coluna& k : {Coluna{"40", "40", "6.5", "3.2", "120", "95", "80", "-60", "3850"},
-                            Coluna{"37", "41", "7.2", "2.8", "40", "-144", "-85", "6", "4282"}}) {
+                            Coluna{"37", "41", "7.2", "2.8", "40", "-144", "-85", "6", "4282"},
+                            Coluna{"31", "46", "6.9", "5.6", "0", "-164", "83", "147", "3376"}}) {
         SCOPED_TRACE(std::string(k.hx) + " x " + k.hy + ", Fk " + k.fk);
         const ui::Canvas& pic = diagramaDa(*this, k);
         ASSERT_EQ(opsOf(pic, ui::DrawOp::Type::Circle).size(), 6u);
@@ -322,6 +325,19 @@ TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwn
         EXPECT_TRUE(ui::overlappingTexts(pic).empty());
         EXPECT_TRUE(ui::leadersAcrossLines(pic).empty());
     }
+}
+
+// A label no leader reaches from within ten lines of its point, nor across the rays, takes the
+// nearest place of the picture one reaches rather than being left out: 50 x 36 cm, 5.5 / 8.6 m,
+// -110, 56, -133, 0 kNm, 3725 kN, situation 4's point amid those of 1, 2, 3 and 5 by the y axis
+// (its label was left out; now tied by a leader running on from its ray, the last resort).
+TEST_F(SituationsWindows, ALabelNoLeaderReachesNearItsPointIsPrintedFarther)
+{
+    const ui::Canvas& pic = diagramaDa(*this, Coluna{"50", "36", "5.5", "8.6", "-110", "56", "-133", "0", "3725"});
+    ASSERT_EQ(opsOf(pic, ui::DrawOp::Type::Circle).size(), 6u);
+    EXPECT_EQ(labelsAwayFromTheirPoints(pic), std::vector<std::string>{});
+    EXPECT_TRUE(ui::marksUnderValues(pic).empty()) << ::testing::PrintToString(ui::marksUnderValues(pic));
+    EXPECT_TRUE(ui::overlappingTexts(pic).empty());
 }
 
 // The relative eccentricities (ex/hx, ey/hy) of the situations of a column as the results window
