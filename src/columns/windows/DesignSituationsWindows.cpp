@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <numbers>
@@ -709,7 +710,8 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     // ones may leave a later one no place of its own. The situations in their order first, then
     // in the reverse order, then the most crowded points first, then (eight orders at most) those
     // an order left without a place first: the first order that places every label is drawn.
-    // Where none does, the labels the best of them left without a place (points whose leaders
+    // Where none does, each label the best of them left without a place is tried at each place
+    // between the others of that order; where that places none, those labels (points whose leaders
     // reach no clear place even across the lines round them: a spot of several situations whose
     // rays fan out together) are printed first, their leaders across the rays (or the axes) in
     // their way (`Presos`), rather than left out. Where that does not print them all either, the
@@ -753,6 +755,24 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
                 outra.push_back(i);
         if (std::find(ordens.begin(), ordens.end(), outra) == ordens.end())
             ordens.push_back(outra);
+    }
+    // Printed first, such a label may leave another no place, and printed last find none itself:
+    // each label the best order left without a place is tried between the others, at each place of
+    // that order in turn, before it is printed ahead of the lines (where its leader crosses the rays
+    // though, with the others placed after it, a way out of its point may be open).
+    for (const std::size_t p : presos) {
+        std::vector<std::size_t> resto;
+        for (const std::size_t i : ordens[melhor])
+            if (i != p)
+                resto.push_back(i);
+        for (std::size_t lugar = 1; lugar < resto.size(); ++lugar) {
+            std::vector<std::size_t> entre = resto;
+            entre.insert(entre.begin() + static_cast<std::ptrdiff_t>(lugar), p);
+            if (desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, entre, {}, Presos::Nenhum).empty()) {
+                desenhaNaOrdem(c, relX, relY, resultante, entre, {}, Presos::Nenhum);
+                return;
+            }
+        }
     }
     // Shut in: printed first over the rays, else before the rays and the axes; drawn where that
     // places them all and stands none on a mark or a stub of the lines drawn after it. Where

@@ -309,14 +309,19 @@ const ui::Canvas& diagramaDa(program::testing::ProgramTest& t, const Coluna& k)
 // points 2 and 6 share a spot 84 twips across, situation 1's beside them; "6 (R= .09 )" stood 316
 // twips above its point, past situation 1's label, untied. 31 x 46 cm, 6.9 / 5.6 m, 0, -164, 83,
 // 147 kNm, 3376 kN: situation 1's point lies between the rays of 3 and 4, 80 twips above the x
-// axis, and the order the others were tried in left its label out; another order prints it. Each
-// label stands within a line of its own point, plainly nearer it than any other, or is tied to it;
-// hides no mark, meets no other text, and no leader crosses a line.
+// axis, and the order the others were tried in left its label out; another order prints it. 39 x
+// 49 cm, 8.1 / 8.5 m, 121, -151, 13, 156 kNm, 5252 kN, and 44 x 36 cm, 6.1 / 7.2 m, 0, 179, -144,
+// 173 kNm, 4860 kN: a label no order placed, printed first, was tied across the rays though a way
+// out of its point was open; printed between the others it finds a place. Each label stands within
+// a line of its own point, plainly nearer it than any other, or is tied to it; hides no mark, meets
+// no other text, and no leader crosses a line.
 TEST_F(SituationsWindows, EachLabelOfACornerColumnWhosePointsCrowdStandsByItsOwnPoint)
 {
     for (const Coluna& k : {Coluna{"40", "40", "6.5", "3.2", "120", "95", "80", "-60", "3850"},
                             Coluna{"37", "41", "7.2", "2.8", "40", "-144", "-85", "6", "4282"},
-                            Coluna{"31", "46", "6.9", "5.6", "0", "-164", "83", "147", "3376"}}) {
+                            Coluna{"31", "46", "6.9", "5.6", "0", "-164", "83", "147", "3376"},
+                            Coluna{"39", "49", "8.1", "8.5", "121", "-151", "13", "156", "5252"},
+                            Coluna{"44", "36", "6.1", "7.2", "0", "179", "-144", "173", "4860"}}) {
         SCOPED_TRACE(std::string(k.hx) + " x " + k.hy + ", Fk " + k.fk);
         const ui::Canvas& pic = diagramaDa(*this, k);
         ASSERT_EQ(opsOf(pic, ui::DrawOp::Type::Circle).size(), 6u);
