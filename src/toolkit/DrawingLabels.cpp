@@ -81,9 +81,8 @@ bool overlap(double lo1, double hi1, double lo2, double hi2)
     return lo1 < hi2 - kEdgeSlack && lo2 < hi1 - kEdgeSlack;
 }
 
-struct Segment {
-    double x1, y1, x2, y2;
-};
+// A straight stroke, twips, as the drawings' checks and the painter read it.
+using Segment = StrokeSegment;
 
 // The figures of an Arial-compatible face stand 1466 units of its 2288 (ascent and descent), from
 // the baseline at 1854 units below the top of the line up to the height of a capital.
@@ -1981,12 +1980,8 @@ const char* strokes(const DrawOp& op, std::vector<Segment>& out)
 
 std::vector<StrokeSegment> drawnStrokes(const DrawOp& op)
 {
-    std::vector<Segment> segments;
-    strokes(op, segments);
     std::vector<StrokeSegment> out;
-    out.reserve(segments.size());
-    for (const Segment& s : segments)
-        out.push_back({s.x1, s.y1, s.x2, s.y2});
+    strokes(op, out);
     return out;
 }
 

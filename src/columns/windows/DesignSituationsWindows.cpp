@@ -809,10 +809,13 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     // where that still leaves a label out, each order tried above is tried so, its labels left out
     // printed first too, over the rays or before the lines: the first way that prints every label,
     // clear of the marks, is drawn.
-    if (!desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true).empty())
+    const std::vector<std::size_t> doMelhor =
+        desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true);
+    if (!doMelhor.empty())
         for (std::size_t k = 0; k < ordens.size() && k < 8; ++k) {
             const std::vector<std::size_t> estes =
-                desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, ordens[k], {}, Presos::Nenhum, true);
+                k == melhor ? doMelhor
+                            : desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, ordens[k], {}, Presos::Nenhum, true);
             if (estes.empty()) {
                 desenhaNaOrdem(c, relX, relY, resultante, ordens[k], {}, Presos::Nenhum, true);
                 return;
