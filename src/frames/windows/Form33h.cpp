@@ -549,9 +549,26 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         const bool interior = i > 0 && i + 1 < M.size();
         const bool base = interior && i % 2 == 1, topo = interior && i % 2 == 0;
         const double folga = base || topo ? meioAndar((i - 1) / 2) : 0;
+        // Its middle stands `centro` below the floor and must stay on its own member or at most half
+        // a line past its floor: in a storey drawn lower than that (0.2 to 0.5 m among 40 m to
+        // scale) the half storey it moved by carried a top moment past the storey's foot, into the
+        // storey below, where it read as that storey's.
+        const double centro = linha / 2 - 60, andar = base || topo ? desenhada[(i - 1) / 2] : 0;
+        // The rule's place itself (tried first) moved onto the member where it lies off it, then
+        // the room along it.
+        double desde = 0, menos = 0, mais = 0;
+        if (topo) {
+            const double limite = andar - centro; // its middle at the storey's foot
+            desde = std::min(0.0, limite);
+            mais = std::min(folga, limite) - desde;
+        } else if (base) {
+            const double limite = -andar - centro; // its middle at the storey's top
+            desde = std::max(0.0, limite);
+            menos = std::max(-folga, limite) - desde;
+        }
         if ((s.valor < -0.2 * menor && s.valor < 0) || (s.valor > 0.2 * menor && s.valor > 0))
-            valores.push_back({s.valor < 0 ? x0M - 700 : x0M + 200, Y(s.pos) - 60, numero(s.valor), base ? -folga : 0,
-                               topo ? folga : 0, XM(s.valor), Y(s.pos), 0});
+            valores.push_back({s.valor < 0 ? x0M - 700 : x0M + 200, Y(s.pos) - 60 + desde, numero(s.valor), menos, mais,
+                               XM(s.valor), Y(s.pos), 0});
     }
     // Shears and axial forces: one value per storey, at the middle of its own storey (unequal
     // storeys too: a value at the top of its storey less half another storey's height stood in

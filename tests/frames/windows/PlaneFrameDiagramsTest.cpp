@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -910,42 +912,72 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
     contagem.valores += static_cast<int>(valores.size());
     valores.erase(std::remove_if(valores.begin(), valores.end(), [](const Valor& k) { return k.valor == 0; }),
                   valores.end());
-    std::vector<bool> usado(cv.ops().size(), false);
-    std::vector<bool> achado(valores.size(), false);
     auto texto = [](const Valor& k) { return ui::signedNumber(k.valor); };
     auto noPainel = [](const ui::DrawOp& op, const Valor& k) { return op.x1 >= 2525 * k.painel && op.x1 < 2525 * (k.painel + 1); };
-    // By its own storey first.
+    // The texts each value may be read from: by its own storey, or (in a view that prints every
+    // value) by its own point or tied to it.
+    std::vector<std::vector<std::size_t>> peloAndar(valores.size()), pelaVista(valores.size());
     for (std::size_t j = 0; j < valores.size(); ++j) {
         const Valor& k = valores[j];
-        for (std::size_t n = 0; n < cv.ops().size() && !achado[j]; ++n) {
+        for (std::size_t n = 0; n < cv.ops().size(); ++n) {
             const ui::DrawOp& op = cv.ops()[n];
             const double meio = op.y1 + linhaTexto / 2;
-            if (!usado[n] && op.type == ui::DrawOp::Type::Text && op.text == texto(k) && noPainel(op, k) &&
-                meio >= k.alto - 1e-6 && meio <= k.baixo + 1e-6)
-                usado[n] = achado[j] = true;
+            if (op.type == ui::DrawOp::Type::Text && op.text == texto(k) && noPainel(op, k) && meio >= k.alto - 1e-6 &&
+                meio <= k.baixo + 1e-6)
+                peloAndar[j].push_back(n);
         }
     }
+    // Each printed text answers for one value: the values read are those of the largest pairing of
+    // values with texts (two values of one text, 13.1 at the tops of storeys 34 and 35, are read
+    // whichever of the two texts each is paired with).
+    std::vector<std::optional<std::size_t>> textoDe(valores.size());
+    std::vector<std::optional<std::size_t>> valorDe(cv.ops().size());
+    auto emparelha = [&](const std::vector<std::vector<std::size_t>>& candidatos) {
+        for (std::size_t j = 0; j < valores.size(); ++j) {
+            if (textoDe[j])
+                continue;
+            std::vector<bool> visto(cv.ops().size(), false);
+            std::function<bool(std::size_t)> acha = [&](std::size_t a) {
+                for (const std::size_t n : candidatos[a]) {
+                    if (visto[n])
+                        continue;
+                    visto[n] = true;
+                    if (!valorDe[n] || acha(*valorDe[n])) {
+                        valorDe[n] = a;
+                        textoDe[a] = n;
+                        return true;
+                    }
+                }
+                return false;
+            };
+            acha(j);
+        }
+    };
+    emparelha(peloAndar);
     if (!todos) {
         for (std::size_t n = 0; n < cv.ops().size(); ++n) {
             const ui::DrawOp& op = cv.ops()[n];
-            if (!usado[n] && op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(0, 0, 0) && op.y1 < 5600)
+            if (!valorDe[n] && op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(0, 0, 0) && op.y1 < 5600)
                 faltando.push_back(onde + ": \"" + op.text + "\" away from its storey");
         }
         return;
     }
-    // Then by its own point or tied to it.
+    // Then, each value not read by its own storey, by its own point or tied to it.
     const double plainly = 0.4 * linhaTexto;
     auto distancia = [](double x, double y, const ui::InkBox& c) {
         return std::hypot(std::max({c.left - x, 0.0, x - c.right}), std::max({c.top - y, 0.0, y - c.bottom}));
     };
     for (std::size_t j = 0; j < valores.size(); ++j) {
         const Valor& k = valores[j];
+        pelaVista[j] = peloAndar[j];
+        if (textoDe[j])
+            continue;
         int spot = 0;
         for (const Valor& o : valores)
             spot += std::hypot(o.px - k.px, o.py - k.py) < plainly ? 1 : 0;
-        for (std::size_t n = 0; n < cv.ops().size() && !achado[j]; ++n) {
+        for (std::size_t n = 0; n < cv.ops().size(); ++n) {
             const ui::DrawOp& op = cv.ops()[n];
-            if (usado[n] || op.type != ui::DrawOp::Type::Text || op.text != texto(k) || !noPainel(op, k))
+            if (op.type != ui::DrawOp::Type::Text || op.text != texto(k) || !noPainel(op, k))
                 continue;
             const ui::InkBox tinta = *ui::inkBox(op, cv.textMetrics());
             const double d = distancia(k.px, k.py, tinta);
@@ -958,23 +990,24 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
             for (const ui::DrawOp& l : cv.ops())
                 preso = preso || (l.type == ui::DrawOp::Type::Line && std::hypot(l.x1 - k.px, l.y1 - k.py) <= 1e-6 &&
                                   distancia(l.x2, l.y2, mancha) <= 30);
-            if (perto || preso)
-                usado[n] = achado[j] = true;
+            if ((perto || preso) && std::find(pelaVista[j].begin(), pelaVista[j].end(), n) == pelaVista[j].end())
+                pelaVista[j].push_back(n);
         }
     }
+    emparelha(pelaVista);
     // What is left: printed away from its point untied, or nowhere.
     for (std::size_t j = 0; j < valores.size(); ++j) {
-        if (achado[j])
+        if (textoDe[j])
             continue;
-        std::string onde = "";
-        for (std::size_t n = 0; n < cv.ops().size() && onde.empty(); ++n) {
+        std::string longe = "";
+        for (std::size_t n = 0; n < cv.ops().size() && longe.empty(); ++n) {
             const ui::DrawOp& op = cv.ops()[n];
-            if (!usado[n] && op.type == ui::DrawOp::Type::Text && op.text == texto(valores[j]) && noPainel(op, valores[j])) {
-                usado[n] = true;
-                onde = " far from its point, untied";
+            if (!valorDe[n] && op.type == ui::DrawOp::Type::Text && op.text == texto(valores[j]) && noPainel(op, valores[j])) {
+                valorDe[n] = j;
+                longe = " far from its point, untied";
             }
         }
-        faltando.push_back(valores[j].nome + texto(valores[j]) + onde);
+        faltando.push_back(valores[j].nome + texto(valores[j]) + longe);
     }
 }
 
@@ -1221,6 +1254,35 @@ TEST_F(Labels, RunsOfShortStoreysHaveEveryValueByItsPoint)
          {45, "3500.25"}}};
     for (const Quadro& q : quadros) {
         SCOPED_TRACE(std::to_string(q.alturas.size()) + " storeys");
+        ASSERT_NO_FATAL_FAILURE(calcula(q));
+        Contagem contagem;
+        for (int linha = 1; linha <= static_cast<int>(q.pilares.size()); ++linha)
+            EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{}) << "line " << linha;
+        EXPECT_GE(contagem.valores, static_cast<int>(4 * q.pilares.size() * q.alturas.size()));
+        ok(d.click("Form33e.Command2"));
+        ok(d.toolbar("Form33", "Novo"));
+    }
+}
+
+// Seeded frames of the runs' kind (`quadroSorteado`), each the frame drawn `quadro` of its seed:
+// - seed 317, frame 7: 19 storeys on 8 lines, the lowest five of 0.2, 0.3, 0.2, 0.3 and 0.5 m. On the
+//   full height, to scale, storey 3 is drawn 24 twips high: its top moment on line 4, 22.3, stood
+//   with its middle 18 twips below its floor and moved down by half the storey, past the storey's
+//   foot, into storey 2;
+// - seed 255, frame 20: 20 storeys with 0.8, 0.8, 0.5 and 0.2 m in a run; storey 13 (0.2 m) is 18
+//   twips high, less than that: the top moment -62.87 of line 1 stood below it at its rule's place;
+// - seed 138, frame 8: 41 storeys; in band 30 of line 7 the tops of storeys 34 and 35 both read
+//   13.1, the one of storey 34 by its point just above its floor, in storey 35's room.
+// Every view of every line prints every value by its own storey, its own point or tied to it, and
+// the full height prints none away from its storey.
+TEST_F(Labels, ValuesOfSeededRunsOfShortStoreysStandOnTheirOwnMembers)
+{
+    for (const auto& [semente, alvo] : {std::pair{317u, 7}, std::pair{255u, 20}, std::pair{138u, 8}}) {
+        SCOPED_TRACE("seed " + std::to_string(semente) + ", frame " + std::to_string(alvo));
+        std::mt19937 rng(semente);
+        Quadro q;
+        for (int quadro = 0; quadro <= alvo; ++quadro)
+            q = quadroSorteado(rng, quadro, true);
         ASSERT_NO_FATAL_FAILURE(calcula(q));
         Contagem contagem;
         for (int linha = 1; linha <= static_cast<int>(q.pilares.size()); ++linha)
