@@ -535,7 +535,7 @@ bool LabelsApart::stopsAgainstAValue(const Leader& s) const
     for (const DrawOp& op : c_.ops())
         if (op.type == DrawOp::Type::Text && op.knockOut && startsWithFigure(op.text))
             if (const auto p = labelPatch(op, m);
-                p && stopsAgainst(stroke, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font)))
+                p && stopsAgainst(stroke, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font), minusReach_))
                 return true;
     return false;
 }
@@ -544,10 +544,11 @@ bool LabelsApart::stopsAgainstAValue(const Leader& s) const
 // stops there, on a knock-out, a blank before its first figure (" 335.8" on a floor's jump line read
 // "-335.8"), and one that ends a blank or less before that side shows the same dash: such a place is
 // not clear for a value that starts with a figure.
-bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank)
+bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank,
+                               double reach)
 {
     const MinusBand band = minusBand(height);
-    const double lo = top + band.top, hi = top + band.bottom;
+    const double lo = top + band.top - reach, hi = top + band.bottom + reach;
     for (const Leader& g : strokes) {
         // Only a stroke that reaches the side's line, or a blank before it, within the band can
         // show there (a twip's room either way for the rounding of its crossing).
@@ -695,7 +696,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const auto& [a, b] : ties)
             if (overlap(s + inkFrom - before, s + inkTo + before, a, b))
                 return false;
-        return !stopsAgainst(lines, (vertical ? tx : s) + side, vertical ? s : ty, height, blank);
+        return !stopsAgainst(lines, (vertical ? tx : s) + side, vertical ? s : ty, height, blank, minusReach_);
     };
     // The nearest clear place lies at the rule's place or against a kept box, a mark or a leader,
     // or where a stroke meets its patch's left side just off its mid-height.
@@ -708,7 +709,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         tries.push_back(a - inkTo - before);
         tries.push_back(b - inkFrom + before);
     }
-    const auto [midLo, midHi] = minusBand(height);
+    const double midLo = minusBand(height).top - minusReach_, midHi = minusBand(height).bottom + minusReach_;
     for (const Leader& g : lines) {
         if (vertical) {
             if (const auto yc = entersFromLeft({g.x1, g.y1, g.x2, g.y2}, tx + side)) {
@@ -1041,7 +1042,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const Tie& s : leaders_)
             if (crosses(Segment{s.line.x1, s.line.y1, s.line.x2, s.line.y2}, l, t, rt, b))
                 return false;
-        return !stopsAgainst(lines, l, t, height, blank);
+        return !stopsAgainst(lines, l, t, height, blank, minusReach_);
     };
 
     // Where the nearest clear place may start: at the rule's place, against a box in the way on
@@ -1263,7 +1264,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             std::optional<Tie> tie = leaderToPoint(nx, ny);
             if (tie && at->figureFirst &&
                 showsAsMinus(reaching({tie->line.x1, tie->line.y1, tie->line.x2, tie->line.y2}, 1), l, blank,
-                             t + band.top, t + band.bottom))
+                             t + band.top - minusReach_, t + band.bottom + minusReach_))
                 return std::nullopt;
             return tie;
         };

@@ -234,6 +234,11 @@ public:
     // labels in several orders counts it against the order, as a reader pairs such a value with no
     // point.
     bool lastFarUntied() const { return lastFarUntied_; }
+    // How far (twips) beyond a value's minus band a line is kept from its left side, either way: 0
+    // by default; a pixel of the screen where the view may leave a value to another view rather than
+    // let the screen's rows, each a line's place rounded by up to half a pixel and the figures drawn
+    // a pixel taller than their height at small sizes, show a line in the band.
+    void setMinusBandReach(double twips) { minusReach_ = twips; }
 
 private:
     struct Box {
@@ -257,7 +262,8 @@ private:
     // The strokes drawn so far that reach into a window, twips; and whether one of them stops
     // against the first figure of a label whose patch starts at `left`, its line at `top`.
     std::vector<Leader> strokesWithin(double left, double top, double right, double bottom) const;
-    static bool stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank);
+    static bool stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank,
+                             double reach = 0);
     // Whether a leader would stop so against a value printed before it.
     bool stopsAgainstAValue(const Leader& leader) const;
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
@@ -304,6 +310,7 @@ private:
     bool mayJoin_ = false;
     bool lastStacked_ = false;
     bool lastFarUntied_ = false;
+    double minusReach_ = 0;
 };
 
 // A value to fan out clear of its drawing: its point (the canvas's scale), its text, and whether it

@@ -618,6 +618,13 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         // lower than a line between two tall ones): written at its place, it stood over the ticks'
         // ends.
         ui::LabelsApart rotulos(alvo);
+        // The full height with band views, whose small figures (5 to 7 points) the screen paints a
+        // pixel taller than their height and whose lines it sets up to half a pixel off their
+        // places, keeps every line a pixel clear of a value's minus band (" 743.2" and " 842.14" of
+        // the 60-storey examples read negative with a floor's jump line on the second of their five
+        // rows): a value with no such place is left to its band, which prints it at 8 points.
+        if (deixaAsFaixas)
+            rotulos.setMinusBandReach(alvo.twipsPerPixel());
         if (marcas) {
             for (double x0 : {0.0, 2525.0, 5050.0}) {
                 alvo.line(x0 + 100, Y(0), x0, Y(0));
@@ -678,6 +685,11 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
             const Valor& q = valores[k];
             rotulos.setRoom(salas[q.painel].first, salas[q.painel].second);
             if (rotulos.print(q.x, q.y, q.texto, vertical, q.menos, q.mais))
+                continue;
+            // The full height's value with no room along its member or storey stands up to a line
+            // to its side, by its own storey still, before it is left to its band.
+            if (deixaAsFaixas &&
+                rotulos.print(q.x, q.y, q.texto, ui::LabelRange{vertical, q.menos, q.mais, -linha, linha, std::nullopt}))
                 continue;
             semLugar[k] = true;
             if (deixaAsFaixas)

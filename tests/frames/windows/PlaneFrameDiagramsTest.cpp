@@ -1088,6 +1088,33 @@ TEST(ExampleFrames, EveryViewIsReadableAndEveryBandPrintsEveryValue)
     }
 }
 
+// The full height of line 3 of the unequal 60-storey example (5 points): the shears of storeys 20, 9
+// and 7, 302.5, 379.7 and 428.75, have no room along their storeys beside the values of the storeys
+// round them and the diagram's steps, and stand a little to the side, by their own storeys; before,
+// the full height left them to the bands. Every value it prints stands by its own storey.
+TEST(ExampleFrames, AFullHeightValueWithNoRoomAlongItsStoreyStandsBesideIt)
+{
+    std::vector<std::string> textos, faltas;
+    scenario::Runner runner;
+    runner.steps().add("view", [&](scenario::Context& ctx, const scenario::Step&) {
+        if (!ctx.driver().select("Form33e.List2", "3") || !ctx.driver().click("Form33e.Command3"))
+            return ui::Status::fail("line 3 not drawn");
+        const ui::Canvas& cv = ctx.app().form<Form33h>().Picture1.canvas();
+        for (const ui::DrawOp& op : cv.ops())
+            if (op.type == ui::DrawOp::Type::Text && op.x1 >= 2525 && op.x1 < 5050)
+                textos.push_back(op.text);
+        Contagem contagem;
+        const int v = gridwindow::inteiroDoTexto(ctx.app().form<Form33>().Text4.text());
+        valoresDaVista(ctx.app(), 3, 1, v, "line 3, full height", faltas, contagem, false);
+        return ui::Status{};
+    });
+    std::ostringstream out;
+    ASSERT_TRUE(runner.runText(abreExemplo("plane_frame_60_storeys_unequal.zrt") + "view\n", "unequal", out)) << out.str();
+    for (const char* cortante : {" 302.5", " 379.7", " 428.75"})
+        EXPECT_NE(std::find(textos.begin(), textos.end(), cortante), textos.end()) << cortante;
+    EXPECT_EQ(faltas, std::vector<std::string>{});
+}
+
 // Short storeys among taller ones (the frame of `Diagrams::frame`: three column lines, bays of 6 and
 // 3 m, 10 kN a level): twelve storeys of 3 m with storey 5 of 1, 0.5 or 0.3 m; 4 m, 0.3 m, then ten
 // of 3 m; three storeys with one of 0.2 m, whose full height is the only view. Every view of every
