@@ -1037,6 +1037,19 @@ std::vector<std::string> faltasDaLinha(ui::Application& app, ui::Driver& d, int 
     return faltas;
 }
 
+// Calculates frame `q` and checks every view of every column line (`faltasDaLinha`), which print
+// four values a storey at least (storey 10 in two bands); then clears the frame for the next.
+void cadaVistaImprimeTudo(Labels& t, const Quadro& q)
+{
+    ASSERT_NO_FATAL_FAILURE(t.calcula(q));
+    Contagem contagem;
+    for (int linha = 1; linha <= static_cast<int>(q.pilares.size()); ++linha)
+        EXPECT_EQ(faltasDaLinha(t.app, t.d, linha, contagem), std::vector<std::string>{}) << "line " << linha;
+    EXPECT_GE(contagem.valores, static_cast<int>(4 * q.pilares.size() * q.alturas.size())) << "values of the views";
+    t.ok(t.d.click("Form33e.Command2"));
+    t.ok(t.d.toolbar("Form33", "Novo"));
+}
+
 // The examples' tall frames read through "Abrir" and calculated: 60 storeys (7, 5 and 2.8 m at the
 // foot, 4.5 m at storeys 20 and 40, a roof of 5.5 m), the same on unequal storeys, and a 40-storey
 // cut of the first (its lowest 39 storeys and its roof); and two typed frames of 30 storeys of 3 m
@@ -1212,15 +1225,7 @@ TEST_F(Labels, EveryViewOfSeededFramesPrintsEveryValue)
         std::mt19937 rng(k.semente);
         for (int quadro = 0; quadro < k.quadros; ++quadro) {
             SCOPED_TRACE(std::string(k.corridas ? "runs, " : "") + "frame " + std::to_string(quadro));
-            const Quadro q = quadroSorteado(rng, quadro, k.corridas);
-            const int p = static_cast<int>(q.pilares.size()), v = static_cast<int>(q.alturas.size());
-            ASSERT_NO_FATAL_FAILURE(calcula(q));
-            Contagem contagem;
-            for (int linha = 1; linha <= p; ++linha)
-                EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{});
-            EXPECT_GE(contagem.valores, p * 4 * v) << "values of the views"; // four a storey (storey 10 in two bands)
-            ok(d.click("Form33e.Command2"));
-            ok(d.toolbar("Form33", "Novo"));
+            ASSERT_NO_FATAL_FAILURE(cadaVistaImprimeTudo(*this, quadroSorteado(rng, quadro, k.corridas)));
         }
     }
 }
@@ -1281,13 +1286,7 @@ TEST_F(Labels, RunsOfShortStoreysHaveEveryValueByItsPoint)
          {45, "3500.25"}}};
     for (const Quadro& q : quadros) {
         SCOPED_TRACE(std::to_string(q.alturas.size()) + " storeys");
-        ASSERT_NO_FATAL_FAILURE(calcula(q));
-        Contagem contagem;
-        for (int linha = 1; linha <= static_cast<int>(q.pilares.size()); ++linha)
-            EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{}) << "line " << linha;
-        EXPECT_GE(contagem.valores, static_cast<int>(4 * q.pilares.size() * q.alturas.size()));
-        ok(d.click("Form33e.Command2"));
-        ok(d.toolbar("Form33", "Novo"));
+        ASSERT_NO_FATAL_FAILURE(cadaVistaImprimeTudo(*this, q));
     }
 }
 
@@ -1310,13 +1309,7 @@ TEST_F(Labels, ValuesOfSeededRunsOfShortStoreysStandOnTheirOwnMembers)
         Quadro q;
         for (int quadro = 0; quadro <= alvo; ++quadro)
             q = quadroSorteado(rng, quadro, true);
-        ASSERT_NO_FATAL_FAILURE(calcula(q));
-        Contagem contagem;
-        for (int linha = 1; linha <= static_cast<int>(q.pilares.size()); ++linha)
-            EXPECT_EQ(faltasDaLinha(app, d, linha, contagem), std::vector<std::string>{}) << "line " << linha;
-        EXPECT_GE(contagem.valores, static_cast<int>(4 * q.pilares.size() * q.alturas.size()));
-        ok(d.click("Form33e.Command2"));
-        ok(d.toolbar("Form33", "Novo"));
+        ASSERT_NO_FATAL_FAILURE(cadaVistaImprimeTudo(*this, q));
     }
 }
 
