@@ -235,9 +235,9 @@ public:
     // point.
     bool lastFarUntied() const { return lastFarUntied_; }
     // How far (twips) beyond a value's minus band a line is kept from its left side, either way: 0
-    // by default; a pixel of the screen where the view may leave a value to another view rather than
-    // let the screen's rows, each a line's place rounded by up to half a pixel and the figures drawn
-    // a pixel taller than their height at small sizes, show a line in the band.
+    // by default; a pixel of the screen where the screen's rows, a line set up to half a pixel off
+    // its place and small figures painted a pixel taller than their height, would show a line kept
+    // clear by the band alone in it (the plane frame's column views).
     void setMinusBandReach(double twips) { minusReach_ = twips; }
 
 private:

@@ -618,13 +618,14 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         // lower than a line between two tall ones): written at its place, it stood over the ticks'
         // ends.
         ui::LabelsApart rotulos(alvo);
-        // The full height with band views, whose small figures (5 to 7 points) the screen paints a
-        // pixel taller than their height and whose lines it sets up to half a pixel off their
-        // places, keeps every line a pixel clear of a value's minus band (" 743.2" and " 842.14" of
-        // the 60-storey examples read negative with a floor's jump line on the second of their five
-        // rows): a value with no such place is left to its band, which prints it at 8 points.
-        if (deixaAsFaixas)
-            rotulos.setMinusBandReach(alvo.twipsPerPixel());
+        // Every line is kept a pixel of the screen clear of a value's minus band either way: the
+        // screen sets a line up to half a pixel off its place, and paints small figures (5 to 7
+        // points, the full height of a tall line) a pixel taller than their height. Kept clear by
+        // the band alone, a floor's jump line showed on the second of the five rows of " 743.2" and
+        // " 842.14" (the 60-storey examples) and a diagram's step along the third of the eight rows
+        // of " 45" (a band), each read as their minus. A value of the full height with no such place
+        // is left to its band; one of a band stands by its point or is tied to it.
+        rotulos.setMinusBandReach(alvo.twipsPerPixel());
         if (marcas) {
             for (double x0 : {0.0, 2525.0, 5050.0}) {
                 alvo.line(x0 + 100, Y(0), x0, Y(0));
