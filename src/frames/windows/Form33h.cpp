@@ -549,10 +549,11 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         const bool interior = i > 0 && i + 1 < M.size();
         const bool base = interior && i % 2 == 1, topo = interior && i % 2 == 0;
         const double folga = base || topo ? meioAndar((i - 1) / 2) : 0;
-        // Its middle stands `centro` below the floor and must stay on its own member or at most half
-        // a line past its floor: in a storey drawn lower than that (0.2 to 0.5 m among 40 m to
-        // scale) the half storey it moved by carried a top moment past the storey's foot, into the
-        // storey below, where it read as that storey's.
+        // Its middle stands `centro` (half a line less 60 twips) below its floor and must stay on
+        // its own member, or at most half a line past its floor. A top moment moves down by up to
+        // half its storey: in a storey drawn lower than twice `centro` (0.2 to 0.5 m among 40 m to
+        // scale) it passed the storey's foot into the storey below and read as that storey's, and
+        // in one lower than `centro` its rule's place lay there already.
         const double centro = linha / 2 - 60, andar = base || topo ? desenhada[(i - 1) / 2] : 0;
         // The rule's place itself (tried first) moved onto the member where it lies off it, then
         // the room along it.
