@@ -535,20 +535,26 @@ bool LabelsApart::stopsAgainstAValue(const Leader& s) const
     for (const DrawOp& op : c_.ops())
         if (op.type == DrawOp::Type::Text && op.knockOut && startsWithFigure(op.text))
             if (const auto p = labelPatch(op, m);
-                p && stopsAgainst(stroke, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font), minusReach_))
+                p && stopsAgainst(stroke, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font)))
                 return true;
     return false;
+}
+
+MinusBand LabelsApart::keptBand(double height) const
+{
+    const MinusBand band = minusBand(height);
+    return {band.top - minusReach_, band.bottom + minusReach_};
 }
 
 // A stroke that runs on beneath a label through the left side of its patch within its minus band
 // stops there, on a knock-out, a blank before its first figure (" 335.8" on a floor's jump line read
 // "-335.8"), and one that ends a blank or less before that side shows the same dash: such a place is
 // not clear for a value that starts with a figure.
-bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank,
-                               double reach)
+bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height,
+                               double blank) const
 {
-    const MinusBand band = minusBand(height);
-    const double lo = top + band.top - reach, hi = top + band.bottom + reach;
+    const MinusBand band = keptBand(height);
+    const double lo = top + band.top, hi = top + band.bottom;
     for (const Leader& g : strokes) {
         // Only a stroke that reaches the side's line, or a blank before it, within the band can
         // show there (a twip's room either way for the rounding of its crossing).
@@ -696,7 +702,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const auto& [a, b] : ties)
             if (overlap(s + inkFrom - before, s + inkTo + before, a, b))
                 return false;
-        return !stopsAgainst(lines, (vertical ? tx : s) + side, vertical ? s : ty, height, blank, minusReach_);
+        return !stopsAgainst(lines, (vertical ? tx : s) + side, vertical ? s : ty, height, blank);
     };
     // The nearest clear place lies at the rule's place or against a kept box, a mark or a leader,
     // or where a stroke meets its patch's left side just off its mid-height.
@@ -709,7 +715,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         tries.push_back(a - inkTo - before);
         tries.push_back(b - inkFrom + before);
     }
-    const double midLo = minusBand(height).top - minusReach_, midHi = minusBand(height).bottom + minusReach_;
+    const auto [midLo, midHi] = keptBand(height);
     for (const Leader& g : lines) {
         if (vertical) {
             if (const auto yc = entersFromLeft({g.x1, g.y1, g.x2, g.y2}, tx + side)) {
@@ -1042,7 +1048,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         for (const Tie& s : leaders_)
             if (crosses(Segment{s.line.x1, s.line.y1, s.line.x2, s.line.y2}, l, t, rt, b))
                 return false;
-        return !stopsAgainst(lines, l, t, height, blank, minusReach_);
+        return !stopsAgainst(lines, l, t, height, blank);
     };
 
     // Where the nearest clear place may start: at the rule's place, against a box in the way on
@@ -1254,7 +1260,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     // middle of the patch's sides that face the mark, the shortest first, where its end stands
     // clear of the patch (where that one may not be drawn: it would run up the line its mark
     // stands on).
-    const MinusBand band = minusBand(height);
+    const MinusBand band = keptBand(height);
     auto leader = [&](double sx, double sy, bool elsewhere) -> std::optional<Tie> {
         const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
         const double nearestX = std::clamp(px, l, rt), nearestY = std::clamp(py, t, b);
@@ -1264,7 +1270,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             std::optional<Tie> tie = leaderToPoint(nx, ny);
             if (tie && at->figureFirst &&
                 showsAsMinus(reaching({tie->line.x1, tie->line.y1, tie->line.x2, tie->line.y2}, 1), l, blank,
-                             t + band.top - minusReach_, t + band.bottom + minusReach_))
+                             t + band.top, t + band.bottom))
                 return std::nullopt;
             return tie;
         };

@@ -262,8 +262,10 @@ private:
     // The strokes drawn so far that reach into a window, twips; and whether one of them stops
     // against the first figure of a label whose patch starts at `left`, its line at `top`.
     std::vector<Leader> strokesWithin(double left, double top, double right, double bottom) const;
-    static bool stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank,
-                             double reach = 0);
+    bool stopsAgainst(const std::vector<Leader>& strokes, double left, double top, double height, double blank) const;
+    // A value's minus band, twips below the top of its line `height` high, widened by the reach
+    // set (`setMinusBandReach`): where this placer keeps lines off it.
+    MinusBand keptBand(double height) const;
     // Whether a leader would stop so against a value printed before it.
     bool stopsAgainstAValue(const Leader& leader) const;
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
