@@ -555,6 +555,9 @@ bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, 
 {
     const MinusBand band = keptBand(height);
     const double lo = top + band.top, hi = top + band.bottom;
+    // A line's end is kept as much farther along the row: the screen sets its last pixel up to a
+    // pixel nearer the figure too.
+    blank += minusReach_;
     for (const Leader& g : strokes) {
         // Only a stroke that reaches the side's line, or a blank before it, within the band can
         // show there (a twip's room either way for the rounding of its crossing).

@@ -234,10 +234,11 @@ public:
     // labels in several orders counts it against the order, as a reader pairs such a value with no
     // point.
     bool lastFarUntied() const { return lastFarUntied_; }
-    // How far (twips) beyond a value's minus band a line is kept from its left side, either way: 0
-    // by default; a pixel of the screen where the screen's rows, a line set up to half a pixel off
-    // its place and small figures painted a pixel taller than their height, would show a line kept
-    // clear by the band alone in it (the plane frame's column views).
+    // How far (twips) beyond a value's minus band a line is kept from its left side, either way, and
+    // a line's end beyond the two blanks before its first figure along the row: 0 by default; a
+    // pixel of the screen where the screen's rows and columns, a line set up to half a pixel off its
+    // place and small figures painted a pixel taller than their height, would show a line kept clear
+    // by the band alone in it (the plane frame's column views).
     void setMinusBandReach(double twips) { minusReach_ = twips; }
 
 private:

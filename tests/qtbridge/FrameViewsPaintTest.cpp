@@ -146,24 +146,24 @@ std::string scenarioText(const std::string& file)
 // values are 5 to 7 points high, and each band of ten storeys at 8. The full height's figures are
 // painted a pixel taller than their height and its lines up to half a pixel off their places: kept
 // just clear of a value's band by the drawing's measure, a floor's jump line showed on the second
-// row of five of " 743.2" and " 842.14", and read as their minus. And the bands of a seeded frame of
-// 18 storeys on 7 lines whose short storeys come in runs, where a diagram's step ran along the third
-// of the eight rows of " 45" (line 2, band 1). None does. (That frame's full height of line 4 still
-// shows one, " 62.76": the line's end falls a pixel nearer the figure on the screen's row than its
-// place.)
+// row of five of " 743.2" and " 842.14", and read as their minus. And every view of a seeded frame
+// of 18 storeys on 7 lines whose short storeys come in runs, where a diagram's step ran along the
+// third of the eight rows of " 45" (line 2, band 1), and a floor's line ending just beyond the two
+// blanks before " 62.76" (line 4, full height) showed its last pixel within them. The values the
+// full heights write by their points are among them, and their leaders: at a pixel's reach, fifteen
+// of the 60-storey examples came in to their patches on the rows of their minus. None does.
 TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
 {
     qt::testing::qtApp();
     struct Frame {
         std::string name, script;
-        bool fullHeights;
     };
     const Frame frames[] = {
-        {"plane_frame_60_storeys.zrt", exampleOpened("plane_frame_60_storeys.zrt"), true},
-        {"plane_frame_60_storeys_unequal.zrt", exampleOpened("plane_frame_60_storeys_unequal.zrt"), true},
-        {"plane_frame_thirty_levels.scn", scenarioText("plane_frame_thirty_levels.scn"), true},
-        {"plane_frame_thirty_storeys_heavy_floors.scn", scenarioText("plane_frame_thirty_storeys_heavy_floors.scn"), true},
-        {"plane_frame_short_storeys_in_runs.zrt", exampleOpened("plane_frame_short_storeys_in_runs.zrt"), false}};
+        {"plane_frame_60_storeys.zrt", exampleOpened("plane_frame_60_storeys.zrt")},
+        {"plane_frame_60_storeys_unequal.zrt", exampleOpened("plane_frame_60_storeys_unequal.zrt")},
+        {"plane_frame_thirty_levels.scn", scenarioText("plane_frame_thirty_levels.scn")},
+        {"plane_frame_thirty_storeys_heavy_floors.scn", scenarioText("plane_frame_thirty_storeys_heavy_floors.scn")},
+        {"plane_frame_short_storeys_in_runs.zrt", exampleOpened("plane_frame_short_storeys_in_runs.zrt")}};
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.name);
         ASSERT_FALSE(frame.script.empty());
@@ -177,12 +177,10 @@ TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
                 const std::string where = "line " + std::to_string(line);
                 if (!ctx.driver().select("Form33e.List2", std::to_string(line)) || !ctx.driver().click("Form33e.Command3"))
                     return ui::Status::fail(where + " not drawn");
-                if (frame.fullHeights) {
-                    for (const std::string& r : minusesRead(h.Picture1.canvas(), h.Picture1.width(), h.Picture1.height(),
-                                                            where + ", full height"))
-                        read.push_back(r);
-                    ++views;
-                }
+                for (const std::string& r : minusesRead(h.Picture1.canvas(), h.Picture1.width(), h.Picture1.height(),
+                                                        where + ", full height"))
+                    read.push_back(r);
+                ++views;
                 for (const std::string& band : h.List1.items()) {
                     if (!ctx.driver().select("Form33h.List1", band) || !ctx.driver().click("Form33h.Command1"))
                         return ui::Status::fail(where + ", band " + band + " not drawn");

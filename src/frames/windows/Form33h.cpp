@@ -452,7 +452,7 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     }
     const double linha = cv.textMetrics().lineHeight(cv.font());
     // A full height with band views (a line of ten storeys or more) leaves to the bands what it
-    // cannot print by its own storey.
+    // can print neither by its own storey nor by its own point.
     const bool deixaAsFaixas = alturaToda && ui::intFloor(v / 10.0 + 1) > 1;
     // The height each storey is drawn (twips). A storey drawn lower than a line or two (0.2 to 1 m
     // among storeys of 3 m) has no room by its own storey for its two end moments, and a run of
@@ -522,9 +522,10 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     const auto XV = escala(V, 3282.5), XN = escala(N, 5807.5);
 
     // A full height with band views leaves out the moments within a fifth of the smaller extreme
-    // of the line, and every value with no clear place by its own storey: the bands of ten
-    // storeys, where it sends the reader for them, print every value of their storeys, every end
-    // moment that is not zero included; so does a full height that is the only view of its line.
+    // of the line, and every value with no clear place by its own storey or its own point: the
+    // bands of ten storeys, where it sends the reader for them, print every value of their storeys,
+    // every end moment that is not zero included; so does a full height that is the only view of
+    // its line.
     const double menor = deixaAsFaixas ? std::min(std::fabs(fm.min), std::fabs(fm.max)) : 0;
 
     // The values in the order they are printed: each with its rule's place, how far it may move
@@ -538,6 +539,7 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         int painel;
     };
     std::vector<Valor> valores;
+    std::vector<std::pair<double, double>> pontosSemValor; // the points of end moments not printed here
     // At a floor the top of the storey below and the base of the storey above share a height: the
     // one printed second moves clear along its own member (a base value upwards, a top value
     // downwards), by at most half the storey. A moment stands by its floor, on the side of the
@@ -570,6 +572,8 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         if ((s.valor < -0.2 * menor && s.valor < 0) || (s.valor > 0.2 * menor && s.valor > 0))
             valores.push_back({s.valor < 0 ? x0M - 700 : x0M + 200, Y(s.pos) - 60 + desde, numero(s.valor), menos, mais,
                                XM(s.valor), Y(s.pos), 0});
+        else if (interior && s.valor != 0)
+            pontosSemValor.emplace_back(XM(s.valor), Y(s.pos));
     }
     // Shears and axial forces: one value per storey, at the middle of its own storey (unequal
     // storeys too: a value at the top of its storey less half another storey's height stood in
@@ -624,8 +628,9 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         // points, the full height of a tall line) a pixel taller than their height. Kept clear by
         // the band alone, a floor's jump line showed on the second of the five rows of " 743.2" and
         // " 842.14" (the 60-storey examples) and a diagram's step along the third of the eight rows
-        // of " 45" (a band), each read as their minus. A value of the full height with no such place
-        // is left to its band; one of a band stands by its point or is tied to it.
+        // of " 45" (a band), each read as their minus, and a line's end one pixel beyond the two
+        // blanks before a figure showed within them. A value with no such place by its storey stands
+        // by its point or is tied to it (in the full height, else it is left to its band).
         rotulos.setMinusBandReach(alvo.twipsPerPixel());
         if (marcas) {
             for (double x0 : {0.0, 2525.0, 5050.0}) {
@@ -666,9 +671,13 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
                 alvo.line(X(est[i].valor), Y(est[i].pos), X(est[i + 1].valor), Y(est[i + 1].pos), ui::colors::blue);
         }
 
-        if (!deixaAsFaixas)
-            for (const Valor& q : valores)
-                rotulos.valueMark(q.px, q.py, 0);
+        for (const Valor& q : valores)
+            rotulos.valueMark(q.px, q.py, 0);
+        // The end moments a full height with band views leaves out (within a fifth of the smaller
+        // extreme) label their points all the same in the bands: a value by its own point stands
+        // plainly nearer it than these too.
+        for (const auto& [px, py] : pontosSemValor)
+            rotulos.valueMark(px, py, 0);
         int deixados = 0;
         auto peloPonto = [&](const Valor& q) {
             rotulos.setRoom(salas[q.painel].first, salas[q.painel].second);
@@ -689,13 +698,32 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
             if (rotulos.print(q.x, q.y, q.texto, vertical, q.menos, q.mais))
                 continue;
             // The full height's value with no room along its member or storey stands up to a line
-            // to its side, by its own storey still, before it is left to its band.
+            // to its side, by its own storey still, before it is placed by its point.
             if (deixaAsFaixas &&
                 rotulos.print(q.x, q.y, q.texto, ui::LabelRange{vertical, q.menos, q.mais, -linha, linha, std::nullopt}))
                 continue;
             semLugar[k] = true;
-            if (deixaAsFaixas)
-                ++deixados;
+            if (deixaAsFaixas) {
+                // Else by its own point, on its own side of its panel's axis (a positive value right
+                // of it, as its diagram), tied to it where a reader would not pair it with it
+                // otherwise; one no leader reaches but by running on from a line is left to its band.
+                const double eixo = q.painel == 0 ? XM(0) : q.painel == 1 ? XV(0) : XN(0);
+                const bool negativo = q.texto.front() == '-';
+                const double esquerda = negativo ? salas[q.painel].first : std::max(salas[q.painel].first, eixo);
+                const double direita = negativo ? std::min(salas[q.painel].second, eixo) : salas[q.painel].second;
+                rotulos.setRoom(esquerda, direita);
+                // Its leader and the lines round it are kept two pixels clear of its minus band: at
+                // one, the leaders of fifteen such values of the 60-storey examples came in to their
+                // patches on the screen's rows of their minus.
+                rotulos.setLeadersMayRunOn(false);
+                rotulos.setMinusBandReach(2 * alvo.twipsPerPixel());
+                if (!rotulos.print(q.x, q.y, q.texto,
+                                   ui::LabelRange{vertical, -6 * linha, 6 * linha, esquerda - q.x, direita - q.x,
+                                                  ui::LabelMark{q.px, q.py, 7.5, true}}))
+                    ++deixados;
+                rotulos.setLeadersMayRunOn(true);
+                rotulos.setMinusBandReach(alvo.twipsPerPixel());
+            }
             else if (ordem == Ordem::NaOrdem || ordem == Ordem::Antes)
                 peloPonto(q);
         }

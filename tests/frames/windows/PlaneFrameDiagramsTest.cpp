@@ -865,8 +865,9 @@ struct Contagem {
 // axial force's at the middle of its storey, x0 + 1010 V / R from x0 = 3282.5 (5807.5) - 1010 Vmin /
 // R. Each printed text answers for one value. What is missing, as "line 1, band 1: storey 2 top
 // moment 77.07", or printed away from its point untied ("... far from its point, untied"). The full
-// height of a line with band views leaves to them what it cannot print by its own storey: each
-// value it prints stands by its own storey, none away from it.
+// height of a line with band views leaves to them what it cannot print by its own storey or its
+// own point: each value it prints stands so, by its point on the side of its panel's axis its sign
+// gives, and none away from it ("... by no value's point").
 void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::string& onde,
                     std::vector<std::string>& faltando, Contagem& contagem, bool todos = true)
 {
@@ -904,10 +905,12 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
         valores.push_back({cortante, 1, teto, piso, 0, (piso + teto) / 2, andar + " shear "});
         valores.push_back({normal, 2, teto, piso, 0, (piso + teto) / 2, andar + " axial force "});
     }
+    double eixos[3] = {0, 0, 0}; // each panel's axis, the abscissa of a zero value
     for (Valor& k : valores) {
         const double R = std::max(extremos[k.painel][1] - extremos[k.painel][0], 0.00001);
         const double largura = k.painel == 0 ? 1760 : 1010, esquerda = k.painel == 0 ? 382.5 : k.painel == 1 ? 3282.5 : 5807.5;
-        k.px = esquerda - largura * extremos[k.painel][0] / R + largura * k.valor / R;
+        eixos[k.painel] = esquerda - largura * extremos[k.painel][0] / R;
+        k.px = eixos[k.painel] + largura * k.valor / R;
     }
     contagem.valores += static_cast<int>(valores.size());
     valores.erase(std::remove_if(valores.begin(), valores.end(), [](const Valor& k) { return k.valor == 0; }),
@@ -954,14 +957,6 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
         }
     };
     emparelha(peloAndar);
-    if (!todos) {
-        for (std::size_t n = 0; n < cv.ops().size(); ++n) {
-            const ui::DrawOp& op = cv.ops()[n];
-            if (!valorDe[n] && op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(0, 0, 0) && op.y1 < 5600)
-                faltando.push_back(onde + ": \"" + op.text + "\" away from its storey");
-        }
-        return;
-    }
     // Then, each value not read by its own storey, by its own point or tied to it.
     const double plainly = 0.4 * linhaTexto;
     auto distancia = [](double x, double y, const ui::InkBox& c) {
@@ -980,6 +975,10 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
             if (op.type != ui::DrawOp::Type::Text || op.text != texto(k) || !noPainel(op, k))
                 continue;
             const ui::InkBox tinta = *ui::inkBox(op, cv.textMetrics());
+            // The full height of a line with band views writes a value by its point on the side of
+            // its panel's axis its sign gives, as its storey's values.
+            if (!todos && (k.valor < 0 ? tinta.right > eixos[k.painel] + 1e-6 : tinta.left < eixos[k.painel] - 1e-6))
+                continue;
             const double d = distancia(k.px, k.py, tinta);
             bool perto = d <= spot * linhaTexto + 1e-6;
             for (const Valor& o : valores)
@@ -1007,8 +1006,15 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
                 longe = " far from its point, untied";
             }
         }
-        faltando.push_back(valores[j].nome + texto(valores[j]) + longe);
+        if (todos || !longe.empty())
+            faltando.push_back(valores[j].nome + texto(valores[j]) + longe);
     }
+    if (!todos)
+        for (std::size_t n = 0; n < cv.ops().size(); ++n) {
+            const ui::DrawOp& op = cv.ops()[n];
+            if (!valorDe[n] && op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(0, 0, 0) && op.y1 < 5600)
+                faltando.push_back(onde + ": \"" + op.text + "\" by no value's point");
+        }
 }
 
 // Every view of line `linha`: the full height, and each band of ten storeys; the faults of each, what
@@ -1125,6 +1131,37 @@ TEST(ExampleFrames, AFullHeightValueWithNoRoomAlongItsStoreyStandsBesideIt)
     ASSERT_TRUE(runner.runText(abreExemplo("plane_frame_60_storeys_unequal.zrt") + "view\n", "unequal", out)) << out.str();
     for (const char* cortante : {" 302.5", " 379.7", " 428.75"})
         EXPECT_NE(std::find(textos.begin(), textos.end(), cortante), textos.end()) << cortante;
+    EXPECT_EQ(faltas, std::vector<std::string>{});
+}
+
+// The full height of line 1 of the 60-storey example (5 points, storeys 90 twips high to scale): the
+// end moments of most storeys have no room along their members, between the values of the floors
+// round them, and are written by their own points, most of them tied to it by a leader, the
+// negative left of the axis and the positive right of it, as the storeys' own. Where the full
+// height left them to the bands, it wrote 87 values (-1003.07 and -638.78, the bases of storeys 2
+// and 4, and 280.95, the top of storey 40, among those it left), where it now writes 161. Every
+// value it writes stands by its own storey or its own point, or is tied to that point.
+TEST(ExampleFrames, AFullHeightWritesByItsPointAValueItsStoreyHasNoRoomFor)
+{
+    std::vector<std::string> textos, faltas;
+    scenario::Runner runner;
+    runner.steps().add("view", [&](scenario::Context& ctx, const scenario::Step&) {
+        if (!ctx.driver().select("Form33e.List2", "1") || !ctx.driver().click("Form33e.Command3"))
+            return ui::Status::fail("line 1 not drawn");
+        const ui::Canvas& cv = ctx.app().form<Form33h>().Picture1.canvas();
+        for (const ui::DrawOp& op : cv.ops())
+            if (op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(0, 0, 0) && op.y1 < 5600)
+                textos.push_back(op.text);
+        Contagem contagem;
+        const int v = gridwindow::inteiroDoTexto(ctx.app().form<Form33>().Text4.text());
+        valoresDaVista(ctx.app(), 1, 1, v, "line 1, full height", faltas, contagem, false);
+        return ui::Status{};
+    });
+    std::ostringstream out;
+    ASSERT_TRUE(runner.runText(abreExemplo("plane_frame_60_storeys.zrt") + "view\n", "sixty", out)) << out.str();
+    for (const char* momento : {"-1003.07", "-638.78", " 280.95"})
+        EXPECT_NE(std::find(textos.begin(), textos.end(), momento), textos.end()) << momento;
+    EXPECT_GE(textos.size(), 150u);
     EXPECT_EQ(faltas, std::vector<std::string>{});
 }
 
