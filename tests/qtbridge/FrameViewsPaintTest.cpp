@@ -149,9 +149,15 @@ std::string scenarioText(const std::string& file)
 // row of five of " 743.2" and " 842.14", and read as their minus. And every view of a seeded frame
 // of 18 storeys on 7 lines whose short storeys come in runs, where a diagram's step ran along the
 // third of the eight rows of " 45" (line 2, band 1), and a floor's line ending just beyond the two
-// blanks before " 62.76" (line 4, full height) showed its last pixel within them. The values the
-// full heights write by their points are among them, and their leaders: at a pixel's reach, fifteen
-// of the 60-storey examples came in to their patches on the rows of their minus. None does.
+// blanks before " 62.76" (line 4, full height) showed its last pixel within them; and of a seeded
+// frame of 42 storeys on 3 lines with storeys of 1, 0.8 and 0.5 m in a run, where a diagram's step
+// ended on the foot of " 66.58" and " 113.29" (line 1, full height) with lines kept a pixel clear;
+// and of one of 43 storeys on 6 lines with its short storeys apart, where a floor's line ended 2.5
+// pixels before the patch of " 161.25" (line 6, full height): the placer looked for the lines in
+// its way no farther than two blanks before a place, short of the pixels kept beyond them.
+// The values the full heights write by their points are among them, and their leaders: at a
+// pixel's reach, fifteen of the 60-storey examples came in to their patches on the rows of their
+// minus. None does.
 TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
 {
     qt::testing::qtApp();
@@ -163,7 +169,9 @@ TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
         {"plane_frame_60_storeys_unequal.zrt", exampleOpened("plane_frame_60_storeys_unequal.zrt")},
         {"plane_frame_thirty_levels.scn", scenarioText("plane_frame_thirty_levels.scn")},
         {"plane_frame_thirty_storeys_heavy_floors.scn", scenarioText("plane_frame_thirty_storeys_heavy_floors.scn")},
-        {"plane_frame_short_storeys_in_runs.zrt", exampleOpened("plane_frame_short_storeys_in_runs.zrt")}};
+        {"plane_frame_short_storeys_in_runs.zrt", exampleOpened("plane_frame_short_storeys_in_runs.zrt")},
+        {"plane_frame_runs_of_short_storeys_tall.zrt", exampleOpened("plane_frame_runs_of_short_storeys_tall.zrt")},
+        {"plane_frame_short_storeys_apart_tall.zrt", exampleOpened("plane_frame_short_storeys_apart_tall.zrt")}};
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.name);
         ASSERT_FALSE(frame.script.empty());

@@ -630,8 +630,12 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         // " 842.14" (the 60-storey examples) and a diagram's step along the third of the eight rows
         // of " 45" (a band), each read as their minus, and a line's end one pixel beyond the two
         // blanks before a figure showed within them. A value with no such place by its storey stands
-        // by its point or is tied to it (in the full height, else it is left to its band).
-        rotulos.setMinusBandReach(alvo.twipsPerPixel());
+        // by its point or is tied to it (in the full height, else it is left to its band). The full
+        // height with band views, whose figures are smallest, keeps them two pixels clear: at one,
+        // the leaders of 15 values it writes by their points came in to their patches on the
+        // screen's rows of their minus (the 60-storey examples), and a diagram's step ended on the
+        // foot of " 66.58" (a seeded frame) and of six other values of 48 seeded frames.
+        rotulos.setMinusBandReach((deixaAsFaixas ? 2 : 1) * alvo.twipsPerPixel());
         if (marcas) {
             for (double x0 : {0.0, 2525.0, 5050.0}) {
                 alvo.line(x0 + 100, Y(0), x0, Y(0));
@@ -712,17 +716,12 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
                 const double esquerda = negativo ? salas[q.painel].first : std::max(salas[q.painel].first, eixo);
                 const double direita = negativo ? std::min(salas[q.painel].second, eixo) : salas[q.painel].second;
                 rotulos.setRoom(esquerda, direita);
-                // Its leader and the lines round it are kept two pixels clear of its minus band: at
-                // one, the leaders of fifteen such values of the 60-storey examples came in to their
-                // patches on the screen's rows of their minus.
                 rotulos.setLeadersMayRunOn(false);
-                rotulos.setMinusBandReach(2 * alvo.twipsPerPixel());
                 if (!rotulos.print(q.x, q.y, q.texto,
                                    ui::LabelRange{vertical, -6 * linha, 6 * linha, esquerda - q.x, direita - q.x,
                                                   ui::LabelMark{q.px, q.py, 7.5, true}}))
                     ++deixados;
                 rotulos.setLeadersMayRunOn(true);
-                rotulos.setMinusBandReach(alvo.twipsPerPixel());
             }
             else if (ordem == Ordem::NaOrdem || ordem == Ordem::Antes)
                 peloPonto(q);

@@ -957,7 +957,9 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
         }
     };
     emparelha(peloAndar);
-    // Then, each value not read by its own storey, by its own point or tied to it.
+    // Then, each value by its own point or tied to it, those read by their own storeys too: the text
+    // in a storey's room may be another storey's value of the same figures, tied to its point (.12,
+    // the axial force of several storeys), and the storey's own stand by its point.
     const double plainly = 0.4 * linhaTexto;
     auto distancia = [](double x, double y, const ui::InkBox& c) {
         return std::hypot(std::max({c.left - x, 0.0, x - c.right}), std::max({c.top - y, 0.0, y - c.bottom}));
@@ -965,8 +967,6 @@ void valoresDaVista(ui::Application& app, int linha, int s, int u, const std::st
     for (std::size_t j = 0; j < valores.size(); ++j) {
         const Valor& k = valores[j];
         pelaVista[j] = peloAndar[j];
-        if (textoDe[j])
-            continue;
         int spot = 0;
         for (const Valor& o : valores)
             spot += std::hypot(o.px - k.px, o.py - k.py) < plainly ? 1 : 0;
@@ -1335,12 +1335,15 @@ TEST_F(Labels, RunsOfShortStoreysHaveEveryValueByItsPoint)
 // - seed 255, frame 20: 20 storeys with 0.8, 0.8, 0.5 and 0.2 m in a run; storey 13 (0.2 m) is 18
 //   twips high, less than that: the top moment -62.87 of line 1 stood below it at its rule's place;
 // - seed 138, frame 8: 41 storeys; in band 30 of line 7 the tops of storeys 34 and 35 both read
-//   13.1, the one of storey 34 by its point just above its floor, in storey 35's room.
+//   13.1, the one of storey 34 by its point just above its floor, in storey 35's room;
+// - seed 6, frame 4: in the full height of line 4 the axial force .12 of several storeys; one,
+//   written by its point with a leader, stands in the room of another storey whose .12 is written
+//   by its point: each text is read for the value it stands by, the first for its leader's.
 // Every view of every line prints every value by its own storey, its own point or tied to it, and
-// the full height prints none away from its storey.
+// the full height none away from both.
 TEST_F(Labels, ValuesOfSeededRunsOfShortStoreysStandOnTheirOwnMembers)
 {
-    for (const auto& [semente, alvo] : {std::pair{317u, 7}, std::pair{255u, 20}, std::pair{138u, 8}}) {
+    for (const auto& [semente, alvo] : {std::pair{317u, 7}, std::pair{255u, 20}, std::pair{138u, 8}, std::pair{6u, 4}}) {
         SCOPED_TRACE("seed " + std::to_string(semente) + ", frame " + std::to_string(alvo));
         std::mt19937 rng(semente);
         Quadro q;
