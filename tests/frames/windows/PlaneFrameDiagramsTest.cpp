@@ -1107,31 +1107,49 @@ TEST(ExampleFrames, EveryViewIsReadableAndEveryBandPrintsEveryValue)
     }
 }
 
-// The full height of line 3 of the unequal 60-storey example (5 points): the shears of storeys 20, 9
-// and 7, 302.5, 379.7 and 428.75, have no room along their storeys beside the values of the storeys
-// round them and the diagram's steps, and stand a little to the side, by their own storeys; before,
-// the full height left them to the bands. Every value it prints stands by its own storey.
-TEST(ExampleFrames, AFullHeightValueWithNoRoomAlongItsStoreyStandsBesideIt)
+// The full height of line `linha` of the example `modelo` read through "Abrir" and calculated: the
+// values it writes (the black texts of its panels, each with its abscissa) and what the views' check
+// finds in it (`valoresDaVista`).
+struct AlturaToda {
+    std::vector<std::pair<std::string, double>> textos;
+    std::vector<std::string> faltas;
+    bool escreve(const std::string& texto, double de = 0, double ate = 1e9) const
+    {
+        return std::any_of(textos.begin(), textos.end(),
+                           [&](const auto& t) { return t.first == texto && t.second >= de && t.second < ate; });
+    }
+};
+AlturaToda alturaToda(const std::string& modelo, int linha)
 {
-    std::vector<std::string> textos, faltas;
+    AlturaToda vista;
     scenario::Runner runner;
     runner.steps().add("view", [&](scenario::Context& ctx, const scenario::Step&) {
-        if (!ctx.driver().select("Form33e.List2", "3") || !ctx.driver().click("Form33e.Command3"))
-            return ui::Status::fail("line 3 not drawn");
-        const ui::Canvas& cv = ctx.app().form<Form33h>().Picture1.canvas();
-        for (const ui::DrawOp& op : cv.ops())
-            if (op.type == ui::DrawOp::Type::Text && op.x1 >= 2525 && op.x1 < 5050)
-                textos.push_back(op.text);
+        if (!ctx.driver().select("Form33e.List2", std::to_string(linha)) || !ctx.driver().click("Form33e.Command3"))
+            return ui::Status::fail("line not drawn");
+        for (const ui::DrawOp& op : ctx.app().form<Form33h>().Picture1.canvas().ops())
+            if (op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(0, 0, 0) && op.y1 < 5600)
+                vista.textos.emplace_back(op.text, op.x1);
         Contagem contagem;
         const int v = gridwindow::inteiroDoTexto(ctx.app().form<Form33>().Text4.text());
-        valoresDaVista(ctx.app(), 3, 1, v, "line 3, full height", faltas, contagem, false);
+        valoresDaVista(ctx.app(), linha, 1, v, "line " + std::to_string(linha) + ", full height", vista.faltas, contagem,
+                       false);
         return ui::Status{};
     });
     std::ostringstream out;
-    ASSERT_TRUE(runner.runText(abreExemplo("plane_frame_60_storeys_unequal.zrt") + "view\n", "unequal", out)) << out.str();
+    EXPECT_TRUE(runner.runText(abreExemplo(modelo) + "view\n", modelo, out)) << out.str();
+    return vista;
+}
+
+// The full height of line 3 of the unequal 60-storey example (5 points): the shears of storeys 20, 9
+// and 7, 302.5, 379.7 and 428.75, have no room along their storeys beside the values of the storeys
+// round them and the diagram's steps, and stand a little to the side, by their own storeys; before,
+// the full height left them to the bands. Every value it prints stands by its own storey or point.
+TEST(ExampleFrames, AFullHeightValueWithNoRoomAlongItsStoreyStandsBesideIt)
+{
+    const AlturaToda vista = alturaToda("plane_frame_60_storeys_unequal.zrt", 3);
     for (const char* cortante : {" 302.5", " 379.7", " 428.75"})
-        EXPECT_NE(std::find(textos.begin(), textos.end(), cortante), textos.end()) << cortante;
-    EXPECT_EQ(faltas, std::vector<std::string>{});
+        EXPECT_TRUE(vista.escreve(cortante, 2525, 5050)) << cortante;
+    EXPECT_EQ(vista.faltas, std::vector<std::string>{});
 }
 
 // The full height of line 1 of the 60-storey example (5 points, storeys 90 twips high to scale): the
@@ -1143,26 +1161,11 @@ TEST(ExampleFrames, AFullHeightValueWithNoRoomAlongItsStoreyStandsBesideIt)
 // value it writes stands by its own storey or its own point, or is tied to that point.
 TEST(ExampleFrames, AFullHeightWritesByItsPointAValueItsStoreyHasNoRoomFor)
 {
-    std::vector<std::string> textos, faltas;
-    scenario::Runner runner;
-    runner.steps().add("view", [&](scenario::Context& ctx, const scenario::Step&) {
-        if (!ctx.driver().select("Form33e.List2", "1") || !ctx.driver().click("Form33e.Command3"))
-            return ui::Status::fail("line 1 not drawn");
-        const ui::Canvas& cv = ctx.app().form<Form33h>().Picture1.canvas();
-        for (const ui::DrawOp& op : cv.ops())
-            if (op.type == ui::DrawOp::Type::Text && op.color == ui::rgb(0, 0, 0) && op.y1 < 5600)
-                textos.push_back(op.text);
-        Contagem contagem;
-        const int v = gridwindow::inteiroDoTexto(ctx.app().form<Form33>().Text4.text());
-        valoresDaVista(ctx.app(), 1, 1, v, "line 1, full height", faltas, contagem, false);
-        return ui::Status{};
-    });
-    std::ostringstream out;
-    ASSERT_TRUE(runner.runText(abreExemplo("plane_frame_60_storeys.zrt") + "view\n", "sixty", out)) << out.str();
+    const AlturaToda vista = alturaToda("plane_frame_60_storeys.zrt", 1);
     for (const char* momento : {"-1003.07", "-638.78", " 280.95"})
-        EXPECT_NE(std::find(textos.begin(), textos.end(), momento), textos.end()) << momento;
-    EXPECT_GE(textos.size(), 150u);
-    EXPECT_EQ(faltas, std::vector<std::string>{});
+        EXPECT_TRUE(vista.escreve(momento, 0, 2525)) << momento;
+    EXPECT_GE(vista.textos.size(), 150u);
+    EXPECT_EQ(vista.faltas, std::vector<std::string>{});
 }
 
 // Short storeys among taller ones (the frame of `Diagrams::frame`: three column lines, bays of 6 and
