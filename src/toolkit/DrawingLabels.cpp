@@ -512,9 +512,11 @@ void LabelsApart::refreshMarks()
 }
 
 // Each stroke drawn so far (point symbols' too), as far as its pen reaches, where it reaches into
-// the window.
+// the window, its left side moved out by the reach a line's end is kept beyond a value's blanks
+// (`stopsAgainst`).
 std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double top, double right, double bottom) const
 {
+    left -= minusReach_;
     std::vector<Leader> near;
     for (const Stroke& q : lines_) {
         const Segment g = reaching({q.x1, q.y1, q.x2, q.y2}, q.width);
@@ -672,10 +674,9 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
     const double side = inkL - blank;
     const std::vector<Leader> lines =
         !at->figureFirst ? std::vector<Leader>{}
-        : vertical ? strokesWithin(tx + side - blank - minusReach_ - kEdgeSlack, ty + lo - minusReach_,
-                                   tx + side + kEdgeSlack, ty + hi + height + minusReach_)
-                   : strokesWithin(tx + lo + side - blank - minusReach_, ty - minusReach_, tx + hi + side,
-                                   ty + height + minusReach_);
+        : vertical ? strokesWithin(tx + side - blank - kEdgeSlack, ty + lo - minusReach_, tx + side + kEdgeSlack,
+                                   ty + hi + height + minusReach_)
+                   : strokesWithin(tx + lo + side - blank, ty - minusReach_, tx + hi + side, ty + height + minusReach_);
     // Nor does it stand on a leader drawn before it (of a value placed away from its mark in the
     // same drawing), which would then seem to tie this one: the stretch of each leader within the
     // label's band across the move, as it runs along it.
@@ -1044,7 +1045,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         near.push_back(*own);
     // The strokes that may stop against its first figure (`stopsAgainst`).
     std::vector<Leader> lines =
-        at->figureFirst ? strokesWithin(wl - 2 * blank - minusReach_, wt, wr + blank, wb) : std::vector<Leader>{};
+        at->figureFirst ? strokesWithin(wl - 2 * blank, wt, wr + blank, wb) : std::vector<Leader>{};
     auto clear = [&](double sx, double sy) {
         const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
         for (const Box& k : near)
@@ -1322,7 +1323,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         gather(near);
         near.push_back(*own);
         if (at->figureFirst)
-            lines = strokesWithin(wl - 2 * blank - minusReach_, wt, wr + blank, wb);
+            lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
     };
     // The places stacked against the label of a value of its spot that a leader ties: on the row
     // above that label or below it (the upper corner's value above first), its ink starting where
@@ -1524,7 +1525,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
                 gather(near);
                 near.push_back(*own);
                 if (at->figureFirst)
-                    lines = strokesWithin(wl - 2 * blank - minusReach_, wt, wr + blank, wb);
+                    lines = strokesWithin(wl - 2 * blank, wt, wr + blank, wb);
                 const double x0 = std::max(xFirst, px - reach - (inkR - inkL)), x1 = std::min(xLast, px + reach);
                 const double y0 = std::max(yFirst, py - reach - height), y1 = std::min(yLast, py + reach);
                 for (double sy = y0; sy <= y1 + kEdgeSlack; sy += step)

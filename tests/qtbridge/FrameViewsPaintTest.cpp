@@ -161,10 +161,7 @@ std::string scenarioText(const std::string& file)
 TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
 {
     qt::testing::qtApp();
-    struct Frame {
-        std::string name, script;
-    };
-    const Frame frames[] = {
+    const std::pair<std::string, std::string> frames[] = {
         {"plane_frame_60_storeys.zrt", exampleOpened("plane_frame_60_storeys.zrt")},
         {"plane_frame_60_storeys_unequal.zrt", exampleOpened("plane_frame_60_storeys_unequal.zrt")},
         {"plane_frame_thirty_levels.scn", scenarioText("plane_frame_thirty_levels.scn")},
@@ -172,9 +169,9 @@ TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
         {"plane_frame_short_storeys_in_runs.zrt", exampleOpened("plane_frame_short_storeys_in_runs.zrt")},
         {"plane_frame_runs_of_short_storeys_tall.zrt", exampleOpened("plane_frame_runs_of_short_storeys_tall.zrt")},
         {"plane_frame_short_storeys_apart_tall.zrt", exampleOpened("plane_frame_short_storeys_apart_tall.zrt")}};
-    for (const Frame& frame : frames) {
-        SCOPED_TRACE(frame.name);
-        ASSERT_FALSE(frame.script.empty());
+    for (const auto& [name, script] : frames) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(script.empty());
         std::vector<std::string> read;
         int views = 0;
         scenario::Runner runner;
@@ -201,7 +198,7 @@ TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
             return ui::Status{};
         });
         std::ostringstream out;
-        ASSERT_TRUE(runner.runText(frame.script + "\nviews\n", frame.name, out)) << out.str();
+        ASSERT_TRUE(runner.runText(script + "\nviews\n", name, out)) << out.str();
         EXPECT_GE(views, 12);
         EXPECT_EQ(read, std::vector<std::string>{});
     }
