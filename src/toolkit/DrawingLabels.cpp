@@ -422,7 +422,7 @@ std::vector<std::string> textsPastEdge(const CanvasImage& image, const TextMetri
     return textsPast(image.ops, metrics, image.width, image.height);
 }
 
-LabelsApart::LabelsApart(Canvas& c) : c_(c) { keep(0); }
+LabelsApart::LabelsApart(Canvas& c) : c_(c), minusReach_(c.twipsPerPixel()) { keep(0); }
 
 void LabelsApart::fixed(double x, double y, const std::vector<PrintItem>& items)
 {
@@ -735,7 +735,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
             continue;
         }
         // Along a row: where the stroke lies within the minus band of the row, its patch starts
-        // before it, at it, or a blank past it.
+        // before it, at it, or a blank and the reach past it.
         double t0 = 0, t1 = 1;
         if (g.y1 != g.y2) {
             t0 = (ty + midLo - g.y1) / (g.y2 - g.y1);
@@ -748,7 +748,7 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         if (t0 <= t1)
             for (const double t : {t0, t1}) {
                 tries.push_back(g.x1 + (g.x2 - g.x1) * t - side);
-                tries.push_back(g.x1 + (g.x2 - g.x1) * t + blank - side);
+                tries.push_back(g.x1 + (g.x2 - g.x1) * t + blank + minusReach_ - side);
             }
     }
     std::optional<double> best;

@@ -235,10 +235,11 @@ public:
     // point.
     bool lastFarUntied() const { return lastFarUntied_; }
     // How far (twips) beyond a value's minus band a line is kept from its left side, either way, and
-    // a line's end beyond the two blanks before its first figure along the row: 0 by default; a
-    // pixel of the screen where the screen's rows and columns, a line set up to half a pixel off its
-    // place and small figures painted a pixel taller than their height, would show a line kept clear
-    // by the band alone in it (the plane frame's column views).
+    // a line's end beyond the two blanks before its first figure along the row: a pixel of the
+    // canvas by default, as the screen's rows and columns, a line set up to half a pixel off its
+    // place and a value's baseline on the edge of a row, would show a line kept clear by the band
+    // alone in it (a continuous beam's slope on the top row of " 38.03"); more where a drawing's
+    // small figures are painted a pixel taller than their height (the frame's full height).
     void setMinusBandReach(double twips) { minusReach_ = twips; }
 
 private:
@@ -313,7 +314,7 @@ private:
     bool mayJoin_ = false;
     bool lastStacked_ = false;
     bool lastFarUntied_ = false;
-    double minusReach_ = 0;
+    double minusReach_;
 };
 
 // A value to fan out clear of its drawing: its point (the canvas's scale), its text, and whether it

@@ -702,14 +702,17 @@ TEST(Apart, AValueMovesClearOfItsDrawingsMarks)
 // minus band, as it keeps it clear of a mark: " 3.6" at (1000, 500) twips, Arial 8 pt (ink from 44.5
 // twips after its start to 266.4, a blank 44.453125, a line 178.75 high, its minus band from a third of
 // the way down its figures, 68.5 twips below its top, less the half pixel a line's ink reaches above
-// the line, 7.5, to their baseline, 144.8). A line at 590 moves it down until the line's ink stands
-// over that band (top 590 - 61), or up under it where it may not go down (top 590 - 144.8), or
-// along its row a blank past the line's end (its patch starting a blank past
+// the line, 7.5, to their baseline, 144.8), and a pixel (15 twips) beyond it either way, where the
+// screen's rows would show a line kept clear by the band alone. A line at 590 moves it down until
+// the line's ink stands over that (top 590 - 46), or up under it where it may not go down (top 590 -
+// 159.8), or along its row a blank and the pixel past the line's end (its patch starting so past
 // where the pen reaches, half a pixel and half a twip past it, 1708); one that starts with its own
 // minus stays.
 TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
 {
-    const double midLo = line8 * (388.0 + 1466.0 / 3) / 2288 - 7.5, midHi = line8 * 1854.0 / 2288;
+    const double reach = 15;
+    const double midLo = line8 * (388.0 + 1466.0 / 3) / 2288 - 7.5 - reach,
+                 midHi = line8 * 1854.0 / 2288 + reach;
     const double blank = 569 * 160.0 / 2048;
     struct Case {
         const char* name;
@@ -721,7 +724,7 @@ TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
     const Case cases[] = {
         {"down off the line", " 3.6", LabelAxis::Vertical, -500, 500, 1000, 590 - midLo},
         {"up where it may not go down", " 3.6", LabelAxis::Vertical, -500, 0, 1000, 590 - midHi},
-        {"along its row past the line's end", " 3.6", LabelAxis::Horizontal, 0, 1000, 1700 + 8 + blank, 500},
+        {"along its row past the line's end", " 3.6", LabelAxis::Horizontal, 0, 1000, 1700 + 8 + blank + reach, 500},
         {"its own minus sign first", "-3.6", LabelAxis::Vertical, -500, 500, 1000, 500},
     };
     for (const Case& k : cases) {

@@ -877,12 +877,15 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
             escolhido = herdada->first;
             melhor = herdada->second;
         }
-        if (escolhidas.size() == kEscolhidasGuardadas)
-            escolhidas.erase(escolhidas.begin());
-        primeiro.arranjo = escolhido;
-        primeiro.feita = *melhor;
-        escolhidas.push_back(std::move(primeiro));
     }
+    // Kept whether it placed every value by its point or not: a surface of another size tries it
+    // first (sixteen spans of 1.5, 8, 6, 10, 10, ... m: the screen's placing ties every moment to its
+    // point; the page's own orders left two far from their points untied).
+    if (escolhidas.size() == kEscolhidasGuardadas)
+        escolhidas.erase(escolhidas.begin());
+    primeiro.arranjo = escolhido;
+    primeiro.feita = *melhor;
+    escolhidas.push_back(std::move(primeiro));
     desenha(c, escolhido);
 }
 

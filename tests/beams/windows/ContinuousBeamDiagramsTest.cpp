@@ -1024,20 +1024,20 @@ TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneThatPrintsMor
     EXPECT_LE(deixados["on paper"], deixados["on screen"]);
 }
 
-// Fifteen spans of 6, 0.5, 5, 1.5, 2, 1.5, 1, 1.5, 1, 2, 1, 1, 0.5, 1 and 1 m, fixed at the right:
-// the placing of the shears found on screen leaves " 32.35", "-33.65" and "-30.39" far from their
-// points untied there, and two values tied by leaders running on from a line. On paper it places
-// as badly; the orders tried there find another with three far untied and no leader running on.
-// The page takes that one: a placing from another surface is kept only where the orders there
-// pair no more values with their points, print no more and tie no fewer by leaders that run on.
-TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneWithNoLeaderRunningOn)
+// Sixteen spans of 0.5, 10, 1, 3, 7, 1, 7, 6, 0.5, 4, 1, 1, 4, 0.5, 7 and 1 m on simple supports:
+// the placing of the shears found on screen ties two values by leaders running on from a line,
+// every value by its point. On paper it places as well as there; the orders tried there find
+// another with one such leader and none far from its point untied. The page takes that one: a
+// placing from another surface is kept only where the orders there pair no more values with their
+// points, print no more and tie no fewer by leaders that run on.
+TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneWithFewerLeadersRunningOn)
 {
     if (kSanitizedBuild)
-        GTEST_SKIP() << "the shears of fifteen spans are tried in many orders on each surface";
+        GTEST_SKIP() << "the shears of sixteen spans are tried in many orders on each surface";
     ui::Application app;
     const ContinuousBeamCalculation c =
-        vigaCalculada({6, 0.5, 5, 1.5, 2, 1.5, 1, 1.5, 1, 2, 1, 1, 0.5, 1, 1},
-                      {58, 48, 17, 24, 59, 44, 10, 57, 17, 33, 15, 53, 60, 13, 32}, false, true);
+        vigaCalculada({0.5, 10, 1, 3, 7, 1, 7, 6, 0.5, 4, 1, 1, 4, 0.5, 7, 1},
+                      {22, 58, 52, 38, 20, 30, 11, 32, 31, 30, 18, 27, 49, 19, 59, 56});
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
     std::map<std::string, std::pair<std::size_t, std::size_t>> contagem; // far untied, running on
     nasDuasSuperficies(app, c, [&, &cortantes = cortantes](const char* superficie, const ui::Canvas&, const ui::Canvas& v) {
@@ -1045,7 +1045,7 @@ TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneWithNoLeaderR
         contagem[superficie] = {rotulosLongeDosPontos(v, cortantes).size(), correndoDeUmaLinha(v, superficie).size()};
     });
     EXPECT_GT(contagem["on screen"].second, 0u); // the case the rule is for
-    EXPECT_EQ(contagem["on paper"].second, 0u);
+    EXPECT_LT(contagem["on paper"].second, contagem["on screen"].second);
     EXPECT_LE(contagem["on paper"].first, contagem["on screen"].first);
 }
 
@@ -1054,7 +1054,8 @@ TEST(ContinuousBeamDrawings, APlacingFromAnotherCanvasGivesWayToOneWithNoLeaderR
 // far from their points untied and one tied by a leader running on from a line, on screen and on
 // paper. In three rows, each leader running down between the labels of the rows inside, every
 // moment stands by its point or is tied to it. On paper the page's own orders leave two far
-// untied: the page keeps the screen's placing, every moment where it stands on screen.
+// untied: the page keeps the screen's placing, every moment where it stands on screen or moved
+// with the rows, which keep their room from the picture's edge (60 twips each way larger on paper).
 TEST(ContinuousBeamDrawings, ACrowdTwoRowsDoNotHoldIsFannedOutInMoreAndKeptOnPaper)
 {
     if (kSanitizedBuild)
@@ -1078,7 +1079,7 @@ TEST(ContinuousBeamDrawings, ACrowdTwoRowsDoNotHoldIsFannedOutInMoreAndKeptOnPap
     for (std::size_t k = 0; k < papel.size(); ++k) {
         const auto& [texto, x, y] = papel[k];
         EXPECT_EQ(texto, std::get<0>(tela[k]));
-        EXPECT_LE(std::hypot(x - std::get<1>(tela[k]), y - std::get<2>(tela[k])), 20) << texto;
+        EXPECT_LE(std::hypot(x - std::get<1>(tela[k]), y - std::get<2>(tela[k])), std::hypot(60, 60) + 1) << texto;
     }
 }
 
@@ -1119,11 +1120,11 @@ TEST(ContinuousBeamDrawings, ACrowdNoRowHoldsIsFannedOutInTwoRows)
     });
 }
 
-// Twenty spans of 1.5, 1.5, 0.5, 1, 1, 0.5, 0.5, 1.5, 0.5, 1, 1.5, 2, 1.5, 1, 1.5, 8, 1.5, 1.5, 4 and
-// 0.5 m, fixed at both ends, each under its own load of 12 to 58 kN/m, on paper: the shears of the
+// Twenty spans of 1, 3, 1.5, 0.5, 1, 0.5, 0.5, 1, 1.5, 1, 1.5, 0.5, 0.5, 1.5, 5, 0.5, 1, 1, 10 and
+// 1 m, fixed at both ends, each under its own load of 11 to 58 kN/m, on paper: the shears of the
 // run of short spans close round one another's points, and the best order leaves values out among
 // more than a fan holds far untied and running on. The values left out, fanned out alone, take
-// their places: one shear left out where two (" 9.63", "-8.83").
+// their places: one shear left out where three (" 25.37", " 12.54", " .59").
 TEST(ContinuousBeamDrawings, TheValuesLeftOutAreFannedOutAloneAmongACrowdNoFanHolds)
 {
     if (kSanitizedBuild)
@@ -1131,8 +1132,8 @@ TEST(ContinuousBeamDrawings, TheValuesLeftOutAreFannedOutAloneAmongACrowdNoFanHo
                         "ALeaderRunningOnFromALineCountsAgainstItsOrder";
     ui::Application app;
     const ContinuousBeamCalculation c =
-        vigaCalculada({1.5, 1.5, 0.5, 1, 1, 0.5, 0.5, 1.5, 0.5, 1, 1.5, 2, 1.5, 1, 1.5, 8, 1.5, 1.5, 4, 0.5},
-                      {54, 19, 54, 48, 18, 50, 53, 48, 16, 57, 12, 58, 45, 22, 17, 31, 21, 36, 29, 31}, true, true);
+        vigaCalculada({1, 3, 1.5, 0.5, 1, 0.5, 0.5, 1, 1.5, 1, 1.5, 0.5, 0.5, 1.5, 5, 0.5, 1, 1, 10, 1},
+                      {51, 46, 34, 30, 49, 20, 48, 58, 21, 49, 31, 40, 25, 11, 54, 49, 13, 11, 30, 35}, true, true);
     const auto [momentos, cortantes] = pontosRotulados(c.model, c.results);
     ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
     m.setSurfaceSize(kLarguraDiagrama, kAlturaDiagrama);

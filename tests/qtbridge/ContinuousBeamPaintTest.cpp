@@ -1,0 +1,70 @@
+// The continuous beam's diagrams as the screen paints them, read as a reader reads a value's sign.
+
+#include "PaintedMinus.h"
+#include "QtTestSupport.h"
+
+#include "beams/core/ContinuousBeam.h"
+#include "beams/core/ContinuousBeamFixtures.h"
+#include "beams/windows/ContinuousBeamDrawings.h"
+#include "toolkit/Application.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace zirta;
+using namespace zirta::beams;
+using qt::testing::minusesRead;
+
+// Three beams of runs of short spans among long ones, on simple supports or fixed at one end, each
+// span under its own uniform load: the shear diagrams as the window shows them (the picture less its
+// borders) and at the report's size. Kept just clear of a value's band by the drawing's measure, a
+// slope painted half a pixel off its place ran on beneath " 38.03", " 28.34" and " 43.23" on the top
+// row of their minus, and each read as negative. No value of either diagram reads so.
+TEST(ContinuousBeamOnScreen, NoPositiveValueShowsALineInItsMinusBand)
+{
+    qt::testing::qtApp();
+    ui::Application app;
+    struct Viga {
+        std::vector<double> vaos, q;
+        bool engastadaAEsquerda, engastadaADireita;
+    };
+    const Viga vigas[] = {
+        {{0.5, 2, 0.5, 0.5, 8, 7, 0.5, 2, 8, 1.5}, {29, 27, 57, 52, 60, 13, 54, 16, 21, 25}, false, false},
+        {{1, 1, 1, 1, 1.5, 1.5, 10, 7, 4, 0.5, 10, 1, 0.5, 0.5, 3, 2, 1.5, 4, 2, 1.5},
+         {45, 50, 31, 37, 24, 34, 51, 28, 32, 40, 20, 14, 50, 48, 38, 19, 53, 31, 36, 39},
+         false,
+         true},
+        {{8, 4, 10, 1, 1, 3, 8, 5, 1.5, 1, 1, 0.5, 10, 10, 4, 0.5, 8, 8},
+         {17, 10, 45, 42, 45, 12, 45, 34, 45, 54, 15, 11, 27, 25, 44, 48, 39, 54},
+         true,
+         false}};
+    for (const Viga& viga : vigas) {
+        std::vector<std::array<double, 2>> vaos;
+        std::vector<std::array<double, 3>> apoios;
+        std::vector<std::array<double, 4>> cargas;
+        for (std::size_t i = 0; i < viga.vaos.size(); ++i) {
+            vaos.push_back({viga.vaos[i], 360000});
+            cargas.push_back({static_cast<double>(i + 1), 0, viga.vaos[i], viga.q[i]});
+        }
+        for (std::size_t j = 1; j <= viga.vaos.size() + 1; ++j) {
+            const bool fixo =
+                (j == 1 && viga.engastadaAEsquerda) || (j == viga.vaos.size() + 1 && viga.engastadaADireita);
+            apoios.push_back({static_cast<double>(j), fixo ? 2.0 : 1.0, 0});
+        }
+        ContinuousBeamSnapshot s = beams::testing::continuousBeam(vaos, apoios);
+        beams::testing::setLoads(s, {}, {}, cargas);
+        const ContinuousBeamCalculation c = beams::testing::calculated(s);
+        for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"at the report's size", 0.0}}) {
+            SCOPED_TRACE(std::to_string(viga.vaos.size()) + " spans, " + superficie);
+            ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());
+            m.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+            v.setSurfaceSize(kLarguraDiagrama - folga, kAlturaDiagrama - folga);
+            DesenhaDiagramas(m, v, c.model, c.results);
+            EXPECT_EQ(minusesRead(m, m.surfaceWidth(), m.surfaceHeight(), "moments"), std::vector<std::string>{});
+            EXPECT_EQ(minusesRead(v, v.surfaceWidth(), v.surfaceHeight(), "shears"), std::vector<std::string>{});
+        }
+    }
+}
