@@ -57,7 +57,8 @@ std::string scenarioText(const std::string& file)
 // its way no farther than two blanks before a place, short of the pixels kept beyond them.
 // The values the full heights write by their points are among them, and their leaders: at a
 // pixel's reach, fifteen of the 60-storey examples came in to their patches on the rows of their
-// minus. None does.
+// minus. And every beam level of each frame, whose values stand on or beside the beam's axis
+// (" 14.4" of level 58 of the unequal example stood on it). None reads so.
 TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
 {
     qt::testing::qtApp();
@@ -78,6 +79,14 @@ TEST(FrameViewsOnScreen, NoPositiveValueShowsALineInItsMinusBand)
         runner.steps().add("views", [&](scenario::Context& ctx, const scenario::Step&) {
             auto& h = ctx.app().form<frames::Form33h>();
             const int lines = frames::gridwindow::inteiroDoTexto(ctx.app().form<frames::Form33>().Text3.text());
+            for (const std::string& level : ctx.app().form<frames::Form33e>().List1.items()) {
+                if (!ctx.driver().select("Form33e.List1", level) || !ctx.driver().click("Form33e.Command1"))
+                    return ui::Status::fail("beam level " + level + " not drawn");
+                for (const std::string& r : minusesRead(h.Picture1.canvas(), h.Picture1.width(), h.Picture1.height(),
+                                                        "beam level " + level))
+                    read.push_back(r);
+                ++views;
+            }
             for (int line = 1; line <= lines; ++line) {
                 const std::string where = "line " + std::to_string(line);
                 if (!ctx.driver().select("Form33e.List2", std::to_string(line)) || !ctx.driver().click("Form33e.Command3"))
