@@ -8,7 +8,6 @@
 #include "beams/windows/ContinuousBeamDrawings.h"
 #include "toolkit/Application.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -42,21 +41,8 @@ TEST(ContinuousBeamOnScreen, NoPositiveValueShowsALineInItsMinusBand)
          true,
          false}};
     for (const Viga& viga : vigas) {
-        std::vector<std::array<double, 2>> vaos;
-        std::vector<std::array<double, 3>> apoios;
-        std::vector<std::array<double, 4>> cargas;
-        for (std::size_t i = 0; i < viga.vaos.size(); ++i) {
-            vaos.push_back({viga.vaos[i], 360000});
-            cargas.push_back({static_cast<double>(i + 1), 0, viga.vaos[i], viga.q[i]});
-        }
-        for (std::size_t j = 1; j <= viga.vaos.size() + 1; ++j) {
-            const bool fixo =
-                (j == 1 && viga.engastadaAEsquerda) || (j == viga.vaos.size() + 1 && viga.engastadaADireita);
-            apoios.push_back({static_cast<double>(j), fixo ? 2.0 : 1.0, 0});
-        }
-        ContinuousBeamSnapshot s = beams::testing::continuousBeam(vaos, apoios);
-        beams::testing::setLoads(s, {}, {}, cargas);
-        const ContinuousBeamCalculation c = beams::testing::calculated(s);
+        const ContinuousBeamCalculation c =
+            beams::testing::uniformlyLoaded(viga.vaos, viga.q, viga.engastadaAEsquerda, viga.engastadaADireita);
         for (const auto& [superficie, folga] : {std::pair{"on screen", 60.0}, std::pair{"at the report's size", 0.0}}) {
             SCOPED_TRACE(std::to_string(viga.vaos.size()) + " spans, " + superficie);
             ui::Canvas m(&app.textMetrics()), v(&app.textMetrics());

@@ -623,9 +623,10 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         // lower than a line between two tall ones): written at its place, it stood over the ticks'
         // ends.
         ui::LabelsApart rotulos(alvo);
-        // Every line is kept a pixel of the screen clear of a value's minus band either way: the
-        // screen sets a line up to half a pixel off its place, and paints small figures (5 to 7
-        // points, the full height of a tall line) a pixel taller than their height. Kept clear by
+        // Every line is kept a pixel of the screen clear of a value's minus band either way (the
+        // placer's own reach): the screen sets a line up to half a pixel off its place, and paints
+        // small figures (5 to 7 points, the full height of a tall line) a pixel taller than their
+        // height. Kept clear by
         // the band alone, a floor's jump line showed on the second of the five rows of " 743.2" and
         // " 842.14" (the 60-storey examples) and a diagram's step along the third of the eight rows
         // of " 45" (a band), each read as their minus, and a line's end one pixel beyond the two
@@ -635,7 +636,8 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         // the leaders of 15 values it writes by their points came in to their patches on the
         // screen's rows of their minus (the 60-storey examples), and a diagram's step ended on the
         // foot of " 66.58" (a seeded frame) and of six other values of 48 seeded frames.
-        rotulos.setMinusBandReach((deixaAsFaixas ? 2 : 1) * alvo.twipsPerPixel());
+        if (deixaAsFaixas)
+            rotulos.setMinusBandReach(2 * alvo.twipsPerPixel());
         if (marcas) {
             for (double x0 : {0.0, 2525.0, 5050.0}) {
                 alvo.line(x0 + 100, Y(0), x0, Y(0));

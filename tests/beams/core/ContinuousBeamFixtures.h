@@ -53,4 +53,25 @@ inline ContinuousBeamCalculation calculated(const ContinuousBeamSnapshot& s)
     return std::get<ContinuousBeamCalculation>(out);
 }
 
+// A beam of the spans given (m, inertia 360000 cm4 each) on simple supports, either end fixed where
+// asked, each span under its own uniform load (kN/m) over its whole length, calculated.
+inline ContinuousBeamCalculation uniformlyLoaded(const std::vector<double>& vaos, const std::vector<double>& q,
+                                                 bool fixedLeft, bool fixedRight)
+{
+    std::vector<std::array<double, 2>> spans;
+    std::vector<std::array<double, 3>> supports;
+    std::vector<std::array<double, 4>> loads;
+    for (std::size_t i = 0; i < vaos.size(); ++i) {
+        spans.push_back({vaos[i], 360000});
+        loads.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
+    }
+    for (std::size_t j = 1; j <= vaos.size() + 1; ++j) {
+        const bool fixed = (j == 1 && fixedLeft) || (j == vaos.size() + 1 && fixedRight);
+        supports.push_back({static_cast<double>(j), fixed ? 2.0 : 1.0, 0});
+    }
+    ContinuousBeamSnapshot s = continuousBeam(spans, supports);
+    setLoads(s, {}, {}, loads);
+    return calculated(s);
+}
+
 } // namespace zirta::beams::testing

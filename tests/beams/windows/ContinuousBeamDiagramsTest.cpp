@@ -576,20 +576,7 @@ std::vector<std::string> textos(const std::vector<PontoRotulado>& pontos)
 ContinuousBeamCalculation vigaCalculada(const std::vector<double>& vaos, const std::vector<double>& q,
                                         bool engastadaAEsquerda, bool engastadaADireita)
 {
-    std::vector<std::array<double, 2>> spans;
-    std::vector<std::array<double, 3>> apoios;
-    std::vector<std::array<double, 4>> cargas;
-    for (std::size_t i = 0; i < vaos.size(); ++i) {
-        spans.push_back({vaos[i], 360000});
-        cargas.push_back({static_cast<double>(i + 1), 0, vaos[i], q[i]});
-    }
-    for (std::size_t j = 1; j <= vaos.size() + 1; ++j) {
-        const bool fixo = (j == 1 && engastadaAEsquerda) || (j == vaos.size() + 1 && engastadaADireita);
-        apoios.push_back({static_cast<double>(j), fixo ? 2.0 : 1.0, 0});
-    }
-    ContinuousBeamSnapshot s = testing::continuousBeam(spans, apoios);
-    testing::setLoads(s, {}, {}, cargas);
-    return testing::calculated(s);
+    return testing::uniformlyLoaded(vaos, q, engastadaAEsquerda, engastadaADireita);
 }
 
 ContinuousBeamCalculation vigaCalculada(const std::vector<double>& vaos, const std::vector<double>& q,
