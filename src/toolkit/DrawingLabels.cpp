@@ -133,6 +133,96 @@ std::optional<std::pair<double, double>> showsAsMinus(const Segment& s, double l
     return std::nullopt;
 }
 
+// A stroke with the width of its pen, pixels.
+struct PenSegment {
+    Segment s;
+    int width;
+};
+
+// Where strokes that stand a pixel or two apart, none lying along the row nor ending before the
+// value as `showsAsMinus` reads one, show together as a minus before a value whose patch starts at
+// `left`: on a row of pixels (`pixel` twips square) within its minus band `lo` to `hi`, the pixels
+// two strokes or more set make one run of four pixels or more along the row, visible before the
+// patch, that ends a blank or less before it (the two arms of a V over a short span meet just
+// before " 22.71" as a dash). The place where it shows, or nullopt.
+std::optional<std::pair<double, double>> runShowsAsMinus(const std::vector<PenSegment>& strokes, double left,
+                                                         double blank, double lo, double hi, double pixel)
+{
+    if (strokes.size() < 2)
+        return std::nullopt;
+    // The pixels of the window: four beyond the blank before the patch, to its left side.
+    const long first = static_cast<long>(std::floor((left - blank) / pixel)) - 4;
+    const long last = static_cast<long>(std::ceil(left / pixel)) - 1;
+    if (last < first)
+        return std::nullopt;
+    const auto n = static_cast<std::size_t>(last - first + 1);
+    std::vector<int> owner(n);
+    std::vector<double> reach(n);
+    for (long row = static_cast<long>(std::floor(lo / pixel)); row * pixel < hi; ++row) {
+        const double top = std::max(lo, row * pixel), bottom = std::min(hi, (row + 1) * pixel);
+        std::fill(owner.begin(), owner.end(), -1);
+        for (std::size_t k = 0; k < strokes.size(); ++k) {
+            const Segment& g = strokes[k].s;
+            // The stretch of the stroke within the row, along it.
+            double t0 = 0, t1 = 1;
+            if (g.y1 != g.y2) {
+                t0 = (top - g.y1) / (g.y2 - g.y1);
+                t1 = (bottom - g.y1) / (g.y2 - g.y1);
+                if (t0 > t1)
+                    std::swap(t0, t1);
+                t0 = std::max(t0, 0.0);
+                t1 = std::min(t1, 1.0);
+                if (t0 >= t1)
+                    continue;
+            } else if (g.y1 <= lo || g.y1 >= hi || g.y1 < top || g.y1 > bottom) {
+                // Within the band, as `showsAsMinus` reads a stroke: one along its edge stands clear.
+                continue;
+            }
+            const double xa = g.x1 + (g.x2 - g.x1) * t0, xb = g.x1 + (g.x2 - g.x1) * t1;
+            // Half its pen's width either side of its middle pixel.
+            const double side = (strokes[k].width - 1) / 2.0;
+            const long from = static_cast<long>(std::floor(std::min(xa, xb) / pixel - side));
+            const long to = static_cast<long>(std::floor(std::max(xa, xb) / pixel + side));
+            for (long c = std::max(from, first); c <= std::min(to, last); ++c) {
+                const auto i = static_cast<std::size_t>(c - first);
+                // Which stroke set it: -2 where more than one did.
+                owner[i] = owner[i] == -1 || owner[i] == static_cast<int>(k) ? static_cast<int>(k) : -2;
+                reach[i] = owner[i] == static_cast<int>(k) ? std::max(xa, xb) : std::max({reach[i], xa, xb});
+            }
+        }
+        for (std::size_t i = 0; i < n;) {
+            if (owner[i] == -1) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            bool several = false;
+            double end = -1e300;
+            for (; j < n && owner[j] != -1; ++j) {
+                several = several || owner[j] == -2 || owner[j] != owner[i];
+                end = std::max(end, reach[j]);
+            }
+            if (j - i >= 4 && several && end > left - blank)
+                return std::pair{std::min(end, left), (top + bottom) / 2};
+            i = j;
+        }
+    }
+    return std::nullopt;
+}
+
+// A run of pixels before a value whose line `height` high stands at `top` (`runShowsAsMinus`), on
+// the rows of its own minus band and to a blank before its patch: the rows and columns its figures
+// are read by, where the screen sets the pixels of strokes a pixel or two apart (the reach kept
+// beyond the band for a stroke's own end, `setMinusBandReach`, would take the pixels of strokes
+// beside a value's figures, which no reader takes for a dash: 26 values of the examples' full
+// heights went to their bands for it).
+std::optional<std::pair<double, double>> runBefore(const std::vector<PenSegment>& near, double left, double top,
+                                                   double height, double blank, double pixel)
+{
+    const MinusBand band = minusBand(height);
+    return runShowsAsMinus(near, left, blank, top + band.top, top + band.bottom, pixel);
+}
+
 // A stroke as far as its pen reaches: half the pen's width beyond either end, and half a twip for
 // the rounding of the scale, so that a line whose end touches a value's patch reaches into it as one
 // that runs on beneath it does (its visible end a blank before the first figure either way).
@@ -513,16 +603,16 @@ void LabelsApart::refreshMarks()
 
 // Each stroke drawn so far (point symbols' too), as far as its pen reaches, where it reaches into
 // the window, its left side moved out by the reach a line's end is kept beyond a value's blanks
-// (`stopsAgainst`).
+// and the four pixels a run of them may begin before them (`stopsAgainst`).
 std::vector<LabelsApart::Leader> LabelsApart::strokesWithin(double left, double top, double right, double bottom) const
 {
-    left -= minusReach_;
+    left -= minusReach_ + 4 * c_.twipsPerPixel();
     std::vector<Leader> near;
     for (const Stroke& q : lines_) {
         const Segment g = reaching({q.x1, q.y1, q.x2, q.y2}, q.width);
         if (std::max(g.x1, g.x2) > left && std::min(g.x1, g.x2) < right && std::max(g.y1, g.y2) > top &&
             std::min(g.y1, g.y2) < bottom)
-            near.push_back({g.x1, g.y1, g.x2, g.y2});
+            near.push_back({g.x1, g.y1, g.x2, g.y2, q.width});
     }
     return near;
 }
@@ -536,10 +626,33 @@ bool LabelsApart::stopsAgainstAValue(const Leader& s) const
     const TextMetrics& m = c_.textMetrics();
     for (const DrawOp& op : c_.ops())
         if (op.type == DrawOp::Type::Text && op.knockOut && startsWithFigure(op.text))
-            if (const auto p = labelPatch(op, m);
-                p && stopsAgainst(stroke, p->left, p->top, p->bottom - p->top, labelMargin(m, op.font)))
+            if (const auto p = labelPatch(op, m); p && (stopsAgainst(stroke, p->left, p->top, p->bottom - p->top,
+                                                                  labelMargin(m, op.font)) ||
+                                                      joinsARunAgainst(stroke.front(), p->left, p->top,
+                                                                       p->bottom - p->top, labelMargin(m, op.font))))
                 return true;
     return false;
+}
+
+// Whether a leader, with the strokes drawn before a value whose patch starts at `left`, sets a run
+// of pixels on a row of its minus band that reads as its minus, where those strokes alone set none
+// (`runShowsAsMinus`): a leader a pixel or two beside the rays of a diagram, down to its own label's
+// corner, joined them in a dash before " 1 ".
+bool LabelsApart::joinsARunAgainst(const Leader& leader, double left, double top, double height, double blank) const
+{
+    const double pixel = c_.twipsPerPixel();
+    const MinusBand band = minusBand(height);
+    const double lo = top + band.top, hi = top + band.bottom;
+    if (std::max(leader.x1, leader.x2) < left - blank - 4 * pixel || std::min(leader.x1, leader.x2) > left ||
+        std::max(leader.y1, leader.y2) < lo || std::min(leader.y1, leader.y2) > hi)
+        return false;
+    std::vector<PenSegment> near;
+    for (const Leader& g : strokesWithin(left - blank, lo, left + kEdgeSlack, hi))
+        near.push_back({{g.x1, g.y1, g.x2, g.y2}, g.width});
+    if (runBefore(near, left, top, height, blank, pixel))
+        return false;
+    near.push_back({{leader.x1, leader.y1, leader.x2, leader.y2}, 1});
+    return runBefore(near, left, top, height, blank, pixel).has_value();
 }
 
 MinusBand LabelsApart::keptBand(double height) const
@@ -560,16 +673,20 @@ bool LabelsApart::stopsAgainst(const std::vector<Leader>& strokes, double left, 
     // A line's end is kept as much farther along the row: the screen sets its last pixel up to a
     // pixel nearer the figure too.
     blank += minusReach_;
+    const double pixel = c_.twipsPerPixel();
+    std::vector<PenSegment> near;
     for (const Leader& g : strokes) {
         // Only a stroke that reaches the side's line, or a blank before it, within the band can
-        // show there (a twip's room either way for the rounding of its crossing).
-        if (std::max(g.x1, g.x2) < left - blank - 1 || std::min(g.x1, g.x2) > left + kEdgeSlack + 1 ||
+        // show there (a twip's room either way for the rounding of its crossing); a run of pixels
+        // begins up to four pixels farther.
+        if (std::max(g.x1, g.x2) < left - blank - 4 * pixel || std::min(g.x1, g.x2) > left + kEdgeSlack + 1 ||
             std::max(g.y1, g.y2) < lo - 1 || std::min(g.y1, g.y2) > hi + 1)
             continue;
-        if (showsAsMinus({g.x1, g.y1, g.x2, g.y2}, left, blank, lo, hi))
+        near.push_back({{g.x1, g.y1, g.x2, g.y2}, g.width});
+        if (std::max(g.x1, g.x2) >= left - blank - 1 && showsAsMinus(near.back().s, left, blank, lo, hi))
             return true;
     }
-    return false;
+    return runBefore(near, left, top, height, blank - minusReach_, pixel).has_value();
 }
 
 // The strokes of the drawing as it stands, each operation's once (a canvas cleared since starts
@@ -1271,12 +1388,15 @@ bool LabelsApart::print(double x, double y, const std::vector<PrintItem>& items,
         const double l = sx + inkL - blank, rt = sx + inkR + blank, t = sy, b = sy + height;
         const double nearestX = std::clamp(px, l, rt), nearestY = std::clamp(py, t, b);
         // Nor does it come in to the left side of a value that starts with a figure within its
-        // minus band, along the row: its end, a pixel short of the patch, reads as a minus sign.
+        // minus band, along the row: its end, a pixel short of the patch, reads as a minus sign;
+        // nor, a pixel or two beside the lines before it, does it set a run with them there.
         auto leaderTo = [&](double nx, double ny) -> std::optional<Tie> {
             std::optional<Tie> tie = leaderToPoint(nx, ny);
-            if (tie && at->figureFirst &&
-                showsAsMinus(reaching({tie->line.x1, tie->line.y1, tie->line.x2, tie->line.y2}, 1), l, blank,
-                             t + band.top, t + band.bottom))
+            if (!tie || !at->figureFirst)
+                return tie;
+            const Segment pen = reaching({tie->line.x1, tie->line.y1, tie->line.x2, tie->line.y2}, 1);
+            if (showsAsMinus(pen, l, blank, t + band.top, t + band.bottom) ||
+                joinsARunAgainst({pen.x1, pen.y1, pen.x2, pen.y2}, l, t, height, blank))
                 return std::nullopt;
             return tie;
         };
@@ -2229,6 +2349,8 @@ void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<con
                 return false;
         return true;
     };
+    // The strokes near each side, for the runs of pixels several of them make (`runShowsAsMinus`).
+    std::vector<std::vector<PenSegment>> near(sides.size());
     std::vector<Segment> segments;
     for (const DrawOp& op : ops) {
         if (!strokes(op, segments))
@@ -2244,8 +2366,20 @@ void stubs(const std::vector<DrawOp>& ops, const TextMetrics& m, std::vector<con
                 const auto at = showsAsMinus(s, v->left, v->blank, v->lo + kEdgeSlack, v->hi - kEdgeSlack);
                 if (at && shows(at->first - kEdgeSlack, at->second))
                     under[v->op] = "stub";
+                else if (std::max(s.x1, s.x2) > v->left - v->blank - 4 * kTwipsPerScreenPixel &&
+                         std::min(s.x1, s.x2) < v->left && bottom > v->lo && top < v->hi)
+                    near[static_cast<std::size_t>(v - sides.begin())].push_back({s, op.width});
             }
         }
+    }
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+        const Side& v = sides[k];
+        if (under[v.op])
+            continue;
+        const auto at = runShowsAsMinus(near[k], v.left, v.blank, v.lo + kEdgeSlack, v.hi - kEdgeSlack,
+                                        kTwipsPerScreenPixel);
+        if (at && shows(at->first - kEdgeSlack, at->second))
+            under[v.op] = "stub";
     }
 }
 

@@ -248,6 +248,7 @@ private:
     };
     struct Leader {
         double x1, y1, x2, y2;
+        int width = 1; // its pen, pixels
     };
     // A label measured at its rule's place, twips: its ink along its row from its start, its size,
     // and its start moved inwards at the picture's edge and into its panel.
@@ -268,8 +269,10 @@ private:
     // A value's minus band, twips below the top of its line `height` high, widened by the reach
     // set (`setMinusBandReach`): where this placer keeps lines off it.
     MinusBand keptBand(double height) const;
-    // Whether a leader would stop so against a value printed before it.
+    // Whether a leader would stop so against a value printed before it, or join the strokes before
+    // one in a run that reads as its minus.
     bool stopsAgainstAValue(const Leader& leader) const;
+    bool joinsARunAgainst(const Leader& leader, double left, double top, double height, double blank) const;
     double insideRoomX(double tx, double inkFrom, double inkTo, double width) const;
     Canvas& c_;
     std::vector<Box> kept_;

@@ -17,11 +17,14 @@ using namespace zirta;
 using namespace zirta::beams;
 using qt::testing::minusesRead;
 
-// Three beams of runs of short spans among long ones, on simple supports or fixed at one end, each
+// Beams of runs of short spans among long ones, on simple supports or fixed at one end, each
 // span under its own uniform load: the shear diagrams as the window shows them (the picture less its
 // borders) and at the report's size. Kept just clear of a value's band by the drawing's measure, a
 // slope painted half a pixel off its place ran on beneath " 38.03", " 28.34" and " 43.23" on the top
-// row of their minus, and each read as negative. No value of either diagram reads so.
+// row of their minus, and each read as negative. Two more beams whose 0.5 m spans set strokes a pixel
+// or two apart just before a value, side by side on a row of its minus as one dash though no one of
+// them lay along the row or ran on beneath it: the arms of a V before " 22.71", a short span's slope
+// between its two jumps before " 7.35". No value of either diagram reads so.
 TEST(ContinuousBeamOnScreen, NoPositiveValueShowsALineInItsMinusBand)
 {
     qt::testing::qtApp();
@@ -39,7 +42,15 @@ TEST(ContinuousBeamOnScreen, NoPositiveValueShowsALineInItsMinusBand)
         {{8, 4, 10, 1, 1, 3, 8, 5, 1.5, 1, 1, 0.5, 10, 10, 4, 0.5, 8, 8},
          {17, 10, 45, 42, 45, 12, 45, 34, 45, 54, 15, 11, 27, 25, 44, 48, 39, 54},
          true,
-         false}};
+         false},
+        {{3, 2, 7, 0.5, 0.5, 6, 1.5, 3, 1.5, 0.5, 7, 8, 7, 5, 1, 1, 1.5, 1.5, 5},
+         {40, 14, 60, 54, 58, 27, 10, 55, 28, 33, 38, 54, 49, 18, 60, 16, 47, 16, 50},
+         false,
+         false},
+        {{0.5, 0.5, 7, 0.5, 10, 1, 8, 1, 8, 1.5, 5, 0.5, 1, 0.5, 7, 0.5, 6, 0.5},
+         {32, 23, 20, 22, 43, 23, 19, 42, 60, 24, 49, 33, 18, 32, 39, 48, 51, 48},
+         false,
+         true}};
     for (const Viga& viga : vigas) {
         const ContinuousBeamCalculation c =
             beams::testing::uniformlyLoaded(viga.vaos, viga.q, viga.engastadaAEsquerda, viga.engastadaADireita);

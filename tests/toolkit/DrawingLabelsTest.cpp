@@ -751,6 +751,53 @@ TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
     EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
 }
 
+// Strokes that stand a pixel or two apart before a value, none lying along the row nor running on
+// beneath it, set their pixels side by side on a row of its minus band and read as a dash together:
+// the V of a moment diagram over a 0.5 m span, its left arm falling a pixel in two rows, its right
+// arm rising almost straight on beneath the patch above the band, its vertex half a pixel before the patch of " 22.71 " (the canvas's
+// font, its patch from 2434.3 twips, its minus band from 1610 to its baseline at 1696), makes four
+// pixels on a row near the vertex. The project's check finds it; either arm alone, or the V a
+// blank and four pixels farther left, shows no dash; and the placer moves the value off it.
+TEST(Marks, StrokesSideBySideBeforeAValueReadAsOneDash)
+{
+    const auto v = [](double shift, bool left, bool right) {
+        return [=](Canvas& c) {
+            if (left)
+                c.line(2381.5 - shift, 1598.5, 2426.8 - shift, 1690.6);
+            if (right)
+                c.line(2426.8 - shift, 1690.6, 2441.1 - shift, 1450);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+        bool found;
+    };
+    const Case cases[] = {
+        {"the V's arms meeting before it", v(0, true, true), true},
+        {"its left arm alone", v(0, true, false), false},
+        {"its right arm alone", v(0, false, true), false},
+        {"the V a blank and four pixels farther left", v(569 * 160.0 / 2048 + 60, true, true), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas c;
+        c.setSurfaceSize(5000, 3000);
+        k.draw(c);
+        printLabel(c, 2434.3, 1547.1, {num(" 22.71 ")});
+        std::vector<std::pair<std::string, std::string>> expected;
+        if (k.found)
+            expected.emplace_back(" 22.71 ", "stub");
+        EXPECT_EQ(marksUnderValues(c), expected);
+    }
+    Canvas c;
+    c.setSurfaceSize(5000, 3000);
+    LabelsApart labels(c);
+    v(0, true, true)(c);
+    ASSERT_TRUE(labels.print(2434.3, 1547.1, {num(" 22.71 ")}, LabelAxis::Vertical, -500, 500));
+    EXPECT_TRUE(marksUnderValues(c).empty()) << ::testing::PrintToString(marksUnderValues(c));
+}
+
 // A panel of a picture is a room of its own: its values stand inside it with their patches, moved
 // inwards as at the picture's edge, so that none cuts the separator beside it.
 TEST(Apart, AValueStandsInsideItsPanel)
