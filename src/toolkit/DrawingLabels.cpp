@@ -156,11 +156,12 @@ std::optional<std::pair<double, double>> runShowsAsMinus(const std::vector<PenSe
     if (last < first)
         return std::nullopt;
     const auto n = static_cast<std::size_t>(last - first + 1);
-    std::vector<int> owner(n);
-    std::vector<double> reach(n);
+    std::vector<int> owner(n);       // the stroke that sets each pixel of the row, -2 where several do
+    std::vector<double> farthest(n); // the farthest along the row the strokes setting it reach
     for (long row = static_cast<long>(std::floor(lo / pixel)); row * pixel < hi; ++row) {
         const double top = std::max(lo, row * pixel), bottom = std::min(hi, (row + 1) * pixel);
         std::fill(owner.begin(), owner.end(), -1);
+        std::fill(farthest.begin(), farthest.end(), -std::numeric_limits<double>::infinity());
         for (std::size_t k = 0; k < strokes.size(); ++k) {
             const Segment& g = strokes[k].s;
             // The stretch of the stroke within the row, along it.
@@ -185,9 +186,8 @@ std::optional<std::pair<double, double>> runShowsAsMinus(const std::vector<PenSe
             const long to = static_cast<long>(std::floor(std::max(xa, xb) / pixel + side));
             for (long c = std::max(from, first); c <= std::min(to, last); ++c) {
                 const auto i = static_cast<std::size_t>(c - first);
-                // Which stroke set it: -2 where more than one did.
-                owner[i] = owner[i] == -1 || owner[i] == static_cast<int>(k) ? static_cast<int>(k) : -2;
-                reach[i] = owner[i] == static_cast<int>(k) ? std::max(xa, xb) : std::max({reach[i], xa, xb});
+                owner[i] = owner[i] == -1 ? static_cast<int>(k) : -2;
+                farthest[i] = std::max({farthest[i], xa, xb});
             }
         }
         for (std::size_t i = 0; i < n;) {
@@ -197,10 +197,10 @@ std::optional<std::pair<double, double>> runShowsAsMinus(const std::vector<PenSe
             }
             std::size_t j = i;
             bool several = false;
-            double end = -1e300;
+            double end = -std::numeric_limits<double>::infinity();
             for (; j < n && owner[j] != -1; ++j) {
                 several = several || owner[j] == -2 || owner[j] != owner[i];
-                end = std::max(end, reach[j]);
+                end = std::max(end, farthest[j]);
             }
             if (j - i >= 4 && several && end > left - blank)
                 return std::pair{std::min(end, left), (top + bottom) / 2};

@@ -754,10 +754,11 @@ TEST(Apart, AValueThatStartsWithAFigureMovesOffALineRunningOnBeneathIt)
 // Strokes that stand a pixel or two apart before a value, none lying along the row nor running on
 // beneath it, set their pixels side by side on a row of its minus band and read as a dash together:
 // the V of a moment diagram over a 0.5 m span, its left arm falling a pixel in two rows, its right
-// arm rising almost straight on beneath the patch above the band, its vertex half a pixel before the patch of " 22.71 " (the canvas's
-// font, its patch from 2434.3 twips, its minus band from 1610 to its baseline at 1696), makes four
-// pixels on a row near the vertex. The project's check finds it; either arm alone, or the V a
-// blank and four pixels farther left, shows no dash; and the placer moves the value off it.
+// arm rising almost straight on beneath the patch above the band, its vertex half a pixel before
+// the patch of " 22.71 " (the canvas's font, its patch from 2434.3 twips, its minus band from 1610
+// to its baseline at 1696), makes four pixels on a row near the vertex. The project's check finds
+// it; either arm alone, or the V a blank and four pixels farther left, shows no dash; and the
+// placer moves the value off it.
 TEST(Marks, StrokesSideBySideBeforeAValueReadAsOneDash)
 {
     const auto v = [](double shift, bool left, bool right) {
