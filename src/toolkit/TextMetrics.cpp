@@ -72,18 +72,46 @@ namespace {
 // "Arial Narrow" has Arial's shapes at 82 % of their advance widths.
 double narrowing(const Font& font)
 {
-    std::string n = font.name;
-    for (char& c : n)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return n == "arial narrow" ? 0.82 : 1.0;
+    constexpr std::string_view narrow = "arial narrow";
+    if (font.name.size() != narrow.size())
+        return 1.0;
+    for (std::size_t i = 0; i < narrow.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(font.name[i])) != narrow[i])
+            return 1.0;
+    return 0.82;
+}
+
+// The advances of the ASCII characters, looked up at once: the label placer measures the figures
+// of a drawing's values many thousand times while it tries their places.
+struct AsciiAdvances {
+    int regular[128], bold[128];
+};
+
+const AsciiAdvances& asciiAdvances()
+{
+    static const AsciiAdvances table = [] {
+        AsciiAdvances t{};
+        for (char32_t c = 0; c < 128; ++c) {
+            t.regular[c] = ArialMetrics::advance(c, false);
+            t.bold[c] = ArialMetrics::advance(c, true);
+        }
+        return t;
+    }();
+    return table;
 }
 } // namespace
 
 double ArialMetrics::textWidth(const Font& font, std::string_view utf8) const
 {
     long units = 0;
-    for (char32_t c : utf8ToUtf32(utf8))
-        units += advance(c, font.bold);
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 128; })) {
+        const int* advances = font.bold ? asciiAdvances().bold : asciiAdvances().regular;
+        for (const char c : utf8)
+            units += advances[static_cast<unsigned char>(c)];
+    } else {
+        for (char32_t c : utf8ToUtf32(utf8))
+            units += advance(c, font.bold);
+    }
     return narrowing(font) * units * font.size * 20.0 / unitsPerEm;
 }
 
