@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -601,12 +602,18 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     // above take the room round their points); or after all the others, from the top storey down
     // (before they take the room of another storey's own values); or before them all (those with no
     // room when they come after); whichever first places every value, else whichever leaves fewest
-    // out.
+    // out. The full height with band views tries the same orders for the values it places by their
+    // points, on their own side of the axis: placed in the values' order alone, the first ones took
+    // the room round the points of those below them, and its values went to the bands where the
+    // view had room for them (the 60-storey and 40-storey examples' full heights, 89 values more in
+    // 16 of their 32 views with the orders; 106 more in 63 of 220 seeded full heights).
     enum class Ordem { NaOrdem, Depois, Antes };
     // Draws the view on `alvo`, the values marked `antes` by their points before all the others;
     // marks in `semLugar` the values with no clear place by their own storey and returns how many
-    // values it left out.
-    auto desenha = [&](ui::Canvas& alvo, Ordem ordem, const std::vector<bool>& antes, std::vector<bool>& semLugar) {
+    // values it left out. A trial stops once it has left out `basta` (it can no longer do better
+    // than an order tried before it: a tall line's full height takes a fifth of a second a trial).
+    auto desenha = [&](ui::Canvas& alvo, Ordem ordem, const std::vector<bool>& antes, std::vector<bool>& semLugar,
+                       int basta) {
         // Panel separators. No value cuts one: each panel's values stand inside it, moved inwards as
         // at the picture's edge (the separators' pen is 2 pixels, 15 twips either side of its line).
         alvo.setDrawWidth(2);
@@ -686,6 +693,24 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
             rotulos.valueMark(px, py, 0);
         int deixados = 0;
         auto peloPonto = [&](const Valor& q) {
+            if (deixaAsFaixas) {
+                // By its own point, on its own side of its panel's axis (a positive value right of
+                // it, as its diagram), tied to it where a reader would not pair it with it
+                // otherwise; one no leader reaches but by running on from a line is left to its
+                // band.
+                const double eixo = q.painel == 0 ? XM(0) : q.painel == 1 ? XV(0) : XN(0);
+                const bool negativo = q.texto.front() == '-';
+                const double esquerda = negativo ? salas[q.painel].first : std::max(salas[q.painel].first, eixo);
+                const double direita = negativo ? std::min(salas[q.painel].second, eixo) : salas[q.painel].second;
+                rotulos.setRoom(esquerda, direita);
+                rotulos.setLeadersMayRunOn(false);
+                if (!rotulos.print(q.x, q.y, q.texto,
+                                   ui::LabelRange{vertical, -6 * linha, 6 * linha, esquerda - q.x, direita - q.x,
+                                                  ui::LabelMark{q.px, q.py, 7.5, true}}))
+                    ++deixados;
+                rotulos.setLeadersMayRunOn(true);
+                return;
+            }
             rotulos.setRoom(salas[q.painel].first, salas[q.painel].second);
             const bool impresso = rotulos.print(
                 q.x, q.y, q.texto,
@@ -694,8 +719,11 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
             deixados += impresso ? 0 : 1;
         };
         for (std::size_t k = 0; k < valores.size(); ++k)
-            if (antes[k])
+            if (antes[k]) {
                 peloPonto(valores[k]);
+                if (deixados >= basta)
+                    return deixados;
+            }
         for (std::size_t k = 0; k < valores.size(); ++k) {
             if (antes[k])
                 continue;
@@ -709,42 +737,32 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
                 rotulos.print(q.x, q.y, q.texto, ui::LabelRange{vertical, q.menos, q.mais, -linha, linha, std::nullopt}))
                 continue;
             semLugar[k] = true;
-            if (deixaAsFaixas) {
-                // Else by its own point, on its own side of its panel's axis (a positive value right
-                // of it, as its diagram), tied to it where a reader would not pair it with it
-                // otherwise; one no leader reaches but by running on from a line is left to its band.
-                const double eixo = q.painel == 0 ? XM(0) : q.painel == 1 ? XV(0) : XN(0);
-                const bool negativo = q.texto.front() == '-';
-                const double esquerda = negativo ? salas[q.painel].first : std::max(salas[q.painel].first, eixo);
-                const double direita = negativo ? std::min(salas[q.painel].second, eixo) : salas[q.painel].second;
-                rotulos.setRoom(esquerda, direita);
-                rotulos.setLeadersMayRunOn(false);
-                if (!rotulos.print(q.x, q.y, q.texto,
-                                   ui::LabelRange{vertical, -6 * linha, 6 * linha, esquerda - q.x, direita - q.x,
-                                                  ui::LabelMark{q.px, q.py, 7.5, true}}))
-                    ++deixados;
-                rotulos.setLeadersMayRunOn(true);
-            }
-            else if (ordem == Ordem::NaOrdem || ordem == Ordem::Antes)
+            if (ordem == Ordem::NaOrdem || ordem == Ordem::Antes)
                 peloPonto(q);
+            if (deixados >= basta)
+                return deixados;
         }
-        if (!deixaAsFaixas && ordem == Ordem::Depois)
+        if (ordem == Ordem::Depois)
             for (std::size_t k = valores.size(); k-- > 0;)
-                if (semLugar[k])
+                if (semLugar[k]) {
                     peloPonto(valores[k]);
+                    if (deixados >= basta)
+                        return deixados;
+                }
         return deixados;
     };
     const std::vector<bool> nenhum(valores.size(), false);
     std::vector<bool> semLugar = nenhum;
-    int menos = desenha(cv, Ordem::NaOrdem, nenhum, semLugar);
-    if (deixaAsFaixas || menos == 0)
+    constexpr int todas = std::numeric_limits<int>::max();
+    int menos = desenha(cv, Ordem::NaOrdem, nenhum, semLugar, todas);
+    if (menos == 0)
         return;
     // Another order, tried on a canvas of trial, where the values' order leaves some out.
     Ordem melhor = Ordem::NaOrdem;
     std::vector<bool> depois = nenhum; // with no room by their storeys when they come after
     for (const Ordem ordem : {Ordem::Depois, Ordem::Antes}) {
         std::vector<bool> sem = nenhum;
-        const int d = desenha(*ui::trialCanvas(cv), ordem, ordem == Ordem::Antes ? depois : nenhum, sem);
+        const int d = desenha(*ui::trialCanvas(cv), ordem, ordem == Ordem::Antes ? depois : nenhum, sem, menos);
         if (ordem == Ordem::Depois)
             depois = sem;
         if (d < menos) {
@@ -758,7 +776,7 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
         return;
     cv.cls();
     semLugar = nenhum;
-    desenha(cv, melhor, melhor == Ordem::Antes ? depois : nenhum, semLugar);
+    desenha(cv, melhor, melhor == Ordem::Antes ? depois : nenhum, semLugar, todas);
 }
 
 void Form33h::Command1_Click()

@@ -1168,6 +1168,20 @@ TEST(ExampleFrames, AFullHeightWritesByItsPointAValueItsStoreyHasNoRoomFor)
     EXPECT_EQ(vista.faltas, std::vector<std::string>{});
 }
 
+// The full height of line 4 of the 40-storey cut of the 60-storey example (5 points): placed in the
+// values' order, the end moments written by their points first took the room round the points of
+// the storeys below them, and the view left 16 of them to the bands (" 492.2", " 458.28",
+// " 440.86" and " 423.74" of its lowest storeys among them); the orders that place such values
+// after the others, or before them, leave none of these out. Every value it writes stands by its
+// own storey or point.
+TEST(ExampleFrames, AFullHeightPlacesItsValuesInTheOrderThatLeavesFewestToTheBands)
+{
+    const AlturaToda vista = alturaToda("plane_frame_40_storeys_cut.zrt", 4);
+    for (const char* momento : {" 492.2", " 458.28", " 440.86", " 423.74"})
+        EXPECT_TRUE(vista.escreve(momento, 0, 2525)) << momento;
+    EXPECT_EQ(vista.faltas, std::vector<std::string>{});
+}
+
 // Short storeys among taller ones (the frame of `Diagrams::frame`: three column lines, bays of 6 and
 // 3 m, 10 kN a level): twelve storeys of 3 m with storey 5 of 1, 0.5 or 0.3 m; 4 m, 0.3 m, then ten
 // of 3 m; three storeys with one of 0.2 m, whose full height is the only view. Every view of every
