@@ -1,15 +1,17 @@
 // The column views of the plane-frame window on the largest example (60 storeys, 8 column lines,
 // read from its file and calculated through the program's own buttons): the full height of a line,
-// whose values with no room by their storeys are placed by their points in as many as three orders
-// and the one leaving the fewest to the bands drawn, and one band of ten storeys.
-// Target: at most 2 s for a full height, 0.2 s for a band (a user's click on "OK" or on a band).
+// whose values with no room by their storeys are written by their points, and one band of ten
+// storeys. Target: at most 1 s for a full height, 0.2 s for a band (a user's click on "OK" or on
+// a band).
 
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 #include <string>
 
+#include "frames/windows/Form33h.h"
 #include "scenario/Runner.h"
+#include "toolkit/Application.h"
 #include "toolkit/Driver.h"
 
 using namespace zirta;
@@ -39,6 +41,11 @@ void measure(benchmark::State& state, const std::string& before, View view)
                 state.SkipWithError("the view was not drawn");
                 break;
             }
+        // The values the view printed, as a check that each round drew it.
+        int valores = 0;
+        for (const ui::DrawOp& op : ctx.app().form<frames::Form33h>().Picture1.canvas().ops())
+            valores += op.type == ui::DrawOp::Type::Text && op.knockOut ? 1 : 0;
+        state.counters["values"] = valores;
         return ui::Status{};
     });
     std::ostringstream out;

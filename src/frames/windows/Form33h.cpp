@@ -41,6 +41,9 @@ constexpr double kAfastamentoViga = kBanda / 4;
 // The orders of a level's values tried after the first, where a value finds no place in it or is
 // tied by a leader running on from a line.
 constexpr int kOrdensViga = 8;
+// The most values a column line's full height with band views may leave to its bands and still try
+// the other orders of its values.
+constexpr int kDeixadosSemOrdens = 20;
 
 std::string numero(double x) { return ui::signedNumber(x); }
 
@@ -603,10 +606,11 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     // (before they take the room of another storey's own values); or before them all (those with no
     // room when they come after); whichever first places every value, else whichever leaves fewest
     // out. The full height with band views tries the same orders for the values it places by their
-    // points, on their own side of the axis: placed in the values' order alone, the first ones took
-    // the room round the points of those below them, and its values went to the bands where the
-    // view had room for them (the 60-storey and 40-storey examples' full heights, 89 values more in
-    // 16 of their 32 views with the orders; 106 more in 63 of 220 seeded full heights).
+    // points, on their own side of the axis, where it leaves `kDeixadosSemOrdens` values or fewer
+    // to its bands: placed in the values' order alone, the first ones took the room round the points
+    // of those below them, and its values went to the bands where the view had room for them (the
+    // 40-storey example's full heights, 61 values more in 8 of the examples' 31; 105 more in 62 of
+    // 219 seeded full heights).
     enum class Ordem { NaOrdem, Depois, Antes };
     // Draws the view on `alvo`, the values marked `antes` by their points before all the others;
     // marks in `semLugar` the values with no clear place by their own storey and returns how many
@@ -755,7 +759,11 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     std::vector<bool> semLugar = nenhum;
     constexpr int todas = std::numeric_limits<int>::max();
     int menos = desenha(cv, Ordem::NaOrdem, nenhum, semLugar, todas);
-    if (menos == 0)
+    // A full height with band views that leaves more than `kDeixadosSemOrdens` values to its bands
+    // keeps the values' order: each order tried costs a drawing of the view, most of it spent on the
+    // values written by their points, and the tall lines of the 60-storey examples (30 to 70 left to
+    // their bands) took three times as long to show for one to eleven values more.
+    if (menos == 0 || (deixaAsFaixas && menos > kDeixadosSemOrdens))
         return;
     // Another order, tried on a canvas of trial, where the values' order leaves some out.
     Ordem melhor = Ordem::NaOrdem;
