@@ -614,8 +614,8 @@ void Form33h::DesenhaDiagramasPilar(int primeiro, int ultimo, double pontos, boo
     enum class Ordem { NaOrdem, Depois, Antes };
     // Draws the view on `alvo`, the values marked `antes` by their points before all the others;
     // marks in `semLugar` the values with no clear place by their own storey and returns how many
-    // values it left out. A trial stops once it has left out `basta` (it can no longer do better
-    // than an order tried before it: a tall line's full height takes a fifth of a second a trial).
+    // values it left out. A trial stops once it has left out `basta`: it can no longer do better than
+    // an order tried before it.
     auto desenha = [&](ui::Canvas& alvo, Ordem ordem, const std::vector<bool>& antes, std::vector<bool>& semLugar,
                        int basta) {
         // Panel separators. No value cuts one: each panel's values stand inside it, moved inwards as
