@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -774,6 +775,39 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
             }
         }
     }
+    // A way that prints every label clear of the marks but ties one across a line or running on from
+    // one where the check of leaders finds a way out of its point open: drawn only where no way
+    // tried after it prints them all with no such leader. A label printed before the lines takes
+    // its leader's way before the rays it crosses are drawn; printed with others first, or with its
+    // leader allowed to reach farther, it may find one clear of them (a corner column of 37 x 31,
+    // 3.4 / 5.2 m, -179, -97, 130, -76 kNm, 4823 kN: label 3 across a ray otherwise).
+    struct Caminho {
+        std::size_t ordem;
+        std::vector<std::size_t> estes;
+        Presos quando;
+        bool correAdiante;
+    };
+    std::optional<Caminho> reserva;
+    // The first way of the last resort below that prints every label, one on a mark or not: drawn
+    // where no way clear of the marks prints them all.
+    std::optional<Caminho> todos;
+    // Whether the way tried on `ensaio`, which prints every label, is drawn now: none on a mark, and
+    // the check of leaders passes it; else it is kept as the way to draw if none tried after it is.
+    auto serve = [&](const ui::Canvas& ensaio, const Caminho& caminho) {
+        if (!ui::marksUnderValues(ensaio).empty()) {
+            if (!todos && caminho.correAdiante && caminho.estes.empty())
+                todos = caminho;
+            return false;
+        }
+        if (ui::leadersAcrossLines(ensaio).empty()) {
+            desenhaNaOrdem(c, relX, relY, resultante, ordens[caminho.ordem], caminho.estes, caminho.quando,
+                           caminho.correAdiante);
+            return true;
+        }
+        if (!reserva)
+            reserva = caminho;
+        return false;
+    };
     // Shut in: printed first over the rays, else before the rays and the axes; drawn where that
     // places them all and stands none on a mark or a stub of the lines drawn after it. Where
     // printing some first leaves others without a place, those are printed first as well, before
@@ -788,8 +822,9 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
             if (!ui::marksUnderValues(*ensaio).empty())
                 continue;
             if (semLugar.empty()) {
-                desenhaNaOrdem(c, relX, relY, resultante, ordens[melhor], estes, quando);
-                return;
+                if (serve(*ensaio, {melhor, estes, quando, false}))
+                    return;
+                continue;
             }
             std::vector<std::size_t> mais;
             for (const std::size_t i : semLugar)
@@ -808,28 +843,36 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
     // Last, the leaders may run on from a ray or reach the nearest place of the picture one reaches;
     // where that still leaves a label out, each order tried above is tried so, its labels left out
     // printed first too, over the rays or before the lines: the first way that prints every label,
-    // clear of the marks, is drawn.
+    // clear of the marks, that the check of leaders passes is drawn; else the first that prints
+    // every label clear of the marks (`reserva`).
+    auto doMelhorEnsaio = ui::trialCanvas(c);
     const std::vector<std::size_t> doMelhor =
-        desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true);
-    if (!doMelhor.empty())
-        for (std::size_t k = 0; k < ordens.size() && k < 8; ++k) {
-            const std::vector<std::size_t> estes =
-                k == melhor ? doMelhor
-                            : desenhaNaOrdem(*ui::trialCanvas(c), relX, relY, resultante, ordens[k], {}, Presos::Nenhum, true);
-            if (estes.empty()) {
-                desenhaNaOrdem(c, relX, relY, resultante, ordens[k], {}, Presos::Nenhum, true);
+        desenhaNaOrdem(*doMelhorEnsaio, relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true);
+    if (doMelhor.empty() && serve(*doMelhorEnsaio, {melhor, {}, Presos::Nenhum, true}))
+        return;
+    for (std::size_t k = 0; k < ordens.size() && k < 8; ++k) {
+        auto ensaio = ui::trialCanvas(c);
+        const std::vector<std::size_t> estes =
+            k == melhor ? doMelhor : desenhaNaOrdem(*ensaio, relX, relY, resultante, ordens[k], {}, Presos::Nenhum, true);
+        if (estes.empty()) {
+            if (k != melhor && serve(*ensaio, {k, {}, Presos::Nenhum, true}))
                 return;
-            }
-            for (const Presos quando : {Presos::SobreRaios, Presos::AntesDasLinhas}) {
-                auto ensaio = ui::trialCanvas(c);
-                if (desenhaNaOrdem(*ensaio, relX, relY, resultante, ordens[k], estes, quando, true).empty() &&
-                    ui::marksUnderValues(*ensaio).empty()) {
-                    desenhaNaOrdem(c, relX, relY, resultante, ordens[k], estes, quando, true);
-                    return;
-                }
-            }
+            continue;
         }
-    desenhaNaOrdem(c, relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true);
+        for (const Presos quando : {Presos::SobreRaios, Presos::AntesDasLinhas}) {
+            auto comPresos = ui::trialCanvas(c);
+            if (desenhaNaOrdem(*comPresos, relX, relY, resultante, ordens[k], estes, quando, true).empty() &&
+                serve(*comPresos, {k, estes, quando, true}))
+                return;
+        }
+    }
+    if (!reserva)
+        reserva = todos;
+    if (reserva)
+        desenhaNaOrdem(c, relX, relY, resultante, ordens[reserva->ordem], reserva->estes, reserva->quando,
+                       reserva->correAdiante);
+    else
+        desenhaNaOrdem(c, relX, relY, resultante, ordens[melhor], {}, Presos::Nenhum, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -460,6 +460,33 @@ TEST(SituationsDiagram, EachLabelStandsByItsOwnPointOrIsTiedToIt)
     }
 }
 
+// Labels of crowded corner columns that no order places by their points are printed before the
+// lines in their way; a way that so ties one across a ray where the check of leaders finds its
+// point's way out open gives way to any tried after it that prints every label with none so: here,
+// the situations in the reverse order, the leaders allowed to reach farther.
+TEST(SituationsDiagram, ALabelPrintedBeforeTheRaysCrossesOneOnlyWhereNoOtherWayPrintsThemAll)
+{
+    SituacoesInput in;
+    in.hx = 37;
+    in.hy = 31;
+    in.lex = 3.4;
+    in.ley = 5.2;
+    in.max = -179;
+    in.mbx = -97;
+    in.may = 130;
+    in.mby = -76;
+    in.fk = 4823;
+    const Relativas rel = relativasDa(in);
+    ui::Canvas canvas;
+    canvas.setSurfaceSize(7500, 7500);
+    desenhaDiagramaSituacoes(canvas, rel.x, rel.y, rel.r);
+    EXPECT_EQ(ui::leadersAcrossLines(canvas), (std::vector<std::pair<std::string, std::string>>{}));
+    const auto textos = opsOf(canvas, ui::DrawOp::Type::Text);
+    EXPECT_EQ(std::count_if(textos.begin(), textos.end(), [](const ui::DrawOp* t) { return t->text == "(R="; }),
+              static_cast<std::ptrdiff_t>(rel.x.size()));
+    EXPECT_TRUE(ui::marksUnderValues(canvas).empty());
+}
+
 // Whether the label `text` is tied to its point by a leader (the line printed just before it) that
 // crosses a solid line of the diagram (a ray, an axis) other than the ray that ends at its point.
 bool tiedAcrossALine(const ui::Canvas& canvas, const std::string& text)
