@@ -159,6 +159,11 @@ void Application::show(Form& f)
         f.Form_Activate();
         if (!f.loaded_ || !f.visible_)
             return;
+    } else if (!showing) {
+        // In front in the model, but on screen the user may have brought another window that takes
+        // input over it (a module window clicked over its result window): a showing raises it there
+        // too, or a calculation's results would update behind the window the user acts on.
+        notify([&](Observer& o) { o.zOrderChanged(f); });
     }
     // Every showing puts the focus where typing goes, as the first one does, unless the window's own
     // handlers put it somewhere during the showing: what held the focus when the window was hidden (the

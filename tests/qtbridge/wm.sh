@@ -146,11 +146,14 @@ act() {
 altTab() { xdotool key alt+Tab; }
 # The first entry of the main window's menu bar opened by a click, then keys. Keys that reach the
 # menu before it holds the keyboard are lost, and it stays open: it is closed and opened again.
-menu() {
-    local id try
+menu() { menuAt 40 "$@"; }
+# The same with the entry of the menu bar at X.
+menuAt() {
+    local id try x=$1
+    shift
     id=$(win Form0) || return 1
     for try in 1 2 3; do
-        xdotool mousemove --window "$id" 40 10 click 1
+        xdotool mousemove --window "$id" "$x" 10 click 1
         poll dropDownOpen || return 1
         xdotool key "$@"
         poll '! dropDownOpen' && return 0
@@ -220,6 +223,19 @@ xdotool windowactivate "$(win Form20)"
 expectTop Form20 "the module window restored" module-restored
 xdotool key alt+F4
 expectTop Form0 "the module window closed from its title bar" module-closed
+
+# A module window brought back over its result window by the user: a new calculation brings the
+# result window forward again, with its new values.
+menuAt 190 Down Return
+expectTop Form35 "Pilares > Situacoes de calculo" situations
+xdotool mousemove --window "$(win Form35)" 636 373 click 1 # Fk
+xdotool type 100
+xdotool key Return
+expectTop Form35c "its Enter" situations-result
+act xdotool windowactivate "$(win Form35)"
+expectTop Form35 "the module window activated from the window list" situations-over-result
+xdotool key Return
+expectTop Form35c "its Enter again" situations-result-again
 
 # The circular slab's result window and its report window over the disabled module window, in a
 # second run of the program: in this run, keys sent to the main window's menu right after the
