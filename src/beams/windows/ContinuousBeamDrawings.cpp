@@ -582,7 +582,7 @@ constexpr Inicio kInicios[] = {{true, 14}, {false, 4}};
 constexpr int kOrdensComTodos = 14;
 constexpr int kTrocas = 8;
 constexpr int kJuntas = 8;
-constexpr int kJuntasMais = 64;
+constexpr int kJuntasMais = 16;
 constexpr int kLeques = 4; // the placings of values fanned out tried from each room
 // The most values a placing may leave out, far untied or running on for them to be fanned out: more
 // are a whole diagram's crowd (twenty equal spans), which no row holds; over 280 seeded beams the
@@ -788,11 +788,9 @@ void imprimeMelhor(ui::Canvas& c, const std::function<Colocacao(ui::Canvas&, con
     // drawing that prints every value by then keeps its placing): a value shut in by its neighbours'
     // labels and leaders finds its way in some order the ones above did not reach. Over 120 seeded
     // beams of 8 to 20 spans, half of them 0.5 to 1.5 m, on screen and on paper, 10 values left out
-    // where 16 with sixteen orders (seventeen spans of 1.5, 1, 3, 8, 1.5, 1.5, 0.5, 2, ... m print
-    // "-32.87" at the seventh order); over 30 beams of 16 to 20 spans, three quarters of them short,
-    // 5 where 10 with 64 (far untied 156 where 150), and the largest beam's moments every one of its
-    // 59 on screen, and so on paper, where three and one were left out, its "CALCULAR" and page a
-    // twelfth longer. The drawings that printed every value keep their placings.
+    // where 16 (seventeen spans of 1.5, 1, 3, 8, 1.5, 1.5, 0.5, 2, ... m print "-32.87" at the seventh
+    // order); the drawings that printed every value keep their placings. The largest beam's moment
+    // diagram runs them in vain, 0.7 s of its "CALCULAR".
     if (melhor->deixados > 0) {
         Arranjo a = escolhido;
         a.ordem = melhor->proxima;
