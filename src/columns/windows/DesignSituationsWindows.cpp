@@ -788,8 +788,8 @@ void desenhaDiagramaSituacoes(ui::Canvas& c, const std::vector<double>& relX, co
         bool correAdiante;
     };
     std::optional<Caminho> reserva;
-    // The first way of the last resort below that prints every label, one on a mark or not: drawn
-    // where no way clear of the marks prints them all.
+    // The first way of the last resort below that prints every label in an order alone (none printed
+    // first), one on a mark or not: drawn, as before, where no way clear of the marks prints them all.
     std::optional<Caminho> todos;
     // Whether the way tried on `ensaio`, which prints every label, is drawn now: none on a mark, and
     // the check of leaders passes it; else it is kept as the way to draw if none tried after it is.
